@@ -1,0 +1,31 @@
+// The class library's message texts, as the platform words them. They are
+// format patterns for Format() where they carry a %.
+#pragma once
+
+namespace Consts {
+inline constexpr const char* SListIndexError = "List index out of bounds (%d)";
+inline constexpr const char* SListCapacityError = "List capacity out of bounds (%d)";
+inline constexpr const char* SListCountError = "List count out of bounds (%d)";
+inline constexpr const char* SDuplicateString = "String list does not allow duplicates";
+inline constexpr const char* SSortedListError = "Operation not allowed on sorted list";
+inline constexpr const char* SInvalidInteger = "'%s' is not a valid integer value";
+inline constexpr const char* SInvalidFloat = "'%s' is not a valid floating point value";
+inline constexpr const char* SAssignError = "Cannot assign a %s to a %s";
+inline constexpr const char* SFCreateError = "Cannot create file \"%s\"";
+inline constexpr const char* SFOpenError = "Cannot open file \"%s\"";
+inline constexpr const char* SReadError = "Stream read error";
+inline constexpr const char* SWriteError = "Stream write error";
+inline constexpr const char* SMemoryStreamError = "Out of memory while expanding memory stream";
+inline constexpr const char* SUnknownSeekOrigin = "Unknown seek origin";
+inline constexpr const char* SSetSizeError = "Error setting stream size";
+inline constexpr const char* SUnknownProperty = "Property %s does not exist";
+inline constexpr const char* SClassNotFound = "Class %s not found";
+inline constexpr const char* SInvalidPropertyValue = "Invalid property value";
+inline constexpr const char* SDuplicateName = "A component named %s already exists";
+inline constexpr const char* SIntfCastError = "Interface not supported";
+inline constexpr const char* SCannotOpenClipboard = "Cannot open clipboard";
+inline constexpr const char* SRegSetDataFailed = "Failed to set data for '%s'";
+inline constexpr const char* SInvalidRegType = "Invalid data type for '%s'";
+inline constexpr const char* SIniFileWriteError = "Unable to write to %s";
+inline constexpr const char* SDivByZero = "Division by zero";
+} // namespace Consts

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the stand-in host and opens a file in a plug-in.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+build=${BUILD_DIR:-build/release}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPROJECT_TESTS=OFF
+cmake --build "$build"
+if [ ! -x "$build/hostapp/hostapp" ]; then
+  echo "The stand-in host is not built yet: there is no plug-in to open a file in." >&2
+  exit 1
+fi
+exec "$build/hostapp/hostapp" "$@"

@@ -1,0 +1,39 @@
+// Test entry point: before anything else runs, every folder the system may
+// write to (application data, registry, INI, temporary, program folder) is
+// pointed into a fresh temporary folder, so tests never touch the user's
+// configuration and may run in parallel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::filesystem::path MakeSandbox()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/corvel-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    std::filesystem::path root(pattern);
+    for (const char* sub : {"config", "tmp", "home", "program"})
+        std::filesystem::create_directories(root / sub);
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    setenv("TMPDIR", (root / "tmp").c_str(), 1);
+    setenv("HOME", (root / "home").c_str(), 1);
+    setenv("HOSTAPP_PROGRAM_DIR", (root / "program").c_str(), 1);
+    return root;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path sandbox = MakeSandbox();
+    testing::InitGoogleTest(&argc, argv);
+    const int rc = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(sandbox, ignored);
+    return rc;
+}
