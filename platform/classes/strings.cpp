@@ -1,0 +1,111 @@
+#include "platform/classes/strings.h"
+
+#include "platform/classes/text_case.h"
+
+void TStrings::Put(Integer Index, const std::string& S)
+{
+    TObject* object = GetObject(Index);
+    Delete(Index);
+    InsertObject(Index, S, object);
+}
+
+void TStrings::InsertObject(Integer Index, const std::string& S, TObject* AObject)
+{
+    Insert(Index, S);
+    PutObject(Index, AObject);
+}
+
+void TStrings::Exchange(Integer Index1, Integer Index2)
+{
+    Updating([&] {
+        const std::string s = Get(Index1);
+        TObject* object = GetObject(Index1);
+        Put(Index1, Get(Index2));
+        PutObject(Index1, GetObject(Index2));
+        Put(Index2, s);
+        PutObject(Index2, object);
+    });
+}
+
+Integer TStrings::Add(const std::string& S)
+{
+    const Integer index = GetCount();
+    Insert(index, S);
+    return index;
+}
+
+Integer TStrings::AddObject(const std::string& S, TObject* AObject)
+{
+    const Integer index = Add(S);
+    PutObject(index, AObject);
+    return index;
+}
+
+void TStrings::AddStrings(const TStrings* Strings)
+{
+    Updating([&] {
+        for (Integer i = 0; i < Strings->GetCount(); ++i)
+            AddObject(Strings->Get(i), Strings->GetObject(i));
+    });
+}
+
+void TStrings::Move(Integer CurIndex, Integer NewIndex)
+{
+    if (CurIndex == NewIndex)
+        return;
+    Updating([&] {
+        const std::string s = Get(CurIndex);
+        TObject* object = GetObject(CurIndex);
+        Delete(CurIndex);
+        InsertObject(NewIndex, s, object);
+    });
+}
+
+Integer TStrings::IndexOf(const std::string& S) const
+{
+    for (Integer i = 0; i < GetCount(); ++i)
+        if (AnsiCompareText(Get(i), S) == 0)
+            return i;
+    return -1;
+}
+
+bool TStrings::Equals(const TStrings* Strings) const
+{
+    if (GetCount() != Strings->GetCount())
+        return false;
+    for (Integer i = 0; i < GetCount(); ++i)
+        if (Get(i) != Strings->Get(i))
+            return false;
+    return true;
+}
+
+// Assigning a list to itself would clear it before reading it, so it is
+// left as it is.
+void TStrings::Assign(TPersistent* Source)
+{
+    if (!Source || !Source->Is<TStrings>()) {
+        inherited::Assign(Source);
+        return;
+    }
+    auto* strings = static_cast<TStrings*>(Source);
+    if (strings == this)
+        return;
+    Updating([&] {
+        Clear();
+        AddStrings(strings);
+    });
+}
+
+void TStrings::BeginUpdate()
+{
+    if (UpdateCount++ == 0)
+        SetUpdateState(true);
+}
+
+// An unmatched EndUpdate is ignored rather than letting the count go
+// negative and swallow the next bracket's notices.
+void TStrings::EndUpdate()
+{
+    if (UpdateCount > 0 && --UpdateCount == 0)
+        SetUpdateState(false);
+}
