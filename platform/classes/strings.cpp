@@ -1,5 +1,8 @@
 #include "platform/classes/strings.h"
 
+#include "platform/classes/consts.h"
+#include "platform/classes/exception.h"
+#include "platform/classes/format.h"
 #include "platform/classes/text_case.h"
 
 void TStrings::Put(Integer Index, const std::string& S)
@@ -49,15 +52,20 @@ void TStrings::AddStrings(const TStrings* Strings)
     });
 }
 
+// The copy goes in before the original comes out, so that a list which
+// refuses the insertion (a sorted one) loses nothing.
 void TStrings::Move(Integer CurIndex, Integer NewIndex)
 {
     if (CurIndex == NewIndex)
         return;
+    const std::string s = Get(CurIndex);
+    if (NewIndex < 0 || NewIndex >= GetCount())
+        throw EListError(Format(Consts::SListIndexError, {NewIndex}));
     Updating([&] {
-        const std::string s = Get(CurIndex);
         TObject* object = GetObject(CurIndex);
-        Delete(CurIndex);
-        InsertObject(NewIndex, s, object);
+        const bool down = NewIndex > CurIndex;
+        InsertObject(down ? NewIndex + 1 : NewIndex, s, object);
+        Delete(down ? CurIndex : CurIndex + 1);
     });
 }
 
