@@ -44,10 +44,12 @@ Integer TStrings::AddObject(const std::string& S, TObject* AObject)
     return index;
 }
 
+// The count is taken first, so that adding a list to itself doubles it once.
 void TStrings::AddStrings(const TStrings* Strings)
 {
     Updating([&] {
-        for (Integer i = 0; i < Strings->GetCount(); ++i)
+        const Integer count = Strings->GetCount();
+        for (Integer i = 0; i < count; ++i)
             AddObject(Strings->Get(i), Strings->GetObject(i));
     });
 }

@@ -208,6 +208,9 @@ TEST(StringList, AssignCopiesStringsAndObjects)
     EXPECT_EQ(dest.GetObject(0), &marker);
     dest.Assign(&dest);
     EXPECT_EQ(LinesOf(dest), (Lines{"k", "v"}));
+    dest.AddStrings(&dest);
+    EXPECT_EQ(LinesOf(dest), (Lines{"k", "v", "k", "v"}));
+    dest.Assign(&source);
     dest.Put(1, "V");
     EXPECT_FALSE(dest.Equals(&source));
     EXPECT_THROW(dest.Assign(nullptr), EConvertError);
