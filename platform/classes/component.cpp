@@ -54,8 +54,10 @@ void TComponent::SetName(const std::string& NewName)
 void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
                                 const std::string& NewName) const
 {
-    if (AComponent && AComponent->Owner == this && !SameText(CurName, NewName) &&
-        FindComponent(NewName))
+    if (!AComponent || SameText(CurName, NewName))
+        return;
+    const TComponent* existing = FindComponent(NewName);
+    if (existing && existing != AComponent)
         throw EComponentError(Format(Consts::SDuplicateName, {NewName}));
 }
 
@@ -78,6 +80,8 @@ TComponent* TComponent::FindComponent(const std::string& AName) const
 
 void TComponent::InsertComponent(TComponent* AComponent)
 {
+    if (AComponent->Owner == this)
+        return;
     ValidateRename(AComponent, std::string(), AComponent->Name);
     if (AComponent->Owner)
         AComponent->Owner->RemoveComponent(AComponent);
