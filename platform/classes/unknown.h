@@ -14,6 +14,8 @@
 #include "platform/classes/guid.h"
 #include "platform/classes/types.h"
 
+#include <type_traits>
+
 #define DECLARE_INTERFACE(Name, Parent, GuidString)                          \
 public:                                                                      \
     using InheritedInterface = Parent;                                       \
