@@ -25,6 +25,7 @@ inline constexpr const char* SDuplicateName = "A component named %s already exis
 inline constexpr const char* SIntfCastError = "Interface not supported";
 inline constexpr const char* SCannotOpenClipboard = "Cannot open clipboard";
 inline constexpr const char* SRegSetDataFailed = "Failed to set data for '%s'";
+inline constexpr const char* SRegGetDataFailed = "Failed to get data for '%s'";
 inline constexpr const char* SInvalidRegType = "Invalid data type for '%s'";
 inline constexpr const char* SIniFileWriteError = "Unable to write to %s";
 inline constexpr const char* SDivByZero = "Division by zero";
