@@ -27,6 +27,7 @@ inline constexpr const char* SInvalidGUID = "'%s' is not a valid GUID value";
 inline constexpr const char* SNoRandomSource = "No random source for a new GUID";
 inline constexpr const char* SCannotOpenClipboard = "Cannot open clipboard";
 inline constexpr const char* SRegSetDataFailed = "Failed to set data for '%s'";
+inline constexpr const char* SRegGetDataFailed = "Failed to get data for '%s'";
 inline constexpr const char* SInvalidRegType = "Invalid data type for '%s'";
 inline constexpr const char* SIniFileWriteError = "Unable to write to %s";
 inline constexpr const char* SDivByZero = "Division by zero";
