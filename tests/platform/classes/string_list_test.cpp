@@ -209,7 +209,7 @@ TEST(StringList, AssignCopiesStringsAndObjects)
     EXPECT_THROW(dest.Assign(nullptr), EConvertError);
 }
 
-TEST(StringList, AppendingManyIsLinear)
+TEST(StringList, HoldsAHundredThousandAppendedEntries)
 {
     TStringList list;
     for (int i = 0; i < 100000; ++i)
