@@ -15,3 +15,4 @@ bool CopyToBuffer(std::string_view Text, char* Buffer, Integer BufferSize);
 // The text in Buffer up to its terminator, never reading past BufferSize
 // bytes; empty for a missing buffer.
 std::string ReadBuffer(const char* Buffer, Integer BufferSize);
+

@@ -5,19 +5,11 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
 #include "platform/classes/text_case.h"
+#include "platform/classes/text_utils.h"
 
 #include <algorithm>
 
 namespace {
-
-std::string_view TrimView(std::string_view S)
-{
-    while (!S.empty() && static_cast<unsigned char>(S.front()) <= ' ')
-        S.remove_prefix(1);
-    while (!S.empty() && static_cast<unsigned char>(S.back()) <= ' ')
-        S.remove_suffix(1);
-    return S;
-}
 
 std::string_view CutView(std::string_view S)
 {
@@ -39,12 +31,12 @@ TParameter::TParameter(std::string Name, std::optional<std::string> Value)
 
 std::string ReadableValue(std::string_view Raw)
 {
-    return std::string(TrimView(CutView(Raw)));
+    return Trim(CutView(Raw));
 }
 
 bool SameParameterName(std::string_view A, std::string_view B)
 {
-    return SameText(TrimView(A), TrimView(B));
+    return SameText(Trim(A), Trim(B));
 }
 
 const TParameter& TParameterList::GetItem(Integer Index) const
@@ -102,13 +94,13 @@ bool TParameterList::Build(char* Buffer, Integer BufferSize) const
 
 void TParameterList::AddParameter(std::string_view Name, std::optional<std::string_view> Value)
 {
-    const std::string_view name = TrimView(CutView(Name));
+    std::string name = Trim(CutView(Name));
     if (name.empty())
         return;
     std::optional<std::string> value;
     if (Value)
         value.emplace(*Value);
-    Items.push_back(std::make_unique<TParameter>(std::string(name), std::move(value)));
+    Items.push_back(std::make_unique<TParameter>(std::move(name), std::move(value)));
 }
 
 TParameterList::TItems::const_iterator TParameterList::Find(std::string_view Name) const
