@@ -16,3 +16,9 @@ bool CopyToBuffer(std::string_view Text, char* Buffer, Integer BufferSize);
 // bytes; empty for a missing buffer.
 std::string ReadBuffer(const char* Buffer, Integer BufferSize);
 
+
+// A text passed across the boundary, which may be nil.
+inline std::string TextOf(const char* S)
+{
+    return S ? S : "";
+}

@@ -16,10 +16,27 @@ bool TParameterCache::GetValue(const char* Text, std::string_view Name, std::str
     return List.GetValue(Name, Value);
 }
 
+namespace {
+
+std::unique_ptr<TParameterCache> LibraryCache;
+
+} // namespace
+
 TParameterCache& LibraryParameterCache()
 {
-    static TParameterCache cache;
-    return cache;
+    CreateParameterCache();
+    return *LibraryCache;
+}
+
+void CreateParameterCache()
+{
+    if (!LibraryCache)
+        LibraryCache = std::make_unique<TParameterCache>();
+}
+
+void FreeParameterCache()
+{
+    LibraryCache.reset();
 }
 
 bool GetParameterValue(const char* Text, std::string_view Name, std::string& Value)

@@ -29,8 +29,11 @@ private:
     Integer ParseCount = 0;
 };
 
-// The library's cache, made on first use.
+// The library's cache: made by the library's start-up (or, should it be
+// missing, on first use) and freed when the library unloads.
 TParameterCache& LibraryParameterCache();
+void CreateParameterCache();
+void FreeParameterCache();
 
 // Reads Name (cut to 255 characters) from Text through the library's cache.
 bool GetParameterValue(const char* Text, std::string_view Name, std::string& Value);
