@@ -4,11 +4,7 @@
 
 void TDelimiterSet::Assign(std::string_view Extra)
 {
-    Set.reset();
-    for (unsigned c = 0; c <= ' '; ++c)
-        Set.set(c);
-    for (char c : Extra)
-        Set.set(static_cast<unsigned char>(c));
+    Set = TSysCharSet::Range(0, ' ') + TSysCharSet(Extra);
 }
 
 bool TDelimiterSet::IsDelimiter(std::string_view S, Integer Pos) const

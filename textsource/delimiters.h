@@ -1,9 +1,9 @@
 // Word delimiters and the word at a position of a line.
 #pragma once
 
+#include "platform/classes/char_set.h"
 #include "platform/classes/types.h"
 
-#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -17,12 +17,12 @@ public:
     TDelimiterSet() { Assign({}); }
 
     void Assign(std::string_view Extra);
-    bool Contains(unsigned char C) const { return Set[C]; }
+    bool Contains(unsigned char C) const { return Set.Contains(C); }
     // The character at 1-based Pos of S; positions outside S delimit.
     bool IsDelimiter(std::string_view S, Integer Pos) const;
 
 private:
-    std::bitset<256> Set;
+    TSysCharSet Set;
 };
 
 // 1-based inclusive bounds of a word of a display line; End 0 when there is

@@ -2,49 +2,51 @@
 // bits, change codes, output formats and selection kinds.
 #pragma once
 
-#include "foundation/flag_set.h"
+#include "platform/classes/enum_set.h"
 #include "platform/classes/types.h"
 
-enum class TStringsOption : Cardinal {
-    soBackUnindents = 0x1,
-    soGroupUndo = 0x2,
-    soBeyondFileEnd = 0x4,
-    soForceCutCopy = 0x8,
-    soAutoIndent = 0x10,
-    soSmartTab = 0x20,
-    soFindTextAtCursor = 0x40,
-    soCreateBackups = 0x80,
-    soPersistentBlocks = 0x100,
-    soOverwriteBlocks = 0x200,
-    soLimitEOL = 0x400,
-    soUseTabCharacter = 0x800,
-    soCursorOnTabs = 0x1000,
-    soOptimalFill = 0x2000,
-    soSelectFoundText = 0x4000,
-    soExcludeReadOnlyLines = 0x8000,
-    soCursorAlwaysOnTabs = 0x10000,
-    soUsePrevIndent = 0x20000,
-    soRetainColumn = 0x40000,
+// Ordinal n is bit 1 << n of the option word (soBackUnindents 0x1 ...).
+enum class TStringsOption : Byte {
+    soBackUnindents,
+    soGroupUndo,
+    soBeyondFileEnd,
+    soForceCutCopy,
+    soAutoIndent,
+    soSmartTab,
+    soFindTextAtCursor,
+    soCreateBackups,
+    soPersistentBlocks,
+    soOverwriteBlocks,
+    soLimitEOL,
+    soUseTabCharacter,
+    soCursorOnTabs,
+    soOptimalFill,
+    soSelectFoundText,
+    soExcludeReadOnlyLines,
+    soCursorAlwaysOnTabs,
+    soUsePrevIndent,
+    soRetainColumn,
 };
-using TStringsOptions = TFlagSet<TStringsOption>;
+using TStringsOptions = TEnumSet<TStringsOption>;
 using enum TStringsOption;
 constexpr TStringsOptions DefaultStringsOptions = TStringsOptions::FromBits(635);
 
 // What an update changed, read by the views in their change handler.
-enum class TMemoState : Word {
-    msCursorMoved = 0x1,
-    msTextChanged = 0x2,
-    msUndoRedo = 0x4,
-    msRepaintLines = 0x8,
-    msOverwriteMode = 0x10,
-    msLineCount = 0x20,
-    msModified = 0x40,
-    msFoundText = 0x80,
-    msObjectName = 0x100,
-    msReparseAll = 0x400,
-    msReadOnly = 0x800,
+// Ordinal n is bit 1 << n of the 16-bit state word; 9 (0x200) is never set.
+enum class TMemoState : Byte {
+    msCursorMoved = 0,
+    msTextChanged = 1,
+    msUndoRedo = 2,
+    msRepaintLines = 3,
+    msOverwriteMode = 4,
+    msLineCount = 5,
+    msModified = 6,
+    msFoundText = 7,
+    msObjectName = 8,
+    msReparseAll = 10,
+    msReadOnly = 11,
 };
-using TMemoStates = TFlagSet<TMemoState>;
+using TMemoStates = TEnumSet<TMemoState>;
 using enum TMemoState;
 // Everything but a text change: a full refresh neither marks the document
 // modified nor clears the redo list.

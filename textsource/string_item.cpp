@@ -63,7 +63,7 @@ void TStringItem::SetLayout(Integer Height, Integer Width, Integer Extent)
 
 void TStringItem::ResetParse(bool KeepColors)
 {
-    Flags.Exclude(lfParsed);
+    SetFlag(lfParsed, false);
     if (!Extra)
         return;
     if (!KeepColors)

@@ -3,13 +3,13 @@
 // layout values) live in a side record that only the lines using them get.
 #pragma once
 
-#include "foundation/flag_set.h"
 #include "platform/classes/object.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+// The line flags; each value is its bit in the record's flag byte.
 enum class TLineFlag : Byte {
     lfParsed = 0x01,     // colour string and end state match the text and start state
     lfReadOnly = 0x02,   // edits refuse the line; saving may leave it out
@@ -17,7 +17,6 @@ enum class TLineFlag : Byte {
     lfExpanded = 0x08,   // header of an expanded block
     lfCollapsed = 0x10,  // header of a collapsed block
 };
-using TLineFlags = TFlagSet<TLineFlag>;
 using enum TLineFlag;
 
 struct TLineExtra {
@@ -66,8 +65,16 @@ public:
     Integer EndState = 0;   // parser state at the end of the line
     Integer StartState = 0; // state the line was last parsed from
     Word LineStates = 0;    // sixteen independent line-state bits
-    TLineFlags Flags;
+
+private:
+    Byte FlagBits = 0;
+
+public:
     Byte Highlight = 0;
+
+    Byte Flags() const { return FlagBits; }
+    bool HasFlag(TLineFlag F) const { return (FlagBits & Byte(F)) != 0; }
+    void SetFlag(TLineFlag F, bool On) { FlagBits = On ? Byte(FlagBits | Byte(F)) : Byte(FlagBits & ~Byte(F)); }
 
 private:
     friend class TLineStore;

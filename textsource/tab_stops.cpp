@@ -1,6 +1,7 @@
 #include "textsource/tab_stops.h"
 
 #include "platform/classes/exception.h"
+#include "platform/classes/int_scan.h"
 #include "textsource/text_consts.h"
 
 #include <algorithm>
@@ -117,4 +118,22 @@ bool TTabStops::TabExpansionAt(std::string_view Text, TDisplayColumn Column, TDi
         column = next;
     }
     return false;
+}
+
+std::vector<Integer> ParseTabRack(const std::string& Text)
+{
+    std::vector<Integer> stops;
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        const auto isSeparator = [&](std::size_t k) { return Text[k] == ',' || static_cast<unsigned char>(Text[k]) <= ' '; };
+        while (i < Text.size() && isSeparator(i))
+            ++i;
+        std::size_t j = i;
+        while (j < Text.size() && !isSeparator(j))
+            ++j;
+        if (j > i)
+            stops.push_back(StrToInt(std::string_view(Text).substr(i, j - i)));
+        i = j;
+    }
+    return stops;
 }

@@ -19,7 +19,7 @@ std::string_view LineEnd(TOutFormatType Format)
 
 bool Included(const TStringItem& Item, bool ExcludeReadOnly)
 {
-    return !ExcludeReadOnly || !Item.Flags.Contains(lfReadOnly);
+    return !ExcludeReadOnly || !Item.HasFlag(lfReadOnly);
 }
 
 // Sized first, so the text is built in one allocation.

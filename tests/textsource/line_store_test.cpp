@@ -111,13 +111,14 @@ TEST(StringItem, SideRecordValuesAndParseReset)
     item.SetAuxText("aux");
     item.MutableColorString() = "\x01\x01\x02\x02";
     item.SetLayout(15, 40, 3);
-    item.Flags.Include(lfParsed).Include(lfReadOnly);
+    item.SetFlag(lfParsed, true);
+    item.SetFlag(lfReadOnly, true);
     item.ResetParse(false);
     EXPECT_EQ(item.AuxText(), "aux");
     EXPECT_EQ(item.ColorString(), "");
     EXPECT_EQ(item.LineWidth(), 0);
-    EXPECT_FALSE(item.Flags.Contains(lfParsed));
-    EXPECT_TRUE(item.Flags.Contains(lfReadOnly));
+    EXPECT_FALSE(item.HasFlag(lfParsed));
+    EXPECT_TRUE(item.HasFlag(lfReadOnly));
     item.MutableColorString() = "\x05";
     item.ResetParse(true);
     EXPECT_EQ(item.ColorString(), "\x05");

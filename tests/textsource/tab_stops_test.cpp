@@ -81,3 +81,11 @@ TEST(TabStops, TabExpansionAtAColumn)
     EXPECT_FALSE(t.TabExpansionAt("ab\tc", TDisplayColumn(9), start, end));
     EXPECT_FALSE(t.TabExpansionAt("ab\tc", TDisplayColumn(1), start, end));
 }
+
+TEST(TabStops, RackTextsSplitOnCommasAndBlanks)
+{
+    EXPECT_EQ(ParseTabRack("9,17"), (std::vector<Integer>{9, 17}));
+    EXPECT_EQ(ParseTabRack(" 4 , 8 12"), (std::vector<Integer>{4, 8, 12}));
+    EXPECT_EQ(ParseTabRack(""), std::vector<Integer>{});
+    EXPECT_THROW(ParseTabRack("4,x"), EConvertError);
+}

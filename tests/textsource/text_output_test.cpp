@@ -35,7 +35,7 @@ TEST(TextOutput, ReadOnlyLinesLeftOutOnRequest)
 {
     auto owned = Doc("keep\nsecret\nkeep too");
     TLineStore& doc = *owned;
-    doc.Item(1)->Flags.Include(lfReadOnly);
+    doc.Item(1)->SetFlag(lfReadOnly, true);
     EXPECT_EQ(SavedText(doc, ofWindows, true), "keep\r\nkeep too\r\n");
     EXPECT_EQ(SavedText(doc, ofUnix, true), "keep\nkeep too\n");
     EXPECT_EQ(SavedText(doc, ofWindows, false), "keep\r\nsecret\r\nkeep too");
