@@ -10,12 +10,6 @@ constexpr Cardinal CM_VERBSCHANGED = 2045;
 constexpr Cardinal CM_VERBUPDATEENDED = 2053;
 constexpr Cardinal CM_VERBUPDATEBEGAN = 2055;
 
-// The record every listener receives by reference: the window-message fields
-// first, so ordinary message handlers read it, then the sender (may be nil).
-struct TBroadcastMessage : TMessage {
-    TObject* Sender = nullptr;
-};
-
 // Registers Obj as the newest listener (moving it there when already listed);
 // nil is ignored.
 void AddBroadcastListener(TObject* Obj);

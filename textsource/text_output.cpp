@@ -41,11 +41,16 @@ std::string Terminated(const TLineStore& Lines, std::string_view End, bool Exclu
 
 } // namespace
 
+void StripFinalBreak(std::string& Text)
+{
+    for (int i = 0; i < 2 && !Text.empty() && (Text.back() == '\r' || Text.back() == '\n'); ++i)
+        Text.pop_back();
+}
+
 std::string JoinedText(const TLineStore& Lines)
 {
     std::string out = Terminated(Lines, "\r\n", false);
-    for (int i = 0; i < 2 && !out.empty() && (out.back() == '\r' || out.back() == '\n'); ++i)
-        out.pop_back();
+    StripFinalBreak(out);
     return out;
 }
 

@@ -6,6 +6,9 @@
 
 #include <string>
 
+// Drops up to two trailing CR/LF bytes, as the string-list Text does.
+void StripFinalBreak(std::string& Text);
+
 // Every stored line followed by CR LF, then up to two trailing CR/LF bytes
 // dropped: no final line break unless the last line is empty.
 std::string JoinedText(const TLineStore& Lines);

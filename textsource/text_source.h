@@ -197,16 +197,30 @@ protected:
     virtual void ShiftPositionsForJoin(TTextPos P) {}
     virtual void ResetPositions();
     virtual void DeleteSelection() {}
+    // Undo records the colour bytes a URL pass replaces in document-data
+    // colour strings.
+    virtual void RecordAttributeChange(const std::string& OldBytes, Integer Line, Integer Position) {}
 
-    // Sets the cursor as it is (the cursor rules belong to the caller).
+    // Sets the cursor as it is (the cursor rules belong to the caller);
+    // SetCursorPos does it in an update of its own.
     void PlaceCursor(TTextPos P) { Cursor = P; }
+    void SetCursorPos(TTextPos P);
     void SetSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight);
+    // Replaces the bytes at Position of a line's colour string when they
+    // differ, recording the old ones.
+    void ReplaceColorBytes(const std::string& NewBytes, std::string& ColorString, Integer Position, Integer Line);
+
+public:
+    // Empties the undo and redo lists; never throws.
+    void ClearUndoLists() noexcept;
 
 private:
     friend class TExternalStrings;
     friend class TSelectionStrings;
 
     void ExpandTabs(TObject* Sender, std::string& S);
+    // Cursor (0, 0) and no selection, also in what a safe update restores.
+    void DropSelectionAndCursor();
     void ComputeMaxLineLength();
     void ParseOneLine(Integer Line, Integer& State, Integer& Changed);
     void ColorLineWithoutParser(Integer Line);
@@ -215,6 +229,8 @@ private:
     void ReportSelectionChange();
     bool SelectionIsEmpty() const;
     void SetOverwriteMode(bool Value);
+    TTextPos BracketPosition() const;
+    void MatchBracketWith(bool (*Find)(const class TBracketText&, TTextPos, bool, TTextPos&));
 
     std::unique_ptr<TInternalStrings> InternalStrings;
     std::unique_ptr<TExternalStrings> Lines;
