@@ -2,7 +2,7 @@
 // bits, change codes, output formats and selection kinds.
 #pragma once
 
-#include "platform/classes/enum_set.h"
+#include "platform/classes/set.h"
 #include "platform/classes/types.h"
 
 // Ordinal n is bit 1 << n of the option word (soBackUnindents 0x1 ...).
@@ -27,7 +27,7 @@ enum class TStringsOption : Byte {
     soUsePrevIndent,
     soRetainColumn,
 };
-using TStringsOptions = TEnumSet<TStringsOption>;
+using TStringsOptions = TSet<TStringsOption>;
 using enum TStringsOption;
 constexpr TStringsOptions DefaultStringsOptions = TStringsOptions::FromBits(635);
 
@@ -46,7 +46,7 @@ enum class TMemoState : Byte {
     msReparseAll = 10,
     msReadOnly = 11,
 };
-using TMemoStates = TEnumSet<TMemoState>;
+using TMemoStates = TSet<TMemoState>;
 using enum TMemoState;
 // Everything but a text change: a full refresh neither marks the document
 // modified nor clears the redo list.

@@ -11,7 +11,7 @@
 
 struct TNotice {
     Integer First, Last;
-    Cardinal State;
+    UInt64 State;
     friend bool operator==(const TNotice&, const TNotice&) = default;
 };
 
