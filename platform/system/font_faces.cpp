@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -68,10 +69,23 @@ struct FaceKey {
     auto operator<=>(const FaceKey&) const = default;
 };
 
+// fontconfig keeps caches for the whole process; they are handed back at
+// exit so that leak checks see only our own allocations.
+bool FontConfigReady()
+{
+    static const bool ready = [] {
+        if (!FcInit())
+            return false;
+        std::atexit(FcFini);
+        return true;
+    }();
+    return ready;
+}
+
 // Asks fontconfig for the file of a family and style.
 std::shared_ptr<FaceSource> LoadFace(const FaceKey& Key)
 {
-    if (!Library() || !FcInit())
+    if (!Library() || !FontConfigReady())
         return nullptr;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Key.Family.c_str()));
