@@ -161,11 +161,12 @@ void Measure(FontInstance& Font)
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
     const int ascent = os2 ? os2->usWinAscent : f->ascender;
     const int descent = os2 ? os2->usWinDescent : -f->descender;
+    // Every width is at least 1: measuring code divides by them.
     for (int c = 0; c < 256; ++c)
-        Font.Widths[c] = Advance(source, static_cast<unsigned char>(c));
+        Font.Widths[c] = std::max(Advance(source, static_cast<unsigned char>(c)), 1);
     Font.Fixed = FT_IS_FIXED_WIDTH(f);
     if (Font.Fixed)
-        Font.Widths.fill(std::max(Font.Widths['0'], 1));
+        Font.Widths.fill(Font.Widths['0']);
     TEXTMETRIC& m = Font.Metrics;
     m.tmAscent = std::max(Scale(ascent, Font.PixelSize, em), 1);
     m.tmDescent = std::max(Scale(descent, Font.PixelSize, em), 1);
