@@ -3,6 +3,7 @@
 #include "platform/system/dc_table.h"
 #include "platform/system/draw_record.h"
 #include "platform/system/gdi_table.h"
+#include "platform/system/printers.h"
 
 using pfsys::Dc;
 using pfsys::DcKind;
@@ -90,8 +91,10 @@ HDC CreateCompatibleDC(HDC Dc) noexcept
 bool DeleteDC(HDC Dc) noexcept
 {
     const pfsys::Dc* d = FindDc(Dc);
-    if (!d || d->Kind != DcKind::Memory)
+    if (!d || (d->Kind != DcKind::Memory && d->Kind != DcKind::Printer))
         return false;
+    if (d->Kind == DcKind::Printer)
+        pfsys::ForgetPrinterDc(Dc);
     pfsys::EraseDc(Dc);
     return true;
 }

@@ -17,6 +17,7 @@ PFSYS_API int ReleaseDC(HWND Window, HDC Dc) noexcept;
 // A memory context with a 1 x 1 monochrome bitmap selected, as the
 // platform's are; select a bitmap to draw on it.
 PFSYS_API HDC CreateCompatibleDC(HDC Dc) noexcept;
+// Memory and printer contexts; a printer context aborts a running job.
 PFSYS_API bool DeleteDC(HDC Dc) noexcept;
 
 // Answers the previously selected object of the same kind; for a region,
