@@ -5,12 +5,14 @@
 
 #include "platform/classes/types.h"
 
+#include <span>
 #include <string>
 #include <type_traits>
 
 class TObject;
 class TComponent;
 struct TClassInfo;
+struct TPropInfo;
 
 template <class T>
 struct ClassFactory;
@@ -25,9 +27,24 @@ struct TClassInfo {
     // Virtual constructor, null for abstract classes; components receive
     // their owner, other classes ignore it.
     TObject* (*Create)(TComponent* Owner);
+    // The class's own published properties in declaration order (typinfo.h),
+    // null when it declares none.
+    std::span<const TPropInfo> (*Published)() = nullptr;
 
     bool InheritsFrom(TClass Ancestor) const;
 };
+
+// The own-property table of T when T declares one with DECLARE_PUBLISHED
+// (typinfo.h); an inherited declaration does not count.
+template <class T>
+constexpr std::span<const TPropInfo> (*PublishedTableOf())()
+{
+    if constexpr (requires { typename T::PublishedOwner; }) {
+        if constexpr (std::is_same_v<typename T::PublishedOwner, T>)
+            return &T::PublishedProperties;
+    }
+    return nullptr;
+}
 
 // Declares a class's metadata inside its body. `Parent` must itself be a
 // declared class. Use as the first line of the class:
@@ -38,7 +55,8 @@ public:                                                                      \
     static TClass StaticClass()                                              \
     {                                                                        \
         static const TClassInfo info{#Name, ParentName::StaticClass(),       \
-                                     ClassFactory<Name>::Create};            \
+                                     ClassFactory<Name>::Create,             \
+                                     PublishedTableOf<Name>()};              \
         return &info;                                                        \
     }                                                                        \
     TClass ClassType() const override { return StaticClass(); }              \
@@ -59,7 +77,7 @@ public:
     TObject() = default;
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
-    virtual ~TObject() = default;
+    virtual ~TObject();
 
     static TClass StaticClass();
     virtual TClass ClassType() const { return StaticClass(); }
@@ -77,6 +95,13 @@ public:
     virtual void Dispatch(TMessage& Msg) { DefaultHandler(Msg); }
     virtual void DefaultHandler(TMessage& Msg) {}
 };
+
+// Called once as each object is released, with its address, so that free
+// notifications can cover objects that are not components. The hook runs
+// from the root destructor, so it may compare the address but must not use
+// the object. One hook per library; nullptr removes it.
+using TObjectReleaseHook = void (*)(TObject* Released);
+void SetObjectReleaseHook(TObjectReleaseHook Hook);
 
 // The virtual constructor of a class: present for concrete classes whose
 // constructor takes an owner or nothing, null otherwise.

@@ -60,3 +60,28 @@ TEST(ObjectModel, AssignWithoutSupportRaisesConvertError)
     }
     EXPECT_THROW(s.Assign(nullptr), EConvertError);
 }
+
+namespace {
+std::vector<const TObject*> released;
+void RecordRelease(TObject* Object)
+{
+    released.push_back(Object);
+}
+} // namespace
+
+TEST(ObjectModel, ReleaseHookFiresOncePerObject)
+{
+    released.clear();
+    SetObjectReleaseHook(&RecordRelease);
+    auto* heap = new TCircle;
+    const TObject* heapAddress = heap;
+    delete heap;
+    const TObject* stackAddress = nullptr;
+    {
+        TShape onStack;
+        stackAddress = &onStack;
+    }
+    SetObjectReleaseHook(nullptr);
+    { TShape unwatched; }
+    EXPECT_EQ(released, (std::vector<const TObject*>{heapAddress, stackAddress}));
+}
