@@ -46,4 +46,5 @@ inline constexpr const char* SInvalidBinary = "Invalid binary value";
 inline constexpr const char* SInvalidString = "Invalid string constant";
 inline constexpr const char* SNestingTooDeep = "Objects nested too deeply";
 inline constexpr const char* SWrongRootClass = "Cannot read a %s into a %s";
+inline constexpr const char* SInvalidOp = "Invalid floating point operation";
 } // namespace Consts

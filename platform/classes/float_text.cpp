@@ -1,5 +1,6 @@
 #include "platform/classes/float_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -10,6 +11,40 @@ std::string Chars(double v, std::chars_format fmt, int precision)
     char buf[512];
     auto r = std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
     return std::string(buf, r.ptr);
+}
+
+// Fixed notation rounded on the exact binary value with halves away from
+// zero (0.125 -> "0.13"), as the platform rounds; to_chars alone would round
+// an exact half to even. 1100 digits hold every double's exact expansion.
+std::string FixedHalfAway(double v, int decimals)
+{
+    constexpr int exactDigits = 1100;
+    decimals = std::max(decimals, 0);
+    if (decimals >= exactDigits)
+        return Chars(v, std::chars_format::fixed, decimals);
+    char buf[1500];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, exactDigits);
+    std::string s(buf, r.ptr);
+    const size_t point = s.find('.');
+    const size_t keep = decimals > 0 ? point + 1 + static_cast<size_t>(decimals) : point;
+    const bool up = s[point + 1 + static_cast<size_t>(decimals)] >= '5';
+    s.resize(keep);
+    if (!up)
+        return s;
+    size_t i = s.size();
+    while (i-- > 0) {
+        if (s[i] == '.')
+            continue;
+        if (s[i] == '-')
+            break;
+        if (s[i] != '9') {
+            ++s[i];
+            return s;
+        }
+        s[i] = '0';
+    }
+    s.insert(s[0] == '-' ? 1 : 0, "1");
+    return s;
 }
 
 std::string NonFinite(double v)
@@ -54,7 +89,7 @@ std::string FloatToFixed(double Value, int Decimals, bool Thousands)
 {
     if (!std::isfinite(Value))
         return NonFinite(Value);
-    std::string s = Chars(Value, std::chars_format::fixed, Decimals);
+    std::string s = FixedHalfAway(Value, Decimals);
     if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos)
         if (s[0] == '-')
             s.erase(0, 1);

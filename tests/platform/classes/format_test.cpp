@@ -45,3 +45,31 @@ TEST(FloatText, GeneralFixedAndNegativeZero)
     EXPECT_EQ(FloatToFixed(-0.001, 2), "0.00");
     EXPECT_EQ(FloatToFixed(-1.5, 2), "-1.50");
 }
+
+TEST(FloatText, FixedRoundsExactHalvesAwayFromZero)
+{
+    struct Row {
+        double value;
+        int decimals;
+        std::string want;
+    };
+    const Row rows[] = {
+        {0.125, 2, "0.13"},
+        {-1.125, 2, "-1.13"},
+        {2.5, 0, "3"},
+        {-0.5, 0, "-1"},
+        {9.995, 2, "9.99"},               // the double lies below the half
+        {99.5, 0, "100"},
+        {-999.9999, 3, "-1000.000"},
+        {12.345f, 2, "12.35"},            // single-precision values as stored
+        {2.675f, 2, "2.67"},
+        {-1.5f, 2, "-1.50"},
+        {0.5f, 2, "0.50"},
+        {1e22, 1, "10000000000000000000000.0"},
+        {5e-324, 3, "0.000"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(FloatToFixed(r.value, r.decimals), r.want) << r.value;
+    EXPECT_EQ(Format("%.2f", {0.625}), "0.63");
+    EXPECT_EQ(Format("%n", {1234.125}), "1,234.13");
+}
