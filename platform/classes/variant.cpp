@@ -1,12 +1,12 @@
 #include "platform/classes/variant.h"
 
 #include "platform/classes/consts.h"
-#include "platform/classes/date_text.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/float_text.h"
 #include "platform/classes/format.h"
 #include "platform/classes/int_scan.h"
 #include "platform/classes/real_scan.h"
+#include "platform/classes/text_case.h"
 
 #include <cmath>
 
@@ -115,9 +115,9 @@ double Variant::AsDouble() const
 bool Variant::AsBoolean() const
 {
     if (IsText()) {
-        if (SameTextTrueFalse(text, "True"))
+        if (SameText(text, "True"))
             return true;
-        if (SameTextTrueFalse(text, "False"))
+        if (SameText(text, "False"))
             return false;
     }
     if (type == varNull)
@@ -144,7 +144,7 @@ std::string Variant::AsString() const
     case varDouble:
         return FloatToGeneral(real, 15);
     case varDate:
-        return DateTimeToStr(real);
+        return FloatToGeneral(real, 15); // PENDING date text
     case varCurrency:
         return FloatToGeneral(Currency{ord}.ToDouble(), 19);
     case varString:
