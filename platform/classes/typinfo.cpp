@@ -30,9 +30,9 @@ TTypeInfo MakeEnumTypeInfo(const char* Name, const char* CommaNames)
     return info;
 }
 
-TTypeInfo MakeSetTypeInfo(const char* Name, const TTypeInfo* Element)
+TTypeInfo MakeSetTypeInfo(const TTypeInfo* Element)
 {
-    TTypeInfo info{tkSet, Name};
+    TTypeInfo info{tkSet, "set of " + Element->Name};
     info.CompType = Element;
     return info;
 }

@@ -17,12 +17,13 @@
 //
 // Getters are const member functions or fields; setters member functions
 // taking the value, fields, or absent. The property's type follows from the
-// getter (enumerations and sets must have their names declared with
-// PUBLISH_ENUM / PUBLISH_SET) unless .As() names another type info, as an
+// getter (enumerations must have their names declared with PUBLISH_ENUM)
+// unless .As() names another type info, as an
 // integer colour property does.
 #pragma once
 
 #include "platform/classes/object.h"
+#include "platform/classes/set.h"
 #include "platform/classes/types.h"
 
 #include <bit>
@@ -139,7 +140,8 @@ template <class T>
 struct TypeInfoOf; // specialised per type below and by PUBLISH_ENUM / PUBLISH_SET
 
 TTypeInfo MakeEnumTypeInfo(const char* Name, const char* CommaNames);
-TTypeInfo MakeSetTypeInfo(const char* Name, const TTypeInfo* Element);
+// Named "set of <element>".
+TTypeInfo MakeSetTypeInfo(const TTypeInfo* Element);
 TTypeInfo MakeIntegerTypeInfo(const char* Name, Int64 Min, Int64 Max);
 // An Integer type whose values may stream as identifiers.
 TTypeInfo MakeIdentIntTypeInfo(const char* Name, bool (*IntToIdent)(Integer, std::string&),
@@ -157,9 +159,15 @@ TTypeInfo MakeIdentIntTypeInfo(const char* Name, bool (*IntToIdent)(Integer, std
 
 // Names an enumeration's values, in order from 0; at global scope.
 #define PUBLISH_ENUM(Type, ...) TYPEINFO_SPECIALISE(Type, MakeEnumTypeInfo(#Type, #__VA_ARGS__))
-// Declares a set type (with Bits() and FromBits()) over a published enumeration.
-#define PUBLISH_SET(Type, Element) \
-    TYPEINFO_SPECIALISE(Type, MakeSetTypeInfo(#Type, TypeInfoOf<Element>::Get()))
+
+template <class E>
+struct TypeInfoOf<TSet<E>> {
+    static const TTypeInfo* Get()
+    {
+        static const TTypeInfo info = MakeSetTypeInfo(TypeInfoOf<E>::Get());
+        return &info;
+    }
+};
 
 template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char> && sizeof(T) <= 4)
@@ -260,10 +268,9 @@ struct MemberOf<V C::*> {
 };
 
 template <class V>
-concept SetType = requires(V v) {
-    { v.Bits() } -> std::convertible_to<std::uint32_t>;
-    { V::FromBits(std::uint32_t{}) } -> std::same_as<V>;
-};
+constexpr bool SetType = false;
+template <class E>
+constexpr bool SetType<TSet<E>> = true;
 
 // Ordinal storage of a value (and back).
 template <class V>
@@ -280,7 +287,7 @@ template <class V>
 V FromOrd(Int64 o)
 {
     if constexpr (SetType<V>)
-        return V::FromBits(static_cast<std::uint32_t>(o));
+        return V::FromBits(static_cast<UInt64>(o));
     else if constexpr (std::is_same_v<V, bool>)
         return o != 0;
     else

@@ -11,14 +11,7 @@ PUBLISH_ENUM(TShade, shLight, shMedium, shDark)
 
 namespace {
 
-class TMarks {
-public:
-    static TMarks FromBits(std::uint32_t Bits) { TMarks m; m.bits = Bits; return m; }
-    std::uint32_t Bits() const { return bits; }
-
-private:
-    std::uint32_t bits = 0;
-};
+using TMarks = TSet<TShade>;
 
 class TBase : public TPersistent {
     DECLARE_CLASS(TBase, TPersistent)
@@ -54,7 +47,6 @@ public:
 
 } // namespace
 
-PUBLISH_SET(TMarks, TShade)
 
 BEGIN_PUBLISHED(TBase)
     PROPERTY(Width, GetWidth, SetWidth).Default(0),
@@ -123,7 +115,7 @@ TEST(TypInfo, KindsFollowTheGetterType)
         const char* type;
     } rows[] = {
         {"Width", tkInteger, "Integer"}, {"Hidden", tkEnumeration, "Boolean"}, {"caption", tkLString, "string"},
-        {"Shade", tkEnumeration, "TShade"}, {"Marks", tkSet, "TMarks"}, {"Ratio", tkFloat, "Double"},
+        {"Shade", tkEnumeration, "TShade"}, {"Marks", tkSet, "set of TShade"}, {"Ratio", tkFloat, "Double"},
         {"Scale", tkFloat, "Single"}, {"Price", tkFloat, "Currency"}, {"Letter", tkChar, "Char"},
         {"Big", tkInt64, "Int64"}, {"Tag", tkVariant, "Variant"}, {"Link", tkClass, "TBase"},
         {"OnPing", tkMethod, "TMethod"},
