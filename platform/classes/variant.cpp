@@ -8,7 +8,24 @@
 #include "platform/classes/real_scan.h"
 #include "platform/classes/text_case.h"
 
+#include "platform/system/date_time.h"
+
 #include <cmath>
+
+namespace {
+
+// The date alone at midnight, the time alone on day 0, else both.
+std::string DateTimeText(double Value)
+{
+    const double day = std::trunc(Value);
+    if (Value == day)
+        return DateToStr(Value);
+    if (day == 0)
+        return TimeToStr(Value);
+    return DateToStr(Value) + " " + TimeToStr(Value);
+}
+
+} // namespace
 
 Variant Variant::Null()
 {
@@ -144,7 +161,7 @@ std::string Variant::AsString() const
     case varDouble:
         return FloatToGeneral(real, 15);
     case varDate:
-        return FloatToGeneral(real, 15); // PENDING date text
+        return DateTimeText(real);
     case varCurrency:
         return FloatToGeneral(Currency{ord}.ToDouble(), 19);
     case varString:
