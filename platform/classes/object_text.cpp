@@ -23,10 +23,7 @@ TStreamOriginalFormat TestStreamFormat(std::string_view Head)
     }
 }
 
-namespace {
-
-// The bytes from the stream's position to its end, position unchanged.
-std::string Rest(TStream* Stream)
+std::string StreamRest(TStream* Stream)
 {
     const Int64 start = Stream->GetPosition();
     const Int64 count = std::max<Int64>(0, Stream->GetSize() - start);
@@ -37,6 +34,8 @@ std::string Rest(TStream* Stream)
     Stream->SetPosition(start);
     return bytes;
 }
+
+namespace {
 
 void WriteAll(TStream* Output, const std::string& Bytes)
 {
@@ -58,7 +57,7 @@ void ObjectBinaryToText(TStream* Input, TStream* Output)
 {
     const Int64 start = Input->GetPosition();
     size_t consumed = 0;
-    WriteAll(Output, ObjectBinaryToText(Rest(Input), consumed));
+    WriteAll(Output, ObjectBinaryToText(StreamRest(Input), consumed));
     Input->SetPosition(start + static_cast<Int64>(consumed));
 }
 
@@ -66,6 +65,6 @@ void ObjectTextToBinary(TStream* Input, TStream* Output)
 {
     const Int64 start = Input->GetPosition();
     size_t consumed = 0;
-    WriteAll(Output, ObjectTextToBinary(Rest(Input), consumed));
+    WriteAll(Output, ObjectTextToBinary(StreamRest(Input), consumed));
     Input->SetPosition(start + static_cast<Int64>(consumed));
 }

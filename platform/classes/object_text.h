@@ -26,6 +26,9 @@ std::string ObjectTextToBinary(std::string_view Text);
 std::string ObjectBinaryToText(std::string_view Binary, size_t& Consumed);
 std::string ObjectTextToBinary(std::string_view Text, size_t& Consumed);
 
+// The bytes from the stream's position to its end; the position is unchanged.
+std::string StreamRest(TStream* Stream);
+
 // From Input's position; Input is left after the object that was read.
 void ObjectBinaryToText(TStream* Input, TStream* Output);
 void ObjectTextToBinary(TStream* Input, TStream* Output);

@@ -1,5 +1,7 @@
 #include "platform/classes/pen.h"
 
+#include "platform/classes/graphics_typinfo.h"
+
 void TPen::Assign(TPersistent* Source)
 {
     if (auto* pen = dynamic_cast<TPen*>(Source)) {
@@ -8,3 +10,10 @@ void TPen::Assign(TPersistent* Source)
     }
     inherited::Assign(Source);
 }
+
+BEGIN_PUBLISHED(TPen)
+    PROPERTY(Color, GetColor, SetColor).As(ColorTypeInfo()).Default(clBlack),
+    PROPERTY(Mode, GetMode, SetMode).Default(pmCopy),
+    PROPERTY(Style, GetStyle, SetStyle).Default(psSolid),
+    PROPERTY(Width, GetWidth, SetWidth).Default(1),
+END_PUBLISHED

@@ -26,7 +26,7 @@ TTypeInfo MakeEnumTypeInfo(const char* Name, const char* CommaNames)
         info.EnumNames.emplace_back(item);
         rest.remove_prefix(std::min(comma + 1, rest.size()));
     }
-    info.MaxValue = static_cast<Integer>(info.EnumNames.size()) - 1;
+    info.MaxValue = static_cast<Int64>(info.EnumNames.size()) - 1;
     return info;
 }
 
@@ -40,9 +40,8 @@ TTypeInfo MakeSetTypeInfo(const TTypeInfo* Element)
 TTypeInfo MakeIntegerTypeInfo(const char* Name, Int64 Min, Int64 Max)
 {
     TTypeInfo info{tkInteger, Name};
-    // Cardinal's upper half keeps its bits, as the platform's ordinal store does.
-    info.MinValue = static_cast<Integer>(Min);
-    info.MaxValue = static_cast<Integer>(std::min<Int64>(Max, MaxInt));
+    info.MinValue = Min;
+    info.MaxValue = Max;
     return info;
 }
 

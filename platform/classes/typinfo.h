@@ -82,8 +82,8 @@ enum TFloatType : Byte { ftSingle, ftDouble, ftCurr, ftDate };
 struct TTypeInfo {
     TTypeKind Kind = tkUnknown;
     std::string Name;
-    Integer MinValue = 0; // ordinal kinds
-    Integer MaxValue = 0;
+    Int64 MinValue = 0; // ordinal kinds
+    Int64 MaxValue = 0;
     std::vector<std::string> EnumNames;   // tkEnumeration, Booleans too
     const TTypeInfo* CompType = nullptr;  // tkSet: its element enumeration
     TFloatType FloatType = ftDouble;      // tkFloat

@@ -15,6 +15,8 @@ public:
     explicit TValueReader(std::string_view Data) : data(Data) {}
 
     size_t Position() const { return pos; }
+    // Back to a position read before, to skip a value after a failure.
+    void Rewind(size_t Position) { pos = Position < pos ? Position : pos; }
     bool AtEnd() const { return pos >= data.size(); }
 
     // EReadError "Invalid stream format" unless the next bytes are "TPF0".
