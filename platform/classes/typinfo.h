@@ -137,7 +137,7 @@ using TPropList = std::vector<const TPropInfo*>;
 // --- Type information of value types -------------------------------------
 
 template <class T>
-struct TypeInfoOf; // specialised per type below and by PUBLISH_ENUM / PUBLISH_SET
+struct TypeInfoOf; // specialised per type below and by PUBLISH_ENUM
 
 TTypeInfo MakeEnumTypeInfo(const char* Name, const char* CommaNames);
 // Named "set of <element>".
