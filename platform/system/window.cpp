@@ -21,10 +21,7 @@ void SendDestroy(HWND h)
     if (Window* w = FindWindowRecord(h)) {
         const std::vector<HWND> children = w->Children;
         for (HWND c : children)
-            if (Window* cw = FindWindowRecord(c); cw && !cw->Destroying) {
-                cw->Destroying = true;
-                SendDestroy(c);
-            }
+            SendDestroy(c);
     }
 }
 
