@@ -18,6 +18,11 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE
   -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+# g++ 12 reports impossible overlaps inside std::string at -O2 and above
+# (a known false positive of its -Wrestrict); it is not a finding in our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(project_warnings INTERFACE -Wno-restrict)
+endif()
 
 function(project_sanitize target)
   if(PROJECT_SANITIZE)

@@ -28,4 +28,5 @@ inline constexpr const char* SRegSetDataFailed = "Failed to set data for '%s'";
 inline constexpr const char* SInvalidRegType = "Invalid data type for '%s'";
 inline constexpr const char* SIniFileWriteError = "Unable to write to %s";
 inline constexpr const char* SDivByZero = "Division by zero";
+inline constexpr const char* SInvalidOp = "Invalid floating point operation";
 } // namespace Consts

@@ -2,6 +2,7 @@
 // system raises or catches by class. Texts come from consts.h.
 #pragma once
 
+#include "platform/classes/format.h"
 #include "platform/classes/object.h"
 
 #include <string>
@@ -10,6 +11,9 @@ class Exception : public TObject {
     DECLARE_CLASS(Exception, TObject)
 public:
     explicit Exception(std::string Msg) : Message(std::move(Msg)) {}
+    // The message built by Format from one of the texts in consts.h.
+    Exception(std::string_view Pattern, std::initializer_list<FormatArg> Args)
+        : Message(Format(Pattern, Args)) {}
     Exception(const Exception& Other) : TObject(), Message(Other.Message) {}
 
     const std::string& GetMessage() const { return Message; }
@@ -53,5 +57,6 @@ DECLARE_EXCEPTION(EOutOfResources, Exception)
 DECLARE_EXCEPTION(EPrinter, Exception)
 DECLARE_EXCEPTION(EMathError, Exception)
 DECLARE_EXCEPTION(EDivByZero, EMathError)
+DECLARE_EXCEPTION(EInvalidOp, EMathError)
 DECLARE_EXCEPTION(EInvalidPointer, Exception)
 DECLARE_EXCEPTION(EAssertionFailed, Exception)

@@ -1,0 +1,27 @@
+// A brush as a value: fill colour and pattern.
+#pragma once
+
+#include "platform/classes/color.h"
+#include "platform/classes/graphics_object.h"
+
+enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+
+class TBrush : public TGraphicsObject {
+    DECLARE_CLASS(TBrush, TGraphicsObject)
+public:
+    // Copies every value of a TBrush, firing OnChange once if any differed.
+    void Assign(TPersistent* Source) override;
+
+    TColor GetColor() const { return data.Color; }
+    void SetColor(TColor Value) { Change(data.Color, Value); }
+    TBrushStyle GetStyle() const { return data.Style; }
+    void SetStyle(TBrushStyle Value) { Change(data.Style, Value); }
+
+private:
+    struct Data {
+        TColor Color = clWhite;
+        TBrushStyle Style = bsSolid;
+        bool operator==(const Data&) const = default;
+    };
+    Data data;
+};

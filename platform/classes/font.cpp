@@ -1,0 +1,74 @@
+#include "platform/classes/font.h"
+
+#include "platform/classes/arithmetic.h"
+#include "platform/classes/text_case.h"
+
+namespace {
+
+struct CharsetName {
+    TFontCharset Charset;
+    const char* Name;
+};
+
+constexpr CharsetName CharsetNames[] = {
+    {ANSI_CHARSET, "ANSI_CHARSET"},
+    {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
+    {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
+    {MAC_CHARSET, "MAC_CHARSET"},
+    {SHIFTJIS_CHARSET, "SHIFTJIS_CHARSET"},
+    {HANGEUL_CHARSET, "HANGEUL_CHARSET"},
+    {JOHAB_CHARSET, "JOHAB_CHARSET"},
+    {GB2312_CHARSET, "GB2312_CHARSET"},
+    {CHINESEBIG5_CHARSET, "CHINESEBIG5_CHARSET"},
+    {GREEK_CHARSET, "GREEK_CHARSET"},
+    {TURKISH_CHARSET, "TURKISH_CHARSET"},
+    {VIETNAMESE_CHARSET, "VIETNAMESE_CHARSET"},
+    {HEBREW_CHARSET, "HEBREW_CHARSET"},
+    {ARABIC_CHARSET, "ARABIC_CHARSET"},
+    {BALTIC_CHARSET, "BALTIC_CHARSET"},
+    {RUSSIAN_CHARSET, "RUSSIAN_CHARSET"},
+    {THAI_CHARSET, "THAI_CHARSET"},
+    {EASTEUROPE_CHARSET, "EASTEUROPE_CHARSET"},
+    {OEM_CHARSET, "OEM_CHARSET"},
+};
+
+} // namespace
+
+bool CharsetToIdent(TFontCharset Charset, std::string& Ident)
+{
+    for (const CharsetName& n : CharsetNames)
+        if (n.Charset == Charset) {
+            Ident = n.Name;
+            return true;
+        }
+    return false;
+}
+
+bool IdentToCharset(std::string_view Ident, TFontCharset& Charset)
+{
+    for (const CharsetName& n : CharsetNames)
+        if (SameText(Ident, n.Name)) {
+            Charset = n.Charset;
+            return true;
+        }
+    return false;
+}
+
+void TFont::Assign(TPersistent* Source)
+{
+    if (auto* font = dynamic_cast<TFont*>(Source)) {
+        Change(data, font->data);
+        return;
+    }
+    inherited::Assign(Source);
+}
+
+int TFont::GetSize() const
+{
+    return -MulDiv(data.Height, 72, PixelsPerInch);
+}
+
+void TFont::SetSize(int Value)
+{
+    SetHeight(-MulDiv(Value, PixelsPerInch, 72));
+}

@@ -1,0 +1,163 @@
+#include "platform/classes/exception.h"
+#include "platform/classes/file_stream.h"
+#include "platform/classes/memory_stream.h"
+#include "platform/classes/safe_save.h"
+#include "platform/classes/string_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test under the test run's temporary folder.
+class FileStreamTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::path(std::getenv("TMPDIR")) / testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::create_directories(dir);
+    }
+
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+
+    static std::string ReadFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static void WriteFile(const std::string& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    fs::path dir;
+};
+
+template <class E>
+std::string MessageOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const E& e) {
+        return e.GetMessage();
+    }
+    return "(no error)";
+}
+
+} // namespace
+
+TEST_F(FileStreamTest, CreateOpenErrorsQuoteTheName)
+{
+    const std::string missing = PathOf("none/x.txt");
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { TFileStream(missing, fmCreate); }),
+              "Cannot create file \"" + missing + "\"");
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream(missing, fmOpenRead); }),
+              "Cannot open file \"" + missing + "\"");
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream(dir.string(), fmOpenRead | fmShareDenyWrite); }),
+              "Cannot open file \"" + dir.string() + "\"");
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { TFileStream(dir.string(), fmCreate); }),
+              "Cannot create file \"" + dir.string() + "\"");
+}
+
+TEST_F(FileStreamTest, CreateTruncatesAndIoIsBinary)
+{
+    const std::string path = PathOf("data.bin");
+    WriteFile(path, "a much longer old content");
+    {
+        TFileStream f(path, fmCreate);
+        f.WriteBuffer("a\r\nb\n\0", 6);
+    }
+    EXPECT_EQ(ReadFile(path), std::string("a\r\nb\n\0", 6));
+    {
+        TFileStream f(path, fmOpenReadWrite | fmShareDenyWrite);
+        EXPECT_EQ(f.GetSize(), 6);
+        f.Seek(Int64(-1), soEnd);
+        f.WriteBuffer("Z", 1);
+        f.SetSize(3);
+        EXPECT_EQ(f.GetPosition(), 3);
+    }
+    EXPECT_EQ(ReadFile(path), "a\r\n");
+    TFileStream readOnly(path, fmOpenRead);
+    EXPECT_EQ(readOnly.Write("x", 1), 0);
+    EXPECT_THROW(readOnly.WriteBuffer("x", 1), EWriteError);
+}
+
+TEST_F(FileStreamTest, BackslashesAreFolderSeparators)
+{
+    fs::create_directories(dir / "sub");
+    const std::string windowsStyle = dir.string() + "\\sub\\f.txt";
+    {
+        TFileStream f(windowsStyle, fmCreate);
+        f.WriteBuffer("x", 1);
+        EXPECT_EQ(f.GetFileName(), windowsStyle);
+    }
+    EXPECT_EQ(ReadFile(PathOf("sub/f.txt")), "x");
+    EXPECT_EQ(NativeFilePath("a\\b/c"), "a/b/c");
+}
+
+TEST_F(FileStreamTest, StringsFilesAcceptAnyLineEndAndWriteCrLf)
+{
+    const std::string path = PathOf("lines.txt");
+    WriteFile(path, "one\ntwo\rthree\r\n");
+    TStringList list;
+    list.LoadFromFile(path);
+    EXPECT_EQ(list.GetCount(), 3);
+    list.Add("four");
+    list.SaveToFile(path);
+    EXPECT_EQ(ReadFile(path), "one\r\ntwo\r\nthree\r\nfour\r\n");
+    EXPECT_THROW(list.LoadFromFile(PathOf("missing.txt")), EFOpenError);
+    EXPECT_EQ(list.GetCount(), 4);
+
+    TMemoryStream m;
+    m.LoadFromFile(path);
+    EXPECT_EQ(m.GetSize(), 23);
+    m.SaveToFile(PathOf("copy.txt"));
+    EXPECT_EQ(ReadFile(PathOf("copy.txt")), ReadFile(path));
+}
+
+TEST_F(FileStreamTest, SafeSaveLeavesTheOldFileWhenWritingFails)
+{
+    const std::string path = PathOf("doc.vhd");
+    WriteFile(path, "the old document");
+    EXPECT_THROW(SafeSaveFile(path,
+                              [](TStream* s) {
+                                  s->WriteBuffer("half of the new", 15);
+                                  throw EWriteError("disk full");
+                              }),
+                 EWriteError);
+    EXPECT_EQ(ReadFile(path), "the old document");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    const std::string nowhere = PathOf("no/such/folder.txt");
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { SafeSaveFile(nowhere, [](TStream*) {}); }),
+              "Cannot create file \"" + nowhere + "\"");
+}
+
+TEST_F(FileStreamTest, SafeSaveKeepsModeAndFollowsLinks)
+{
+    const std::string path = PathOf("shared.txt");
+    WriteFile(path, "old");
+    ::chmod(path.c_str(), 0640);
+    fs::create_symlink(path, dir / "link.txt");
+    SafeSaveFile(PathOf("link.txt"), [](TStream* s) { s->WriteBuffer("new", 3); });
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(ReadFile(path), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    const std::string fresh = PathOf("fresh.txt");
+    SafeSaveFile(fresh, [](TStream* s) { s->WriteBuffer("n", 1); });
+    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
+}
