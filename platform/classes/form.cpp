@@ -202,6 +202,9 @@ void TCustomForm::FocusControl(TWinControl* Control)
     SetActiveControl(Control);
     if (!wasActive)
         SetFocus();
+    else if (Control && !Control->Focused())
+        SetWindowFocus(); // the focus was in a window of another module
+
 }
 
 bool TCustomForm::SetFocusedControl(TWinControl* Control)

@@ -90,7 +90,9 @@ void TWinControl::CreateHandle()
     if (Handle)
         return;
     if (GetParent())
-        GetParent()->HandleNeeded();
+        GetParent()->HandleNeeded(); // which may have made this one's too
+    if (Handle)
+        return;
     CreateWnd();
     for (TWinControl* child : TabList)
         child->CreateHandle();
