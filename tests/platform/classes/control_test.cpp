@@ -1,5 +1,6 @@
 #include "tests/platform/classes/form_fixture.h"
 
+#include "platform/classes/timer.h"
 #include "platform/system/paint.h"
 #include "platform/system/timer.h"
 #include "platform/system/window.h"
@@ -195,6 +196,37 @@ TEST(Control, MouseEventsOfWindowlessChildrenComeThroughTheParent)
     SetClockMs(GetClockMs() + 1000);
     UiDriver::DoubleClick(label, TPoint{5, 6});
     EXPECT_EQ(seen, (std::vector<std::string>{"down 5,6", "click", "double", "down 5,6"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Timer, FiresEveryIntervalWhileEnabled)
+{
+    int ticks = 0;
+    struct Sink {
+        int* Ticks;
+        void Tick(TObject*) { ++*Ticks; }
+    } sink{&ticks};
+    auto timer = std::make_unique<TTimer>(nullptr);
+    timer->SetInterval(50);
+    timer->OnTimer = TNotifyEvent::Bind<&Sink::Tick>(&sink);
+    UiDriver::AdvanceTime(49);
+    EXPECT_EQ(ticks, 0);
+    UiDriver::AdvanceTime(101);
+    EXPECT_EQ(ticks, 3);
+    timer->SetEnabled(false);
+    UiDriver::AdvanceTime(500);
+    EXPECT_EQ(ticks, 3);
+    timer->SetEnabled(true);
+    timer->SetInterval(0);
+    UiDriver::AdvanceTime(500);
+    EXPECT_EQ(ticks, 3);
+    timer->SetInterval(100);
+    timer.reset();
+    std::uint64_t due = 0;
+    EXPECT_FALSE(NextTimerDue(due)) << "freed with its window";
 }
 
 } // namespace
