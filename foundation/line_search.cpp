@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::size_t ShortHaystack = 256;
+
 Integer Length(std::string_view S) { return static_cast<Integer>(S.size()); }
 
 // The Windows-1252 upper-case map as one table, so that folding a line costs
@@ -227,6 +229,14 @@ Integer PosFrom(std::string_view SubStr, std::string_view S, Integer Offset)
     const std::size_t from = Offset < 1 ? 0 : static_cast<std::size_t>(Offset) - 1;
     if (from > S.size() - SubStr.size())
         return 0;
+    // memmem prepares the text on every call, which costs more than the
+    // whole scan of a typical short line; there the first-character scan of
+    // find is faster, and its quadratic worst case stays small. Long lines get
+    // memmem's linear bound.
+    if (S.size() - from <= ShortHaystack) {
+        const std::size_t at = S.find(SubStr, from);
+        return at == std::string_view::npos ? 0 : static_cast<Integer>(at) + 1;
+    }
     const void* hit = memmem(S.data() + from, S.size() - from, SubStr.data(), SubStr.size());
     return hit ? static_cast<Integer>(static_cast<const char*>(hit) - S.data()) + 1 : 0;
 }

@@ -157,6 +157,8 @@ TEST(LineSearch, PosFromAndBackPos)
         {"abcd", "abc", 1, 0, 0},
         {"cab", "abcab", 3, 3, 3},
         {std::string("b\0c", 3), std::string("ab\0c", 4), 2, 2, 2},
+        {"ab", std::string(300, 'x') + "abab", 1, 301, 0},
+        {"ab", std::string(300, 'x') + "abab", 302, 303, 301},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(PosFrom(r.sub, r.s, r.offset), r.from) << r.sub << " in " << r.s << " @" << r.offset;
