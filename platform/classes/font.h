@@ -3,14 +3,14 @@
 #pragma once
 
 #include "platform/classes/color.h"
-#include "platform/classes/enum_set.h"
+#include "platform/classes/set.h"
 #include "platform/classes/graphics_object.h"
 
 #include <string>
 #include <string_view>
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using TFontStyles = TEnumSet<TFontStyle>;
+using TFontStyles = TSet<TFontStyle>;
 
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 

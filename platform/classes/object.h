@@ -5,11 +5,14 @@
 
 #include "platform/classes/types.h"
 
+#include <cstddef>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 class TObject;
 class TComponent;
+class TCollection;
 struct TClassInfo;
 
 template <class T>
@@ -25,20 +28,25 @@ struct TClassInfo {
     // Virtual constructor, null for abstract classes; components receive
     // their owner, other classes ignore it.
     TObject* (*Create)(TComponent* Owner);
+    // Virtual constructor of collection items, which are born into their
+    // collection; null for every other class.
+    TObject* (*CreateItem)(TCollection* Collection);
 
     bool InheritsFrom(TClass Ancestor) const;
 };
 
-// Declares a class's metadata inside its body. `Parent` must itself be a
-// declared class. Use as the first line of the class:
+// Declares a class's metadata inside its body. The parent must itself be a
+// declared class (or a template over one, such as TInterfaced<IFoo>; the
+// parent may contain commas). Use as the first line of the class:
 //   class TFoo : public TBar { DECLARE_CLASS(TFoo, TBar) public: ... };
-#define DECLARE_CLASS(Name, ParentName)                                      \
+#define DECLARE_CLASS(Name, ...)                                             \
 public:                                                                      \
-    using inherited = ParentName;                                            \
+    using inherited = __VA_ARGS__;                                           \
     static TClass StaticClass()                                              \
     {                                                                        \
-        static const TClassInfo info{#Name, ParentName::StaticClass(),       \
-                                     ClassFactory<Name>::Create};            \
+        static const TClassInfo info{#Name, inherited::StaticClass(),        \
+                                     ClassFactory<Name>::Create,             \
+                                     ClassFactory<Name>::CreateItem};        \
         return &info;                                                        \
     }                                                                        \
     TClass ClassType() const override { return StaticClass(); }              \
@@ -52,6 +60,13 @@ struct TMessage {
     NativeUInt WParam = 0;
     NativeInt LParam = 0;
     NativeInt Result = 0;
+};
+
+// The record a broadcast to listener objects carries. Handlers of the
+// numbers that are only ever broadcast read it with
+// static_cast<TBroadcastMessage&>(Msg); Dispatch itself sees a TMessage.
+struct TBroadcastMessage : TMessage {
+    TObject* Sender = nullptr;
 };
 
 class TObject {
@@ -70,25 +85,75 @@ public:
     template <class T>
     bool Is() const { return InheritsFrom(T::StaticClass()); }
 
+    // Runs once the most derived constructor has finished, when the object
+    // is made through NewObject or a class reference. Interfaced objects
+    // drop the reference they hold during construction here.
+    virtual void AfterConstruction() {}
+
     // Message dispatch by number. A class that handles messages overrides
-    // Dispatch, handles its own numbers and passes every other message to
+    // Dispatch, handles its own numbers (a switch, or a handler table with
+    // DispatchToHandler below) and passes every other message to
     // inherited::Dispatch; a handler that wants the ancestor's handling calls
     // inherited::Dispatch itself. Unhandled numbers reach DefaultHandler.
     virtual void Dispatch(TMessage& Msg) { DefaultHandler(Msg); }
     virtual void DefaultHandler(TMessage& Msg) {}
 };
 
-// The virtual constructor of a class: present for concrete classes whose
-// constructor takes an owner or nothing, null otherwise.
+// Makes an object and runs its AfterConstruction; the way to create classes
+// that rely on it (interfaced objects). A throwing AfterConstruction frees
+// the object.
+template <class T, class... A>
+T* NewObject(A&&... Args)
+{
+    T* made = new T(std::forward<A>(Args)...);
+    try {
+        made->AfterConstruction();
+    } catch (...) {
+        delete made;
+        throw;
+    }
+    return made;
+}
+
+// One row of a class's message-handler table.
+template <class T>
+struct TMessageHandler {
+    Cardinal Msg;
+    void (T::*Handler)(TMessage& Msg);
+};
+
+// Calls the row of Table whose number is Msg.Msg; false when there is none,
+// so that the caller passes the message on to inherited::Dispatch:
+//   void Dispatch(TMessage& Msg) override
+//   {
+//       static constexpr TMessageHandler<TFoo> Table[] = {{0x81F, &TFoo::EnvChanged}};
+//       if (!DispatchToHandler(*this, Table, Msg))
+//           inherited::Dispatch(Msg);
+//   }
+template <class T, std::size_t N>
+bool DispatchToHandler(T& Self, const TMessageHandler<T> (&Table)[N], TMessage& Msg)
+{
+    for (const TMessageHandler<T>& row : Table)
+        if (row.Msg == Msg.Msg) {
+            (Self.*row.Handler)(Msg);
+            return true;
+        }
+    return false;
+}
+
+// The virtual constructors of a class: Create for concrete classes whose
+// constructor takes an owner or nothing, CreateItem for concrete classes
+// whose constructor takes their collection; null otherwise.
 template <class T>
 struct ClassFactory {
     static TObject* Make(TComponent* Owner)
     {
         if constexpr (std::is_constructible_v<T, TComponent*>)
-            return new T(Owner);
+            return NewObject<T>(Owner);
         else
-            return new T();
+            return NewObject<T>();
     }
+    static TObject* MakeItem(TCollection* Collection) { return NewObject<T>(Collection); }
     static constexpr TObject* (*Pick())(TComponent*)
     {
         if constexpr (!std::is_abstract_v<T> &&
@@ -97,5 +162,13 @@ struct ClassFactory {
         else
             return nullptr;
     }
+    static constexpr TObject* (*PickItem())(TCollection*)
+    {
+        if constexpr (!std::is_abstract_v<T> && std::is_constructible_v<T, TCollection*>)
+            return &MakeItem;
+        else
+            return nullptr;
+    }
     static constexpr TObject* (*Create)(TComponent*) = Pick();
+    static constexpr TObject* (*CreateItem)(TCollection*) = PickItem();
 };

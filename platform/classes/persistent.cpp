@@ -2,6 +2,7 @@
 
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/format.h"
 
 void TPersistent::Assign(TPersistent* Source)
 {
@@ -19,11 +20,7 @@ void TPersistent::AssignTo(TPersistent* Dest)
 void TPersistent::AssignError(TPersistent* Source)
 {
     const std::string source = Source ? Source->ClassName() : std::string("nil");
-    // Built without Format so that this file stays below the text helpers.
-    std::string text = Consts::SAssignError;
-    text.replace(text.find("%s"), 2, source);
-    text.replace(text.find("%s"), 2, ClassName());
-    throw EConvertError(text);
+    throw EConvertError(Format(Consts::SAssignError, {source, ClassName()}));
 }
 
 std::string TPersistent::GetNamePath() const

@@ -4,7 +4,7 @@
 // inside these functions.
 #pragma once
 
-#include "platform/classes/enum_set.h"
+#include "platform/classes/set.h"
 #include "platform/classes/types.h"
 
 #include <string>
@@ -25,7 +25,7 @@ int PosEx(std::string_view Substr, std::string_view S, int Offset);
 std::string Copy(std::string_view S, int Index, int Count);
 
 enum TReplaceFlag { rfReplaceAll, rfIgnoreCase };
-using TReplaceFlags = TEnumSet<TReplaceFlag>;
+using TReplaceFlags = TSet<TReplaceFlag>;
 // Replaces the first (or every) OldPattern; rfIgnoreCase matches under the
 // Windows-1252 case map. An empty OldPattern replaces nothing.
 std::string StringReplace(std::string_view S, std::string_view OldPattern,

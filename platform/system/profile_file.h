@@ -1,0 +1,48 @@
+// A private-profile (INI) file as lines, with the profile functions' rules:
+// section and key names ignore case and are trimmed, values are trimmed and
+// lose one pair of surrounding double quotes, the first occurrence of a
+// section or key counts. Lines the rules do not touch are kept as they were.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pfsys {
+
+class ProfileFile {
+public:
+    // LF and CR LF line ends are both accepted.
+    explicit ProfileFile(std::string_view Text);
+
+    std::optional<std::string> Value(std::string_view Section, std::string_view Key) const;
+    std::vector<std::string> KeyNames(std::string_view Section) const;
+    std::vector<std::string> SectionNames() const;
+
+    // False when the names or the value cannot be written so that they read
+    // back (a line break anywhere, "]" in a section, "=" in a key, a key
+    // beginning with "[" or an empty key).
+    bool SetValue(std::string_view Section, std::string_view Key, std::string_view Value);
+    void DeleteKey(std::string_view Section, std::string_view Key);
+    void EraseSection(std::string_view Section);
+
+    // Every line ends with CR LF.
+    std::string Text() const;
+
+private:
+    struct Range {
+        std::size_t Header, End; // header line; one past the section's last line
+    };
+
+    std::vector<Range> Sections(std::string_view Name) const;
+    std::optional<std::size_t> FindKeyLine(std::string_view Section, std::string_view Key) const;
+
+    std::vector<std::string> Lines;
+};
+
+// The value as it must be written to read back unchanged: quoted when it
+// begins or ends with a blank or a double quote.
+std::string QuotedProfileValue(std::string_view Value);
+
+} // namespace pfsys
