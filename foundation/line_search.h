@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/classes/char_set.h"
-#include "platform/classes/enum_set.h"
+#include "platform/classes/set.h"
 #include "platform/classes/event.h"
 #include "platform/classes/types.h"
 
@@ -24,7 +24,7 @@ struct TSearchPos {
 
 // Stored as one byte: bit 0 case-sensitive, bit 1 whole words, bit 2 backward.
 enum TLineSearchOption { lsoCaseSensitive, lsoWholeWords, lsoBackward };
-using TLineSearchOptions = TEnumSet<TLineSearchOption>;
+using TLineSearchOptions = TSet<TLineSearchOption>;
 
 // Looks for its pattern in Line from Pos.X in the given direction; on success
 // Pos.X is the match's start and FoundLen its length.

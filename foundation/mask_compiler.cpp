@@ -1,5 +1,6 @@
 #include "foundation/mask_compiler.h"
 
+#include "foundation/foundation_consts.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/text_case.h"
 
@@ -48,7 +49,7 @@ private:
 
 void TMaskCompiler::Fail(std::size_t Position) const
 {
-    throw Exception(SInvalidMask, {Mask, static_cast<Integer>(Position)});
+    throw Exception(FoundationConsts::SInvalidMask, {Mask, static_cast<Integer>(Position)});
 }
 
 Integer TMaskCompiler::Push(TMaskKind Kind, Byte Ch)

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr const char* SInvalidMask = "%s is invalid mask at (%d)";
-
 enum class TMaskKind : Byte {
     Char,        // Ch; Ch 0 ends the expression
     Any,         // "."

@@ -76,7 +76,7 @@ BENCHMARK(Memmem)->Unit(benchmark::kMillisecond);
 
 void SearchAbsent(benchmark::State& state)
 {
-    const TLineSearchOptions options = TLineSearchOptions::FromBits(static_cast<std::uint32_t>(state.range(0)));
+    const TLineSearchOptions options = TLineSearchOptions::FromBits(static_cast<UInt64>(state.range(0)));
     const TVectorLines lines(Corpus().Lines);
     const bool backward = options.Contains(lsoBackward);
     const auto search = [&] {

@@ -103,7 +103,7 @@ std::vector<TSearchPos> SearchAll(const TStringList& Lines, const std::string& T
 std::vector<TLineSearchOptions> EveryOptionSet()
 {
     std::vector<TLineSearchOptions> all;
-    for (std::uint32_t bits = 0; bits < 8; ++bits)
+    for (UInt64 bits = 0; bits < 8; ++bits)
         all.push_back(TLineSearchOptions::FromBits(bits));
     return all;
 }
