@@ -1,5 +1,15 @@
 #include "foundation/key_list.h"
 
+namespace {
+
+// Mouse buttons and double clicks never take part in a key binding.
+TShiftState KeyShiftOnly(TShiftState Shift)
+{
+    return Shift * TShiftState{ssShift, ssAlt, ssCtrl};
+}
+
+} // namespace
+
 void TKeyData::Assign(TPersistent* Source)
 {
     if (!Source || !Source->Is<TKeyData>()) {
@@ -15,29 +25,30 @@ void TKeyData::Assign(TPersistent* Source)
     Changed(false);
 }
 
-TKeyData* TKeyList::AddStateKey(Word Key, Byte Shift, TKeyHandler Handler, Byte StateIn, Byte StateOut)
+TKeyData* TKeyList::AddStateKey(Word Key, TShiftState Shift, TKeyHandler Handler, Byte StateIn, Byte StateOut)
 {
     auto* data = static_cast<TKeyData*>(Add());
     data->Key = Key;
-    data->Shift = Shift;
+    data->Shift = KeyShiftOnly(Shift);
     data->Handler = Handler;
     data->StateIn = StateIn;
     data->StateOut = StateOut;
     return data;
 }
 
-TKeyData* TKeyList::AddKey(Word Key, Byte Shift, TKeyHandler Handler)
+TKeyData* TKeyList::AddKey(Word Key, TShiftState Shift, TKeyHandler Handler)
 {
     return AddStateKey(Key, Shift, Handler, 0, 0);
 }
 
-TKeyData* TKeyList::AddAnyStateKey(Word Key, Byte Shift, TKeyHandler Handler)
+TKeyData* TKeyList::AddAnyStateKey(Word Key, TShiftState Shift, TKeyHandler Handler)
 {
     return AddStateKey(Key, Shift, Handler, AnyKeyState, 0);
 }
 
-TKeyData* TKeyList::FindKey(Word Key, Byte Shift, Byte State)
+TKeyData* TKeyList::FindKey(Word Key, TShiftState Shift, Byte State)
 {
+    Shift = KeyShiftOnly(Shift);
     // Inside an update changes are not reported yet, so the cache may be
     // stale (even freed); it is neither used nor filled then.
     const bool cacheUsable = GetUpdateCount() == 0;

@@ -6,6 +6,7 @@
 
 #include "platform/classes/collection.h"
 #include "platform/classes/event.h"
+#include "platform/classes/shift_state.h"
 
 // A command without parameters, bound to the object it runs on (the control
 // or its text source).
@@ -13,11 +14,6 @@ using TKeyHandler = TEvent<void()>;
 
 // The state of a binding that applies in every key state.
 inline constexpr Byte AnyKeyState = 255;
-
-// The shift bits of a binding: the platform's shift-state bits.
-inline constexpr Byte KeyShift = 0x01;
-inline constexpr Byte KeyAlt = 0x02;
-inline constexpr Byte KeyCtrl = 0x04;
 
 class TKeyData : public TCollectionItem {
     DECLARE_CLASS(TKeyData, TCollectionItem)
@@ -27,7 +23,7 @@ public:
     // From another TKeyData all five fields; otherwise the platform's rules.
     void Assign(TPersistent* Source) override;
 
-    bool Matches(Word AKey, Byte AShift, Byte State) const
+    bool Matches(Word AKey, TShiftState AShift, Byte State) const
     {
         return Key == AKey && Shift == AShift && (StateIn == State || StateIn == AnyKeyState);
     }
@@ -35,7 +31,7 @@ public:
     Byte StateIn = 0;   // the key state in which the binding applies
     Byte StateOut = 0;  // the key state after it ran; 0 ends a sequence
     Word Key = 0;       // virtual-key code
-    Byte Shift = 0;     // KeyShift, KeyAlt, KeyCtrl
+    TShiftState Shift;  // only ssShift, ssAlt and ssCtrl
     TKeyHandler Handler;
 };
 
@@ -46,16 +42,16 @@ public:
 
     TKeyData* GetItem(Integer Index) const { return static_cast<TKeyData*>(TCollection::GetItem(Index)); }
 
-    TKeyData* AddStateKey(Word Key, Byte Shift, TKeyHandler Handler, Byte StateIn, Byte StateOut);
+    TKeyData* AddStateKey(Word Key, TShiftState Shift, TKeyHandler Handler, Byte StateIn, Byte StateOut);
     // A binding for state 0 that ends any sequence.
-    TKeyData* AddKey(Word Key, Byte Shift, TKeyHandler Handler);
+    TKeyData* AddKey(Word Key, TShiftState Shift, TKeyHandler Handler);
     // A binding for every state that ends any sequence.
-    TKeyData* AddAnyStateKey(Word Key, Byte Shift, TKeyHandler Handler);
+    TKeyData* AddAnyStateKey(Word Key, TShiftState Shift, TKeyHandler Handler);
 
     // The newest binding of Key and Shift for State (its StateIn is State or
     // AnyKeyState); nil when there is none. Later bindings thus override
     // earlier ones, in every state.
-    TKeyData* FindKey(Word Key, Byte Shift, Byte State);
+    TKeyData* FindKey(Word Key, TShiftState Shift, Byte State);
 
 protected:
     void Update(TCollectionItem* Item) override;
@@ -67,7 +63,7 @@ private:
     struct TLookup {
         TKeyData* Found = nullptr;
         Word Key = 0;
-        Byte Shift = 0;
+        TShiftState Shift;
         Byte State = 0;
     };
     TLookup Cache;
