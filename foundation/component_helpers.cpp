@@ -1,6 +1,8 @@
 #include "foundation/component_helpers.h"
 
+#include "platform/classes/class_registry.h"
 #include "platform/classes/component.h"
+#include "platform/classes/exception.h"
 #include "platform/classes/text_utils.h"
 
 std::string GetComponentNamePath(const TComponent* Component)
@@ -26,5 +28,15 @@ std::string UniqueComponentName(const TComponent* Owner, std::string_view Prefix
         std::string name = std::string(Prefix) + IntToStr(n);
         if (!NameTakenUpwards(Owner, name))
             return name;
+    }
+}
+
+void SafeRegisterClass(TClass AClass)
+{
+    if (!AClass || GetClass(AClass->Name))
+        return;
+    try {
+        RegisterClass(AClass);
+    } catch (const Exception&) {
     }
 }

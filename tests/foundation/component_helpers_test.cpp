@@ -1,5 +1,6 @@
 #include "foundation/component_helpers.h"
 
+#include "platform/classes/class_registry.h"
 #include "platform/classes/component.h"
 
 #include <gtest/gtest.h>
@@ -37,4 +38,26 @@ TEST(ComponentHelpers, GetComponentNamePath)
     TComponent form(nullptr);
     EXPECT_EQ(GetComponentNamePath(Named(&form, "Edit1")), "Edit1");
     EXPECT_EQ(GetComponentNamePath(nullptr), "");
+}
+
+namespace First {
+class TSameName : public TPersistent {
+    DECLARE_CLASS(TSameName, TPersistent)
+};
+} // namespace First
+namespace Second {
+class TSameName : public TPersistent {
+    DECLARE_CLASS(TSameName, TPersistent)
+};
+} // namespace Second
+
+TEST(ComponentHelpers, SafeRegisterClassKeepsTheFirstOfAName)
+{
+    SafeRegisterClass(nullptr);
+    SafeRegisterClass(First::TSameName::StaticClass());
+    EXPECT_EQ(GetClass("TSameName"), First::TSameName::StaticClass());
+    EXPECT_NO_THROW(SafeRegisterClass(Second::TSameName::StaticClass()));
+    EXPECT_EQ(GetClass("TSameName"), First::TSameName::StaticClass());
+    SafeRegisterClass(First::TSameName::StaticClass());
+    EXPECT_EQ(GetClass("TSameName"), First::TSameName::StaticClass());
 }
