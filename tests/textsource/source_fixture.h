@@ -26,7 +26,11 @@ public:
     int UndoClears = 0;
 
 protected:
-    void ClearUndo() override { ++UndoClears; }
+    void ClearUndo() override
+    {
+        ++UndoClears;
+        TCustomMemoSource::ClearUndo();
+    }
 };
 
 class TRecordingView : public TComponent {
