@@ -17,6 +17,7 @@
 #include "textsource/tab_stops.h"
 #include "textsource/text_coords.h"
 #include "textsource/bookmark_list.h"
+#include "textsource/tracked_position.h"
 #include "textsource/undo_list.h"
 #include "textsource/visible_lines.h"
 
@@ -31,7 +32,6 @@ class TSimpleParser;
 class TStream;
 class TStrings;
 class TStringList;
-class TTrackedPosition;
 
 using TGetLineHeightEvent = TEvent<void(TObject* Sender, Integer Line, TStringItem* Item)>;
 using TAfterParseEvent = TEvent<void(TObject* Sender, Integer Line, std::string_view Text, std::string& ColorString)>;
