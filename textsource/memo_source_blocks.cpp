@@ -142,7 +142,7 @@ void TCustomMemoSource::InsertBlockLines(const std::vector<std::string>& Lines,
     GuardedBlock(
         [&] {
             if (Lines.size() == 1 || ColumnMode)
-                InsertColumnLines(Lines, Colors);
+                InsertColumnLines(Lines, Colors, ColumnMode);
             else
                 InsertStreamLines(Lines, Colors);
         },
@@ -164,13 +164,17 @@ Integer InsertLine(TCustomMemoSource& Source, const std::vector<std::string>& Li
 } // namespace
 
 void TCustomMemoSource::InsertColumnLines(const std::vector<std::string>& Lines,
-                                          const std::vector<std::string>* Colors)
+                                          const std::vector<std::string>* Colors, bool ColumnMode)
 {
     const TTextPos at = Cursor;
     const Integer c = at.Column.Value, l = at.Line;
     if (Lines.size() == 1) {
         const Integer a = InsertLine(*this, Lines, Colors, 0);
         SetSelection(stStream, at, {TDisplayColumn(c + a), l});
+        if (ColumnMode)
+            CursorDown();
+        else
+            MoveCursor(0, a);
         return;
     }
     Integer a = 0;

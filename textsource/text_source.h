@@ -459,7 +459,8 @@ private:
     void FinishBlockOperation();
     void InsertBlockLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors,
                           bool ColumnMode);
-    void InsertColumnLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors);
+    void InsertColumnLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors,
+                           bool ColumnMode);
     void InsertStreamLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors);
     std::vector<std::string> SelectedParts(bool Raw) const;
     bool CopyOrMoveToCursor(bool Move);
