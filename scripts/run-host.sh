@@ -6,8 +6,10 @@ bash scripts/install-deps.sh
 build=${BUILD_DIR:-build/release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPROJECT_TESTS=OFF
 cmake --build "$build"
-if [ ! -x "$build/hostapp/hostapp" ]; then
-  echo "The stand-in host is not built yet: there is no plug-in to open a file in." >&2
+plugin="$build/plugins/Corvel.so"
+if [ ! -f "$plugin" ]; then
+  echo "The Corvel plug-in is not built yet: the stand-in host ($build/hostapp/hostapp) can load" >&2
+  echo "and unload a plug-in library, but there is no plug-in to open a file in." >&2
   exit 1
 fi
-exec "$build/hostapp/hostapp" "$@"
+exec "$build/hostapp/hostapp" "$plugin" "$@"

@@ -1,19 +1,15 @@
 #include "platform/classes/color.h"
 
 #include "platform/classes/format.h"
+#include "platform/classes/ident_map.h"
 #include "platform/classes/int_scan.h"
 #include "platform/classes/text_case.h"
 
 namespace {
 
-struct ColorName {
-    TColor Color;
-    const char* Name;
-};
-
 // The names streamed files may hold. Where two names share a value, the
 // first one is written.
-constexpr ColorName ColorNames[] = {
+constexpr TIdentMapEntry ColorNames[] = {
     {clBlack, "clBlack"},
     {clMaroon, "clMaroon"},
     {clGreen, "clGreen"},
@@ -79,22 +75,12 @@ Integer ColorToRGB(TColor Color)
 
 bool ColorToIdent(TColor Color, std::string& Ident)
 {
-    for (const ColorName& n : ColorNames)
-        if (n.Color == Color) {
-            Ident = n.Name;
-            return true;
-        }
-    return false;
+    return IntToIdent(Color, Ident, ColorNames);
 }
 
 bool IdentToColor(std::string_view Ident, TColor& Color)
 {
-    for (const ColorName& n : ColorNames)
-        if (SameText(Ident, n.Name)) {
-            Color = n.Color;
-            return true;
-        }
-    return false;
+    return IdentToInt(Ident, Color, ColorNames);
 }
 
 std::string ColorToString(TColor Color)

@@ -1,16 +1,12 @@
 #include "platform/classes/font.h"
 
 #include "platform/classes/arithmetic.h"
+#include "platform/classes/ident_map.h"
 #include "platform/classes/text_case.h"
 
 namespace {
 
-struct CharsetName {
-    TFontCharset Charset;
-    const char* Name;
-};
-
-constexpr CharsetName CharsetNames[] = {
+constexpr TIdentMapEntry CharsetNames[] = {
     {ANSI_CHARSET, "ANSI_CHARSET"},
     {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
     {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
@@ -36,22 +32,16 @@ constexpr CharsetName CharsetNames[] = {
 
 bool CharsetToIdent(TFontCharset Charset, std::string& Ident)
 {
-    for (const CharsetName& n : CharsetNames)
-        if (n.Charset == Charset) {
-            Ident = n.Name;
-            return true;
-        }
-    return false;
+    return IntToIdent(Charset, Ident, CharsetNames);
 }
 
 bool IdentToCharset(std::string_view Ident, TFontCharset& Charset)
 {
-    for (const CharsetName& n : CharsetNames)
-        if (SameText(Ident, n.Name)) {
-            Charset = n.Charset;
-            return true;
-        }
-    return false;
+    Integer value = 0;
+    if (!IdentToInt(Ident, value, CharsetNames))
+        return false;
+    Charset = static_cast<TFontCharset>(value);
+    return true;
 }
 
 void TFont::Assign(TPersistent* Source)

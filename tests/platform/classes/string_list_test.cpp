@@ -1,6 +1,8 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/string_list.h"
 
+#include "tests/support/lines.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,15 +10,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines LinesOf(const TStrings& S)
-{
-    Lines v;
-    for (Integer i = 0; i < S.GetCount(); ++i)
-        v.push_back(S.Get(i));
-    return v;
-}
 
 void Fill(TStrings& S, const Lines& lines)
 {
@@ -216,7 +209,7 @@ TEST(StringList, AssignCopiesStringsAndObjects)
     EXPECT_THROW(dest.Assign(nullptr), EConvertError);
 }
 
-TEST(StringList, AppendingManyIsLinear)
+TEST(StringList, HoldsAHundredThousandAppendedEntries)
 {
     TStringList list;
     for (int i = 0; i < 100000; ++i)

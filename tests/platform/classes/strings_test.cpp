@@ -3,6 +3,8 @@
 #include "platform/classes/string_list.h"
 #include "platform/classes/string_stream.h"
 
+#include "tests/support/lines.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,15 +13,6 @@ using namespace std::string_literals;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines LinesOf(const TStrings& S)
-{
-    Lines v;
-    for (Integer i = 0; i < S.GetCount(); ++i)
-        v.push_back(S.Get(i));
-    return v;
-}
 
 // A subclass with only the abstract primitives, as the system's own line
 // lists are: everything else must come from TStrings.

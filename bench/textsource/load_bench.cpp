@@ -1,0 +1,97 @@
+// Loading a million-line netlist: the text source against a plain read and
+// split of the same bytes, and the memory the loaded document holds.
+#include "netlist_corpus.h"
+
+#include "platform/classes/file_stream.h"
+#include "textsource/text_source.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t CorpusLines = 1000001;
+
+const std::string& CorpusPath()
+{
+    static const std::string path = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string p = std::string(tmp && *tmp ? tmp : "/tmp") + "/netlist_bench.cir";
+        std::ofstream(p, std::ios::binary) << MakeNetlist(CorpusLines);
+        return p;
+    }();
+    return path;
+}
+
+std::vector<std::string> ReadAndSplit(const std::string& Path)
+{
+    std::ifstream in(Path, std::ios::binary | std::ios::ate);
+    std::string text(std::size_t(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), std::streamsize(text.size()));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.emplace_back(text, start, end - start);
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+void BM_PlainReadAndSplit(benchmark::State& State)
+{
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ReadAndSplit(CorpusPath()));
+}
+BENCHMARK(BM_PlainReadAndSplit)->Unit(benchmark::kMillisecond);
+
+void BM_SourceLoadFromStream(benchmark::State& State)
+{
+    for (auto _ : State) {
+        TCustomMemoSource source(nullptr);
+        TFileStream stream(CorpusPath(), fmOpenRead);
+        source.LoadFromStream(&stream);
+        benchmark::DoNotOptimize(source.GetLineCount());
+    }
+}
+BENCHMARK(BM_SourceLoadFromStream)->Unit(benchmark::kMillisecond);
+
+// The allocator's bytes in use, mapped blocks included (a loaded text is one).
+std::size_t BytesInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Bytes the loaded document holds beyond the file's size, per line.
+void BM_SourceMemoryPerLine(benchmark::State& State)
+{
+    const std::string& path = CorpusPath();
+    const double fileSize = double(TFileStream(path, fmOpenRead).GetSize());
+    for (auto _ : State) {
+        const std::size_t before = BytesInUse();
+        auto source = std::make_unique<TCustomMemoSource>(nullptr);
+        {
+            TFileStream stream(path, fmOpenRead);
+            source->LoadFromStream(&stream);
+        }
+        const double held = double(BytesInUse() - before);
+        State.counters["file_bytes"] = fileSize;
+        State.counters["held_bytes"] = held;
+        State.counters["bytes_per_line"] = (held - fileSize) / double(source->GetLineCount());
+        std::printf("loaded %d lines: file %.0f bytes, held %.0f bytes, %.1f bytes per line beyond the text\n",
+                    source->GetLineCount(), fileSize, held, (held - fileSize) / double(source->GetLineCount()));
+    }
+}
+BENCHMARK(BM_SourceMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,6 @@
+// The foundation's message texts.
+#pragma once
+
+namespace FoundationConsts {
+inline constexpr const char* SDuplicateItem = "Can't insert duplicate item";
+} // namespace FoundationConsts

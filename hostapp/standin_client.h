@@ -1,0 +1,99 @@
+// The stand-in host's client: what the plug-ins reach through IClient and
+// IProcessRunner. It loads plug-in libraries, delivers notifications to every
+// module, opens documents through the module that serves their kind, and
+// answers or records the processes the plug-ins run.
+#pragma once
+
+#include "hostapp/common_dialogs.h"
+#include "hostapp/plugin_library.h"
+
+#include "host/client_interfaces.h"
+#include "platform/classes/interfaced_object.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TStandInClient : public TInterfaced<IProcessRunner, TInterfaced<IClient>> {
+    DECLARE_CLASS(TStandInClient, TInterfaced<IProcessRunner, TInterfaced<IClient>>)
+public:
+    TStandInClient() = default;
+    ~TStandInClient() override;
+
+    // Loads a plug-in library and keeps its module; Exception when it fails.
+    IServerModule* LoadPlugin(const std::string& FileName);
+    // Releases the open documents and every module, then unloads the
+    // libraries, newest first.
+    void UnloadPlugins();
+    Integer GetModuleCount() const { return static_cast<Integer>(Libraries.size()); }
+    IServerModule* GetModule(Integer Index) const;
+
+    // The module that opens documents of Kind (compared without case);
+    // unlisted kinds go to the first module.
+    void SetKindModule(const std::string& Kind, const std::string& ModuleName);
+    void SetCurrentView(IServerView* View) { CurrentView = TInterfacePtr<IServerView>(View); }
+    void SetWindowHandles(HWND Application, HWND MainWindow);
+    TCommonDialogScript& CommonDialogs() { return Dialogs; }
+    // Every notification delivered, as "code text".
+    const std::vector<std::string>& GetBroadcasts() const { return Broadcasts; }
+
+    // IClient
+    void BroadcastNotification(IDocumentNotification* Notification) override;
+    HWND GetApplicationHandle() override { return ApplicationHandle; }
+    IServerView* GetCurrentView() override;
+    HWND GetMainWindowHandle() override { return MainWindowHandle; }
+    IClientGUI* GetGUI() override { return nullptr; }
+    IServerDocument* OpenDocument(const char* Kind, const char* FileName) override;
+    void ShowDocument(IServerDocument* Document) override;
+    const char* GetProcessServerFileName(const char* ProcessReference) override;
+
+    // IProcessRunner
+    LongBool RunProcess(const char* ProcessName, char* Parameters, Integer BufferSize, IServerView* View) override;
+
+    // The entries no plug-in calls.
+    void Unused3() override {}
+    void Unused5() override {}
+    void Unused6() override {}
+    void Unused7() override {}
+    void Unused8() override {}
+    void Unused10() override {}
+    void Unused11() override {}
+    void Unused12() override {}
+    void Unused14() override {}
+    void Unused16() override {}
+    void Unused18() override {}
+    void Unused19() override {}
+    void Unused20() override {}
+    void Unused21() override {}
+    void Unused22() override {}
+    void Unused23() override {}
+    void Unused25() override {}
+    void Unused26() override {}
+    void Unused27() override {}
+    void Unused28() override {}
+    void Unused29() override {}
+    void Unused30() override {}
+    void Unused32() override {}
+    void Unused33() override {}
+    void Unused34() override {}
+    void Unused35() override {}
+    void Unused36() override {}
+    void Unused37() override {}
+    void Unused38() override {}
+    void Unused40() override {}
+    void Unused41() override {}
+
+private:
+    IServerModule* ModuleForKind(const std::string& Kind) const;
+
+    std::vector<std::unique_ptr<TPluginLibrary>> Libraries;
+    std::vector<TInterfacePtr<IServerDocument>> Documents;
+    std::map<std::string, std::string> KindModules; // upper-case kind -> module name
+    TInterfacePtr<IServerView> CurrentView;
+    HWND ApplicationHandle = 0;
+    HWND MainWindowHandle = 0;
+    TCommonDialogScript Dialogs;
+    std::vector<std::string> Broadcasts;
+    std::string ServerFileName; // the text GetProcessServerFileName answers
+};

@@ -1,0 +1,18 @@
+#include "foundation/hyperlink.h"
+
+#include <gtest/gtest.h>
+
+TEST(Hyperlink, WebAndMailAddresses)
+{
+    struct Case {
+        const char* Text;
+        bool Link;
+    } cases[] = {
+        {"www.x.org", true},   {"WwW.x", true},       {"http://a", true},     {"Gopher://g", true},
+        {"ftp://f", true},     {"mailto:me", true},   {"me@host.org", true},  {"me@_h.x", true},
+        {"me@host", false},    {"a.b@host", false},   {"me@", false},         {"a@b@c.d", false},
+        {"me@.org", false},    {"httpx://a", false},  {"xwww.a", false},      {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsHyperlink(c.Text), c.Link) << c.Text;
+}

@@ -1,0 +1,117 @@
+#include "foundation/notifier_list.h"
+#include "foundation/simple_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class TView : public TComponent {
+public:
+    TView(char Name, std::string& Trace) : TComponent(nullptr), Name(Name), Trace(Trace) {}
+    void Changed(TObject*, Integer, Integer)
+    {
+        Trace += Name;
+        if (Leave)
+            Leave->Remove(Remove);
+    }
+    void Other(TObject*, Integer, Integer) { Trace += char(Name - 32); }
+    void Notification(TComponent* AComponent, TOperation Operation) override
+    {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove)
+            Removed += 1;
+    }
+    TNotifierProc Proc() { return TNotifierProc::Bind<&TView::Changed>(this); }
+
+    char Name;
+    std::string& Trace;
+    TNotifierList* Leave = nullptr;
+    TNotifierProc Remove;
+    int Removed = 0;
+};
+
+class TPlainParser : public TSimpleParser {
+public:
+    using TSimpleParser::TSimpleParser;
+    Integer ParseLine(std::string_view, Integer State, std::string&) override { return State; }
+    void Changed() { GetListeners()->Notify(this, 0, 0); }
+};
+
+} // namespace
+
+TEST(NotifierList, HeldOnceNewestFirst)
+{
+    std::string trace;
+    TView a('a', trace), b('b', trace);
+    TNotifierList list;
+    list.Add(a.Proc());
+    list.Add(b.Proc());
+    list.Add(a.Proc()); // moves to the end
+    EXPECT_EQ(list.GetCount(), 2);
+    list.Notify(nullptr, 0, 0);
+    EXPECT_EQ(trace, "ab");
+    list.Add(TNotifierProc::Bind<&TView::Other>(&a));
+    trace.clear();
+    list.Notify(nullptr, 0, 0);
+    EXPECT_EQ(trace, "Aab");
+    list.Remove(a.Proc());
+    EXPECT_EQ(list.GetCount(), 2);
+    list.RemoveObject(&a);
+    EXPECT_EQ(list.GetCount(), 1);
+    TNotifierList empty;
+    empty.Notify(nullptr, 0, 0);
+}
+
+TEST(NotifierList, HandlersRemovedDuringTheWalkAreSkipped)
+{
+    std::string trace;
+    TView a('a', trace), b('b', trace), c('c', trace);
+    TNotifierList list;
+    for (TView* v : {&a, &b, &c})
+        list.Add(v->Proc());
+    c.Leave = &list;
+    c.Remove = b.Proc(); // c, the newest, removes b before b's turn
+    list.Notify(nullptr, 0, 0);
+    EXPECT_EQ(trace, "ca");
+    trace.clear();
+    a.Leave = &list;
+    a.Remove = a.Proc(); // removing oneself
+    list.Notify(nullptr, 0, 0);
+    EXPECT_EQ(trace, "ca");
+    EXPECT_EQ(list.GetCount(), 1);
+}
+
+TEST(SimpleParser, PrepareColorStringSizesToTheLine)
+{
+    TPlainParser parser(nullptr);
+    std::string colors = "old bytes";
+    parser.PrepareColorString(0, "abc", colors);
+    EXPECT_EQ(colors, std::string(3, '\0'));
+    parser.PrepareColorString(0, "", colors);
+    EXPECT_EQ(colors, "");
+    TColor color = 5;
+    EXPECT_FALSE(parser.GetBackColor(0, color));
+    EXPECT_EQ(color, 5);
+    EXPECT_EQ(parser.GetFont(0), nullptr);
+}
+
+TEST(SimpleParser, DestructionTellsListeningComponentsAndFreedListenersLeave)
+{
+    std::string trace;
+    TView a('a', trace), b('b', trace);
+    auto* parser = new TPlainParser(nullptr);
+    parser->AddListener(a.Proc());
+    parser->AddListener(a.Proc());
+    {
+        TView gone('g', trace);
+        parser->AddListener(gone.Proc());
+        parser->AddListener(b.Proc());
+    } // gone is freed: its entry goes with it
+    parser->Changed();
+    EXPECT_EQ(trace, "ba");
+    delete parser;
+    EXPECT_EQ(a.Removed, 1);
+    EXPECT_EQ(b.Removed, 1);
+}

@@ -1,0 +1,86 @@
+// A text source with a recording view, for the text-source tests.
+#pragma once
+
+#include "foundation/simple_parser.h"
+#include "platform/classes/memory_stream.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+
+#include <string>
+#include <vector>
+
+struct TNotice {
+    Integer First, Last;
+    UInt64 State;
+    friend bool operator==(const TNotice&, const TNotice&) = default;
+};
+
+// Exposes the cursor and selection setters that the cursor layer will own,
+// and counts undo clearing.
+class TTestSource : public TCustomMemoSource {
+public:
+    using TCustomMemoSource::TCustomMemoSource;
+    using TCustomMemoSource::PlaceCursor;
+    using TCustomMemoSource::SetCursorPos;
+    using TCustomMemoSource::SetSelection;
+    int UndoClears = 0;
+
+protected:
+    void ClearUndo() override { ++UndoClears; }
+};
+
+class TRecordingView : public TComponent {
+public:
+    TRecordingView() : TComponent(nullptr) {}
+    void Changed(TObject* Sender, Integer First, Integer Last)
+    {
+        Notices.push_back({First, Last, static_cast<TCustomMemoSource*>(Sender)->GetUpdateState().Bits()});
+    }
+    TNotifierProc Proc() { return TNotifierProc::Bind<&TRecordingView::Changed>(this); }
+    std::vector<TNotice> Notices;
+};
+
+// Colours every character 5 and counts the lines it parses; a line holding
+// "/*" opens a comment state that one holding "*/" closes.
+class TCountingParser : public TSimpleParser {
+public:
+    using TSimpleParser::TSimpleParser;
+    Integer ParseLine(std::string_view Text, Integer StartState, std::string& ColorS) override
+    {
+        Parsed.push_back(GetLineIndex());
+        ColorS.assign(Text.size(), char(StartState ? 2 : 5));
+        if (Text.find("/*") != std::string_view::npos)
+            return 1;
+        if (Text.find("*/") != std::string_view::npos)
+            return 0;
+        return StartState;
+    }
+    void Announce() { GetListeners()->Notify(this, 0, 0); }
+    std::vector<Integer> Parsed;
+};
+
+inline std::string StreamText(TMemoryStream& S)
+{
+    std::string out(std::size_t(S.GetSize()), '\0');
+    S.SetPosition(0);
+    if (!out.empty())
+        S.ReadBuffer(out.data(), Integer(out.size()));
+    return out;
+}
+
+inline void LoadText(TCustomMemoSource& Source, const std::string& Text)
+{
+    TMemoryStream stream;
+    if (!Text.empty())
+        stream.WriteBuffer(Text.data(), Integer(Text.size()));
+    stream.SetPosition(0);
+    Source.LoadFromStream(&stream);
+}
+
+inline std::vector<std::string> AllLines(TCustomMemoSource& Source)
+{
+    std::vector<std::string> out;
+    for (Integer i = 0; i < Source.GetLines()->GetCount(); ++i)
+        out.push_back(Source.GetLines()->Get(i));
+    return out;
+}

@@ -1,0 +1,147 @@
+#include "source_fixture.h"
+
+#include "platform/classes/exception.h"
+#include "platform/classes/string_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using Strings = std::vector<std::string>;
+
+TEST(SourceLines, LoadingAcceptsEveryLineEndAndCutsTrailingBlanks)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "one\r\ntwo\rthree\nfour  \t\r\n");
+    EXPECT_EQ(AllLines(source), (Strings{"one", "two", "three", "four"}));
+    EXPECT_FALSE(source.GetModified());
+    source.SetKeepTrailingBlanks(true);
+    source.GetLines()->SetText("a \r\nb");
+    EXPECT_EQ(AllLines(source), (Strings{"a ", "b"}));
+}
+
+TEST(SourceLines, NulBytesDoNotEndTheText)
+{
+    TTestSource source(nullptr);
+    const std::string text("before\0after\r\nnext", 18);
+    LoadText(source, text);
+    ASSERT_EQ(source.GetLineCount(), 2);
+    EXPECT_EQ(source.GetLineText(0), std::string_view("before\0after", 12));
+    TMemoryStream out;
+    source.SaveToStream(&out);
+    EXPECT_EQ(StreamText(out), text);
+}
+
+TEST(SourceLines, SavingInEachFormat)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "a\nb");
+    TMemoryStream windows, unix;
+    source.SaveToStream(&windows);
+    source.SetOutFormat(ofUnix);
+    source.SaveToStream(&unix);
+    EXPECT_EQ(StreamText(windows), "a\r\nb");
+    EXPECT_EQ(StreamText(unix), "a\nb\n");
+}
+
+TEST(SourceLines, TabsBecomeBlanksUnlessKept)
+{
+    TTestSource source(nullptr);
+    source.SetSpacesInTab(3);
+    source.GetLines()->Add("a\tb");
+    EXPECT_EQ(source.GetLineText(0), "a   b");
+    source.SetOptions(DefaultStringsOptions + TStringsOptions{soUseTabCharacter});
+    source.GetLines()->Add("a\tb");
+    EXPECT_EQ(source.GetLines()->Get(1), "a        b"); // to the stop at 9
+    EXPECT_EQ(source.GetLines()->GetText(), "a   b\r\na\tb");
+    source.SetOptions({});
+    LoadText(source, "\tx");
+    EXPECT_EQ(source.GetLineText(0), "   x");
+}
+
+TEST(SourceLines, ChangesThroughLinesAreNotUndoableAndReportRanges)
+{
+    TTestSource source(nullptr);
+    TRecordingView view;
+    LoadText(source, "l0\nl1\nl2\nl3");
+    source.AddNotifier(false, view.Proc());
+    const int clears = source.UndoClears;
+    source.GetLines()->Put(2, "changed");
+    source.GetLines()->Insert(1, "new");
+    source.GetLines()->Delete(0);
+    source.GetLines()->Exchange(0, 1);
+    EXPECT_EQ(AllLines(source), (Strings{"new", "l1", "changed", "l3"}));
+    EXPECT_EQ(source.UndoClears - clears, 3);
+    ASSERT_EQ(view.Notices.size(), 3u);
+    EXPECT_EQ(view.Notices[0].First, 2);
+    EXPECT_EQ(view.Notices[0].Last, 2);
+    EXPECT_EQ(view.Notices[1].First, 1);
+    EXPECT_EQ(view.Notices[1].Last, MaxInt);
+    EXPECT_TRUE(source.GetModified());
+    EXPECT_EQ(source.GetCursor(), TTextPos{}); // a safe update puts the cursor back
+}
+
+TEST(SourceLines, ZeroLineDocument)
+{
+    TTestSource source(nullptr);
+    EXPECT_EQ(source.GetLineCount(), 0);
+    EXPECT_EQ(source.GetLines()->Get(0), "");
+    EXPECT_EQ(source.GetLineItem(0), nullptr);
+    EXPECT_EQ(source.GetLines()->GetObject(-1), nullptr);
+    std::string colors = "x";
+    source.GetLineAttributes(0, colors);
+    EXPECT_EQ(colors, "");
+    EXPECT_EQ(source.GetAttributeAt({}), 0);
+    EXPECT_EQ(source.GetWordAtCursor(), "");
+    EXPECT_FALSE(source.ReparseLine(0));
+    source.MatchBracket();
+    source.RequestMaxLineLength(true);
+    EXPECT_EQ(source.GetMaxLineIndex(), -1);
+    source.GetLines()->Delete(0);
+    source.GetLines()->Clear();
+    TMemoryStream out;
+    source.SaveToStream(&out);
+    EXPECT_EQ(out.GetSize(), 0);
+}
+
+TEST(SourceLines, CopyLinesLeavesReadOnlyLinesOutOnRequest)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "a\nsecret\nb");
+    source.GetLineItem(1)->SetFlag(lfReadOnly, true);
+    TStringList copy;
+    source.CopyLinesTo(&copy, false);
+    EXPECT_EQ(copy.GetCount(), 3);
+    source.SetOptions(DefaultStringsOptions + TStringsOptions{soExcludeReadOnlyLines});
+    source.CopyLinesTo(&copy, false);
+    EXPECT_EQ(copy.GetText(), "a\r\nb\r\n");
+}
+
+TEST(SourceLines, SelectionAsLines)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "abcdef\nghij\nkl");
+    source.SetSelection(stStream, {TDisplayColumn(2), 0}, {TDisplayColumn(3), 2});
+    ASSERT_EQ(source.GetSelectionStrings()->GetCount(), 3);
+    EXPECT_EQ(source.GetSelectionStrings()->Get(0), "cdef");
+    EXPECT_EQ(source.GetSelectionStrings()->Get(1), "ghij");
+    EXPECT_EQ(source.GetSelectionStrings()->Get(2), "kl ");
+    source.SetSelection(stBlock, {TDisplayColumn(3), 1}, {TDisplayColumn(5), 1});
+    EXPECT_EQ(source.GetSelectionStrings()->Get(0), "j  "); // padded past the line end
+    source.GetSelectionStrings()->Delete(0);
+    EXPECT_EQ(source.GetLineCount(), 3);
+}
+
+TEST(SourceLines, FilesRoundTrip)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "x\ny");
+    source.SetOutFormat(ofMac);
+    const std::string path = std::string(std::getenv("TMPDIR")) + "/doc.txt";
+    source.SaveToFile(path);
+    TTestSource again(nullptr);
+    again.LoadFromFile(path);
+    EXPECT_EQ(AllLines(again), (Strings{"x", "y"}));
+    EXPECT_THROW(again.LoadFromFile(path + ".missing"), EFOpenError);
+    EXPECT_EQ(again.GetUpdateCount(), 0);
+}

@@ -1,0 +1,156 @@
+#include "source_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Lines(int Count)
+{
+    std::string text;
+    for (int i = 0; i < Count; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+TEST(SourceParsing, LoadingMakesNoColourStrings)
+{
+    TTestSource source(nullptr);
+    TCountingParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    LoadText(source, Lines(50));
+    EXPECT_TRUE(parser.Parsed.empty());
+    EXPECT_EQ(source.GetLineItem(3)->ColorString(), "");
+}
+
+TEST(SourceParsing, ReadsParseLazilyWithALookAhead)
+{
+    TTestSource source(nullptr);
+    TCountingParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    LoadText(source, Lines(1000));
+    std::string colors;
+    source.GetLineAttributes(10, colors);
+    EXPECT_EQ(colors, std::string(7, '\5'));
+    ASSERT_EQ(parser.Parsed.size(), 111u); // lines 0..110
+    parser.Parsed.clear();
+    source.GetLineAttributes(50, colors); // already parsed
+    EXPECT_TRUE(parser.Parsed.empty());
+
+    // An edit that opens a comment: the line reports the change, and the
+    // next read parses from it to the look-ahead past the asked line.
+    source.GetLines()->Put(300, "/* open");
+    source.GetLineAttributes(500, colors);
+    EXPECT_EQ(parser.Parsed.front(), 111);
+    EXPECT_EQ(parser.Parsed.back(), 600);
+    EXPECT_EQ(colors, std::string(8, '\2')); // inside the comment
+    parser.Parsed.clear();
+    source.GetLines()->Put(300, "closed");
+    TMemoUpdate update(source, 5);
+    EXPECT_TRUE(source.ReparseLine(300));
+    update.Close();
+    EXPECT_EQ(parser.Parsed, std::vector<Integer>{300});
+    EXPECT_EQ(source.GetLastChangedLine(), MaxInt);
+}
+
+TEST(SourceParsing, UnchangedStartStatesAreNotParsedAgain)
+{
+    TTestSource source(nullptr);
+    TCountingParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    LoadText(source, Lines(20));
+    std::string colors;
+    source.GetLineAttributes(0, colors);
+    parser.Parsed.clear();
+    source.GetLines()->Put(5, "edited");
+    source.GetLineAttributes(19, colors); // still parsed: nothing to do
+    EXPECT_TRUE(parser.Parsed.empty());
+    source.GetLineAttributes(5, colors); // lines 6.. start as before
+    EXPECT_EQ(parser.Parsed, std::vector<Integer>{5});
+}
+
+TEST(SourceParsing, ParserChangeReparsesEverything)
+{
+    TTestSource source(nullptr);
+    TCountingParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    LoadText(source, Lines(5));
+    TRecordingView view;
+    source.AddNotifier(false, view.Proc());
+    std::string colors;
+    source.GetLineAttributes(4, colors);
+    parser.Announce();
+    ASSERT_EQ(view.Notices.size(), 1u);
+    EXPECT_EQ(view.Notices[0].First, 0);
+    EXPECT_EQ(view.Notices[0].Last, MaxInt);
+    EXPECT_FALSE(source.GetLineItem(4)->HasFlag(lfParsed));
+    EXPECT_EQ(source.GetLineItem(4)->ColorString(), "");
+}
+
+TEST(SourceParsing, UrlsWithoutAParser)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "mail joe@example.com now\nxwww.example.org\nwww.example.org");
+    std::string colors;
+    source.GetLineAttributes(0, colors);
+    EXPECT_EQ(colors, ""); // no parser, no URL highlighting
+    source.SetHighlightUrls(true);
+    source.GetLineAttributes(0, colors);
+    EXPECT_EQ(colors, std::string(5, 0) + std::string(15, 12) + std::string(4, 0));
+    source.GetLineAttributes(1, colors);
+    EXPECT_EQ(colors, std::string(16, 0));
+    source.GetLineAttributes(2, colors);
+    EXPECT_EQ(colors, std::string(15, 12));
+}
+
+TEST(SourceParsing, AttributeAtStepsOverUrls)
+{
+    TTestSource source(nullptr);
+    TCountingParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    source.SetHighlightUrls(true);
+    LoadText(source, "go www.x.org");
+    EXPECT_EQ(source.GetAttributeAt({TDisplayColumn(8), 0}), 5);
+    EXPECT_EQ(source.GetAttributeAt({TDisplayColumn(0), 0}), 5);
+    EXPECT_EQ(source.GetAttributeAt({TDisplayColumn(99), 0}), 5);
+    source.SetDefaultAttribute(7);
+    EXPECT_EQ(source.GetAttributeAt({TDisplayColumn(8), 0}), 7);
+    EXPECT_EQ(source.GetAttributeAt({TDisplayColumn(8), 1}), 0);
+}
+
+namespace {
+
+// Marks quoted text with style 1, as the default styles' string style.
+class TQuoteParser : public TSimpleParser {
+public:
+    using TSimpleParser::TSimpleParser;
+    Integer ParseLine(std::string_view Text, Integer State, std::string& ColorS) override
+    {
+        bool quoted = false;
+        for (std::size_t i = 0; i < Text.size(); ++i) {
+            if (Text[i] == '"')
+                quoted = !quoted;
+            ColorS[i] = char(quoted || Text[i] == '"' ? 1 : 0);
+        }
+        return State;
+    }
+};
+
+} // namespace
+
+TEST(SourceParsing, BracketMatchingMovesTheCursor)
+{
+    TTestSource source(nullptr);
+    TQuoteParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    LoadText(source, "f(\"(\",\n  x)");
+    source.SetCursorPos({TDisplayColumn(1), 0});
+    source.MatchBracket();
+    EXPECT_EQ(source.GetCursor(), (TTextPos{TDisplayColumn(3), 1}));
+    source.MatchBracket();
+    EXPECT_EQ(source.GetCursor(), (TTextPos{TDisplayColumn(1), 0}));
+    source.SetCursorPos({TDisplayColumn(3), 0}); // the "(" inside the string
+    source.MatchBracketForward();
+    EXPECT_EQ(source.GetCursor(), (TTextPos{TDisplayColumn(3), 0}));
+}

@@ -1,0 +1,189 @@
+#include "platform/classes/stream.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_output.h"
+#include "textsource/text_source.h"
+
+#include <algorithm>
+
+namespace {
+
+// Empties the undo lists on leaving the scope, however it is left.
+struct TClearUndoOnExit {
+    TCustomMemoSource& Source;
+    ~TClearUndoOnExit() { Source.ClearUndoLists(); }
+};
+
+// A Lines change that is not undoable: its own update, then both undo lists
+// emptied, also when the change fails.
+template <class Body>
+void NotUndoable(TCustomMemoSource& Source, Integer Code, bool Safe, Body&& Change)
+{
+    TClearUndoOnExit clear{Source};
+    TMemoUpdate update(Source, Code, Safe);
+    Change();
+    update.Close();
+}
+
+} // namespace
+
+std::string TExternalStrings::Converted(const std::string& S) const
+{
+    if (Source.Options.Contains(soUseTabCharacter) || S.find('\t') == std::string::npos)
+        return S;
+    std::string out;
+    out.reserve(S.size() + 16);
+    for (char c : S) {
+        if (c == '\t')
+            out.append(std::size_t(Source.SpacesInTab), ' ');
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string TExternalStrings::Get(Integer Index) const
+{
+    return Source.InternalStrings->Get(Index);
+}
+
+TObject* TExternalStrings::GetObject(Integer Index) const
+{
+    return Source.InternalStrings->GetObject(Index);
+}
+
+void TExternalStrings::PutObject(Integer Index, TObject* AObject)
+{
+    Source.InternalStrings->PutObject(Index, AObject);
+}
+
+Integer TExternalStrings::GetCount() const
+{
+    return Source.InternalStrings->GetCount();
+}
+
+void TExternalStrings::Put(Integer Index, const std::string& S)
+{
+    NotUndoable(Source, ChangeCode::LinesPut, true, [&] {
+        Source.InternalStrings->Put(Index, Converted(S));
+        Source.MarkTextChanged(Index, Index);
+    });
+}
+
+void TExternalStrings::Insert(Integer Index, const std::string& S)
+{
+    if (Source.QuickLoad) {
+        std::string line = Converted(S);
+        if (!Source.KeepTrailingBlanks)
+            while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ')
+                line.pop_back();
+        Source.InternalStrings->Insert(Index, line);
+        return;
+    }
+    NotUndoable(Source, ChangeCode::LinesInsert, true, [&] {
+        Source.PlaceCursor({TDisplayColumn(0), Index});
+        Source.ShiftPositionsForBreak({TDisplayColumn(0), Index});
+        Source.InternalStrings->Insert(Index, Converted(S));
+        Source.MarkTextChanged(Index, MaxInt);
+    });
+}
+
+void TExternalStrings::Delete(Integer Index)
+{
+    NotUndoable(Source, ChangeCode::LinesDelete, true, [&] {
+        Source.PlaceCursor({TDisplayColumn(0), Index});
+        Source.ShiftPositionsForJoin({TDisplayColumn(0), Index});
+        Source.InternalStrings->Delete(Index);
+        Source.MarkTextChanged(Index, MaxInt);
+    });
+}
+
+void TExternalStrings::Clear()
+{
+    NotUndoable(Source, ChangeCode::LinesClear, true, [&] {
+        Source.InternalStrings->Clear();
+        Source.DropSelectionAndCursor();
+        Source.MarkTextChanged(0, MaxInt);
+        Source.ClearBookmarksAndHiddenLines();
+        Source.ComputeMaxLineLength();
+    });
+}
+
+std::string TExternalStrings::GetTextStr() const
+{
+    TIgnoreTabs raw(*Source.InternalStrings);
+    return Source.InternalStrings->GetTextStr();
+}
+
+void TExternalStrings::SetTextStr(const std::string& Value)
+{
+    LoadText(Value);
+}
+
+// The quick load: the text's buffer becomes the line store's, trailing
+// blanks are cut and tabs converted in place, and the whole text is marked
+// changed once instead of per line.
+void TExternalStrings::LoadText(std::string Text)
+{
+    NotUndoable(Source, ChangeCode::LinesUpdate, false, [&] {
+        Source.QuickLoad = true;
+        struct TQuickLoadOff {
+            bool& Flag;
+            ~TQuickLoadOff() { Flag = false; }
+        } off{Source.QuickLoad};
+        TLineStore& store = Source.InternalStrings->GetStore();
+        store.Load(std::move(Text), Source.KeepTrailingBlanks);
+        if (!Source.Options.Contains(soUseTabCharacter))
+            for (Integer i = 0; i < store.Count(); ++i)
+                if (store.Text(i).find('\t') != std::string_view::npos)
+                    store.SetText(i, Converted(std::string(store.Text(i))));
+        Source.DropSelectionAndCursor();
+        Source.MarkTextChanged(0, MaxInt);
+        Source.ClearBookmarksAndHiddenLines();
+        Source.ComputeMaxLineLength();
+    });
+}
+
+void TExternalStrings::Assign(TPersistent* ASource)
+{
+    TClearUndoOnExit clear{Source};
+    TSourceStrings::Assign(ASource);
+    Source.SetCursorPos({});
+}
+
+void TExternalStrings::LoadFromStream(TStream* Stream)
+{
+    const Int64 size = Stream->GetSize() - Stream->GetPosition();
+    std::string text;
+    if (size > 0) {
+        Stream->CheckRemaining(size);
+        text.resize(std::size_t(size));
+        for (std::size_t done = 0; done < text.size();) {
+            const Integer chunk = Integer(std::min<std::size_t>(text.size() - done, 1u << 30));
+            Stream->ReadBuffer(text.data() + done, chunk);
+            done += std::size_t(chunk);
+        }
+    }
+    LoadText(std::move(text));
+}
+
+void TExternalStrings::SaveToStream(TStream* Stream) const
+{
+    TIgnoreTabs raw(*Source.InternalStrings);
+    const std::string bytes = SavedText(Source.InternalStrings->GetStore(), Source.OutFormat,
+                                        Source.Options.Contains(soExcludeReadOnlyLines));
+    for (std::size_t done = 0; done < bytes.size();) {
+        const Integer chunk = Integer(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        Stream->WriteBuffer(bytes.data() + done, chunk);
+        done += std::size_t(chunk);
+    }
+}
+
+void TExternalStrings::SetUpdateState(bool Updating)
+{
+    if (Updating) {
+        Source.BeginSafeUpdate(ChangeCode::LinesUpdate);
+        return;
+    }
+    TClearUndoOnExit clear{Source};
+    Source.EndUpdate();
+}

@@ -1,0 +1,196 @@
+#include "foundation/simple_parser.h"
+#include "platform/classes/path_text.h"
+#include "platform/classes/text_case.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every live source, for FindMemoSource.
+std::vector<TCustomMemoSource*>& MemoSourceList()
+{
+    static std::vector<TCustomMemoSource*> list;
+    return list;
+}
+
+// One insert/overwrite mode for all sources.
+bool OverwriteMode = false;
+
+} // namespace
+
+TCustomMemoSource::TCustomMemoSource(TComponent* AOwner)
+    : TComponent(AOwner),
+      InternalStrings(std::make_unique<TInternalStrings>()),
+      Lines(std::make_unique<TExternalStrings>(*this)),
+      SelectionStrings(std::make_unique<TSelectionStrings>(*this)),
+      Notifiers(std::make_unique<TNotifierList>())
+{
+    InternalStrings->OnGetTabString = TGetTabStringEvent::Bind<&TCustomMemoSource::ExpandTabs>(this);
+    MemoSourceList().push_back(this);
+}
+
+TCustomMemoSource::~TCustomMemoSource()
+{
+    Destroying();
+    std::erase(MemoSourceList(), this);
+    if (SyntaxParser) {
+        SyntaxParser->RemoveListener(TNotifierProc::Bind<&TCustomMemoSource::ParserChanged>(this));
+        RemoveFreeNotification(SyntaxParser);
+    }
+    // The views hear of it while the source is still whole.
+    SendRemoveNotifications(this, Notifiers.get());
+    Notifiers.reset();
+}
+
+Integer TCustomMemoSource::GetLineCount() const
+{
+    return InternalStrings->GetCount();
+}
+
+TStringItem* TCustomMemoSource::GetLineItem(Integer Line) const
+{
+    return InternalStrings->GetStore().Item(Line);
+}
+
+std::string_view TCustomMemoSource::GetLineText(Integer Line) const
+{
+    return InternalStrings->GetStore().Text(Line);
+}
+
+void TCustomMemoSource::SetLines(TStrings* Value)
+{
+    Lines->Assign(Value);
+}
+
+void TCustomMemoSource::SetOptions(TStringsOptions Value)
+{
+    const bool tabsWereOn = Options.Contains(soUseTabCharacter);
+    if (Value.Contains(soUseTabCharacter) && !tabsWereOn)
+        Value.Exclude(soSmartTab);
+    else if (tabsWereOn && Value.Contains(soSmartTab))
+        Value.Exclude(soUseTabCharacter);
+    const bool beyondEndOff = Options.Contains(soBeyondFileEnd) && !Value.Contains(soBeyondFileEnd);
+    Options = Value;
+    if (beyondEndOff && Cursor.Line > GetLineCount() - 1) {
+        const Integer last = std::max(GetLineCount() - 1, 0);
+        SetCursorPos({TDisplayColumn(Integer(GetDisplayText(last).size())), last});
+    }
+}
+
+void TCustomMemoSource::SetReadOnly(bool Value)
+{
+    if (Value == ReadOnly)
+        return;
+    TMemoUpdate update(*this, ChangeCode::ReadOnly);
+    ReadOnly = Value;
+    UpdateState.Include(msReadOnly);
+    update.Close();
+}
+
+void TCustomMemoSource::SetModified(bool Value)
+{
+    TMemoUpdate update(*this, ChangeCode::SetModified);
+    Modified = Value;
+    update.Close();
+}
+
+void TCustomMemoSource::SetBlockIndent(Integer Value)
+{
+    BlockIndent = std::clamp(Value, 0, TTabStops::MaxStop);
+}
+
+void TCustomMemoSource::SetSpacesInTab(Integer Value)
+{
+    SpacesInTab = Value >= 1 && Value <= 10 ? Value : 8;
+}
+
+bool TCustomMemoSource::SetObjectName(const std::string& Value)
+{
+    if (Value == ObjectName)
+        return true;
+    OldObjectName = ObjectName;
+    TMemoUpdate update(*this, ChangeCode::SetObjectName);
+    ObjectName = Value;
+    UpdateState.Include(msObjectName);
+    update.Close();
+    return true;
+}
+
+TCustomMemoSource* TCustomMemoSource::FindMemoSource(const std::string& Name)
+{
+    for (TCustomMemoSource* source : MemoSourceList())
+        if (SameText(source->ObjectName, Name))
+            return source;
+    return nullptr;
+}
+
+bool TCustomMemoSource::GetOverwriteMode() const
+{
+    return OverwriteMode;
+}
+
+void TCustomMemoSource::SetOverwriteMode(bool Value)
+{
+    if (Value == OverwriteMode)
+        return;
+    TMemoUpdate update(*this, ChangeCode::OverwriteMode);
+    OverwriteMode = Value;
+    UpdateState.Include(msOverwriteMode);
+    update.Close();
+}
+
+void TCustomMemoSource::SelectInsertMode()
+{
+    SetOverwriteMode(false);
+}
+
+void TCustomMemoSource::SelectOverwriteMode()
+{
+    SetOverwriteMode(true);
+}
+
+void TCustomMemoSource::ToggleOverwriteMode()
+{
+    SetOverwriteMode(!OverwriteMode);
+}
+
+void TCustomMemoSource::GetBackupFileName(const std::string& FileName, std::string& BackupName)
+{
+    std::string ext = ExtractFileExt(FileName);
+    const std::string stem = FileName.substr(0, FileName.size() - ext.size());
+    ext = ext.empty() ? ".~" : ("." "~" + ext.substr(1)).substr(0, 4);
+    BackupName = stem + ext;
+    OnGetBackupName(this, FileName, BackupName);
+}
+
+void TCustomMemoSource::Loaded()
+{
+    inherited::Loaded();
+    TMemoUpdate update(*this, ChangeCode::Loaded);
+    SetModified(false);
+    PlaceCursor({});
+    update.Close();
+    ClearUndoLists();
+}
+
+void TCustomMemoSource::Notification(TComponent* AComponent, TOperation Operation)
+{
+    inherited::Notification(AComponent, Operation);
+    if (Operation != opRemove)
+        return;
+    if (AComponent == SyntaxParser)
+        SetSyntaxParser(nullptr);
+    else if (Notifiers)
+        Notifiers->RemoveObject(AComponent);
+}
+
+void TCustomMemoSource::ResetPositions()
+{
+    TMemoUpdate update(*this, ChangeCode::ResetPositions);
+    SetSelection(stNone, {}, {});
+    PlaceCursor({});
+    update.Close();
+}

@@ -1,0 +1,89 @@
+#include "platform/classes/file_stream.h"
+#include "platform/classes/safe_save.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+
+void TCustomMemoSource::LoadFromFile(const std::string& FileName)
+{
+    TFileStream stream(FileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(&stream);
+}
+
+void TCustomMemoSource::SaveToFile(const std::string& FileName)
+{
+    SafeSaveFile(FileName, [&](TStream* Stream) { SaveToStream(Stream); });
+}
+
+void TCustomMemoSource::LoadFromStream(TStream* Stream)
+{
+    struct TClearUndoOnExit {
+        TCustomMemoSource& Source;
+        ~TClearUndoOnExit() { Source.ClearUndoLists(); }
+    } clear{*this};
+    TMemoUpdate update(*this, ChangeCode::LoadFromStream);
+    Lines->LoadFromStream(Stream);
+    UpdateState = FullRefreshStates;
+    MarkChanged(0, MaxInt);
+    ResetPositions();
+    PlaceCursor({});
+    update.Close();
+    SetModified(false);
+}
+
+void TCustomMemoSource::SaveToStream(TStream* Stream)
+{
+    Lines->SaveToStream(Stream);
+}
+
+void TCustomMemoSource::CopyLinesTo(TStrings* Strings, bool SelectionOnly)
+{
+    TStrings* from = SelectionOnly ? static_cast<TStrings*>(SelectionStrings.get()) : Lines.get();
+    if (!Options.Contains(soExcludeReadOnlyLines)) {
+        Strings->Assign(from);
+        return;
+    }
+    const Integer first = SelectionOnly ? TopLeft.Line : 0;
+    Strings->BeginUpdate();
+    try {
+        Strings->Clear();
+        for (Integer i = 0; i < from->GetCount(); ++i) {
+            const TStringItem* item = GetLineItem(first + i);
+            if (!item || !item->HasFlag(lfReadOnly))
+                Strings->Add(from->Get(i));
+        }
+    } catch (...) {
+        Strings->EndUpdate();
+        throw;
+    }
+    Strings->EndUpdate();
+}
+
+void TCustomMemoSource::RequestMaxLineLength(bool Enable)
+{
+    if (Enable)
+        NeedMaxLineLength = true;
+    ComputeMaxLineLength();
+}
+
+void TCustomMemoSource::ComputeMaxLineLength()
+{
+    MaxLineLength = 0;
+    MaxLineIndex = -1;
+    if (!NeedMaxLineLength)
+        return;
+    const bool measured = OnGetLineHeight.Assigned();
+    if (measured)
+        ParseRange(0, MaxInt, true);
+    for (Integer i = 0; i < GetLineCount(); ++i) {
+        const TStringItem* item = GetLineItem(i);
+        Integer length = measured ? item->LineWidth() : 0;
+        if (length == 0) {
+            const std::string_view text = item->Text();
+            length = Integer(text.find('\t') == std::string_view::npos ? text.size() : TabRack.Expand(text).size());
+        }
+        if (length >= MaxLineLength) {
+            MaxLineLength = length;
+            MaxLineIndex = i;
+        }
+    }
+}

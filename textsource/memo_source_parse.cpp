@@ -1,0 +1,214 @@
+#include "foundation/simple_parser.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+#include "textsource/url_marking.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Integer LookAhead = 100;
+
+} // namespace
+
+Integer TCustomMemoSource::ParseRange(Integer From, Integer To, bool Force)
+{
+    Integer result = ParseChangedLine;
+    To = std::min(To, GetLineCount() - 1);
+    Integer i = std::max(From, 0);
+    if (To < i)
+        return result;
+    if (SyntaxParser) {
+        Integer state = i < 1 ? DefaultParserState : GetLineItem(i - 1)->EndState;
+        for (; i <= To; ++i)
+            ParseOneLine(i, state, result);
+    } else if (Force || HighlightUrls) {
+        for (; i <= To; ++i)
+            ColorLineWithoutParser(i);
+    }
+    FirstUnparsedLine = To + 1;
+    ParseChangedLine = result;
+    return result;
+}
+
+void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Changed)
+{
+    TStringItem* item = GetLineItem(Line);
+    if (item->HasFlag(lfParsed) && item->StartState == State) {
+        State = item->EndState;
+        return;
+    }
+    std::string& colors = item->MutableColorString();
+    SyntaxParser->PrepareColorString(Line, item->Text(), colors);
+    item->StartState = State;
+    SyntaxParser->SetLineIndex(Line);
+    State = SyntaxParser->ParseLine(item->Text(), State, colors);
+    item->SetFlag(lfParsed, true);
+    DoAfterParse(Line, item->Text(), colors);
+    if (HighlightUrls)
+        MarkUrls(Line, *item);
+    if (State != item->EndState) {
+        Changed = std::max(Changed, Line + 1);
+        item->EndState = State;
+    }
+    OnGetLineHeight(this, Line, item);
+}
+
+void TCustomMemoSource::ColorLineWithoutParser(Integer Line)
+{
+    TStringItem* item = GetLineItem(Line);
+    if (item->HasFlag(lfParsed))
+        return;
+    std::string& colors = item->MutableColorString();
+    if (HighlightUrls) {
+        colors.assign(item->Text().size(), '\0');
+        MarkUrls(Line, *item);
+    } else {
+        colors.clear();
+    }
+    item->SetFlag(lfParsed, true);
+    DoAfterParse(Line, item->Text(), colors);
+    OnGetLineHeight(this, Line, item);
+}
+
+void TCustomMemoSource::MarkUrls(Integer Line, TStringItem& Item)
+{
+    std::string& colors = Item.MutableColorString();
+    if (InColorUpdate || colors.size() != Item.Text().size())
+        return;
+    const bool recorded = SyntaxParser && SyntaxParser->StoresAttributes();
+    for (const TUrlRun& run : FindUrls(Item.Text())) {
+        const std::string url(std::size_t(run.Length), char(UrlStyle));
+        if (recorded)
+            ReplaceColorBytes(url, colors, run.Start, Line);
+        else
+            colors.replace(std::size_t(run.Start), url.size(), url);
+    }
+}
+
+void TCustomMemoSource::ReplaceColorBytes(const std::string& NewBytes, std::string& ColorString, Integer Position,
+                                          Integer Line)
+{
+    const std::size_t at = std::size_t(Position);
+    if (at > ColorString.size())
+        return;
+    const std::string old = ColorString.substr(at, NewBytes.size());
+    if (old == NewBytes)
+        return;
+    ColorString.replace(at, old.size(), NewBytes);
+    RecordAttributeChange(old, Line, Position);
+}
+
+Integer TCustomMemoSource::ParseToLine(Integer Line, bool Force)
+{
+    if (Line >= FirstUnparsedLine && Line < MaxInt - LookAhead)
+        return ParseRange(FirstUnparsedLine, Line + LookAhead, Force);
+    return ParseRange(FirstUnparsedLine, Line, Force);
+}
+
+void TCustomMemoSource::GetLineAttributes(Integer Line, std::string& S)
+{
+    const TStringItem* item = GetLineItem(Line);
+    if (!item) {
+        S.clear();
+        return;
+    }
+    if (!item->HasFlag(lfParsed))
+        ParseToLine(Line, false);
+    S = GetLineItem(Line)->ColorString();
+}
+
+void TCustomMemoSource::GetDisplayAttributes(Integer Line, std::string& S)
+{
+    GetLineAttributes(Line, S);
+    const std::string_view text = GetLineText(Line);
+    if (text.find('\t') != std::string_view::npos)
+        S = TabRack.ExpandColors(text, S);
+}
+
+Byte TCustomMemoSource::GetAttributeAt(TTextPos P)
+{
+    if (!GetLineItem(P.Line))
+        return 0;
+    if (DefaultAttribute >= 0)
+        return Byte(DefaultAttribute);
+    std::string colors;
+    GetDisplayAttributes(P.Line, colors);
+    if (colors.empty())
+        return 0;
+    Integer i = std::clamp(P.Column.Value - 1, 0, Integer(colors.size()) - 1);
+    while (i >= 0 && Byte(colors[std::size_t(i)]) == UrlStyle)
+        --i;
+    return i < 0 ? 0 : Byte(colors[std::size_t(i)]);
+}
+
+bool TCustomMemoSource::ReparseLine(Integer Line)
+{
+    TStringItem* item = GetLineItem(Line);
+    if (!item || (InImport && Line == GetLineCount() - 1)) {
+        MarkChanged(Line, Line);
+        return false;
+    }
+    const Integer oldHeight = item->LineHeight();
+    const Integer oldEnd = item->EndState;
+    MarkChanged(Line, Line);
+    const Integer front = FirstUnparsedLine;
+    ParseRange(Line, Line, true);
+    FirstUnparsedLine = front;
+    item = GetLineItem(Line);
+    const bool endChanged = item->EndState != oldEnd;
+    if (!endChanged && item->LineHeight() == oldHeight)
+        return false;
+    MarkChanged(Line, MaxInt);
+    return endChanged && !(SyntaxParser && SyntaxParser->StoresAttributes());
+}
+
+void TCustomMemoSource::ReparseAll()
+{
+    if (GetComponentState().Contains(csDestroying))
+        return;
+    TMemoUpdate update(*this, ChangeCode::ReparseAll);
+    UpdateState.Include(msReparseAll);
+    const bool keepColors = SyntaxParser && SyntaxParser->StoresAttributes();
+    for (Integer i = 0; i < GetLineCount(); ++i)
+        GetLineItem(i)->ResetParse(keepColors);
+    FirstUnparsedLine = 0;
+    ComputeMaxLineLength();
+    update.Close();
+}
+
+void TCustomMemoSource::ParserChanged(TObject* Parser, Integer Code, Integer Param)
+{
+    if (Parser && Parser == SyntaxParser)
+        ReparseAll();
+}
+
+void TCustomMemoSource::DoAfterParse(Integer Line, std::string_view Text, std::string& ColorString)
+{
+    OnAfterParse(this, Line, Text, ColorString);
+}
+
+void TCustomMemoSource::SetSyntaxParser(TSimpleParser* Value)
+{
+    if (Value == SyntaxParser)
+        return;
+    const auto handler = TNotifierProc::Bind<&TCustomMemoSource::ParserChanged>(this);
+    if (SyntaxParser) {
+        SyntaxParser->RemoveListener(handler);
+        RemoveFreeNotification(SyntaxParser);
+    }
+    SyntaxParser = Value;
+    if (SyntaxParser) {
+        SyntaxParser->AddListener(handler);
+        FreeNotification(SyntaxParser);
+    }
+    ReparseAll();
+}
+
+void TCustomMemoSource::SetHighlightUrls(bool Value)
+{
+    if (Value == HighlightUrls)
+        return;
+    HighlightUrls = Value;
+    ReparseAll();
+}

@@ -1,0 +1,60 @@
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+
+#include <algorithm>
+
+Integer TSelectionStrings::GetCount() const
+{
+    if (Source.SelectionType == stNone)
+        return 0;
+    return Source.BottomRight.Line - Source.TopLeft.Line + 1;
+}
+
+namespace {
+
+// Columns [From, To) of a display line, padded with blanks to To - From
+// (To < 0: to the line's end).
+std::string Span(const std::string& Line, Integer From, Integer To)
+{
+    From = std::max(From, 0);
+    if (To < 0)
+        return From < Integer(Line.size()) ? Line.substr(std::size_t(From)) : std::string();
+    std::string out = From < Integer(Line.size()) ? Line.substr(std::size_t(From), std::size_t(std::max(To - From, 0)))
+                                                  : std::string();
+    out.resize(std::size_t(std::max(To - From, 0)), ' ');
+    return out;
+}
+
+} // namespace
+
+std::string TSelectionStrings::Get(Integer Index) const
+{
+    if (Index < 0 || Index >= GetCount())
+        return {};
+    const Integer line = Source.TopLeft.Line + Index;
+    const bool raw = Source.InternalStrings->IgnoreTabs;
+    const std::string text = raw ? std::string(Source.GetLineText(line)) : Source.GetDisplayText(line);
+    // Selection columns are display columns; the stored text needs them as
+    // character indexes.
+    const auto column = [&](TDisplayColumn C) {
+        return raw ? Source.DisplayPosToCharPos(text, C).Value : C.Value;
+    };
+    const Integer left = column(Source.TopLeft.Column);
+    const Integer right = column(Source.BottomRight.Column);
+    if (Source.SelectionType == stBlock)
+        return Span(text, left, right + 1);
+    const bool first = Index == 0;
+    const bool last = line == Source.BottomRight.Line;
+    if (first && last)
+        return Span(text, left, right);
+    if (first)
+        return Span(text, left, -1);
+    if (last)
+        return Span(text, 0, right);
+    return text;
+}
+
+void TSelectionStrings::Clear()
+{
+    Source.DeleteSelection();
+}

@@ -1,0 +1,73 @@
+#include "textsource/string_item.h"
+
+static_assert(sizeof(TStringItem) <= 32, "a line record must stay within 32 bytes");
+
+namespace {
+const std::string EmptyText;
+}
+
+bool TLineExtra::IsEmpty() const
+{
+    return AuxText.empty() && !LineObject && ColorString.empty() && LineHeight == 0 && LineWidth == 0 &&
+           LineExtent == 0;
+}
+
+TLineExtra& TStringItem::EnsureExtra()
+{
+    if (!Extra)
+        Extra = std::make_unique<TLineExtra>();
+    return *Extra;
+}
+
+void TStringItem::DropEmptyExtra()
+{
+    if (Extra && Extra->IsEmpty())
+        Extra.reset();
+}
+
+const std::string& TStringItem::AuxText() const
+{
+    return Extra ? Extra->AuxText : EmptyText;
+}
+
+void TStringItem::SetAuxText(std::string Value)
+{
+    EnsureExtra().AuxText = std::move(Value);
+    DropEmptyExtra();
+}
+
+void TStringItem::SetLineObject(TObject* Value)
+{
+    EnsureExtra().LineObject = Value;
+    DropEmptyExtra();
+}
+
+const std::string& TStringItem::ColorString() const
+{
+    return Extra ? Extra->ColorString : EmptyText;
+}
+
+std::string& TStringItem::MutableColorString()
+{
+    return EnsureExtra().ColorString;
+}
+
+void TStringItem::SetLayout(Integer Height, Integer Width, Integer Extent)
+{
+    TLineExtra& extra = EnsureExtra();
+    extra.LineHeight = Height;
+    extra.LineWidth = Width;
+    extra.LineExtent = Extent;
+    DropEmptyExtra();
+}
+
+void TStringItem::ResetParse(bool KeepColors)
+{
+    SetFlag(lfParsed, false);
+    if (!Extra)
+        return;
+    if (!KeepColors)
+        Extra->ColorString.clear();
+    Extra->LineHeight = Extra->LineWidth = Extra->LineExtent = 0;
+    DropEmptyExtra();
+}

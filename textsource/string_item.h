@@ -1,0 +1,86 @@
+// The per-line record of a text source. Every line pays for the small fixed
+// part; the rarely used values (second text, attached object, colour string,
+// layout values) live in a side record that only the lines using them get.
+#pragma once
+
+#include "platform/classes/object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The line flags; each value is its bit in the record's flag byte.
+enum class TLineFlag : Byte {
+    lfParsed = 0x01,     // colour string and end state match the text and start state
+    lfReadOnly = 0x02,   // edits refuse the line; saving may leave it out
+    lfBlockChild = 0x04, // inside the collapsible block of the nearest header above
+    lfExpanded = 0x08,   // header of an expanded block
+    lfCollapsed = 0x10,  // header of a collapsed block
+};
+using enum TLineFlag;
+
+struct TLineExtra {
+    std::string AuxText;
+    TObject* LineObject = nullptr; // not owned
+    std::string ColorString;
+    Integer LineHeight = 0;
+    Integer LineWidth = 0;
+    Integer LineExtent = 0;
+
+    bool IsEmpty() const;
+};
+
+class TStringItem {
+public:
+    TStringItem() = default;
+    TStringItem(TStringItem&&) noexcept = default;
+    TStringItem& operator=(TStringItem&&) noexcept = default;
+
+    // The stored text, without line break; tabs only where tabs are kept.
+    // Valid until the line store changes.
+    std::string_view Text() const { return {Data, Length}; }
+
+    const std::string& AuxText() const;
+    void SetAuxText(std::string Value);
+    TObject* LineObject() const { return Extra ? Extra->LineObject : nullptr; }
+    void SetLineObject(TObject* Value);
+    // One style byte per stored character once the line is parsed.
+    const std::string& ColorString() const;
+    std::string& MutableColorString();
+    Integer LineHeight() const { return Extra ? Extra->LineHeight : 0; }
+    Integer LineWidth() const { return Extra ? Extra->LineWidth : 0; }
+    Integer LineExtent() const { return Extra ? Extra->LineExtent : 0; }
+    void SetLayout(Integer Height, Integer Width, Integer Extent);
+
+    // Drops the colour string and layout values (a full re-parse), keeping
+    // the colour string when it is document data.
+    void ResetParse(bool KeepColors);
+
+private:
+    // Declared here so that the record packs into 32 bytes.
+    const char* Data = nullptr; // inside a chunk of the line store
+    Cardinal Length = 0;
+
+public:
+    Integer EndState = 0;   // parser state at the end of the line
+    Integer StartState = 0; // state the line was last parsed from
+    Word LineStates = 0;    // sixteen independent line-state bits
+
+private:
+    Byte FlagBits = 0;
+
+public:
+    Byte Highlight = 0;
+
+    Byte Flags() const { return FlagBits; }
+    bool HasFlag(TLineFlag F) const { return (FlagBits & Byte(F)) != 0; }
+    void SetFlag(TLineFlag F, bool On) { FlagBits = On ? Byte(FlagBits | Byte(F)) : Byte(FlagBits & ~Byte(F)); }
+
+private:
+    friend class TLineStore;
+
+    TLineExtra& EnsureExtra();
+    void DropEmptyExtra();
+
+    std::unique_ptr<TLineExtra> Extra;
+};

@@ -1,0 +1,139 @@
+#include "textsource/tab_stops.h"
+
+#include "platform/classes/exception.h"
+#include "platform/classes/int_scan.h"
+#include "textsource/text_consts.h"
+
+#include <algorithm>
+
+namespace {
+
+Integer Saturate(Int64 V)
+{
+    return static_cast<Integer>(std::min<Int64>(V, MaxInt));
+}
+
+} // namespace
+
+TTabStops::TTabStops() : List{9, 17} {}
+
+void TTabStops::Assign(const std::vector<Integer>& Stops)
+{
+    Integer previous = 0;
+    for (Integer stop : Stops) {
+        if (stop <= previous || stop > MaxStop)
+            throw Exception(TextConsts::SInvalidTabRack);
+        previous = stop;
+    }
+    List = Stops.empty() ? std::vector<Integer>{8} : Stops;
+}
+
+TDisplayColumn TTabStops::NextStop(TDisplayColumn Column) const
+{
+    auto it = std::upper_bound(List.begin(), List.end(), Column.Value);
+    if (it != List.end())
+        return TDisplayColumn(*it);
+    const Integer last = List.back();
+    const Integer width = List.size() == 1 ? List[0] : last - List[List.size() - 2];
+    const Int64 steps = (Int64(Column.Value) - last) / width + 1;
+    return TDisplayColumn(Saturate(last + steps * width));
+}
+
+Integer TTabStops::Width(Integer Column, char C) const
+{
+    return C == '\t' ? NextStop(TDisplayColumn(Column)).Value - Column : 1;
+}
+
+std::string TTabStops::Expand(std::string_view Text) const
+{
+    if (Text.find('\t') == std::string_view::npos)
+        return std::string(Text);
+    std::string out;
+    out.reserve(Text.size() + 16);
+    for (char c : Text) {
+        if (c == '\t')
+            out.append(std::size_t(Width(Integer(out.size()), c)), ' ');
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string TTabStops::ExpandColors(std::string_view Text, std::string_view Colors) const
+{
+    std::string out;
+    out.reserve(Colors.size());
+    Integer column = 0;
+    for (std::size_t i = 0; i < Colors.size(); ++i) {
+        const Integer width = i < Text.size() ? Width(column, Text[i]) : 1;
+        out.append(std::size_t(width), Colors[i]);
+        column = Saturate(Int64(column) + width);
+    }
+    return out;
+}
+
+std::string TTabStops::DisplayLine(std::string_view Text, char TabChar, char SpaceChar) const
+{
+    std::string out;
+    out.reserve(Text.size());
+    for (char c : Text) {
+        if (c != '\t') {
+            out += c == ' ' && SpaceChar ? SpaceChar : c;
+            continue;
+        }
+        const Integer width = Width(Integer(out.size()), c);
+        const std::size_t start = out.size();
+        out.append(std::size_t(width), ' ');
+        if (TabChar)
+            out[start + std::size_t(std::max(width / 2 - 1, 0))] = TabChar;
+    }
+    return out;
+}
+
+TCharIndex TTabStops::DisplayPosToCharPos(std::string_view Text, TDisplayColumn Pos) const
+{
+    Integer column = 0;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const Integer width = Width(column, Text[i]);
+        if (Int64(Pos.Value) < Int64(column) + width)
+            return TCharIndex(Integer(Pos.Value == column ? i : i + 1));
+        column = Saturate(Int64(column) + width);
+    }
+    return TCharIndex(Saturate(Int64(Text.size()) + std::max(Pos.Value - column, 0)));
+}
+
+bool TTabStops::TabExpansionAt(std::string_view Text, TDisplayColumn Column, TDisplayColumn& Start,
+                               TDisplayColumn& End) const
+{
+    Integer column = 0;
+    for (char c : Text) {
+        if (column > Column.Value)
+            break;
+        const Integer next = Saturate(Int64(column) + Width(column, c));
+        if (c == '\t' && Column.Value >= column && Column.Value < next) {
+            Start = TDisplayColumn(column);
+            End = TDisplayColumn(next);
+            return true;
+        }
+        column = next;
+    }
+    return false;
+}
+
+std::vector<Integer> ParseTabRack(const std::string& Text)
+{
+    std::vector<Integer> stops;
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        const auto isSeparator = [&](std::size_t k) { return Text[k] == ',' || static_cast<unsigned char>(Text[k]) <= ' '; };
+        while (i < Text.size() && isSeparator(i))
+            ++i;
+        std::size_t j = i;
+        while (j < Text.size() && !isSeparator(j))
+            ++j;
+        if (j > i)
+            stops.push_back(StrToInt(std::string_view(Text).substr(i, j - i)));
+        i = j;
+    }
+    return stops;
+}
