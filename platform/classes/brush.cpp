@@ -1,5 +1,7 @@
 #include "platform/classes/brush.h"
 
+#include "platform/system/gdi_objects.h"
+
 void TBrush::Assign(TPersistent* Source)
 {
     if (auto* brush = dynamic_cast<TBrush*>(Source)) {
@@ -7,4 +9,22 @@ void TBrush::Assign(TPersistent* Source)
         return;
     }
     inherited::Assign(Source);
+}
+
+HBRUSH TBrush::GetHandle() const
+{
+    if (!handle.Get()) {
+        const COLORREF color = static_cast<COLORREF>(ColorToRGB(data.Color));
+        if (data.Style == bsClear)
+            return GetStockObject(NULL_BRUSH);
+        handle.Reset(data.Style == bsSolid ? CreateSolidBrush(color)
+                                           : CreateHatchBrush(static_cast<int>(data.Style) - bsHorizontal, color));
+    }
+    return handle.Get();
+}
+
+void TBrush::Changed()
+{
+    handle.Reset();
+    inherited::Changed();
 }

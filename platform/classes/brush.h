@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/classes/color.h"
+#include "platform/classes/gdi_handle.h"
 #include "platform/classes/graphics_object.h"
 
 enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
@@ -17,7 +18,14 @@ public:
     TBrushStyle GetStyle() const { return data.Style; }
     void SetStyle(TBrushStyle Value) { Change(data.Style, Value); }
 
+    // Created on first use and replaced after a change.
+    HBRUSH GetHandle() const;
+
+protected:
+    void Changed() override;
+
 private:
+    mutable TOwnedGdiObject handle;
     struct Data {
         TColor Color = clWhite;
         TBrushStyle Style = bsSolid;

@@ -32,4 +32,12 @@ inline constexpr const char* SInvalidRegType = "Invalid data type for '%s'";
 inline constexpr const char* SIniFileWriteError = "Unable to write to %s";
 inline constexpr const char* SDivByZero = "Division by zero";
 inline constexpr const char* SInvalidOp = "Invalid floating point operation";
+inline constexpr const char* SNoCanvasHandle = "Canvas does not allow drawing";
+inline constexpr const char* SInvalidBitmap = "Bitmap image is not valid";
+inline constexpr const char* SInvalidMetafile = "Metafile is not valid";
+inline constexpr const char* SOutOfResources = "Out of system resources";
+inline constexpr const char* SPrinting = "Printing in progress";
+inline constexpr const char* SNotPrinting = "Printer is not currently printing";
+inline constexpr const char* SNoDefaultPrinter = "There is no default printer currently selected";
+inline constexpr const char* SPrinterIndexError = "Printer index out of range";
 } // namespace Consts

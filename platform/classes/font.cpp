@@ -62,3 +62,22 @@ void TFont::SetSize(int Value)
 {
     SetHeight(-MulDiv(Value, PixelsPerInch, 72));
 }
+
+LOGFONT TFont::GetLogFont() const
+{
+    LOGFONT f;
+    f.lfHeight = data.Height;
+    f.lfWeight = data.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
+    f.lfItalic = data.Style.Contains(fsItalic);
+    f.lfUnderline = data.Style.Contains(fsUnderline);
+    f.lfStrikeOut = data.Style.Contains(fsStrikeOut);
+    f.lfCharSet = data.Charset;
+    f.lfPitchAndFamily = data.Pitch == fpFixed ? FIXED_PITCH : data.Pitch == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+    f.lfFaceName = data.Name;
+    return f;
+}
+
+HFONT TFont::GetHandle() const
+{
+    return CreateFontIndirect(GetLogFont());
+}

@@ -5,6 +5,7 @@
 #include "platform/classes/color.h"
 #include "platform/classes/set.h"
 #include "platform/classes/graphics_object.h"
+#include "platform/system/fonts.h"
 
 #include <string>
 #include <string_view>
@@ -65,6 +66,11 @@ public:
     void SetCharset(TFontCharset Value) { Change(data.Charset, Value); }
     TFontPitch GetPitch() const { return data.Pitch; }
     void SetPitch(TFontPitch Value) { Change(data.Pitch, Value); }
+
+    // The system's font for everything but the colour: fonts that differ only
+    // in colour share one handle. The handle lives as long as the process.
+    HFONT GetHandle() const;
+    LOGFONT GetLogFont() const;
 
 private:
     struct Data {

@@ -1,5 +1,7 @@
 #include "platform/classes/pen.h"
 
+#include "platform/system/gdi_objects.h"
+
 void TPen::Assign(TPersistent* Source)
 {
     if (auto* pen = dynamic_cast<TPen*>(Source)) {
@@ -7,4 +9,19 @@ void TPen::Assign(TPersistent* Source)
         return;
     }
     inherited::Assign(Source);
+}
+
+HPEN TPen::GetHandle() const
+{
+    if (!handle.Get()) {
+        const int style = data.Style == psClear ? PS_NULL : static_cast<int>(data.Style);
+        handle.Reset(CreatePen(style, data.Width, static_cast<COLORREF>(ColorToRGB(data.Color))));
+    }
+    return handle.Get();
+}
+
+void TPen::Changed()
+{
+    handle.Reset();
+    inherited::Changed();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/classes/color.h"
+#include "platform/classes/gdi_handle.h"
 #include "platform/classes/graphics_object.h"
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
@@ -26,7 +27,14 @@ public:
     TPenMode GetMode() const { return data.Mode; }
     void SetMode(TPenMode Value) { Change(data.Mode, Value); }
 
+    // Created on first use and replaced after a change.
+    HPEN GetHandle() const;
+
+protected:
+    void Changed() override;
+
 private:
+    mutable TOwnedGdiObject handle;
     struct Data {
         TColor Color = clBlack;
         int Width = 1;

@@ -1,0 +1,248 @@
+#include "platform/system/font_faces.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace pfsys {
+
+struct FaceSource {
+    FT_Face Face = nullptr;
+    bool SynthBold = false;
+    bool SynthItalic = false;
+    ~FaceSource() { FT_Done_Face(Face); }
+};
+
+namespace {
+
+struct FaceMapping {
+    const char* Windows;
+    const char* Installed;
+};
+
+// The one face table: names as the system's code and its stored files give them.
+constexpr FaceMapping Faces[] = {
+    {"arial", "Liberation Sans"},          {"ms sans serif", "Liberation Sans"},
+    {"tahoma", "Liberation Sans"},         {"verdana", "Liberation Sans"},
+    {"courier new", "Liberation Mono"},    {"courier", "Liberation Mono"},
+    {"lucida console", "Liberation Mono"}, {"fixedsys", "Liberation Mono"},
+    {"terminal", "Liberation Mono"},       {"times new roman", "Liberation Serif"},
+    {"liberation sans", "Liberation Sans"}, {"liberation mono", "Liberation Mono"},
+    {"liberation serif", "Liberation Serif"}, {"dejavu sans", "DejaVu Sans"},
+    {"dejavu sans mono", "DejaVu Sans Mono"}, {"dejavu serif", "DejaVu Serif"},
+};
+
+// Code points of the Windows-1252 bytes 0x80..0x9F; 0 where the code page
+// has no character.
+constexpr char32_t HighControls[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+char32_t CodePoint(unsigned char Code)
+{
+    return Code >= 0x80 && Code < 0xA0 ? HighControls[Code - 0x80] : Code;
+}
+
+FT_Library Library()
+{
+    static FT_Library library = [] {
+        FT_Library l = nullptr;
+        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+    }();
+    return library;
+}
+
+struct FaceKey {
+    std::string Family;
+    bool Bold;
+    bool Italic;
+    auto operator<=>(const FaceKey&) const = default;
+};
+
+// fontconfig keeps caches for the whole process; they are handed back at
+// exit so that leak checks see only our own allocations.
+bool FontConfigReady()
+{
+    static const bool ready = [] {
+        if (!FcInit())
+            return false;
+        std::atexit(FcFini);
+        return true;
+    }();
+    return ready;
+}
+
+// Asks fontconfig for the file of a family and style.
+std::shared_ptr<FaceSource> LoadFace(const FaceKey& Key)
+{
+    if (!Library() || !FontConfigReady())
+        return nullptr;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Key.Family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, Key.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, Key.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return nullptr;
+    std::shared_ptr<FaceSource> face;
+    FcChar8* file = nullptr;
+    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        auto source = std::make_shared<FaceSource>();
+        if (FT_New_Face(Library(), reinterpret_cast<const char*>(file), index, &source->Face) == 0) {
+            source->SynthBold = Key.Bold && weight < FC_WEIGHT_DEMIBOLD;
+            source->SynthItalic = Key.Italic && slant == FC_SLANT_ROMAN;
+            face = std::move(source);
+        } else {
+            source->Face = nullptr;
+        }
+    }
+    FcPatternDestroy(match);
+    return face;
+}
+
+std::shared_ptr<FaceSource> FindFace(const FaceKey& Key)
+{
+    static auto* faces = new std::map<FaceKey, std::shared_ptr<FaceSource>>();
+    auto it = faces->find(Key);
+    if (it == faces->end())
+        it = faces->emplace(Key, LoadFace(Key)).first;
+    return it->second;
+}
+
+int Scale(int Units, int PixelSize, int UnitsPerEm)
+{
+    return static_cast<int>((static_cast<long long>(Units) * PixelSize + UnitsPerEm / 2) / UnitsPerEm);
+}
+
+// Loads the glyph of Code at the face's current size, synthesising bold and
+// italic when the file lacks them.
+FT_GlyphSlot LoadGlyph(const FaceSource& Source, unsigned char Code)
+{
+    FT_Face f = Source.Face;
+    const FT_UInt index = FT_Get_Char_Index(f, CodePoint(Code));
+    if (FT_Load_Glyph(f, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0)
+        return nullptr;
+    if (Source.SynthItalic)
+        FT_GlyphSlot_Oblique(f->glyph);
+    if (Source.SynthBold)
+        FT_GlyphSlot_Embolden(f->glyph);
+    return f->glyph;
+}
+
+int Advance(const FaceSource& Source, unsigned char Code)
+{
+    const FT_GlyphSlot slot = LoadGlyph(Source, Code);
+    return slot ? static_cast<int>((slot->advance.x + 32) >> 6) : 0;
+}
+
+void Measure(FontInstance& Font)
+{
+    const FaceSource& source = *Font.Face;
+    FT_Face f = source.Face;
+    const int em = f->units_per_EM ? f->units_per_EM : 2048;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
+    const int ascent = os2 ? os2->usWinAscent : f->ascender;
+    const int descent = os2 ? os2->usWinDescent : -f->descender;
+    // Every width is at least 1: measuring code divides by them.
+    for (int c = 0; c < 256; ++c)
+        Font.Widths[c] = std::max(Advance(source, static_cast<unsigned char>(c)), 1);
+    Font.Fixed = FT_IS_FIXED_WIDTH(f);
+    if (Font.Fixed)
+        Font.Widths.fill(Font.Widths['0']);
+    TEXTMETRIC& m = Font.Metrics;
+    m.tmAscent = std::max(Scale(ascent, Font.PixelSize, em), 1);
+    m.tmDescent = std::max(Scale(descent, Font.PixelSize, em), 1);
+    m.tmHeight = m.tmAscent + m.tmDescent;
+    m.tmInternalLeading = std::max(m.tmHeight - Font.PixelSize, 0);
+    const int average = os2 && !Font.Fixed ? Scale(os2->xAvgCharWidth, Font.PixelSize, em) : Font.Widths['0'];
+    m.tmAveCharWidth = std::max(average, 1);
+    m.tmMaxCharWidth = std::max(*std::max_element(Font.Widths.begin(), Font.Widths.end()), 1);
+    m.tmWeight = Font.Log.lfWeight;
+    m.tmItalic = Font.Log.lfItalic;
+    m.tmUnderlined = Font.Log.lfUnderline;
+    m.tmStruckOut = Font.Log.lfStrikeOut;
+    m.tmCharSet = Font.Log.lfCharSet;
+    m.tmPitchAndFamily = static_cast<std::uint8_t>((Font.Fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_TRUETYPE);
+}
+
+// The em size for a logical height: negative is the character height, positive
+// the cell (ascent + descent).
+int PixelSizeFor(const FaceSource& Source, int Height)
+{
+    if (Height < 0)
+        return -Height;
+    if (Height == 0)
+        return 12;
+    FT_Face f = Source.Face;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
+    const int cell = os2 ? os2->usWinAscent + os2->usWinDescent : f->ascender - f->descender;
+    const int em = f->units_per_EM ? f->units_per_EM : 2048;
+    return std::max(Scale(Height, em, std::max(cell, 1)), 1);
+}
+
+} // namespace
+
+std::string MappedFamily(std::string_view Name, std::uint8_t Pitch)
+{
+    std::string key(Name);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const FaceMapping& m : Faces)
+        if (key == m.Windows)
+            return m.Installed;
+    return (Pitch & 3) == FIXED_PITCH ? "DejaVu Sans Mono" : "DejaVu Sans";
+}
+
+bool RealiseFont(FontInstance& Font)
+{
+    Font.Family = MappedFamily(Font.Log.lfFaceName, Font.Log.lfPitchAndFamily);
+    Font.Face = FindFace(FaceKey{Font.Family, Font.Log.lfWeight >= 600, Font.Log.lfItalic != 0});
+    if (!Font.Face)
+        return false;
+    Font.PixelSize = PixelSizeFor(*Font.Face, Font.Log.lfHeight);
+    if (FT_Set_Pixel_Sizes(Font.Face->Face, 0, static_cast<FT_UInt>(Font.PixelSize)) != 0)
+        return false;
+    Measure(Font);
+    return true;
+}
+
+Glyph RenderGlyph(const FontInstance& Font, unsigned char Code)
+{
+    Glyph g;
+    const FaceSource& source = *Font.Face;
+    if (FT_Set_Pixel_Sizes(source.Face, 0, static_cast<FT_UInt>(Font.PixelSize)) != 0)
+        return g;
+    FT_GlyphSlot slot = LoadGlyph(source, Code);
+    if (!slot || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return g;
+    const FT_Bitmap& b = slot->bitmap;
+    g.Left = slot->bitmap_left;
+    g.Top = slot->bitmap_top;
+    g.Width = static_cast<int>(b.width);
+    g.Rows = static_cast<int>(b.rows);
+    g.Coverage.resize(static_cast<std::size_t>(g.Width) * g.Rows);
+    for (int y = 0; y < g.Rows; ++y)
+        std::copy_n(b.buffer + static_cast<std::ptrdiff_t>(y) * b.pitch, g.Width,
+                    g.Coverage.begin() + static_cast<std::ptrdiff_t>(y) * g.Width);
+    return g;
+}
+
+} // namespace pfsys

@@ -1,0 +1,117 @@
+#include "draw_surface.h"
+
+#include "platform/system/png_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::vector<std::uint32_t> PixelsOf(HBITMAP B)
+{
+    std::vector<std::uint32_t> p;
+    EXPECT_TRUE(GetBitmapPixels(B, p));
+    return p;
+}
+
+TEST(BitmapFile, ColourAndMonochromeBitmapsRoundTripThroughBmp)
+{
+    const std::uint32_t colour[] = {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000};
+    const std::uint32_t mono[] = {0xFFFFFF, 0, 0, 0xFFFFFF, 0xFFFFFF, 0};
+    for (UINT bits : {32u, 1u}) {
+        const HBITMAP b = CreateBitmap(3, 2, 1, bits, bits == 32 ? colour : mono);
+        std::vector<std::uint8_t> file;
+        ASSERT_TRUE(WriteBmp(b, file));
+        std::string error;
+        const HBITMAP back = ReadBmp(file, error);
+        ASSERT_NE(back, 0u) << error;
+        BITMAP info;
+        GetObject(back, info);
+        EXPECT_EQ(info.bmWidth, 3);
+        EXPECT_EQ(info.bmHeight, 2);
+        EXPECT_EQ(PixelsOf(back), PixelsOf(b)) << bits;
+        DeleteObject(b);
+        DeleteObject(back);
+    }
+}
+
+// A 2 x 2 file by hand: 4 bits per pixel with a palette, rows bottom-up or top-down.
+std::vector<std::uint8_t> FourBitFile(int Height)
+{
+    std::vector<std::uint8_t> f = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 14 + 40 + 16 * 4, 0, 0, 0,
+                                   40, 0, 0, 0, 2, 0, 0, 0};
+    const std::uint32_t h = static_cast<std::uint32_t>(Height);
+    for (int i = 0; i < 4; ++i)
+        f.push_back(static_cast<std::uint8_t>(h >> (8 * i)));
+    const std::uint8_t rest[] = {1, 0, 4, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0};
+    f.insert(f.end(), std::begin(rest), std::end(rest));
+    for (int i = 0; i < 16; ++i) {
+        const std::uint8_t entry[] = {static_cast<std::uint8_t>(i * 16), 0, static_cast<std::uint8_t>(255 - i * 16), 0};
+        f.insert(f.end(), std::begin(entry), std::end(entry));
+    }
+    const std::uint8_t rows[] = {0x12, 0, 0, 0, 0x34, 0, 0, 0};
+    f.insert(f.end(), std::begin(rows), std::end(rows));
+    return f;
+}
+
+TEST(BitmapFile, PalettedRowsReadBottomUpAndTopDown)
+{
+    std::string error;
+    const HBITMAP up = ReadBmp(FourBitFile(2), error);
+    ASSERT_NE(up, 0u) << error;
+    const HBITMAP down = ReadBmp(FourBitFile(-2), error);
+    ASSERT_NE(down, 0u) << error;
+    auto colour = [](int i) { return static_cast<std::uint32_t>(((255 - i * 16) << 16) | (i * 16)); };
+    EXPECT_EQ(PixelsOf(up), (std::vector<std::uint32_t>{colour(3), colour(4), colour(1), colour(2)}));
+    EXPECT_EQ(PixelsOf(down), (std::vector<std::uint32_t>{colour(1), colour(2), colour(3), colour(4)}));
+    DeleteObject(up);
+    DeleteObject(down);
+}
+
+TEST(BitmapFile, MalformedFilesAreRefusedWithAReason)
+{
+    std::vector<std::uint8_t> good = FourBitFile(2);
+    struct Case {
+        const char* Name;
+        std::vector<std::uint8_t> Data;
+        const char* Reason;
+    };
+    auto with = [&](std::size_t At, std::uint8_t V) { auto d = good; d[At] = V; return d; };
+    const Case cases[] = {
+        {"empty", {}, "not a BMP file"},
+        {"signature", with(0, 'X'), "not a BMP file"},
+        {"bits", with(28, 7), "unsupported bits per pixel"},
+        {"compression", with(30, 1), "compressed BMP files are not supported"},
+        {"width", with(18, 0), "bad BMP dimensions"},
+        {"truncated", std::vector<std::uint8_t>(good.begin(), good.end() - 5), "truncated BMP pixels"},
+        {"header size", with(14, 20), "unknown BMP header size"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(ReadBmp(c.Data, error), 0u) << c.Name;
+        EXPECT_EQ(error, c.Reason) << c.Name;
+    }
+}
+
+TEST(BitmapFile, PngFilesRoundTripAndReplaceTheOldFile)
+{
+    TestSurface s(5, 4);
+    SetPixel(s.Dc, 1, 2, RGB(10, 20, 30));
+    SetPixel(s.Dc, 4, 3, kRed);
+    const std::string path = (std::filesystem::temp_directory_path() / "snapshot.png").string();
+    std::string error;
+    ASSERT_TRUE(SaveDcPng(s.Dc, path, error)) << error;
+    ASSERT_TRUE(SavePng(s.Bitmap, path, error)) << error;
+    const HBITMAP back = LoadPng(path, error);
+    ASSERT_NE(back, 0u) << error;
+    EXPECT_EQ(PixelsOf(back), PixelsOf(s.Bitmap));
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("snapshot.png.", 0), std::string::npos) << "left behind";
+    EXPECT_FALSE(SavePng(s.Bitmap, "/nonexistent-folder/x.png", error));
+    EXPECT_EQ(LoadPng("/nonexistent-folder/x.png", error), 0u);
+    DeleteObject(back);
+}
+
+} // namespace
