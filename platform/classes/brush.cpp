@@ -1,6 +1,7 @@
 #include "platform/classes/brush.h"
 
 #include "platform/system/gdi_objects.h"
+#include "platform/classes/graphics_typinfo.h"
 
 void TBrush::Assign(TPersistent* Source)
 {
@@ -28,3 +29,8 @@ void TBrush::Changed()
     handle.Reset();
     inherited::Changed();
 }
+
+BEGIN_PUBLISHED(TBrush)
+    PROPERTY(Color, GetColor, SetColor).As(ColorTypeInfo()).Default(clWhite),
+    PROPERTY(Style, GetStyle, SetStyle).Default(bsSolid),
+END_PUBLISHED

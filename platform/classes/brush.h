@@ -4,11 +4,13 @@
 #include "platform/classes/color.h"
 #include "platform/classes/gdi_handle.h"
 #include "platform/classes/graphics_object.h"
+#include "platform/classes/typinfo.h"
 
 enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 
 class TBrush : public TGraphicsObject {
     DECLARE_CLASS(TBrush, TGraphicsObject)
+    DECLARE_PUBLISHED(TBrush)
 public:
     // Copies every value of a TBrush, firing OnChange once if any differed.
     void Assign(TPersistent* Source) override;

@@ -3,6 +3,7 @@
 // other's removal, so that no one keeps a pointer to a freed component.
 #pragma once
 
+#include "platform/classes/event.h"
 #include "platform/classes/persistent.h"
 #include "platform/classes/set.h"
 
@@ -13,6 +14,9 @@ enum TComponentStateFlag { csLoading, csReading, csDesigning, csDestroying };
 using TComponentState = TSet<TComponentStateFlag>;
 
 enum TOperation { opInsert, opRemove };
+
+class TComponent;
+using TGetChildProc = TEvent<void(TComponent* Child)>;
 
 class TComponent : public TPersistent {
     DECLARE_CLASS(TComponent, TPersistent)
@@ -53,6 +57,9 @@ protected:
     virtual void Notification(TComponent* AComponent, TOperation Operation);
     // Called once streaming has filled the component in; clears csLoading.
     virtual void Loaded();
+    // The components the writer streams as this one's children, each passed
+    // to Proc; none unless a class overrides it.
+    virtual void GetChildren(TGetChildProc Proc, TComponent* Root) {}
     void ValidateRename(TComponent* AComponent, const std::string& CurName,
                         const std::string& NewName) const;
     // Marks this component and everything it owns as going away; derived
@@ -60,8 +67,10 @@ protected:
     void Destroying();
 
 private:
-    // The component reader sets csLoading/csReading and calls Loaded.
+    // The component reader sets csLoading/csReading and calls Loaded; the
+    // writer asks for the children.
     friend class TReader;
+    friend class TWriter;
 
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);

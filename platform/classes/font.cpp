@@ -1,6 +1,7 @@
 #include "platform/classes/font.h"
 
 #include "platform/classes/arithmetic.h"
+#include "platform/classes/graphics_typinfo.h"
 #include "platform/classes/ident_map.h"
 #include "platform/classes/text_case.h"
 
@@ -81,3 +82,14 @@ HFONT TFont::GetHandle() const
 {
     return CreateFontIndirect(GetLogFont());
 }
+
+BEGIN_PUBLISHED(TFont)
+    PROPERTY(Charset, GetCharset, SetCharset).As(CharsetTypeInfo()),
+    PROPERTY(Color, GetColor, SetColor).As(ColorTypeInfo()),
+    PROPERTY(Height, GetHeight, SetHeight),
+    PROPERTY(Name, GetName, SetName),
+    PROPERTY(Pitch, GetPitch, SetPitch).Default(fpDefault),
+    // Height carries the size; Size is read but never written.
+    PROPERTY(Size, GetSize, SetSize).Stored(false),
+    PROPERTY(Style, GetStyle, SetStyle),
+END_PUBLISHED

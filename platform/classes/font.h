@@ -6,6 +6,7 @@
 #include "platform/classes/set.h"
 #include "platform/classes/graphics_object.h"
 #include "platform/system/fonts.h"
+#include "platform/classes/typinfo.h"
 
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ bool IdentToCharset(std::string_view Ident, TFontCharset& Charset);
 
 class TFont : public TGraphicsObject {
     DECLARE_CLASS(TFont, TGraphicsObject)
+    DECLARE_PUBLISHED(TFont)
 public:
     // Size and Height convert at this resolution: Size 10 is Height -13.
     static constexpr int PixelsPerInch = 96;

@@ -6,6 +6,7 @@
 #include "platform/classes/types.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -14,6 +15,7 @@ class TObject;
 class TComponent;
 class TCollection;
 struct TClassInfo;
+struct TPropInfo;
 
 template <class T>
 struct ClassFactory;
@@ -31,9 +33,24 @@ struct TClassInfo {
     // Virtual constructor of collection items, which are born into their
     // collection; null for every other class.
     TObject* (*CreateItem)(TCollection* Collection);
+    // The class's own published properties in declaration order (typinfo.h),
+    // null when it declares none.
+    std::span<const TPropInfo> (*Published)() = nullptr;
 
     bool InheritsFrom(TClass Ancestor) const;
 };
+
+// The own-property table of T when T declares one with DECLARE_PUBLISHED
+// (typinfo.h); an inherited declaration does not count.
+template <class T>
+constexpr std::span<const TPropInfo> (*PublishedTableOf())()
+{
+    if constexpr (requires { typename T::PublishedOwner; }) {
+        if constexpr (std::is_same_v<typename T::PublishedOwner, T>)
+            return &T::PublishedProperties;
+    }
+    return nullptr;
+}
 
 // Declares a class's metadata inside its body. The parent must itself be a
 // declared class (or a template over one, such as TInterfaced<IFoo>; the
@@ -46,7 +63,8 @@ public:                                                                      \
     {                                                                        \
         static const TClassInfo info{#Name, inherited::StaticClass(),        \
                                      ClassFactory<Name>::Create,             \
-                                     ClassFactory<Name>::CreateItem};        \
+                                     ClassFactory<Name>::CreateItem,         \
+                                     PublishedTableOf<Name>()};              \
         return &info;                                                        \
     }                                                                        \
     TClass ClassType() const override { return StaticClass(); }              \
@@ -74,7 +92,7 @@ public:
     TObject() = default;
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
-    virtual ~TObject() = default;
+    virtual ~TObject();
 
     static TClass StaticClass();
     virtual TClass ClassType() const { return StaticClass(); }
@@ -98,6 +116,13 @@ public:
     virtual void Dispatch(TMessage& Msg) { DefaultHandler(Msg); }
     virtual void DefaultHandler(TMessage& Msg) {}
 };
+
+// Called once as each object is released, with its address, so that free
+// notifications can cover objects that are not components. The hook runs
+// from the root destructor, so it may compare the address but must not use
+// the object. One hook per library; nullptr removes it.
+using TObjectReleaseHook = void (*)(TObject* Released);
+void SetObjectReleaseHook(TObjectReleaseHook Hook);
 
 // Makes an object and runs its AfterConstruction; the way to create classes
 // that rely on it (interfaced objects). A throwing AfterConstruction frees

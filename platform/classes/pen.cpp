@@ -1,6 +1,7 @@
 #include "platform/classes/pen.h"
 
 #include "platform/system/gdi_objects.h"
+#include "platform/classes/graphics_typinfo.h"
 
 void TPen::Assign(TPersistent* Source)
 {
@@ -25,3 +26,10 @@ void TPen::Changed()
     handle.Reset();
     inherited::Changed();
 }
+
+BEGIN_PUBLISHED(TPen)
+    PROPERTY(Color, GetColor, SetColor).As(ColorTypeInfo()).Default(clBlack),
+    PROPERTY(Mode, GetMode, SetMode).Default(pmCopy),
+    PROPERTY(Style, GetStyle, SetStyle).Default(psSolid),
+    PROPERTY(Width, GetWidth, SetWidth).Default(1),
+END_PUBLISHED

@@ -4,6 +4,7 @@
 #include "platform/classes/color.h"
 #include "platform/classes/gdi_handle.h"
 #include "platform/classes/graphics_object.h"
+#include "platform/classes/typinfo.h"
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
@@ -14,6 +15,7 @@ enum TPenMode {
 
 class TPen : public TGraphicsObject {
     DECLARE_CLASS(TPen, TGraphicsObject)
+    DECLARE_PUBLISHED(TPen)
 public:
     // Copies every value of a TPen, firing OnChange once if any differed.
     void Assign(TPersistent* Source) override;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+class TFiler;
+
 class TPersistent : public TObject {
     DECLARE_CLASS(TPersistent, TObject)
 public:
@@ -18,7 +20,13 @@ public:
 protected:
     virtual void AssignTo(TPersistent* Dest);
     virtual TPersistent* GetOwner() const { return nullptr; }
+    // Streams data that no published property carries, through the filer's
+    // DefineProperty and DefineBinaryProperty (filer.h).
+    virtual void DefineProperties(TFiler* Filer) {}
 
 private:
+    friend class TReader;
+    friend class TWriter;
+
     [[noreturn]] void AssignError(TPersistent* Source);
 };

@@ -7,7 +7,10 @@
 
 #include <string>
 
+class TFiler;
+class TReader;
 class TStream;
+class TWriter;
 
 class TStrings : public TPersistent {
     DECLARE_CLASS(TStrings, TPersistent)
@@ -103,7 +106,12 @@ protected:
         EndUpdate();
     }
 
+    // Streams the lines as "Strings", a list of strings, when there are any.
+    void DefineProperties(TFiler* Filer) override;
+
 private:
+    void ReadData(TReader* Reader);
+    void WriteData(TWriter* Writer);
     std::string QuotedItems(char Separator, char Quote) const;
     void SplitItems(const std::string& Value, char Separator, char Quote);
 

@@ -186,3 +186,28 @@ TEST(ObjectModel, SetsOfEnumerationValues)
     EXPECT_EQ(warm + TColours{coBlue}, TColours::FromBits(5));
     EXPECT_TRUE(TColours().Empty());
 }
+
+namespace {
+std::vector<const TObject*> released;
+void RecordRelease(TObject* Object)
+{
+    released.push_back(Object);
+}
+} // namespace
+
+TEST(ObjectModel, ReleaseHookFiresOncePerObject)
+{
+    released.clear();
+    SetObjectReleaseHook(&RecordRelease);
+    auto* heap = new TCircle;
+    const TObject* heapAddress = heap;
+    delete heap;
+    const TObject* stackAddress = nullptr;
+    {
+        TShape onStack;
+        stackAddress = &onStack;
+    }
+    SetObjectReleaseHook(nullptr);
+    { TShape unwatched; }
+    EXPECT_EQ(released, (std::vector<const TObject*>{heapAddress, stackAddress}));
+}

@@ -1,0 +1,13 @@
+// The 10-byte x87 extended format in which the binary component stream keeps
+// floating-point property values, converted to and from double without
+// relying on the compiler's long double.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+using TExtendedBytes = std::array<std::uint8_t, 10>;
+
+TExtendedBytes DoubleToExtended(double Value);
+// Out-of-range magnitudes become infinities or zeros, as a cast would.
+double ExtendedToDouble(const TExtendedBytes& Bytes);

@@ -1,0 +1,434 @@
+#include "platform/classes/reader.h"
+
+#include "platform/classes/class_registry.h"
+#include "platform/classes/collection.h"
+#include "platform/classes/component.h"
+#include "platform/classes/consts.h"
+#include "platform/classes/exception.h"
+#include "platform/classes/format.h"
+#include "platform/classes/memory_stream.h"
+#include "platform/classes/object_text.h"
+#include "platform/classes/stream.h"
+#include "platform/classes/text_case.h"
+#include "platform/classes/typinfo.h"
+#include "platform/classes/variant.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+// The open loading brackets of this thread, innermost last.
+thread_local std::deque<std::vector<TComponent*>> loadingBrackets;
+
+bool ClassOrAncestorNamed(const TObject* Object, std::string_view Name)
+{
+    for (TClass c = Object->ClassType(); c; c = c->Parent)
+        if (SameText(c->Name, Name))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void BeginGlobalLoading()
+{
+    loadingBrackets.emplace_back();
+}
+
+void NotifyGlobalLoading()
+{
+    if (!loadingBrackets.empty())
+        TReader::CallLoaded(loadingBrackets.back());
+}
+
+void EndGlobalLoading()
+{
+    if (loadingBrackets.empty())
+        return;
+    TReader::EndLoading(loadingBrackets.back());
+    loadingBrackets.pop_back();
+}
+
+void TReader::CallLoaded(const std::vector<TComponent*>& Components)
+{
+    for (TComponent* c : Components)
+        c->Loaded();
+}
+
+void TReader::EndLoading(const std::vector<TComponent*>& Components)
+{
+    for (TComponent* c : Components) {
+        c->ComponentState.Exclude(csLoading);
+        c->ComponentState.Exclude(csReading);
+    }
+}
+
+TReader::TReader(TStream* Stream) : bytes(StreamRest(Stream)), stream(Stream), start(Stream->GetPosition()) {}
+
+void TReader::InvalidValue() const
+{
+    throw EReadError(Consts::SInvalidPropertyValue);
+}
+
+void TReader::CheckDepth(int Depth) const
+{
+    if (Depth > MaxStreamNesting)
+        throw EReadError(Consts::SNestingTooDeep);
+}
+
+void TReader::Track(TComponent* Component)
+{
+    if (std::find(loaded->begin(), loaded->end(), Component) == loaded->end())
+        loaded->push_back(Component);
+    Component->ComponentState.Include(csLoading);
+    Component->ComponentState.Include(csReading);
+}
+
+void TReader::Forget(TComponent* Component)
+{
+    std::erase(*loaded, Component);
+    Component->ComponentState.Exclude(csLoading);
+    Component->ComponentState.Exclude(csReading);
+}
+
+void TReader::ReadRootComponent(TComponent* ARoot)
+{
+    Root = ARoot;
+    std::vector<TComponent*> own;
+    const bool bracketed = !loadingBrackets.empty();
+    loaded = bracketed ? &loadingBrackets.back() : &own;
+    try {
+        values.ReadSignature();
+        TFilerFlags flags = 0;
+        Integer position = 0;
+        values.ReadPrefix(flags, position);
+        const std::string className = values.ReadStr();
+        if (!ClassOrAncestorNamed(ARoot, className))
+            throw EReadError(Format(Consts::SWrongRootClass, {className, ARoot->ClassName()}));
+        const std::string name = values.ReadStr();
+        if (!name.empty() && name != ARoot->GetName())
+            ARoot->SetName(name);
+        Track(ARoot);
+        ReadData(ARoot, 0);
+        if (!bracketed)
+            CallLoaded(own);
+    } catch (...) {
+        if (!bracketed)
+            EndLoading(own);
+        loaded = nullptr;
+        throw;
+    }
+    if (!bracketed)
+        EndLoading(own);
+    loaded = nullptr;
+    stream->SetPosition(start + static_cast<Int64>(values.Position()));
+}
+
+void TReader::ReadData(TComponent* Instance, int Depth)
+{
+    CheckDepth(Depth);
+    const std::string outer = instanceName;
+    instanceName = Instance->GetName().empty() ? Instance->ClassName() : Instance->GetName();
+    while (!values.EndOfList())
+        ReadProperty(Instance);
+    values.ReadListEnd();
+    while (!values.EndOfList())
+        ReadChild(Depth + 1);
+    values.ReadListEnd();
+    Instance->ComponentState.Exclude(csReading);
+    instanceName = outer;
+}
+
+// A child is found among the root's components by name, or created from the
+// class registry; a child created here and not read whole is freed again.
+void TReader::ReadChild(int Depth)
+{
+    CheckDepth(Depth);
+    TFilerFlags flags = 0;
+    Integer position = 0;
+    values.ReadPrefix(flags, position);
+    const std::string className = values.ReadStr();
+    const std::string name = values.ReadStr();
+    TComponent* child = name.empty() ? nullptr : Root->FindComponent(name);
+    const bool created = child == nullptr;
+    if (created) {
+        const TClass type = FindClass(className);
+        if (!type->InheritsFrom(TComponent::StaticClass()) || !type->Create)
+            throw EClassNotFound(Format(Consts::SClassNotFound, {className}));
+        child = static_cast<TComponent*>(type->Create(Root));
+    }
+    try {
+        if (created && !name.empty())
+            child->SetName(name);
+        Track(child);
+        ReadData(child, Depth);
+    } catch (...) {
+        Forget(child);
+        if (created)
+            delete child;
+        throw;
+    }
+}
+
+void TReader::ReadProperty(TPersistent* Instance)
+{
+    const std::string path = values.ReadStr();
+    const size_t at = values.Position();
+    try {
+        ReadPropertyValue(Instance, path);
+    } catch (const Exception& e) {
+        bool handled = false;
+        OnError(this, e.GetMessage(), handled);
+        if (!handled) {
+            if (e.GetMessage().starts_with("Error reading "))
+                throw;
+            throw EReadError(Format(Consts::SPropertyException, {instanceName, ".", path, e.GetMessage()}));
+        }
+        values.Rewind(at);
+        values.SkipValue();
+    }
+}
+
+// "Font.Name" walks through the object properties before the last name; a
+// name that is not published may be one the object defines itself.
+void TReader::ReadPropertyValue(TPersistent* Instance, const std::string& Path)
+{
+    TPersistent* target = Instance;
+    std::string_view rest = Path;
+    for (size_t dot; (dot = rest.find('.')) != std::string_view::npos; rest.remove_prefix(dot + 1)) {
+        const TPropInfo* prop = GetPropInfo(target, rest.substr(0, dot));
+        if (!prop || prop->PropType->Kind != tkClass)
+            throw EReadError(Consts::SInvalidPropertyPath);
+        target = dynamic_cast<TPersistent*>(GetObjectProp(target, prop));
+        if (!target)
+            throw EReadError(Consts::SInvalidPropertyPath);
+    }
+    if (const TPropInfo* prop = GetPropInfo(target, rest)) {
+        ReadPropValue(target, prop);
+        return;
+    }
+    propName = rest;
+    try {
+        target->DefineProperties(this);
+    } catch (...) {
+        propName.clear();
+        throw;
+    }
+    if (!propName.empty()) {
+        propName.clear();
+        throw EReadError(Format(Consts::SUnknownProperty, {std::string(rest)}));
+    }
+}
+
+void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Prop)
+{
+    const TTypeKind kind = Prop->PropType->Kind;
+    if (kind == tkClass) {
+        ReadObjectValue(Instance, Prop);
+        return;
+    }
+    if (!Prop->Writable)
+        throw EReadError(Format(Consts::SReadOnlyProperty, {Prop->Name}));
+    switch (kind) {
+    case tkInteger: case tkChar: case tkEnumeration: case tkSet: case tkInt64:
+        ReadOrdValue(Instance, Prop);
+        return;
+    case tkFloat: SetFloatProp(Instance, Prop, ReadFloat()); return;
+    case tkString: case tkLString: case tkWString: SetStrProp(Instance, Prop, ReadString()); return;
+    case tkVariant: SetVariantProp(Instance, Prop, ReadVariant()); return;
+    default: InvalidValue(); // method pointers are never streamed here
+    }
+}
+
+void TReader::ReadOrdValue(TPersistent* Instance, const TPropInfo* Prop)
+{
+    const TTypeInfo* type = Prop->PropType;
+    Int64 value = 0;
+    switch (type->Kind) {
+    case tkInteger:
+        if (values.NextValue() == vaIdent) {
+            Integer named = 0;
+            if (!type->IdentToInt || !type->IdentToInt(values.ReadIdent(), named))
+                InvalidValue();
+            value = named;
+        } else
+            value = values.ReadInt64();
+        if (value < type->MinValue || value > type->MaxValue)
+            InvalidValue();
+        break;
+    case tkChar: value = static_cast<unsigned char>(ReadChar()); break;
+    case tkEnumeration:
+        value = GetEnumValue(type, ReadIdent());
+        if (value < 0)
+            InvalidValue();
+        break;
+    case tkSet: value = ReadSet(Prop); break;
+    default: value = values.ReadInt64(); break;
+    }
+    SetOrdProp(Instance, Prop, value);
+}
+
+Int64 TReader::ReadSet(const TPropInfo* Prop)
+{
+    values.CheckValue(vaSet);
+    UInt64 bits = 0;
+    for (std::string member; !(member = values.ReadStr()).empty();) {
+        const Integer element = GetEnumValue(Prop->PropType->CompType, member);
+        if (element < 0 || element >= 64)
+            InvalidValue();
+        bits |= UInt64{1} << element;
+    }
+    return static_cast<Int64>(bits);
+}
+
+// Object properties are read into the object they hold; only nil and a
+// reference to one of the root's components replace it.
+void TReader::ReadObjectValue(TPersistent* Instance, const TPropInfo* Prop)
+{
+    TObject* object = GetObjectProp(Instance, Prop);
+    switch (values.NextValue()) {
+    case vaCollection:
+        if (auto* collection = dynamic_cast<TCollection*>(object)) {
+            ReadCollection(collection);
+            return;
+        }
+        break;
+    case vaNil:
+        if (Prop->Writable) {
+            values.ReadValue();
+            SetObjectProp(Instance, Prop, nullptr);
+            return;
+        }
+        break;
+    case vaIdent:
+        if (Prop->Writable) {
+            TComponent* named = Root->FindComponent(values.ReadIdent());
+            if (!named)
+                InvalidValue();
+            SetObjectProp(Instance, Prop, named);
+            return;
+        }
+        break;
+    default: break;
+    }
+    InvalidValue();
+}
+
+// The collection is emptied first, so "<>" empties it; an item that cannot
+// be read whole is freed again.
+void TReader::ReadCollection(TCollection* Collection)
+{
+    CheckDepth(collectionDepth + 1);
+    values.CheckValue(vaCollection);
+    ++collectionDepth;
+    Collection->BeginUpdate();
+    try {
+        Collection->Clear();
+        while (!values.EndOfList()) {
+            const TValueType next = values.NextValue();
+            if (next == vaInt8 || next == vaInt16 || next == vaInt32)
+                values.ReadInteger();
+            TCollectionItem* item = Collection->Add();
+            try {
+                ReadListBegin();
+                while (!values.EndOfList())
+                    ReadProperty(item);
+                ReadListEnd();
+            } catch (...) {
+                delete item;
+                throw;
+            }
+        }
+        ReadListEnd();
+    } catch (...) {
+        --collectionDepth;
+        try {
+            Collection->EndUpdate();
+        } catch (...) { // the reading error is the one to report
+        }
+        throw;
+    }
+    --collectionDepth;
+    Collection->EndUpdate();
+}
+
+bool TReader::ReadBoolean()
+{
+    const TValueType type = values.NextValue();
+    if (type != vaTrue && type != vaFalse)
+        InvalidValue();
+    values.ReadValue();
+    return type == vaTrue;
+}
+
+char TReader::ReadChar()
+{
+    const TValueType type = values.NextValue();
+    if (type == vaInt8 || type == vaInt16 || type == vaInt32) {
+        const Integer code = values.ReadInteger();
+        if (code < 0 || code > 255)
+            InvalidValue();
+        return static_cast<char>(code);
+    }
+    const std::string text = values.ReadString();
+    if (text.size() != 1)
+        InvalidValue();
+    return text[0];
+}
+
+double TReader::ReadFloat()
+{
+    switch (values.NextValue()) {
+    case vaExtended: case vaDouble: return values.ReadFloat();
+    case vaSingle: return values.ReadSingle();
+    case vaCurrency: return values.ReadCurrency().ToDouble();
+    case vaDate: return values.ReadDate();
+    case vaInt8: case vaInt16: case vaInt32: case vaInt64: return static_cast<double>(values.ReadInt64());
+    default: InvalidValue();
+    }
+}
+
+Variant TReader::ReadVariant()
+{
+    switch (values.NextValue()) {
+    case vaNil: values.ReadValue(); return Unassigned;
+    case vaNull: values.ReadValue(); return Variant::Null();
+    case vaInt8: case vaInt16: case vaInt32: return Variant(values.ReadInteger());
+    case vaInt64: return Variant(static_cast<double>(values.ReadInt64()));
+    case vaExtended: case vaDouble: return Variant(values.ReadFloat());
+    case vaSingle: return Variant::Single(values.ReadSingle());
+    case vaCurrency: return Variant(values.ReadCurrency());
+    case vaDate: return Variant::Date(values.ReadDate());
+    case vaString: case vaLString: return Variant(values.ReadString());
+    case vaWString: case vaUTF8String: return Variant::OleStr(values.ReadString());
+    case vaTrue: case vaFalse: return Variant(ReadBoolean());
+    default: InvalidValue();
+    }
+}
+
+void TReader::DefineProperty(const std::string& Name, TReaderProc ReadData, TWriterProc WriteData, bool HasData)
+{
+    if (propName.empty() || !SameText(Name, propName) || !ReadData.Assigned())
+        return;
+    propName.clear();
+    ReadData(this);
+}
+
+void TReader::DefineBinaryProperty(const std::string& Name, TStreamProc ReadData, TStreamProc WriteData,
+                                   bool HasData)
+{
+    if (propName.empty() || !SameText(Name, propName) || !ReadData.Assigned())
+        return;
+    propName.clear();
+    const std::string data = values.ReadBinary();
+    TMemoryStream stream;
+    stream.WriteBuffer(data.data(), static_cast<Integer>(data.size()));
+    stream.SetPosition(0);
+    ReadData(&stream);
+}
+
+void ReadComponent(TStream* Stream, TComponent* Instance)
+{
+    TReader(Stream).ReadRootComponent(Instance);
+}

@@ -1,0 +1,243 @@
+#include "platform/classes/consts.h"
+#include "platform/classes/exception.h"
+#include "platform/classes/object_text.h"
+#include "platform/classes/text_parser.h"
+#include "platform/classes/value_writer.h"
+
+namespace {
+
+class TTextToBinary {
+public:
+    explicit TTextToBinary(std::string_view Text) : parser(Text), writer(out) {}
+
+    std::string Convert()
+    {
+        if (parser.Token() == toEOF)
+            return {};
+        writer.WriteSignature();
+        ConvertObject(0);
+        return std::move(out);
+    }
+    size_t Consumed() const { return parser.SourcePos(); }
+
+private:
+    void Deeper(int Depth) const
+    {
+        if (Depth > MaxStreamNesting)
+            parser.Error(Consts::SNestingTooDeep);
+    }
+
+    void ConvertObject(int Depth);
+    void ConvertHeader(TFilerFlags Flags);
+    Integer ConvertOrderModifier();
+    void ConvertProperty(int Depth);
+    void ConvertValue(int Depth);
+    void ConvertString();
+    void ConvertFloat();
+    void ConvertSet();
+    void ConvertCollection(int Depth);
+
+    TParser parser;
+    std::string out;
+    TValueWriter writer;
+};
+
+void TTextToBinary::ConvertObject(int Depth)
+{
+    Deeper(Depth);
+    TFilerFlags flags = 0;
+    if (parser.TokenSymbolIs("INHERITED"))
+        flags = ffInherited;
+    else if (parser.TokenSymbolIs("INLINE"))
+        flags = ffInline;
+    else
+        parser.CheckTokenSymbol("OBJECT");
+    parser.NextToken();
+    ConvertHeader(flags);
+    while (!parser.TokenSymbolIs("END") && !parser.TokenSymbolIs("OBJECT") &&
+           !parser.TokenSymbolIs("INHERITED") && !parser.TokenSymbolIs("INLINE"))
+        ConvertProperty(Depth);
+    writer.WriteListEnd();
+    while (!parser.TokenSymbolIs("END"))
+        ConvertObject(Depth + 1);
+    writer.WriteListEnd();
+    parser.NextToken();
+}
+
+void TTextToBinary::ConvertHeader(TFilerFlags Flags)
+{
+    parser.CheckToken(toSymbol);
+    std::string className = parser.TokenString();
+    std::string objectName;
+    if (parser.NextToken() == ':') {
+        parser.NextToken();
+        parser.CheckToken(toSymbol);
+        objectName = std::move(className);
+        className = parser.TokenString();
+        parser.NextToken();
+    }
+    const Integer position = ConvertOrderModifier();
+    if (position >= 0)
+        Flags |= ffChildPos;
+    writer.WritePrefix(Flags, position);
+    writer.WriteStr(className);
+    writer.WriteStr(objectName);
+}
+
+// " [n]" after an object header or a collection's "item"; -1 without.
+Integer TTextToBinary::ConvertOrderModifier()
+{
+    if (parser.Token() != '[')
+        return -1;
+    parser.NextToken();
+    parser.CheckToken(toInteger);
+    const Int64 order = parser.TokenInt();
+    if (order < 0 || order > MaxInt)
+        parser.Error(Consts::SInvalidPropertyValue);
+    parser.NextToken();
+    parser.CheckToken(']');
+    parser.NextToken();
+    return static_cast<Integer>(order);
+}
+
+void TTextToBinary::ConvertProperty(int Depth)
+{
+    parser.CheckToken(toSymbol);
+    std::string name = parser.TokenString();
+    parser.NextToken();
+    while (parser.Token() == '.') {
+        parser.NextToken();
+        parser.CheckToken(toSymbol);
+        name += '.' + parser.TokenString();
+        parser.NextToken();
+    }
+    if (name.size() > 255)
+        parser.Error(Consts::SIdentifierExpected);
+    writer.WriteStr(name);
+    parser.CheckToken('=');
+    parser.NextToken();
+    ConvertValue(Depth);
+}
+
+void TTextToBinary::ConvertValue(int Depth)
+{
+    Deeper(Depth);
+    switch (parser.Token()) {
+    case toString:
+    case toWString:
+        ConvertString(); // leaves the token after the last piece
+        return;
+    case toSymbol:
+        writer.WriteIdent(parser.TokenComponentIdent());
+        break;
+    case toInteger:
+        writer.WriteInteger(parser.TokenInt());
+        break;
+    case toFloat: ConvertFloat(); break;
+    case '[': ConvertSet(); break;
+    case '(':
+        parser.NextToken();
+        writer.WriteListBegin();
+        while (parser.Token() != ')') {
+            if (parser.Token() == toEOF)
+                parser.CheckToken(')');
+            ConvertValue(Depth + 1);
+        }
+        writer.WriteListEnd();
+        break;
+    case '{': {
+        std::string bytes;
+        parser.HexToBinary(bytes);
+        writer.WriteBinary(bytes);
+        break;
+    }
+    case '<': ConvertCollection(Depth); break;
+    default: parser.Error(Consts::SInvalidPropertyValue);
+    }
+    parser.NextToken();
+}
+
+// Pieces joined by "+"; the value is wide when any piece is.
+void TTextToBinary::ConvertString()
+{
+    bool wide = parser.Token() == toWString;
+    std::string bytes = parser.TokenString();
+    std::u16string units = parser.TokenWideString();
+    while (parser.NextToken() == '+') {
+        parser.NextToken();
+        if (parser.Token() != toWString)
+            parser.CheckToken(toString);
+        wide = wide || parser.Token() == toWString;
+        bytes += parser.TokenString();
+        units += parser.TokenWideString();
+    }
+    if (wide)
+        writer.WriteWideString(units);
+    else
+        writer.WriteString(bytes);
+}
+
+void TTextToBinary::ConvertFloat()
+{
+    const double value = parser.TokenFloat();
+    switch (parser.FloatType()) {
+    case 's': writer.WriteSingle(static_cast<float>(value)); break;
+    // The text holds the currency's scaled integer.
+    case 'c': writer.WriteCurrency(Currency::FromDouble(value / 10000)); break;
+    case 'd': writer.WriteDate(value); break;
+    default: writer.WriteFloat(value);
+    }
+}
+
+void TTextToBinary::ConvertSet()
+{
+    parser.NextToken();
+    writer.WriteValue(vaSet);
+    if (parser.Token() != ']') {
+        for (;;) {
+            if (parser.Token() != toInteger)
+                parser.CheckToken(toSymbol);
+            writer.WriteStr(parser.TokenString());
+            if (parser.NextToken() == ']')
+                break;
+            parser.CheckToken(',');
+            parser.NextToken();
+        }
+    }
+    writer.WriteStr("");
+}
+
+void TTextToBinary::ConvertCollection(int Depth)
+{
+    parser.NextToken();
+    writer.WriteValue(vaCollection);
+    while (parser.Token() != '>') {
+        parser.CheckTokenSymbol("item");
+        parser.NextToken();
+        const Integer order = ConvertOrderModifier();
+        if (order != -1)
+            writer.WriteInteger(order);
+        writer.WriteListBegin();
+        while (!parser.TokenSymbolIs("end"))
+            ConvertProperty(Depth + 1);
+        writer.WriteListEnd();
+        parser.NextToken();
+    }
+    writer.WriteListEnd();
+}
+
+} // namespace
+
+std::string ObjectTextToBinary(std::string_view Text, size_t& Consumed)
+{
+    TTextToBinary converter(Text);
+    std::string result = converter.Convert();
+    Consumed = converter.Consumed();
+    return result;
+}
+
+std::string ObjectTextToBinary(std::string_view Text)
+{
+    size_t consumed = 0;
+    return ObjectTextToBinary(Text, consumed);
+}
