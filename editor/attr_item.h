@@ -13,6 +13,7 @@ class ISchemeParserLink;
 
 class TAttrItem : public TCollectionItem {
     DECLARE_CLASS(TAttrItem, TCollectionItem)
+    DECLARE_PUBLISHED(TAttrItem)
 public:
     // Inside a TFontList the new item takes the list's lowest free FontID.
     explicit TAttrItem(TCollection* Collection);
@@ -57,6 +58,7 @@ private:
 // back colour makes the parser recompute its fonts.
 class TDefAttrItem : public TAttrItem {
     DECLARE_CLASS(TDefAttrItem, TAttrItem)
+    DECLARE_PUBLISHED(TDefAttrItem)
 public:
     explicit TDefAttrItem(ISchemeParserLink* AParser);
 

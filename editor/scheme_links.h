@@ -6,6 +6,7 @@
 #include "platform/classes/color.h"
 #include "platform/classes/font.h"
 
+#include <string>
 #include <string_view>
 
 class TDefAttrItem;
@@ -48,3 +49,9 @@ protected:
 // and then every style lookup fails and the built-in defaults hold.
 ISchemeStyleSource* GetSchemeStyleSource();
 void SetSchemeStyleSource(ISchemeStyleSource* Source);
+
+// Shows the user why a scheme file could not be read (an error box with
+// one OK button). Nil shows nothing; the application installs the message
+// dialog, tests a recorder.
+using TSchemeErrorDialog = void (*)(const std::string& Message);
+void SetSchemeErrorDialog(TSchemeErrorDialog Dialog);

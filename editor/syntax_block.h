@@ -6,11 +6,13 @@
 #include "editor/compiled_block.h"
 #include "editor/syntax_tokens.h"
 #include "platform/classes/char_set.h"
+#include "platform/classes/filer.h"
 
 #include <string>
 
 class TSyntaxBlock : public TCollectionItem {
     DECLARE_CLASS(TSyntaxBlock, TCollectionItem)
+    DECLARE_PUBLISHED(TSyntaxBlock)
 public:
     explicit TSyntaxBlock(TCollection* Collection);
     // From another block: every field and collection, not the compiled data.
@@ -91,7 +93,16 @@ public:
     // Filled by TSyntaxScheme::Compile.
     TCompiledBlock Compiled;
 
+protected:
+    // "FirstIdentChars" and "OtherIdentChars", when not the defaults.
+    void DefineProperties(TFiler* Filer) override;
+
 private:
+    void ReadFirstIdentChars(TReader* Reader);
+    void WriteFirstIdentChars(TWriter* Writer);
+    void ReadOtherIdentChars(TReader* Reader);
+    void WriteOtherIdentChars(TWriter* Writer);
+
     TDelimitersList BlockDelimiters;
     TLineTokenList SingleLineCommentDelimiters;
     TBlockTokenList MultiLineCommentDelimiters;

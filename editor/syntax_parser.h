@@ -14,6 +14,7 @@ class TSyntaxScheme;
 
 class TSyntaxParser : public TSimpleParser, public ISchemeParserLink {
     DECLARE_CLASS(TSyntaxParser, TSimpleParser)
+    DECLARE_PUBLISHED(TSyntaxParser)
 public:
     // Compiled at once, so that it can parse before a scheme is assigned.
     explicit TSyntaxParser(TComponent* AOwner);

@@ -16,6 +16,7 @@ class ISchemeParserLink;
 
 class TSyntaxScheme : public TPersistent {
     DECLARE_CLASS(TSyntaxScheme, TPersistent)
+    DECLARE_PUBLISHED(TSyntaxScheme)
 public:
     static constexpr Integer CurrentVersion = 3;
 
@@ -71,8 +72,15 @@ public:
     // Printable ASCII punctuation but "_", and #127.
     static const TSysCharSet& SymbolChars();
 
+protected:
+    // "SyntaxVersion", always.
+    void DefineProperties(TFiler* Filer) override;
+
 private:
     struct TFontDefaults;
+
+    void ReadVersion(TReader* Reader);
+    void WriteVersion(TWriter* Writer);
 
     void CompileBlock(Integer Index, TSysCharSet& Used);
     void ResolveAttr(TAttrItem& A, const TFontDefaults& Defaults);

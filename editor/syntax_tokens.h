@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/classes/collection.h"
+#include "platform/classes/typinfo.h"
 
 #include <string>
 
@@ -19,6 +20,7 @@ public:
 
 class TToken : public TCollectionItem {
     DECLARE_CLASS(TToken, TCollectionItem)
+    DECLARE_PUBLISHED(TToken)
 public:
     using TCollectionItem::TCollectionItem;
     // From an item of the same class (or a descendant); else an error.
@@ -30,6 +32,7 @@ public:
 
 class TLineToken : public TToken {
     DECLARE_CLASS(TLineToken, TToken)
+    DECLARE_PUBLISHED(TLineToken)
 public:
     using TToken::TToken;
     void Assign(TPersistent* Source) override;
@@ -40,6 +43,7 @@ public:
 // A token with a closing text: strings, multi-line comments, affix pairs.
 class TBlockToken : public TLineToken {
     DECLARE_CLASS(TBlockToken, TLineToken)
+    DECLARE_PUBLISHED(TBlockToken)
 public:
     using TLineToken::TLineToken;
     // A plain line token is accepted too; only its own part is copied.
@@ -50,6 +54,7 @@ public:
 
 class TKeywordSet : public TToken {
     DECLARE_CLASS(TKeywordSet, TToken)
+    DECLARE_PUBLISHED(TKeywordSet)
 public:
     using TToken::TToken;
     void Assign(TPersistent* Source) override;
@@ -63,6 +68,7 @@ public:
 // A pair that opens and closes a child block inside its parent.
 class TDelimiters : public TCollectionItem {
     DECLARE_CLASS(TDelimiters, TCollectionItem)
+    DECLARE_PUBLISHED(TDelimiters)
 public:
     using TCollectionItem::TCollectionItem;
     void Assign(TPersistent* Source) override;

@@ -171,13 +171,27 @@ void RemoveFreeNotifier(TObject* Instance, TFreeNotifyProc Proc)
         ObjectRegistry->RemoveNotifier(Instance, Proc);
 }
 
+namespace {
+
+// Runs as each object of this library is released; the registry's own
+// infos pass through here too and find nothing.
+void ObjectReleased(TObject* Released)
+{
+    if (ObjectRegistry && ObjectRegistry->GetCount() > 0)
+        ObjectRegistry->FireAndRemove(Released);
+}
+
+} // namespace
+
 void InitFreeNotifiers()
 {
     if (!ObjectRegistry)
         ObjectRegistry = new TFreeNotifiersList();
+    SetObjectReleaseHook(&ObjectReleased);
 }
 
 void DoneFreeNotifiers()
 {
+    SetObjectReleaseHook(nullptr);
     delete std::exchange(ObjectRegistry, nullptr);
 }
