@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         TSyntaxScheme scheme;
-        vhdl_scheme::Define(scheme);
+        scheme.LoadFromFile((vhdl_scheme::DataFolder() / "System" / "Languages" / "VHDL.syn").string());
         Parser.SetSyntaxScheme(&scheme);
     }
 
