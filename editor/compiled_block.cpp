@@ -28,7 +28,7 @@ void TCompiledKeywords::Seal()
 
 bool TCompiledKeywords::Contains(std::string_view Candidate) const
 {
-    if (Candidate.empty())
+    if (Candidate.empty() || NoneStartWith(Candidate[0]))
         return false;
     // A candidate with a comma can span several words of a quoted keyword;
     // only the search answers that exactly.

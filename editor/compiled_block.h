@@ -3,6 +3,7 @@
 // blocks. Never streamed; rebuilt by every compilation.
 #pragma once
 
+#include "platform/classes/char_set.h"
 #include "platform/classes/types.h"
 
 #include <array>
@@ -41,6 +42,8 @@ public:
     bool Contains(std::string_view Candidate) const;
     // The plain search over Table; Contains must always agree with it.
     bool SearchTable(std::string_view Candidate) const;
+    // True when no word starts with C: the lookup can stop there.
+    bool NoneStartWith(char C) const { return Table[static_cast<unsigned char>(C)].empty(); }
 
 private:
     struct Hash {
@@ -63,4 +66,8 @@ struct TCompiledBlock {
     std::vector<TCompiledKeywords> KeywordSets;
     std::vector<TBlockOpener> InnerOpeners; // pairs that are part of their block
     std::vector<TBlockOpener> OuterOpeners;
+    // The characters any comment or string opener starts with (both cases
+    // where the block ignores case): elsewhere those recognisers are skipped.
+    TSysCharSet CommentStarts;
+    TSysCharSet StringStarts;
 };

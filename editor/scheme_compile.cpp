@@ -94,6 +94,22 @@ std::vector<TCompiledKeywords> CompileKeywords(const TSyntaxBlock& B)
     return sets;
 }
 
+TSysCharSet StartsOf(std::initializer_list<const std::vector<TCompiledToken>*> Lists, bool CaseSensitive)
+{
+    TSysCharSet starts;
+    for (const auto* list : Lists)
+        for (const TCompiledToken& token : *list) {
+            if (token.Text.empty())
+                continue;
+            starts.Include(static_cast<unsigned char>(token.Text[0]));
+            if (!CaseSensitive) {
+                starts.Include(static_cast<unsigned char>(UpCaseAscii(token.Text[0])));
+                starts.Include(static_cast<unsigned char>(LowCaseAscii(token.Text[0])));
+            }
+        }
+    return starts;
+}
+
 } // namespace
 
 void TSyntaxScheme::CompileBlock(Integer Index, TSysCharSet& Used)
@@ -127,6 +143,8 @@ void TSyntaxScheme::CompileBlock(Integer Index, TSysCharSet& Used)
     C.IdentPrefixes = EnabledTokens(*B.GetIdentPrefixes());
     C.IdentSuffixes = EnabledTokens(*B.GetIdentSuffixes());
     C.KeywordSets = CompileKeywords(B);
+    C.CommentStarts = StartsOf({&C.MultiLineComments, &C.FullLineComments, &C.SingleLineComments}, B.CaseSensitive);
+    C.StringStarts = StartsOf({&C.MultiLineStrings, &C.SingleLineStrings}, B.CaseSensitive);
 }
 
 void TSyntaxScheme::Compile()

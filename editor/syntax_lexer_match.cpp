@@ -11,10 +11,11 @@ bool TSyntaxLexer::MatchAt(std::size_t At, const std::string& T, bool CaseSensit
     const std::size_t len = T.size() & 255;
     if (len == 0 || At > Text.size() || Text.size() - At < len)
         return false;
+    auto fold = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
     for (std::size_t i = 0; i < len; ++i) {
         const char a = Text[At + i];
         const char b = T[i];
-        if (a != b && (CaseSensitive || UpCaseAscii(a) != UpCaseAscii(b)))
+        if (a != b && (CaseSensitive || fold(a) != fold(b)))
             return false;
     }
     return true;
@@ -201,11 +202,13 @@ bool TSyntaxLexer::ParseIdentifier()
 
 bool TSyntaxLexer::IsKeyword(std::size_t Start)
 {
+    const std::vector<TCompiledKeywords>& sets = Block->Compiled.KeywordSets;
+    if (sets.empty())
+        return false;
     Candidate.assign(Text.substr(Start, Pos - Start));
     if (!Block->CaseSensitive)
         for (char& c : Candidate)
             c = static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(c)));
-    const std::vector<TCompiledKeywords>& sets = Block->Compiled.KeywordSets;
     for (std::size_t i = 0; i < sets.size(); ++i)
         if (sets[i].Contains(Candidate)) {
             ItemIndex = Integer(i);

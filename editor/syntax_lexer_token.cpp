@@ -118,9 +118,10 @@ void TSyntaxLexer::ParseNormal()
         TokenKind = tkSymbol;
         return;
     }
-    if (Block->UseComments && ParseComment())
+    const TCompiledBlock& C = Block->Compiled;
+    if (Block->UseComments && C.CommentStarts.Contains(Text[Pos]) && ParseComment())
         return;
-    if (Block->UseStrings && ParseString())
+    if (Block->UseStrings && C.StringStarts.Contains(Text[Pos]) && ParseString())
         return;
     if (Block->UseNumbers ? ParseAffixedNumber() || ParseFloat() : ParseInteger())
         return;
