@@ -3,4 +3,5 @@
 
 namespace FoundationConsts {
 inline constexpr const char* SDuplicateItem = "Can't insert duplicate item";
+inline constexpr const char* SInvalidMask = "%s is invalid mask at (%d)";
 } // namespace FoundationConsts

@@ -3,13 +3,12 @@
 // LParam are pointer-sized so that a message can carry a buffer or a pointer.
 #pragma once
 
+#include "platform/system/win_types.h"
+
 #include <cstdint>
 
-using HWND = std::uint32_t;
 using HMONITOR = std::uint32_t;
 using HCURSOR = std::uint32_t;
-using UINT = std::uint32_t;
-using DWORD = std::uint32_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;

@@ -1,7 +1,10 @@
 // Test entry point: before anything else runs, every folder the system may
 // write to (application data, registry, INI, temporary, program folder) is
 // pointed into a fresh temporary folder, so tests never touch the user's
-// configuration and may run in parallel.
+// configuration and may run in parallel. A modal form that no handler
+// answers fails the running test with its caption and text.
+#include "platform/system/modal.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,12 +29,18 @@ std::filesystem::path MakeSandbox()
     return root;
 }
 
+void FailUnansweredModal(void*, const TModalRecord& Record) noexcept
+{
+    ADD_FAILURE() << "unanswered modal form " << Record.ClassName << " \"" << Record.Caption << "\": " << Record.Text;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::filesystem::path sandbox = MakeSandbox();
     testing::InitGoogleTest(&argc, argv);
+    SetUnansweredModalReporter(&FailUnansweredModal, nullptr);
     const int rc = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(sandbox, ignored);

@@ -1,0 +1,98 @@
+#include "platform/classes/button.h"
+
+#include "platform/system/virtual_keys.h"
+#include "platform/system/window_styles.h"
+
+namespace {
+constexpr NativeInt DLGC_BUTTON = 0x2000;
+} // namespace
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
+{
+    ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption};
+    SetTabStop(true);
+    SetBounds(0, 0, 75, 25);
+}
+
+void TButton::SetDefault(bool Value)
+{
+    Default = Value;
+    Active = Value;
+}
+
+void TButton::CreateParams(TCreateParams& Params)
+{
+    inherited::CreateParams(Params);
+    // A button takes two quick presses as two clicks.
+    Params.WindowClass.style &= ~CS_DBLCLKS;
+}
+
+void TButton::Click()
+{
+    inherited::Click();
+    if (ModalResult != mrNone)
+        if (TCustomForm* form = GetParentForm(this))
+            form->SetModalResult(ModalResult);
+}
+
+void TButton::Dispatch(TMessage& Message)
+{
+    static constexpr TMessageHandler<TButton> table[] = {
+        {CM_DIALOGKEY, &TButton::CMDialogKey},
+        {CM_DIALOGCHAR, &TButton::CMDialogChar},
+        {CM_FOCUSCHANGED, &TButton::CMFocusChanged},
+        {WM_GETDLGCODE, &TButton::WMGetDlgCode},
+    };
+    if (!DispatchToHandler(*this, table, Message))
+        inherited::Dispatch(Message);
+}
+
+void TButton::CMDialogKey(TMessage& Message)
+{
+    const bool enter = Message.WParam == VK_RETURN && Active;
+    const bool escape = Message.WParam == VK_ESCAPE && Cancel;
+    if ((enter || escape) && KeyDataToShiftState(Message.LParam).Empty() && CanFocus()) {
+        Click();
+        Message.Result = 1;
+        return;
+    }
+    inherited::Dispatch(Message);
+}
+
+void TButton::CMDialogChar(TMessage& Message)
+{
+    if (IsAccel(static_cast<Word>(Message.WParam), GetCaption()) && CanFocus()) {
+        Click();
+        Message.Result = 1;
+        return;
+    }
+    inherited::Dispatch(Message);
+}
+
+void TButton::CMFocusChanged(TMessage& Message)
+{
+    auto* focused = reinterpret_cast<TWinControl*>(Message.LParam);
+    Active = (focused && focused->Is<TButton>()) ? focused == this : Default;
+    inherited::Dispatch(Message);
+}
+
+void TButton::WMGetDlgCode(TMessage& Message)
+{
+    Message.Result = DLGC_BUTTON;
+}
+
+void TButton::KeyDown(Word& Key, TShiftState Shift)
+{
+    inherited::KeyDown(Key, Shift);
+    if (Key == VK_SPACE)
+        SpaceDown = true;
+}
+
+void TButton::KeyUp(Word& Key, TShiftState Shift)
+{
+    inherited::KeyUp(Key, Shift);
+    if (Key == VK_SPACE && SpaceDown) {
+        SpaceDown = false;
+        Click();
+    }
+}

@@ -1,0 +1,106 @@
+#include "platform/classes/edit.h"
+
+#include "platform/system/virtual_keys.h"
+#include "platform/system/window_styles.h"
+
+#include <algorithm>
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
+{
+    ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+    SetColor(clWindow);
+    SetTabStop(true);
+    SetBounds(0, 0, 121, 21);
+}
+
+void TEdit::CreateParams(TCreateParams& Params)
+{
+    inherited::CreateParams(Params);
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TEdit::SetSelStart(int Value)
+{
+    SelStart = std::clamp(Value, 0, static_cast<int>(GetText().size()));
+    SelLength = 0;
+}
+
+void TEdit::SetSelLength(int Value)
+{
+    SelLength = std::clamp(Value, 0, static_cast<int>(GetText().size()) - SelStart);
+}
+
+void TEdit::SelectAll()
+{
+    SelStart = 0;
+    SelLength = static_cast<int>(GetText().size());
+}
+
+void TEdit::ReplaceSelection(const std::string& With)
+{
+    std::string text = GetText();
+    text.replace(static_cast<std::size_t>(SelStart), static_cast<std::size_t>(SelLength), With);
+    const int caret = SelStart + static_cast<int>(With.size());
+    SetText(text);
+    SetSelStart(caret);
+}
+
+void TEdit::KeyPress(char& Key)
+{
+    inherited::KeyPress(Key);
+    const auto ch = static_cast<unsigned char>(Key);
+    if (ch == '\b') {
+        if (SelLength == 0 && SelStart > 0) {
+            --SelStart;
+            SelLength = 1;
+        }
+        ReplaceSelection(std::string());
+    } else if (ch >= 0x20 && ch != 0x7F) {
+        ReplaceSelection(std::string(1, Key));
+    }
+}
+
+void TEdit::KeyDown(Word& Key, TShiftState Shift)
+{
+    inherited::KeyDown(Key, Shift);
+    const int length = static_cast<int>(GetText().size());
+    switch (Key) {
+    case VK_LEFT: SetSelStart(SelStart - 1); break;
+    case VK_RIGHT: SetSelStart(SelStart + SelLength + 1); break;
+    case VK_HOME: SetSelStart(0); break;
+    case VK_END: SetSelStart(length); break;
+    case VK_DELETE:
+        if (SelLength == 0 && SelStart < length)
+            SelLength = 1;
+        ReplaceSelection(std::string());
+        break;
+    default: break;
+    }
+}
+
+void TEdit::Change()
+{
+    OnChange(this);
+}
+
+void TEdit::Dispatch(TMessage& Message)
+{
+    static constexpr TMessageHandler<TEdit> table[] = {
+        {CM_TEXTCHANGED, &TEdit::CMTextChanged},
+        {WM_GETDLGCODE, &TEdit::WMGetDlgCode},
+    };
+    if (!DispatchToHandler(*this, table, Message))
+        inherited::Dispatch(Message);
+}
+
+void TEdit::CMTextChanged(TMessage& Message)
+{
+    SetSelStart(std::min(SelStart, static_cast<int>(GetText().size())));
+    Change();
+    inherited::Dispatch(Message);
+}
+
+void TEdit::WMGetDlgCode(TMessage& Message)
+{
+    Message.Result = DLGC_WANTCHARS | DLGC_WANTARROWS;
+}

@@ -1,0 +1,36 @@
+// The single-line edit: text typed at a caret, with OnChange on every
+// change of the text, however it came.
+#pragma once
+
+#include "platform/classes/win_control.h"
+
+class TEdit : public TWinControl {
+    DECLARE_CLASS(TEdit, TWinControl)
+public:
+    explicit TEdit(TComponent* AOwner);
+
+    // Caret position, 0-based, and the length of the selection after it.
+    int GetSelStart() const { return SelStart; }
+    void SetSelStart(int Value);
+    int GetSelLength() const { return SelLength; }
+    void SetSelLength(int Value);
+    void SelectAll();
+
+    TNotifyEvent OnChange;
+    void Dispatch(TMessage& Message) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    bool TakesFocusOnClick() const override { return true; }
+    void KeyDown(Word& Key, TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+    virtual void Change();
+
+private:
+    void ReplaceSelection(const std::string& With);
+    void CMTextChanged(TMessage& Message);
+    void WMGetDlgCode(TMessage& Message);
+
+    int SelStart = 0;
+    int SelLength = 0;
+};

@@ -1,0 +1,34 @@
+// The platform's message dialog: a message, a fixed caption per kind and a
+// row of buttons whose modal results are the answer.
+#pragma once
+
+#include "platform/classes/form.h"
+
+#include <string>
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
+using TMsgDlgButtons = TSet<TMsgDlgBtn>;
+
+class TMessageForm : public TForm {
+    DECLARE_CLASS(TMessageForm, TForm)
+public:
+    explicit TMessageForm(TComponent* AOwner) : TForm(AOwner) {}
+    const std::string& GetMessage() const { return Message; }
+    void SetMessage(const std::string& Value) { Message = Value; }
+    std::string GetModalText() const override { return Message; }
+
+private:
+    void HelpClick(TObject* Sender);
+
+    friend TCustomForm* CreateMessageDialog(const std::string&, TMsgDlgType, TMsgDlgButtons);
+    std::string Message;
+};
+
+// Owned by the application; the caller frees it. Buttons are named "Yes",
+// "No", "OK", "Cancel", "Abort", "Retry", "Ignore", "All", "NoToAll",
+// "YesToAll" and "Help". The default button is OK, else Yes; the cancel
+// button is Cancel, else No, else OK. mtCustom takes the application's title.
+TCustomForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons);
+// The answer: mrYes, mrNo, mrOk, mrCancel, mrAll ... (mrCancel when closed).
+int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, Integer HelpCtx);

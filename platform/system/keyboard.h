@@ -1,0 +1,39 @@
+// Keyboard state and key input. The state is kept from the key events fed
+// in: the asynchronous state changes when an event is injected, the
+// thread's state when the loop retrieves the event's message, as on the
+// original platform.
+#pragma once
+
+#include "platform/system/api.h"
+#include "platform/system/window_types.h"
+
+#include <cstdint>
+
+// High bit (negative result): down; low bit: toggled.
+PFSYS_API std::int16_t GetKeyState(int Vk) noexcept;
+PFSYS_API std::int16_t GetAsyncKeyState(int Vk) noexcept;
+
+// Queues a key event for the focused window (the active window when none has
+// the focus): WM_KEYDOWN/UP, or WM_SYSKEYDOWN/UP for F10 and for keys with
+// Alt held without Ctrl. A down event of a key already down is an
+// auto-repeat (LParam bit 30). LParam bit 29 tells that Alt was down.
+PFSYS_API void InjectKey(UINT Vk, bool Down) noexcept;
+// Queues a WM_CHAR for the focused window, for characters no key produces.
+PFSYS_API void InjectChar(unsigned char Ch) noexcept;
+// Releases every key and button without queuing messages (between tests).
+PFSYS_API void ResetKeyboardState() noexcept;
+
+// The character a key gives with a US layout in Windows-1252, or -1: the
+// rule TranslateMessage applies.
+PFSYS_API int CharForKey(UINT Vk, bool Shift, bool Ctrl, bool CapsLock, bool NumLock) noexcept;
+// The key (and whether Shift is needed) that types a character; false when
+// no key of the layout gives it.
+PFSYS_API bool KeyForChar(unsigned char Ch, UINT& Vk, bool& Shift) noexcept;
+
+namespace pfsys {
+// The thread's key state follows the input message being retrieved.
+void ApplyToKeyState(const MSG& Msg);
+void SetAsyncKeyDown(UINT Vk, bool Down);
+// MK_ flags for Shift and Ctrl, from the asynchronous state.
+WPARAM ModifierKeyFlags();
+} // namespace pfsys

@@ -1,0 +1,116 @@
+#include "platform/system/window_proc.h"
+
+#include "platform/system/focus.h"
+#include "platform/system/messages.h"
+#include "platform/system/mouse.h"
+#include "platform/system/paint.h"
+#include "platform/system/virtual_keys.h"
+#include "platform/system/window.h"
+#include "platform/system/window_styles.h"
+#include "platform/system/window_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+using pfsys::FindWindowRecord;
+using pfsys::Window;
+
+namespace {
+
+LRESULT CopyText(const Window& w, WPARAM Capacity, LPARAM Buffer)
+{
+    if (Capacity == 0 || Buffer == 0)
+        return 0;
+    const std::size_t n = std::min<std::size_t>(w.Text.size(), Capacity - 1);
+    char* out = reinterpret_cast<char*>(Buffer);
+    std::memcpy(out, w.Text.data(), n);
+    out[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT ToParent(const Window& w, UINT Msg, WPARAM W, LPARAM L)
+{
+    return (w.Style & WS_CHILD) && w.Parent ? SendMessage(w.Parent, Msg, W, L) : 0;
+}
+
+void SendHelp(HWND h)
+{
+    HELPINFO info;
+    info.hItemHandle = h;
+    info.iCtrlId = static_cast<int>(GetWindowLong(h, GWL_ID));
+    GetCursorPos(info.MousePos);
+    SendMessage(h, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+} // namespace
+
+LRESULT SendMessage(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
+{
+    const Window* w = FindWindowRecord(h);
+    return w ? CallWindowProc(w->Proc, h, Msg, W, L) : 0;
+}
+
+TWndProc SetWindowProc(HWND h, TWndProc Proc) noexcept
+{
+    Window* w = FindWindowRecord(h);
+    if (!w)
+        return TWndProc{};
+    const TWndProc old = w->Proc;
+    w->Proc = Proc;
+    return old;
+}
+
+TWndProc GetWindowProc(HWND h) noexcept
+{
+    const Window* w = FindWindowRecord(h);
+    return w ? w->Proc : TWndProc{};
+}
+
+LRESULT CallWindowProc(TWndProc Proc, HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
+{
+    if (!IsWindow(h))
+        return 0;
+    return Proc.Fn ? Proc.Fn(Proc.Context, h, Msg, W, L) : DefWindowProc(h, Msg, W, L);
+}
+
+LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
+{
+    Window* w = FindWindowRecord(h);
+    if (!w)
+        return 0;
+    switch (Msg) {
+    case WM_SETTEXT:
+        w->Text = L ? reinterpret_cast<const char*>(L) : "";
+        return 1;
+    case WM_GETTEXT:
+        return CopyText(*w, W, L);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(w->Text.size());
+    case WM_PAINT:
+        ValidateRect(h, nullptr);
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(h);
+        return 0;
+    case WM_CANCELMODE:
+        if (GetCapture() == h)
+            ReleaseCapture();
+        return 0;
+    case WM_ACTIVATE:
+        // An activated window takes the focus unless one of its children
+        // already has it.
+        if (LOWORD(W) != WA_INACTIVE && GetFocus() != h && !IsChild(h, GetFocus()))
+            SetFocus(h);
+        return 0;
+    case WM_KEYDOWN:
+        if (W == VK_F1)
+            SendHelp(h);
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+        return ToParent(*w, Msg, W, L);
+    default:
+        return 0;
+    }
+}

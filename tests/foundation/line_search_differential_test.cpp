@@ -1,0 +1,144 @@
+// The line search against the plainest possible per-line scan: every hit,
+// in order, over a generated text full of near misses.
+#include "foundation/line_search.h"
+#include "foundation/reg_expr.h"
+#include "platform/classes/string_list.h"
+#include "platform/classes/text_case.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+struct TSequence {
+    std::uint64_t State = 0x9E3779B97F4A7C15ULL;
+    unsigned Next(unsigned Bound)
+    {
+        State = State * 6364136223846793005ULL + 1442695040888963407ULL;
+        return unsigned(State >> 33) % Bound;
+    }
+};
+
+// Short lines over a small alphabet (letters in both cases, Windows-1252
+// accented letters, delimiters, blanks at the ends) so that matches, near
+// misses and word edges are frequent; some lines are long.
+void MakeCorpus(TStringList& Lines)
+{
+    static const char alphabet[] = "aabbAB;. \t\xE9\xC9";
+    TSequence r;
+    for (int i = 0; i < 2000; ++i) {
+        std::string line;
+        const unsigned length = r.Next(i % 50 == 0 ? 700 : 24);
+        for (unsigned k = 0; k < length; ++k)
+            line += alphabet[r.Next(sizeof alphabet - 1)];
+        Lines.Add(line);
+    }
+}
+
+std::string_view Trimmed(std::string_view S)
+{
+    while (!S.empty() && static_cast<unsigned char>(S.back()) <= ' ')
+        S.remove_suffix(1);
+    return S;
+}
+
+bool IsWord(std::string_view Line, std::size_t At, std::size_t Length, const TSysCharSet& Delimiters)
+{
+    if (At > 0 && !Delimiters.Contains(Line[At - 1]))
+        return false;
+    for (std::size_t k = At + 1; k < At + Length; ++k) {
+        if (Delimiters.Contains(Line[k]))
+            return false;
+    }
+    return At + Length == Line.size() || Delimiters.Contains(Line[At + Length]);
+}
+
+std::vector<TSearchPos> ScanEachLine(const TStringList& Lines, std::string Text, TLineSearchOptions Options,
+                                     const TSysCharSet& Delimiters)
+{
+    const bool backward = Options.Contains(lsoBackward);
+    const bool fold = !Options.Contains(lsoCaseSensitive);
+    if (fold)
+        Text = AnsiUpperCase(Text);
+    std::vector<TSearchPos> hits;
+    for (Integer y = 0; y < Lines.GetCount(); ++y) {
+        std::string line = Lines.Get(y);
+        if (backward)
+            line = std::string(Trimmed(line));
+        if (fold)
+            line = AnsiUpperCase(line);
+        for (std::size_t x = 0; x + Text.size() <= line.size(); ++x) {
+            if (line.compare(x, Text.size(), Text) != 0)
+                continue;
+            if (Options.Contains(lsoWholeWords) && !IsWord(line, x, Text.size(), Delimiters))
+                continue;
+            hits.push_back({static_cast<Integer>(x) + 1, y});
+        }
+    }
+    if (backward)
+        std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+// Every hit, each search going on one character after (or before) the last.
+std::vector<TSearchPos> SearchAll(const TStringList& Lines, const std::string& Text, TLineSearchOptions Options,
+                                  const TSysCharSet& Delimiters, const TSearchMatcher& Matcher = {})
+{
+    const bool backward = Options.Contains(lsoBackward);
+    const Integer last = Lines.GetCount() - 1;
+    TSearchPos pos = backward ? TSearchPos{static_cast<Integer>(Lines.Get(last).size()), last} : TSearchPos{1, 0};
+    std::vector<TSearchPos> hits;
+    Integer len = 0;
+    while (SearchInStrings(Text, Lines, Options, Delimiters, pos, len, Matcher)) {
+        EXPECT_EQ(len, static_cast<Integer>(Text.size()));
+        hits.push_back(pos);
+        pos.X += backward ? -1 : 1;
+    }
+    return hits;
+}
+
+std::vector<TLineSearchOptions> EveryOptionSet()
+{
+    std::vector<TLineSearchOptions> all;
+    for (UInt64 bits = 0; bits < 8; ++bits)
+        all.push_back(TLineSearchOptions::FromBits(bits));
+    return all;
+}
+
+} // namespace
+
+TEST(LineSearchDifferential, PlainSearchFindsWhatAPerLineScanFinds)
+{
+    TStringList lines;
+    MakeCorpus(lines);
+    const TSysCharSet delimiters(" \t;.");
+    for (const std::string text : {"a", "ab", "Ab", "\xE9", "b\xC9", "a b", "b;", "AB."}) {
+        for (TLineSearchOptions options : EveryOptionSet()) {
+            const auto want = ScanEachLine(lines, text, options, delimiters);
+            const auto got = SearchAll(lines, text, options, delimiters);
+            EXPECT_EQ(got, want) << "'" << text << "' options " << options.Bits();
+            EXPECT_FALSE(want.empty() && !options.Contains(lsoWholeWords)) << text;
+        }
+    }
+}
+
+// A mask of plain letters matches where the plain case-sensitive search does.
+TEST(LineSearchDifferential, PlainMaskFindsWhatThePlainSearchFinds)
+{
+    TStringList lines;
+    MakeCorpus(lines);
+    const TSysCharSet delimiters(" \t;");
+    for (const std::string text : {"a", "ab", "bA", "aab"}) {
+        TRegExpr expr(text, true);
+        const auto matcher = TSearchMatcher::Bind<&TRegExpr::Match>(&expr);
+        for (TLineSearchOptions options : EveryOptionSet()) {
+            options.Include(lsoCaseSensitive);
+            const auto want = SearchAll(lines, text, options, delimiters);
+            EXPECT_EQ(SearchAll(lines, text, options, delimiters, matcher), want)
+                << "'" << text << "' options " << options.Bits();
+        }
+    }
+}
