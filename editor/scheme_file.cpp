@@ -1,17 +1,15 @@
 // Scheme files: the component text form of a holder whose P is the scheme.
 #include "editor/syntax_scheme.h"
 
-#include "editor/scheme_links.h"
 #include "foundation/component_streaming.h"
 #include "platform/classes/file_stream.h"
 #include "platform/classes/memory_stream.h"
+#include "platform/classes/message_dialog.h"
 #include "platform/classes/object_text.h"
 #include "platform/classes/reader.h"
 #include "platform/classes/safe_save.h"
 
 namespace {
-
-TSchemeErrorDialog ErrorDialog = nullptr;
 
 // Unknown or unreadable single properties are skipped; the rest still loads.
 struct TSkipPropertyErrors : TObject {
@@ -33,11 +31,6 @@ void ReadScheme(TStream* File, TSyntaxScheme* Into)
 
 } // namespace
 
-void SetSchemeErrorDialog(TSchemeErrorDialog Dialog)
-{
-    ErrorDialog = Dialog;
-}
-
 void TSyntaxScheme::SaveToFile(const std::string& FileName)
 {
     SafeSaveFile(FileName, [this](TStream* Stream) { WriteComponentAsText(Stream, this); });
@@ -50,8 +43,7 @@ void TSyntaxScheme::LoadFromFile(const std::string& FileName)
     try {
         ReadScheme(&file, &loaded);
     } catch (...) {
-        if (ErrorDialog)
-            ErrorDialog("Can't read syntax scheme from file \"" + FileName + "\".");
+        MessageDlg("Can't read syntax scheme from file \"" + FileName + "\".", mtError, {mbOK}, 0);
         throw;
     }
     Clear();

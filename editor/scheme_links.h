@@ -6,7 +6,6 @@
 #include "platform/classes/color.h"
 #include "platform/classes/font.h"
 
-#include <string>
 #include <string_view>
 
 class TDefAttrItem;
@@ -49,9 +48,3 @@ protected:
 // and then every style lookup fails and the built-in defaults hold.
 ISchemeStyleSource* GetSchemeStyleSource();
 void SetSchemeStyleSource(ISchemeStyleSource* Source);
-
-// Shows the user why a scheme file could not be read (an error box with
-// one OK button). Nil shows nothing; the application installs the message
-// dialog, tests a recorder.
-using TSchemeErrorDialog = void (*)(const std::string& Message);
-void SetSchemeErrorDialog(TSchemeErrorDialog Dialog);

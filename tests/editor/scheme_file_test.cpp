@@ -1,7 +1,7 @@
-#include "editor/scheme_links.h"
 #include "editor/syntax_scheme.h"
 #include "platform/classes/exception.h"
 #include "tests/editor/scheme_builder.h"
+#include "tests/support/ui/ui_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -49,22 +49,6 @@ std::string SavedText(TSyntaxScheme& S)
     S.SaveToFile(path);
     return ReadFile(path);
 }
-
-// Records what the scheme loader shows the user.
-std::vector<std::string> Shown;
-void RecordDialog(const std::string& Message)
-{
-    Shown.push_back(Message);
-}
-
-struct DialogScope {
-    DialogScope()
-    {
-        Shown.clear();
-        SetSchemeErrorDialog(&RecordDialog);
-    }
-    ~DialogScope() { SetSchemeErrorDialog(nullptr); }
-};
 
 const char* const SampleScheme = R"(object TPersHolder
   P.Name = 'Sample'
@@ -252,7 +236,6 @@ TEST(SchemeFile, StoredFlagsAndIdentifierSets)
 
 TEST(SchemeFile, UnreadableFilesKeepTheSchemeAndSayWhy)
 {
-    DialogScope dialogs;
     TSyntaxScheme s;
     s.SetName("Kept");
     const struct {
@@ -267,20 +250,22 @@ TEST(SchemeFile, UnreadableFilesKeepTheSchemeAndSayWhy)
     for (const auto& file : bad) {
         const std::string path = TempPath(file.Name);
         WriteFile(path, file.Bytes);
-        Shown.clear();
+        UiDriver::TMessageAnswer shown(mrOk);
         EXPECT_ANY_THROW(s.LoadFromFile(path)) << file.Name;
-        ASSERT_EQ(Shown.size(), 1u) << file.Name;
-        EXPECT_EQ(Shown[0], "Can't read syntax scheme from file \"" + path + "\".");
+        ASSERT_EQ(shown.Texts.size(), 1u) << file.Name;
+        EXPECT_EQ(shown.Texts[0], "Can't read syntax scheme from file \"" + path + "\".");
+        EXPECT_EQ(shown.Captions[0], "Error");
+        EXPECT_EQ(shown.Buttons[0], std::vector<std::string>{"OK"});
         EXPECT_EQ(s.GetName(), "Kept");
     }
-    Shown.clear();
+    // A file that cannot be opened is the caller's to report. (Any dialog
+    // would fail this test: none is answered here.)
     EXPECT_THROW(s.LoadFromFile(TempPath("missing.syn")), EFOpenError);
-    EXPECT_TRUE(Shown.empty());
 }
 
 TEST(SchemeFile, UnknownPropertiesAndWrongHoldersAreTolerated)
 {
-    DialogScope dialogs;
+    // Nothing here may show a dialog: none is answered.
     const std::string path = TempPath("tolerant.syn");
     WriteFile(path, CrLf(R"(object TPersHolder
   P.Name = 'Odd'
@@ -309,7 +294,6 @@ end
 end
 )"));
     s.LoadFromFile(path);
-    EXPECT_TRUE(Shown.empty());
     EXPECT_EQ(s.GetName(), "");
     EXPECT_EQ(s.GetSyntaxBlocks()->GetCount(), 1);
 }
