@@ -222,6 +222,13 @@ void TWinControl::WindowSized(TMessage& Message)
     Resize();
 }
 
+// The system moves child windows too (scrolling them); the bounds follow.
+void TWinControl::WindowMoved(TMessage& Message)
+{
+    DefaultHandler(Message);
+    UpdateBoundsFromWindow();
+}
+
 TRect TWinControl::GetClientRect()
 {
     TRect r;
@@ -261,12 +268,6 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect)
         }
 }
 
-void TWinControl::ScrollBy(int DeltaX, int DeltaY)
-{
-    for (TControl* c : std::vector<TControl*>(Controls))
-        c->SetBounds(c->GetLeft() + DeltaX, c->GetTop() + DeltaY, c->GetWidth(), c->GetHeight());
-    Invalidate();
-}
 
 void TWinControl::Invalidate()
 {
@@ -354,6 +355,9 @@ void TWinControl::Dispatch(TMessage& Message)
     static constexpr TMessageHandler<TWinControl> table[] = {
         {WM_SETFOCUS, &TWinControl::WMSetFocus},
         {WM_SIZE, &TWinControl::WindowSized},
+        {WM_MOVE, &TWinControl::WindowMoved},
+        {WM_PAINT, &TWinControl::WMPaint},
+        {WM_ERASEBKGND, &TWinControl::WMEraseBkgnd},
         {WM_NCDESTROY, &TWinControl::WMNCDestroy},
         {WM_CAPTURECHANGED, &TWinControl::WMCaptureChanged},
         {WM_LBUTTONDOWN, &TWinControl::ButtonDownFocus},
