@@ -2,13 +2,13 @@
 // separates a panel's areas).
 #pragma once
 
-#include "platform/classes/control.h"
+#include "platform/classes/graphic_control.h"
 
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
 
-class TBevel : public TControl {
-    DECLARE_CLASS(TBevel, TControl)
+class TBevel : public TGraphicControl {
+    DECLARE_CLASS(TBevel, TGraphicControl)
     DECLARE_PUBLISHED(TBevel)
 public:
     explicit TBevel(TComponent* AOwner);
@@ -17,6 +17,9 @@ public:
     void SetShape(TBevelShape Value);
     TBevelStyle GetStyle() const { return Style; }
     void SetStyle(TBevelStyle Value);
+
+protected:
+    void Paint() override;
 
 private:
     TBevelShape Shape = bsBox;

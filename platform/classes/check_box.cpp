@@ -1,9 +1,13 @@
 #include "platform/classes/check_box.h"
 
+#include "platform/system/text.h"
+
+#include "platform/classes/control_paint.h"
+
 #include "platform/classes/control_typinfo.h"
 #include "platform/system/virtual_keys.h"
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner)
+TCheckBox::TCheckBox(TComponent* AOwner) : TCustomControl(AOwner)
 {
     ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption};
     SetTabStop(true);
@@ -77,6 +81,15 @@ void TCheckBox::CMDialogChar(TMessage& Message)
         return;
     }
     inherited::Dispatch(Message);
+}
+
+void TCheckBox::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    const TRect client = GetClientRect();
+    FillWith(canvas, client, GetColor());
+    DrawCheckControl(canvas, client, GetCaption(), State == cbChecked, State == cbGrayed, false, GetEnabled());
 }
 
 PUBLISH_ENUM(TCheckBoxState, cbUnchecked, cbChecked, cbGrayed)

@@ -3,12 +3,12 @@
 // of the state, by the user or the program, runs OnClick.
 #pragma once
 
-#include "platform/classes/win_control.h"
+#include "platform/classes/custom_control.h"
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-class TCheckBox : public TWinControl {
-    DECLARE_CLASS(TCheckBox, TWinControl)
+class TCheckBox : public TCustomControl {
+    DECLARE_CLASS(TCheckBox, TCustomControl)
     DECLARE_PUBLISHED(TCheckBox)
 public:
     explicit TCheckBox(TComponent* AOwner);
@@ -27,6 +27,7 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    void Paint() override;
     bool TakesFocusOnClick() const override { return true; }
     void Click() override;
     void KeyDown(Word& Key, TShiftState Shift) override;

@@ -2,14 +2,17 @@
 // the first control inside it.
 #pragma once
 
-#include "platform/classes/win_control.h"
+#include "platform/classes/custom_control.h"
 
-class TGroupBox : public TWinControl {
-    DECLARE_CLASS(TGroupBox, TWinControl)
+class TGroupBox : public TCustomControl {
+    DECLARE_CLASS(TGroupBox, TCustomControl)
 public:
     explicit TGroupBox(TComponent* AOwner);
 
     void Dispatch(TMessage& Message) override;
+
+protected:
+    void Paint() override;
 
 private:
     void CMDialogChar(TMessage& Message);

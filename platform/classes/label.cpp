@@ -1,10 +1,12 @@
 #include "platform/classes/label.h"
 
+#include "platform/classes/control_paint.h"
 #include "platform/classes/control_typinfo.h"
 #include "platform/classes/menus.h"
 #include "platform/classes/text_measure.h"
+#include "platform/system/text.h"
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner)
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     SetParentColor(true);
@@ -111,6 +113,28 @@ void TLabel::CMDialogChar(TMessage& Message)
         FocusControl->SetFocus();
         Message.Result = 1;
     }
+}
+
+void TLabel::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    const TRect client = GetClientRect();
+    if (!Transparent)
+        FillWith(canvas, client, GetColor());
+    unsigned format = DT_EXPANDTABS | (WordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+    if (!ShowAccelChar)
+        format |= DT_NOPREFIX;
+    if (Alignment == taCenter)
+        format |= DT_CENTER;
+    else if (Alignment == taRightJustify)
+        format |= DT_RIGHT;
+    TRect r = client;
+    if (Layout != tlTop) {
+        const int h = MeasureText(GetFont(), GetCaption(), WordWrap ? GetWidth() : 0, ShowAccelChar).cy;
+        r.Top += Layout == tlCenter ? (client.Height() - h) / 2 : client.Height() - h;
+    }
+    DrawCaption(canvas, GetCaption(), r, format, GetEnabled());
 }
 
 PUBLISH_ENUM(TTextLayout, tlTop, tlCenter, tlBottom)

@@ -3,12 +3,13 @@
 // bounds to the caption, WordWrap wraps it at the label's width.
 #pragma once
 
+#include "platform/classes/graphic_control.h"
 #include "platform/classes/win_control.h"
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
-class TLabel : public TControl {
-    DECLARE_CLASS(TLabel, TControl)
+class TLabel : public TGraphicControl {
+    DECLARE_CLASS(TLabel, TGraphicControl)
     DECLARE_PUBLISHED(TLabel)
 public:
     explicit TLabel(TComponent* AOwner);
@@ -36,6 +37,7 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    void Paint() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Loaded() override;
 

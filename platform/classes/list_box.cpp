@@ -1,5 +1,9 @@
 #include "platform/classes/list_box.h"
 
+#include "platform/system/text.h"
+
+#include "platform/classes/control_paint.h"
+
 #include "platform/classes/text_case.h"
 #include "platform/classes/text_measure.h"
 #include "platform/classes/typinfo.h"
@@ -55,7 +59,7 @@ void TListBoxStrings::Clear()
     ListBox->ItemsCleared();
 }
 
-TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner), Items(std::make_unique<TListBoxStrings>(this))
+TListBox::TListBox(TComponent* AOwner) : TCustomControl(AOwner), Items(std::make_unique<TListBoxStrings>(this))
 {
     ControlStyle = TControlStyle{csSetCaption, csDoubleClicks, csOpaque};
     SetColor(clWindow);
@@ -262,6 +266,24 @@ void TListBox::MouseSelect(TMessage& Message)
         SelectByUser(index);
     if (Message.Msg == WM_LBUTTONDBLCLK)
         DblClick();
+}
+
+void TListBox::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    const TRect client = GetClientRect();
+    FillWith(canvas, client, GetColor());
+    const int h = GetItemHeight();
+    for (int i = TopIndex; i < GetCount() && (i - TopIndex) * h < client.Bottom; ++i) {
+        const TRect row = ItemRect(i);
+        const bool selected = i == ItemIndex;
+        if (selected)
+            FillWith(canvas, row, clHighlight);
+        canvas->GetFont()->SetColor(selected ? clHighlightText : GetFont()->GetColor());
+        DrawCaption(canvas, Items->Get(i), TRect{row.Left + 2, row.Top, row.Right, row.Bottom},
+                    DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER, GetEnabled());
+    }
 }
 
 BEGIN_PUBLISHED(TListBox)

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/classes/string_list.h"
-#include "platform/classes/win_control.h"
+#include "platform/classes/custom_control.h"
 
 #include <memory>
 
@@ -28,8 +28,8 @@ private:
     TListBox* ListBox;
 };
 
-class TListBox : public TWinControl {
-    DECLARE_CLASS(TListBox, TWinControl)
+class TListBox : public TCustomControl {
+    DECLARE_CLASS(TListBox, TCustomControl)
     DECLARE_PUBLISHED(TListBox)
 public:
     explicit TListBox(TComponent* AOwner);
@@ -67,6 +67,7 @@ public:
     void DefaultHandler(TMessage& Message) override;
 
 protected:
+    void Paint() override;
     bool TakesFocusOnClick() const override { return true; }
 
 private:

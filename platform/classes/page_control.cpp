@@ -13,6 +13,12 @@ TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner)
     SetVisible(false);
 }
 
+TTabSheet::~TTabSheet()
+{
+    Destroying();
+    SetParent(nullptr);
+}
+
 TPageControl* TTabSheet::GetPageControl() const
 {
     return dynamic_cast<TPageControl*>(GetParent());

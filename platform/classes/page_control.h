@@ -14,6 +14,8 @@ class TTabSheet : public TWinControl {
     DECLARE_PUBLISHED(TTabSheet)
 public:
     explicit TTabSheet(TComponent* AOwner);
+    // Leaves the page control while still a sheet, so it picks the next page.
+    ~TTabSheet() override;
 
     TPageControl* GetPageControl() const;
     // Moves the sheet to a page control (nil takes it out).

@@ -1,10 +1,14 @@
 #include "platform/classes/panel.h"
 
+#include "platform/system/text.h"
+
+#include "platform/classes/control_paint.h"
+
 #include "platform/classes/control_typinfo.h"
 
 #include <algorithm>
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner)
+TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner)
 {
     ControlStyle = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque,
                                  csDoubleClicks};
@@ -63,6 +67,33 @@ void TPanel::AlignControls(TControl* AControl, TRect& Rect)
     Rect = TRect{Rect.Left + w, Rect.Top + w, std::max(Rect.Right - w, Rect.Left + w),
                  std::max(Rect.Bottom - w, Rect.Top + w)};
     inherited::AlignControls(AControl, Rect);
+}
+
+void TPanel::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    TRect r = GetClientRect();
+    const auto bevel = [&](TBevelCut cut) {
+        if (cut == bvNone)
+            return;
+        for (int i = 0; i < BevelWidth; ++i) {
+            if (cut == bvRaised)
+                Frame3D(canvas, r, clBtnHighlight, clBtnShadow);
+            else if (cut == bvLowered)
+                Frame3D(canvas, r, clBtnShadow, clBtnHighlight);
+            else
+                Frame3D(canvas, r, GetColor(), GetColor());
+        }
+    };
+    bevel(BevelOuter);
+    for (int i = 0; i < BorderWidth; ++i)
+        Frame3D(canvas, r, GetColor(), GetColor());
+    bevel(BevelInner);
+    FillWith(canvas, r, GetColor());
+    unsigned format = DT_SINGLELINE | DT_VCENTER;
+    format |= Alignment == taCenter ? DT_CENTER : Alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+    DrawCaption(canvas, GetCaption(), r, format, GetEnabled());
 }
 
 PUBLISH_ENUM(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace)

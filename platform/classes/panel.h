@@ -2,12 +2,12 @@
 // caption in its middle.
 #pragma once
 
-#include "platform/classes/win_control.h"
+#include "platform/classes/custom_control.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
-class TPanel : public TWinControl {
-    DECLARE_CLASS(TPanel, TWinControl)
+class TPanel : public TCustomControl {
+    DECLARE_CLASS(TPanel, TCustomControl)
     DECLARE_PUBLISHED(TPanel)
 public:
     explicit TPanel(TComponent* AOwner);
@@ -27,6 +27,7 @@ public:
     TRect GetInnerRect();
 
 protected:
+    void Paint() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
 
 private:

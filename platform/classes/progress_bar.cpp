@@ -1,10 +1,12 @@
 #include "platform/classes/progress_bar.h"
 
+#include "platform/classes/control_paint.h"
+
 #include "platform/classes/typinfo.h"
 
 #include <algorithm>
 
-TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner)
+TProgressBar::TProgressBar(TComponent* AOwner) : TCustomControl(AOwner)
 {
     SetBounds(0, 0, 150, 16);
 }
@@ -52,6 +54,19 @@ int TProgressBar::FilledWidth()
 {
     const Int64 range = Int64{Max} - Min;
     return range <= 0 ? 0 : static_cast<int>((Int64{Position} - Min) * GetClientWidth() / range);
+}
+
+void TProgressBar::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    TRect r = GetClientRect();
+    Frame3D(canvas, r, clBtnShadow, clBtnHighlight);
+    FillWith(canvas, r, clBtnFace);
+    const Int64 range = Int64{Max} - Min;
+    if (range <= 0)
+        return;
+    const int filled = static_cast<int>((Int64{Position} - Min) * r.Width() / range);
+    FillWith(canvas, TRect{r.Left, r.Top, r.Left + filled, r.Bottom}, clHighlight);
 }
 
 BEGIN_PUBLISHED(TProgressBar)

@@ -3,10 +3,10 @@
 // stops at the ends.
 #pragma once
 
-#include "platform/classes/win_control.h"
+#include "platform/classes/custom_control.h"
 
-class TProgressBar : public TWinControl {
-    DECLARE_CLASS(TProgressBar, TWinControl)
+class TProgressBar : public TCustomControl {
+    DECLARE_CLASS(TProgressBar, TCustomControl)
     DECLARE_PUBLISHED(TProgressBar)
 public:
     explicit TProgressBar(TComponent* AOwner);
@@ -24,6 +24,9 @@ public:
     void StepBy(int Delta);
     // The filled part of the client width.
     int FilledWidth();
+
+protected:
+    void Paint() override;
 
 private:
     int Min = 0;

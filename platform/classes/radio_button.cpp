@@ -1,12 +1,16 @@
 #include "platform/classes/radio_button.h"
 
+#include "platform/system/text.h"
+
+#include "platform/classes/control_paint.h"
+
 #include "platform/classes/control_typinfo.h"
 #include "platform/system/virtual_keys.h"
 
 #include <algorithm>
 #include <vector>
 
-TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner)
+TRadioButton::TRadioButton(TComponent* AOwner) : TCustomControl(AOwner)
 {
     ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption};
     SetBounds(0, 0, 113, 17);
@@ -113,6 +117,15 @@ void TRadioButton::CMDialogChar(TMessage& Message)
         return;
     }
     inherited::Dispatch(Message);
+}
+
+void TRadioButton::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    const TRect client = GetClientRect();
+    FillWith(canvas, client, GetColor());
+    DrawCheckControl(canvas, client, GetCaption(), Checked, false, true, GetEnabled());
 }
 
 BEGIN_PUBLISHED(TRadioButton)

@@ -4,10 +4,10 @@
 // checked runs OnClick.
 #pragma once
 
-#include "platform/classes/win_control.h"
+#include "platform/classes/custom_control.h"
 
-class TRadioButton : public TWinControl {
-    DECLARE_CLASS(TRadioButton, TWinControl)
+class TRadioButton : public TCustomControl {
+    DECLARE_CLASS(TRadioButton, TCustomControl)
     DECLARE_PUBLISHED(TRadioButton)
 public:
     explicit TRadioButton(TComponent* AOwner);
@@ -20,6 +20,7 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    void Paint() override;
     bool TakesFocusOnClick() const override { return true; }
     void Click() override;
     void KeyDown(Word& Key, TShiftState Shift) override;

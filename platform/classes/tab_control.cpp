@@ -1,5 +1,9 @@
 #include "platform/classes/tab_control.h"
 
+#include "platform/system/text.h"
+
+#include "platform/classes/control_paint.h"
+
 #include "platform/classes/form.h"
 #include "platform/classes/menus.h"
 #include "platform/classes/text_measure.h"
@@ -13,7 +17,7 @@ constexpr int TabPadding = 12;
 constexpr int DisplayInset = 4;
 } // namespace
 
-TCustomTabControl::TCustomTabControl(TComponent* AOwner) : TWinControl(AOwner)
+TCustomTabControl::TCustomTabControl(TComponent* AOwner) : TCustomControl(AOwner)
 {
     ControlStyle = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csDoubleClicks};
     SetTabStop(true);
@@ -163,6 +167,27 @@ void TTabControl::TabsChanged(TObject*)
         TabIndex = 0;
     Realign();
     Invalidate();
+}
+
+// The tabs above a raised display frame; the selected tab stands out by
+// two pixels.
+void TCustomTabControl::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    const TRect client = GetClientRect();
+    FillWith(canvas, client, GetColor());
+    TRect display = GetDisplayRect();
+    TRect frame{display.Left - 2, display.Top - 2, display.Right + 2, display.Bottom + 2};
+    DrawRaisedEdge(canvas, frame);
+    for (int i = 0; i < TabCount(); ++i) {
+        TRect tab = TabRect(i);
+        if (i == GetTabIndex())
+            tab = TRect{tab.Left - 2, tab.Top - 2, tab.Right + 2, tab.Bottom + 1};
+        TRect edge = tab;
+        Frame3D(canvas, edge, clBtnHighlight, clBtnShadow);
+        DrawCaption(canvas, TabCaption(i), tab, DT_SINGLELINE | DT_CENTER | DT_VCENTER, GetEnabled());
+    }
 }
 
 BEGIN_PUBLISHED(TTabControl)

@@ -6,14 +6,14 @@
 #pragma once
 
 #include "platform/classes/string_list.h"
-#include "platform/classes/win_control.h"
+#include "platform/classes/custom_control.h"
 
 #include <memory>
 
 using TTabChangingEvent = TEvent<void(TObject* Sender, bool& AllowChange)>;
 
-class TCustomTabControl : public TWinControl {
-    DECLARE_CLASS(TCustomTabControl, TWinControl)
+class TCustomTabControl : public TCustomControl {
+    DECLARE_CLASS(TCustomTabControl, TCustomControl)
 public:
     explicit TCustomTabControl(TComponent* AOwner);
 
@@ -36,6 +36,7 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    void Paint() override;
     // Selects the tab without events.
     virtual void SetTabIndexSilently(int Index) = 0;
     // The user's change: OnChanging, the switch, OnChange; false when
