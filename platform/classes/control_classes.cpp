@@ -5,6 +5,7 @@
 #include "platform/classes/data_module.h"
 #include "platform/classes/dx_edit.h"
 #include "platform/classes/frame.h"
+#include "platform/classes/image.h"
 #include "platform/classes/label.h"
 #include "platform/classes/menus.h"
 #include "platform/classes/panel.h"
@@ -16,7 +17,7 @@ void RegisterControlClasses()
     RegisterClasses({
         TButton::StaticClass(), TEdit::StaticClass(), TLabel::StaticClass(), TCheckBox::StaticClass(),
         TRadioButton::StaticClass(), TRadioGroup::StaticClass(), TGroupBox::StaticClass(),
-        TPanel::StaticClass(), TBevel::StaticClass(), TProgressBar::StaticClass(), TListBox::StaticClass(),
+        TPanel::StaticClass(), TBevel::StaticClass(), TImage::StaticClass(), TProgressBar::StaticClass(), TListBox::StaticClass(),
         TTabControl::StaticClass(), TPageControl::StaticClass(), TTabSheet::StaticClass(),
         TFrame::StaticClass(), TMenuItem::StaticClass(), TPopupMenu::StaticClass(),
         TTeThemeEngine::StaticClass(), TTeThemeForm::StaticClass(), TTeButton::StaticClass(),
