@@ -1,7 +1,6 @@
 #include "textsource/undo_list.h"
 
 #include <algorithm>
-#include <iterator>
 
 void TUndoList::Add(TUndoRecord Record)
 {
@@ -15,12 +14,6 @@ void TUndoList::DeleteLast()
     Records.pop_back();
     if (NewestFirst >= Count())
         NewestFirst = -1;
-    if (Records.size() * 4 < Records.capacity()) {
-        std::vector<TUndoRecord> smaller;
-        smaller.reserve(Records.capacity() / 2);
-        std::move(Records.begin(), Records.end(), std::back_inserter(smaller));
-        Records.swap(smaller);
-    }
 }
 
 void TUndoList::DeleteFirst(Integer N)

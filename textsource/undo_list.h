@@ -1,11 +1,13 @@
 // The records of one side of the undo history, oldest first. The list
 // remembers where its newest update starts, so that trimming the oldest
 // updates away never walks back over a long newest update again and again.
+// Records are kept in blocks, so that a long history grows and shrinks
+// without moving the records it already has.
 #pragma once
 
 #include "textsource/undo_record.h"
 
-#include <vector>
+#include <deque>
 
 class TUndoList {
 public:
@@ -15,14 +17,12 @@ public:
 
     Integer Count() const { return Integer(Records.size()); }
     bool Empty() const { return Records.empty(); }
-    Integer Capacity() const { return Integer(Records.capacity()); }
     TUndoRecord& operator[](Integer Index) { return Records[std::size_t(Index)]; }
     const TUndoRecord& operator[](Integer Index) const { return Records[std::size_t(Index)]; }
     TUndoRecord& Last() { return Records.back(); }
 
     // Appends a copy of Record.
     void Add(TUndoRecord Record);
-    // Halves the capacity once the list uses less than a quarter of it.
     void DeleteLast();
     // Records 0..N-1 go, the rest move down in one block.
     void DeleteFirst(Integer N);
@@ -37,6 +37,6 @@ public:
     Integer TrimPoint(Integer Limit) const;
 
 private:
-    std::vector<TUndoRecord> Records;
+    std::deque<TUndoRecord> Records;
     Integer NewestFirst = -1; // the newest record marked First, -1 when unknown
 };
