@@ -110,6 +110,17 @@ void TLineStore::Delete(Integer Index)
     ++GapLength;
 }
 
+void TLineStore::MoveText(Integer From, Integer To)
+{
+    TStringItem* from = Item(From);
+    TStringItem* to = Item(To);
+    if (!from || !to || from == to)
+        return;
+    Release(std::exchange(to->Data, nullptr), std::exchange(to->Length, 0));
+    to->Data = std::exchange(from->Data, nullptr);
+    to->Length = std::exchange(from->Length, 0);
+}
+
 void TLineStore::InsertEmpty(Integer Index, Integer Count)
 {
     if (Index < 0 || Index > this->Count() || Count <= 0)
@@ -143,6 +154,7 @@ void TLineStore::Clear()
     Lines.shrink_to_fit();
     GapStart = GapLength = 0;
     Chunks.clear();
+    Spare.reset();
     Active = nullptr;
     LiveBytes = DeadBytes = 0;
 }
@@ -191,7 +203,16 @@ std::size_t TLineStore::ChunkBytes() const
     std::size_t total = 0;
     for (const auto& [start, chunk] : Chunks)
         total += chunk->Bytes.capacity();
-    return total;
+    return total + (Spare ? Spare->Bytes.capacity() : 0);
+}
+
+std::unique_ptr<TLineStore::TChunk> TLineStore::NewChunk(std::size_t Size)
+{
+    if (Spare && Size <= Spare->Bytes.capacity())
+        return std::move(Spare);
+    auto chunk = std::make_unique<TChunk>();
+    chunk->Bytes.reserve(std::max(ChunkSize, Size));
+    return chunk;
 }
 
 void TLineStore::AddChunk(std::unique_ptr<TChunk> Chunk)
@@ -207,8 +228,7 @@ const char* TLineStore::Place(std::string_view S)
     if (S.empty())
         return nullptr;
     if (!Active || Active->Bytes.capacity() - Active->Bytes.size() < S.size()) {
-        auto chunk = std::make_unique<TChunk>();
-        chunk->Bytes.reserve(std::max(ChunkSize, S.size()));
+        auto chunk = NewChunk(S.size());
         Active = chunk.get();
         AddChunk(std::move(chunk));
     }
@@ -257,7 +277,14 @@ void TLineStore::FreeChunk(TChunk* Chunk)
         Active = nullptr;
     DeadBytes -= Chunk->Bytes.size() - Chunk->Live;
     LiveBytes -= Chunk->Live;
-    Chunks.erase(Chunk->Begin());
+    auto node = Chunks.extract(Chunk->Begin());
+    // Worth keeping only while it is a small part of the document.
+    if (!Spare && Chunk->Bytes.capacity() == ChunkSize && LiveBytes >= 4 * ChunkSize) {
+        Spare = std::move(node.mapped());
+        Spare->Bytes.clear();
+        Spare->Live = 0;
+        Spare->Moving = false;
+    }
 }
 
 void TLineStore::Compact()

@@ -11,6 +11,8 @@
 // slots where the last insertion or deletion happened, so that editing runs
 // of neighbouring lines moves each record once instead of once per edit, and
 // a range of lines goes in or out with one move of the records after it.
+// A large document keeps one emptied chunk for the next texts instead of
+// giving its memory back and asking for fresh pages at once.
 #pragma once
 
 #include "textsource/string_item.h"
@@ -40,6 +42,8 @@ public:
     void Insert(Integer Index, std::string_view S);
     void Delete(Integer Index);
     void Clear();
+    // Line To takes line From's text without a copy; From becomes empty.
+    void MoveText(Integer From, Integer To);
     // Count new empty records at Index (0..Count), in one move.
     void InsertEmpty(Integer Index, Integer Count);
     // Lines Index..Index+Count-1, clamped to the lines there are, in one move.
@@ -81,6 +85,7 @@ private:
     void Release(const char* Data, Cardinal Length);
     TChunk* ChunkOf(const char* Data);
     void AddChunk(std::unique_ptr<TChunk> Chunk);
+    std::unique_ptr<TChunk> NewChunk(std::size_t Size);
     void FreeChunk(TChunk* Chunk);
     std::size_t DeadOutsideActive() const;
     // Moves the live texts out of the chunks marked Moving and frees them.
@@ -92,6 +97,7 @@ private:
     std::size_t GapLength = 0;
     std::map<const char*, std::unique_ptr<TChunk>> Chunks; // by start address
     TChunk* Active = nullptr;                              // where new texts go
+    std::unique_ptr<TChunk> Spare;                         // emptied, for reuse
     std::size_t LiveBytes = 0;                             // over all chunks
     std::size_t DeadBytes = 0;
 };
