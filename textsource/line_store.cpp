@@ -57,11 +57,12 @@ void TLineStore::SetText(Integer Index, std::string_view S)
         SetPlace(*item, S);
 }
 
-// Widens the gap by half the records (at least 64 slots).
-void TLineStore::Grow()
+// Widens the gap to at least Room slots, growing by half the records (at
+// least 64 slots).
+void TLineStore::Grow(std::size_t Room)
 {
     const std::size_t count = Lines.size() - GapLength;
-    const std::size_t extra = std::max<std::size_t>(count / 2, 64);
+    const std::size_t extra = std::max({count / 2, std::size_t(64), Room});
     std::vector<TStringItem> grown(count + extra);
     std::move(Lines.begin(), Lines.begin() + std::ptrdiff_t(GapStart), grown.begin());
     std::move(Lines.begin() + std::ptrdiff_t(GapStart + GapLength), Lines.end(),
@@ -70,11 +71,11 @@ void TLineStore::Grow()
     GapLength = extra;
 }
 
-void TLineStore::MoveGap(std::size_t Index)
+void TLineStore::MoveGap(std::size_t Index, std::size_t Room)
 {
-    if (GapLength == 0) {
-        GapStart = std::min(GapStart, Lines.size());
-        Grow();
+    if (GapLength < Room) {
+        GapStart = std::min(GapStart, Lines.size() - GapLength);
+        Grow(Room);
     }
     const auto at = [&](std::size_t I) { return Lines.begin() + std::ptrdiff_t(I); };
     if (Index < GapStart)
@@ -109,13 +110,53 @@ void TLineStore::Delete(Integer Index)
     ++GapLength;
 }
 
+void TLineStore::MoveText(Integer From, Integer To)
+{
+    TStringItem* from = Item(From);
+    TStringItem* to = Item(To);
+    if (!from || !to || from == to)
+        return;
+    Release(std::exchange(to->Data, nullptr), std::exchange(to->Length, 0));
+    to->Data = std::exchange(from->Data, nullptr);
+    to->Length = std::exchange(from->Length, 0);
+}
+
+void TLineStore::InsertEmpty(Integer Index, Integer Count)
+{
+    if (Index < 0 || Index > this->Count() || Count <= 0)
+        return;
+    MoveGap(std::size_t(Index), std::size_t(Count));
+    // Moving records leaves their old values behind in the gap.
+    for (std::size_t i = 0; i < std::size_t(Count); ++i)
+        Lines[GapStart + i] = TStringItem();
+    GapStart += std::size_t(Count);
+    GapLength -= std::size_t(Count);
+}
+
+void TLineStore::DeleteRange(Integer Index, Integer Count)
+{
+    if (Index < 0 || Index >= this->Count() || Count <= 0)
+        return;
+    const std::size_t n = std::size_t(std::min(Count, this->Count() - Index));
+    MoveGap(std::size_t(Index), 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        TStringItem& item = Lines[GapStart + GapLength + i];
+        // Emptied first, so that a compaction started by the release does not copy it.
+        Release(std::exchange(item.Data, nullptr), std::exchange(item.Length, 0));
+        item = TStringItem();
+    }
+    GapLength += n;
+}
+
 void TLineStore::Clear()
 {
     Lines.clear();
     Lines.shrink_to_fit();
     GapStart = GapLength = 0;
     Chunks.clear();
+    Spare.reset();
     Active = nullptr;
+    LiveBytes = DeadBytes = 0;
 }
 
 void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
@@ -148,9 +189,13 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
             ++p;
     }
     TChunk* loaded = chunk.get();
+    LiveBytes = loaded->Live;
+    DeadBytes = loaded->Bytes.size() - loaded->Live;
     AddChunk(std::move(chunk));
-    if (loaded->Live * 2 < loaded->Bytes.size())
-        Evacuate(loaded);
+    if (loaded->Live * 2 < loaded->Bytes.size()) {
+        loaded->Moving = true;
+        Compact();
+    }
 }
 
 std::size_t TLineStore::ChunkBytes() const
@@ -158,7 +203,16 @@ std::size_t TLineStore::ChunkBytes() const
     std::size_t total = 0;
     for (const auto& [start, chunk] : Chunks)
         total += chunk->Bytes.capacity();
-    return total;
+    return total + (Spare ? Spare->Bytes.capacity() : 0);
+}
+
+std::unique_ptr<TLineStore::TChunk> TLineStore::NewChunk(std::size_t Size)
+{
+    if (Spare && Size <= Spare->Bytes.capacity())
+        return std::move(Spare);
+    auto chunk = std::make_unique<TChunk>();
+    chunk->Bytes.reserve(std::max(ChunkSize, Size));
+    return chunk;
 }
 
 void TLineStore::AddChunk(std::unique_ptr<TChunk> Chunk)
@@ -174,14 +228,14 @@ const char* TLineStore::Place(std::string_view S)
     if (S.empty())
         return nullptr;
     if (!Active || Active->Bytes.capacity() - Active->Bytes.size() < S.size()) {
-        auto chunk = std::make_unique<TChunk>();
-        chunk->Bytes.reserve(std::max(ChunkSize, S.size()));
+        auto chunk = NewChunk(S.size());
         Active = chunk.get();
         AddChunk(std::move(chunk));
     }
     const char* at = Active->End();
     Active->Bytes.append(S);
     Active->Live += S.size();
+    LiveBytes += S.size();
     return at;
 }
 
@@ -197,28 +251,67 @@ void TLineStore::Release(const char* Data, Cardinal Length)
         return;
     TChunk* chunk = ChunkOf(Data);
     chunk->Live -= Length;
+    LiveBytes -= Length;
+    DeadBytes += Length;
     if (chunk == Active)
         return;
-    if (chunk->Live == 0)
+    if (chunk->Live == 0) {
         FreeChunk(chunk);
-    else if (chunk->Live * 2 < chunk->Bytes.size())
-        Evacuate(chunk);
+        return;
+    }
+    if (DeadOutsideActive() * 2 <= LiveBytes)
+        return;
+    for (auto& [start, c] : Chunks)
+        c->Moving = c.get() != Active && (c->Bytes.size() - c->Live) * 4 > c->Bytes.size();
+    Compact();
+}
+
+std::size_t TLineStore::DeadOutsideActive() const
+{
+    return DeadBytes - (Active ? Active->Bytes.size() - Active->Live : 0);
 }
 
 void TLineStore::FreeChunk(TChunk* Chunk)
 {
     if (Chunk == Active)
         Active = nullptr;
-    Chunks.erase(Chunk->Begin());
+    DeadBytes -= Chunk->Bytes.size() - Chunk->Live;
+    LiveBytes -= Chunk->Live;
+    auto node = Chunks.extract(Chunk->Begin());
+    // Worth keeping only while it is a small part of the document.
+    if (!Spare && Chunk->Bytes.capacity() == ChunkSize && LiveBytes >= 4 * ChunkSize) {
+        Spare = std::move(node.mapped());
+        Spare->Bytes.clear();
+        Spare->Live = 0;
+        Spare->Moving = false;
+    }
 }
 
-// Moves the live texts of a mostly dead chunk to the active one, then frees it.
-void TLineStore::Evacuate(TChunk* Chunk)
+void TLineStore::Compact()
 {
-    if (Chunk == Active)
+    if (Active && Active->Moving)
         Active = nullptr;
-    for (TStringItem& item : Lines)
-        if (Chunk->Holds(item.Data))
+    const auto move = [&](std::size_t From, std::size_t To) {
+        for (std::size_t i = From; i < To; ++i) {
+            TStringItem& item = Lines[i];
+            if (!item.Data)
+                continue;
+            TChunk* chunk = ChunkOf(item.Data);
+            if (!chunk->Moving)
+                continue;
+            // The copy counts as live where it goes; the old place goes with its chunk.
             item.Data = Place(item.Text());
-    FreeChunk(Chunk);
+            chunk->Live -= item.Length;
+            LiveBytes -= item.Length;
+            DeadBytes += item.Length;
+        }
+    };
+    move(0, GapStart);
+    move(GapStart + GapLength, Lines.size());
+    std::vector<TChunk*> moved;
+    for (auto& [start, chunk] : Chunks)
+        if (chunk->Moving)
+            moved.push_back(chunk.get());
+    for (TChunk* chunk : moved)
+        FreeChunk(chunk);
 }

@@ -1,11 +1,18 @@
 // The lines of a document: a vector of line records whose texts sit back to
 // back in large shared chunks. A changed line gets a new place and leaves
-// dead bytes behind; a chunk that is more than half dead has its live texts
-// moved out and is freed. A loaded text becomes one chunk as it is, its line
-// breaks being the only dead bytes, so loading copies no line. The records
-// keep a gap of free slots where the last insertion or deletion happened, so
-// that editing runs of neighbouring lines (deleting a block line by line,
-// undoing it) moves each record once instead of once per edit.
+// dead bytes behind. Finding the texts of a chunk means walking every
+// record, so chunks are compacted together, not one by one: once the dead
+// bytes outside the chunk being filled exceed half the live bytes, one walk
+// moves the texts out of every chunk that is more than a quarter dead. The
+// store then holds at most one and a half times its live bytes plus one
+// chunk, and each walk is paid for by a sixth of the live bytes having died.
+// A loaded text becomes one chunk as it is, its line breaks being the only
+// dead bytes, so loading copies no line. The records keep a gap of free
+// slots where the last insertion or deletion happened, so that editing runs
+// of neighbouring lines moves each record once instead of once per edit, and
+// a range of lines goes in or out with one move of the records after it.
+// A large document keeps one emptied chunk for the next texts instead of
+// giving its memory back and asking for fresh pages at once.
 #pragma once
 
 #include "textsource/string_item.h"
@@ -35,6 +42,12 @@ public:
     void Insert(Integer Index, std::string_view S);
     void Delete(Integer Index);
     void Clear();
+    // Line To takes line From's text without a copy; From becomes empty.
+    void MoveText(Integer From, Integer To);
+    // Count new empty records at Index (0..Count), in one move.
+    void InsertEmpty(Integer Index, Integer Count);
+    // Lines Index..Index+Count-1, clamped to the lines there are, in one move.
+    void DeleteRange(Integer Index, Integer Count);
 
     // Replaces every line by the lines of Text (line breaks CR LF, CR or LF;
     // a final break adds no empty line). Unless KeepTrailingBlanks, bytes up
@@ -44,11 +57,14 @@ public:
 
     // Bytes held for line texts, live or dead (for tests and measurement).
     std::size_t ChunkBytes() const;
+    // Free record slots at GapStart (for tests).
+    std::size_t GapSize() const { return GapLength; }
 
 private:
     struct TChunk {
         std::string Bytes; // never grows past its reserved capacity, so texts stay put
         std::size_t Live = 0;
+        bool Moving = false; // being compacted
         const char* Begin() const { return Bytes.data(); }
         const char* End() const { return Bytes.data() + Bytes.size(); }
         bool Holds(const char* P) const
@@ -62,15 +78,18 @@ private:
     {
         return std::size_t(Index) + (std::size_t(Index) >= GapStart ? GapLength : 0);
     }
-    // Makes the gap begin at Index, with at least one free slot.
-    void MoveGap(std::size_t Index);
-    void Grow();
+    // Makes the gap begin at Index, with at least Room free slots.
+    void MoveGap(std::size_t Index, std::size_t Room = 1);
+    void Grow(std::size_t Room);
     const char* Place(std::string_view S);
     void Release(const char* Data, Cardinal Length);
     TChunk* ChunkOf(const char* Data);
     void AddChunk(std::unique_ptr<TChunk> Chunk);
+    std::unique_ptr<TChunk> NewChunk(std::size_t Size);
     void FreeChunk(TChunk* Chunk);
-    void Evacuate(TChunk* Chunk);
+    std::size_t DeadOutsideActive() const;
+    // Moves the live texts out of the chunks marked Moving and frees them.
+    void Compact();
     void SetPlace(TStringItem& Item, std::string_view S);
 
     std::vector<TStringItem> Lines; // the slots of the gap hold empty records
@@ -78,4 +97,7 @@ private:
     std::size_t GapLength = 0;
     std::map<const char*, std::unique_ptr<TChunk>> Chunks; // by start address
     TChunk* Active = nullptr;                              // where new texts go
+    std::unique_ptr<TChunk> Spare;                         // emptied, for reuse
+    std::size_t LiveBytes = 0;                             // over all chunks
+    std::size_t DeadBytes = 0;
 };

@@ -174,10 +174,26 @@ void TCustomMemoSource::Notification(TComponent* AComponent, TOperation Operatio
     inherited::Notification(AComponent, Operation);
     if (Operation != opRemove)
         return;
+    if (AComponent == ActiveMemo)
+        ActiveMemo = nullptr;
+    // A view that goes without unregistering must not be called again, so
+    // the active one loses its handlers too.
     if (AComponent == SyntaxParser)
         SetSyntaxParser(nullptr);
     else if (Notifiers)
         Notifiers->RemoveObject(AComponent);
+}
+
+void TCustomMemoSource::SetActiveMemo(TComponent* Value)
+{
+    ActiveMemo = Value;
+    if (Value)
+        FreeNotification(Value);
+}
+
+std::string TCustomMemoSource::GetVersion() const
+{
+    return "1.0";
 }
 
 void TCustomMemoSource::ResetPositions()

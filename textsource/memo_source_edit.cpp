@@ -108,7 +108,11 @@ void TCustomMemoSource::BreakLine()
     if (at.Column.Value == 0)
         next.SetAuxText(GetLineItem(cl)->AuxText());
     const bool split = text.size() > k;
-    if (split) {
+    if (split && k == 0) { // the whole text moves down, without a copy
+        InternalStrings->GetStore().MoveText(cl, cl + 1);
+        GetLineItem(cl)->SetFlag(lfParsed, false);
+        GetLineItem(cl + 1)->SetFlag(lfParsed, false);
+    } else if (split) {
         InternalStrings->Put(cl + 1, text.substr(k));
         InternalStrings->Put(cl, text.substr(0, k));
     }
@@ -153,16 +157,25 @@ void TCustomMemoSource::JoinLines()
     if (GetBlockState(cl + 1) == lbCollapsed)
         SetBlockState(cl + 1, lbExpanded);
     const std::size_t pad = c - working.size();
-    const std::string joined = working + std::string(pad, ' ') + std::string(GetLineText(cl + 1));
+    // Onto an empty head the next line's text moves up as it is, uncopied.
+    const bool takesNext = working.empty() && pad == 0;
+    const std::string joined =
+        takesNext ? std::string() : working + std::string(pad, ' ') + std::string(GetLineText(cl + 1));
+    const std::size_t joinedSize = takesNext ? GetLineText(cl + 1).size() : joined.size();
     std::string colors;
     if (StoresColors()) {
-        colors = joined.empty() ? std::string() : GetLineItem(cl)->ColorString();
+        colors = joinedSize == 0 ? std::string() : GetLineItem(cl)->ColorString();
         colors.resize(std::min(colors.size(), working.size()));
         colors.append(pad, colors.empty() ? '\0' : colors.back());
         colors += GetLineItem(cl + 1)->ColorString();
-        colors.resize(joined.size(), '\0');
+        colors.resize(joinedSize, '\0');
     }
-    InternalStrings->Put(cl, joined);
+    if (takesNext) {
+        InternalStrings->GetStore().MoveText(cl + 1, cl);
+        GetLineItem(cl)->SetFlag(lfParsed, false);
+    } else {
+        InternalStrings->Put(cl, joined);
+    }
     TStringItem& item = *GetLineItem(cl);
     const TStringItem& next = *GetLineItem(cl + 1);
     if (StoresColors())

@@ -177,7 +177,9 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
     }
     if (GetLineCount() == 1 && GetLineText(0).empty())
         InternalStrings->Delete(0);
-    const Integer width = Integer(TabRack.Expand(std::string_view(text).substr(0, k + n)).size()) - at.Column.Value;
+    const std::string_view head = std::string_view(text).substr(0, k + n);
+    const std::size_t shown = head.find('\t') == std::string_view::npos ? head.size() : TabRack.Expand(head).size();
+    const Integer width = Integer(shown) - at.Column.Value;
     ShiftPositions(TShiftKind::skDelete, at, width);
     Bookmarks.ShiftForDelete(cl, at.Column.Value, width);
     MarkTextChanged(cl, cl);

@@ -62,7 +62,7 @@ void TCustomMemoSource::RequestMaxLineLength(bool Enable)
 {
     if (Enable)
         NeedMaxLineLength = true;
-    ComputeMaxLineLength();
+    RecomputeMaxLine();
 }
 
 void TCustomMemoSource::ComputeMaxLineLength()

@@ -67,20 +67,42 @@ static Integer CharsCovering(const TTabStops& Tabs, std::string_view Text, Integ
     return count;
 }
 
+// The colour bytes of a rewritten part: characters a transform put in front
+// take the colour of the part's first character, characters it took away
+// from the front take theirs along, the rest keep their own.
+static std::string RewrittenColors(const std::string& Part, const std::string& NewPart, const std::string& Colors)
+{
+    if (NewPart.size() < Part.size())
+        return Colors.substr(std::min(Colors.size(), Part.size() - NewPart.size()));
+    return std::string(NewPart.size() - Part.size(), Colors.empty() ? '\0' : Colors[0]) + Colors;
+}
+
 void TCustomMemoSource::RewriteBlockLine(Integer Line, Integer StartCol, Integer EndCol, const std::string& Part,
-                                         const std::string& NewPart)
+                                         const std::string& NewPart, const std::string* Colors)
 {
     SetCursorPos({TDisplayColumn(StartCol), Line});
     const Integer end = std::min(EndCol, DisplayLength(Line));
     if (end > StartCol)
         DeleteChars(CharsCovering(TabRack, GetLineText(Line), StartCol, end));
-    if (StoresColors() && NewPart.size() != Part.size()) {
-        std::string colors;
-        GetDisplayAttributes(Line, colors);
-        InsertTextWithAttributes(NewPart, std::string(NewPart.size(), colors.empty() ? '\0' : colors[0]));
-    } else {
+    if (Colors)
+        InsertTextWithAttributes(NewPart, RewrittenColors(Part, NewPart, *Colors));
+    else
         InsertText(NewPart);
-    }
+}
+
+// The selected parts' display colour bytes; none without stored colours.
+std::vector<std::string> TCustomMemoSource::SelectedColors()
+{
+    if (!StoresColors())
+        return {};
+    struct TReadColors {
+        TSelectionStrings& S;
+        explicit TReadColors(TSelectionStrings& S) : S(S) { S.ReadColors = true; }
+        TReadColors(const TReadColors&) = delete;
+        TReadColors& operator=(const TReadColors&) = delete;
+        ~TReadColors() { S.ReadColors = false; }
+    } reading(*SelectionStrings);
+    return SelectedParts(false);
 }
 
 void TCustomMemoSource::BlockTransform(Integer Code, TTransform Transform)
@@ -92,6 +114,7 @@ void TCustomMemoSource::BlockTransform(Integer Code, TTransform Transform)
     const TSelectionType type = SelectionType;
     const TTextPos topLeft = TopLeft, bottomRight = BottomRight;
     const std::vector<std::string> parts = SelectedParts(false);
+    const std::vector<std::string> colors = SelectedColors();
     std::vector<std::pair<Integer, Integer>> spans;
     for (Integer i = 0; i < Integer(parts.size()); ++i) {
         Integer start = 0, end = 0;
@@ -110,7 +133,8 @@ void TCustomMemoSource::BlockTransform(Integer Code, TTransform Transform)
                 first = part;
             last = part;
             if (!emptyTail && part != parts[i])
-                RewriteBlockLine(line, spans[i].first, spans[i].second, parts[i], part);
+                RewriteBlockLine(line, spans[i].first, spans[i].second, parts[i], part,
+                                 i < colors.size() ? &colors[i] : nullptr);
         }
         if (type == stBlock)
             PlaceSelection(stBlock, topLeft,

@@ -12,16 +12,16 @@ Integer TSelectionStrings::GetCount() const
 
 namespace {
 
-// Columns [From, To) of a display line, padded with blanks to To - From
+// Columns [From, To) of a display line, padded with Pad to To - From
 // (To < 0: to the line's end).
-std::string Span(const std::string& Line, Integer From, Integer To)
+std::string Span(const std::string& Line, Integer From, Integer To, char Pad)
 {
     From = std::max(From, 0);
     if (To < 0)
         return From < Integer(Line.size()) ? Line.substr(std::size_t(From)) : std::string();
     std::string out = From < Integer(Line.size()) ? Line.substr(std::size_t(From), std::size_t(std::max(To - From, 0)))
                                                   : std::string();
-    out.resize(std::size_t(std::max(To - From, 0)), ' ');
+    out.resize(std::size_t(std::max(To - From, 0)), Pad);
     return out;
 }
 
@@ -41,17 +41,27 @@ std::string TSelectionStrings::Get(Integer Index) const
     };
     const Integer left = column(Source.TopLeft.Column);
     const Integer right = column(Source.BottomRight.Column);
+    std::string colors;
+    if (ReadColors) {
+        if (raw)
+            Source.GetLineAttributes(line, colors);
+        else
+            Source.GetDisplayAttributes(line, colors);
+        colors.resize(text.size(), '\0');
+    }
+    const std::string& from = ReadColors ? colors : text;
+    const char pad = ReadColors ? '\0' : ' ';
     if (Source.SelectionType == stBlock)
-        return Span(text, left, right + 1);
+        return Span(from, left, right + 1, pad);
     const bool first = Index == 0;
     const bool last = line == Source.BottomRight.Line;
     if (first && last)
-        return Span(text, left, right);
+        return Span(from, left, right, pad);
     if (first)
-        return Span(text, left, -1);
+        return Span(from, left, -1, pad);
     if (last)
-        return Span(text, 0, right);
-    return text;
+        return Span(from, 0, right, pad);
+    return from;
 }
 
 void TSelectionStrings::Clear()

@@ -112,4 +112,8 @@ public:
     void Exchange(Integer Index1, Integer Index2) override {}
     // Deletes the selected text.
     void Clear() override;
+
+    // While set, Get answers the colour bytes of the selected part (display
+    // or stored form as the text would be), padded with byte 0.
+    bool ReadColors = false;
 };

@@ -11,6 +11,7 @@
 #include "foundation/notifier_list.h"
 #include "platform/classes/component.h"
 #include "platform/classes/event.h"
+#include "platform/classes/typinfo.h"
 #include "textsource/delimiters.h"
 #include "textsource/memo_types.h"
 #include "textsource/string_item.h"
@@ -44,6 +45,7 @@ using TStringsEvent = TEvent<void(TObject* Sender, TStrings* Strings)>;
 
 class TCustomMemoSource : public TComponent {
     DECLARE_CLASS(TCustomMemoSource, TComponent)
+    DECLARE_PUBLISHED(TCustomMemoSource)
 public:
     explicit TCustomMemoSource(TComponent* AOwner);
     ~TCustomMemoSource() override;
@@ -365,6 +367,18 @@ public:
     void MatchBracketBackward();
     void MatchBracket();
 
+    // --- Views -------------------------------------------------------------
+    // The view that last had the focus; only it scrolls to the cursor. The
+    // source asks for its removal notice, which clears the field.
+    TComponent* GetActiveMemo() const { return ActiveMemo; }
+    void SetActiveMemo(TComponent* Value);
+    // Set when an edit took the typing attribute from the text: the view then
+    // clears it instead of resetting DefaultAttribute after the change.
+    bool GetUseDefaultAttribute() const { return UseDefaultAttribute; }
+    void SetUseDefaultAttribute(bool Value) { UseDefaultAttribute = Value; }
+    // Published, never stored.
+    std::string GetVersion() const;
+
     // --- Events set by views ----------------------------------------------
     TGetLineHeightEvent OnGetLineHeight;
     TAfterParseEvent OnAfterParse;
@@ -473,7 +487,8 @@ private:
     void BlockTransform(Integer Code, std::string (*Transform)(const std::string&, const TCustomMemoSource&));
     const std::string& GetPendingTabString() const { return PendingTabString; }
     void RewriteBlockLine(Integer Line, Integer StartCol, Integer EndCol, const std::string& Part,
-                          const std::string& NewPart);
+                          const std::string& NewPart, const std::string* Colors);
+    std::vector<std::string> SelectedColors();
     template <class Select, class Action>
     void WordCommand(Integer Code, Select&& S, Action&& A, bool Restore);
     void SelectToNextWord();
@@ -530,6 +545,7 @@ private:
     bool ManualPosition = false;
     bool MemoGetIndent = false;
     bool UseDefaultAttribute = false;
+    TComponent* ActiveMemo = nullptr;
 
     TTextPos Cursor;
     TSelectionType SelectionType = stNone;

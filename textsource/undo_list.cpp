@@ -1,46 +1,53 @@
 #include "textsource/undo_list.h"
 
 #include <algorithm>
-#include <iterator>
 
 void TUndoList::Add(TUndoRecord Record)
 {
     if (Record.First)
         NewestFirst = Count();
-    Records.push_back(std::move(Record));
+    if (Start + Size == Blocks.size() * BlockSize)
+        Blocks.push_back(std::make_unique<TUndoRecord[]>(BlockSize));
+    At(Size) = std::move(Record);
+    ++Size;
 }
 
+// A spare block stays, so that undoing and redoing at a block's edge does
+// not allocate each time.
 void TUndoList::DeleteLast()
 {
-    Records.pop_back();
+    At(--Size) = TUndoRecord();
     if (NewestFirst >= Count())
         NewestFirst = -1;
-    if (Records.size() * 4 < Records.capacity()) {
-        std::vector<TUndoRecord> smaller;
-        smaller.reserve(Records.capacity() / 2);
-        std::move(Records.begin(), Records.end(), std::back_inserter(smaller));
-        Records.swap(smaller);
-    }
+    if ((Blocks.size() - 1) * BlockSize >= Start + Size + BlockSize)
+        Blocks.pop_back();
 }
 
 void TUndoList::DeleteFirst(Integer N)
 {
-    N = std::clamp(N, 0, Count());
-    Records.erase(Records.begin(), Records.begin() + N);
-    NewestFirst = NewestFirst >= N ? NewestFirst - N : -1;
+    const std::size_t n = std::size_t(std::clamp(N, 0, Count()));
+    for (std::size_t i = 0; i < n; ++i)
+        At(i) = TUndoRecord();
+    Start += n;
+    Size -= n;
+    while (Start >= BlockSize) {
+        Blocks.pop_front();
+        Start -= BlockSize;
+    }
+    NewestFirst = NewestFirst >= Integer(n) ? NewestFirst - Integer(n) : -1;
 }
 
 void TUndoList::Clear()
 {
-    Records.clear();
-    Records.shrink_to_fit();
+    Blocks.clear();
+    Start = Size = 0;
     NewestFirst = -1;
 }
 
 Integer TUndoList::LastModifying() const
 {
     for (Integer i = Count() - 1; i >= 0; --i)
-        if (Records[std::size_t(i)].Modifying())
+        if (At(std::size_t(i)).Modifying())
             return i;
     return -1;
 }
@@ -48,7 +55,7 @@ Integer TUndoList::LastModifying() const
 bool TUndoList::HasModifyingAfter(Integer Index) const
 {
     for (Integer i = Count() - 1; i > Index; --i)
-        if (Records[std::size_t(i)].Modifying())
+        if (At(std::size_t(i)).Modifying())
             return true;
     return false;
 }
@@ -59,7 +66,7 @@ Integer TUndoList::TrimPoint(Integer Limit) const
     // No record after the newest First starts an update: step over them at once.
     if (NewestFirst >= 0 && n >= NewestFirst)
         n = NewestFirst - 1;
-    const auto at = [&](Integer I) -> const TUndoRecord& { return Records[std::size_t(I)]; };
+    const auto at = [&](Integer I) -> const TUndoRecord& { return At(std::size_t(I)); };
     while (n > 0 && (at(n).InBlock || !at(n + 1).First))
         --n;
     return n;

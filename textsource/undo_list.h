@@ -1,11 +1,15 @@
 // The records of one side of the undo history, oldest first. The list
 // remembers where its newest update starts, so that trimming the oldest
 // updates away never walks back over a long newest update again and again.
+// Records are kept in large blocks, so that a long history grows and
+// shrinks without moving the records it has and without an allocation per
+// few records.
 #pragma once
 
 #include "textsource/undo_record.h"
 
-#include <vector>
+#include <deque>
+#include <memory>
 
 class TUndoList {
 public:
@@ -13,18 +17,16 @@ public:
     TUndoList(const TUndoList&) = delete;
     TUndoList& operator=(const TUndoList&) = delete;
 
-    Integer Count() const { return Integer(Records.size()); }
-    bool Empty() const { return Records.empty(); }
-    Integer Capacity() const { return Integer(Records.capacity()); }
-    TUndoRecord& operator[](Integer Index) { return Records[std::size_t(Index)]; }
-    const TUndoRecord& operator[](Integer Index) const { return Records[std::size_t(Index)]; }
-    TUndoRecord& Last() { return Records.back(); }
+    Integer Count() const { return Integer(Size); }
+    bool Empty() const { return Size == 0; }
+    TUndoRecord& operator[](Integer Index) { return At(std::size_t(Index)); }
+    const TUndoRecord& operator[](Integer Index) const { return At(std::size_t(Index)); }
+    TUndoRecord& Last() { return At(Size - 1); }
 
     // Appends a copy of Record.
     void Add(TUndoRecord Record);
-    // Halves the capacity once the list uses less than a quarter of it.
     void DeleteLast();
-    // Records 0..N-1 go, the rest move down in one block.
+    // Records 0..N-1 go, the rest stay where they are.
     void DeleteFirst(Integer N);
     void Clear();
 
@@ -37,6 +39,17 @@ public:
     Integer TrimPoint(Integer Limit) const;
 
 private:
-    std::vector<TUndoRecord> Records;
+    static constexpr std::size_t BlockSize = 1024;
+    using TBlock = std::unique_ptr<TUndoRecord[]>;
+
+    TUndoRecord& At(std::size_t I) const
+    {
+        const std::size_t p = Start + I;
+        return Blocks[p / BlockSize][p % BlockSize];
+    }
+
+    std::deque<TBlock> Blocks;
+    std::size_t Start = 0; // slot of record 0 in the first block
+    std::size_t Size = 0;
     Integer NewestFirst = -1; // the newest record marked First, -1 when unknown
 };

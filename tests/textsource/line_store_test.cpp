@@ -123,3 +123,70 @@ TEST(StringItem, SideRecordValuesAndParseReset)
     item.ResetParse(true);
     EXPECT_EQ(item.ColorString(), "\x05");
 }
+
+TEST(LineStore, TheGapFollowsTheEditsAndGrowsOnlyWhenFull)
+{
+    TLineStore store;
+    store.Load("a\nb\nc\nd", false);
+    EXPECT_EQ(store.GapSize(), 0u); // a loaded text fills its records exactly
+    store.Delete(1);
+    const std::size_t capacity = std::size_t(store.Capacity());
+    EXPECT_EQ(store.GapSize(), capacity - 3);
+    // Neighbouring edits reuse the gap: no growth, the other lines in place.
+    store.Insert(1, "B");
+    store.Insert(2, "B2");
+    store.Delete(0);
+    store.Insert(3, "end");
+    EXPECT_EQ(std::size_t(store.Capacity()), capacity);
+    EXPECT_EQ(store.GapSize(), capacity - 5);
+    EXPECT_EQ(LinesOf(store), (std::vector<std::string>{"B", "B2", "c", "end", "d"}));
+}
+
+TEST(LineStore, RangesGoInAndOutInOneSplice)
+{
+    struct Case {
+        Integer Index, Count;
+        std::vector<std::string> After;
+    } deletes[] = {
+        {1, 2, {"0", "3", "4"}},
+        {0, 5, {}},
+        {3, 9, {"0", "1", "2"}}, // clamped to the lines there are
+        {5, 1, {"0", "1", "2", "3", "4"}},
+        {-1, 2, {"0", "1", "2", "3", "4"}},
+        {2, 0, {"0", "1", "2", "3", "4"}},
+    };
+    for (const Case& c : deletes) {
+        TLineStore store;
+        store.Load("0\n1\n2\n3\n4", false);
+        store.DeleteRange(c.Index, c.Count);
+        EXPECT_EQ(LinesOf(store), c.After) << c.Index << "," << c.Count;
+    }
+    TLineStore store;
+    store.Load("0\n1", false);
+    store.Item(1)->LineStates = 7;
+    store.InsertEmpty(1, 3);
+    store.InsertEmpty(9, 1);
+    ASSERT_EQ(LinesOf(store), (std::vector<std::string>{"0", "", "", "", "1"}));
+    EXPECT_EQ(store.Item(2)->LineStates, 0);
+    EXPECT_EQ(store.Item(4)->LineStates, 7); // the record moved with its line
+    store.SetText(2, "two");
+    store.InsertEmpty(5, 200); // more than the gap holds
+    EXPECT_EQ(store.Count(), 205);
+    EXPECT_EQ(store.Text(2), "two");
+    store.DeleteRange(4, 201);
+    EXPECT_EQ(LinesOf(store), (std::vector<std::string>{"0", "", "two", ""}));
+}
+
+TEST(LineStore, DeletingMostOfABigTextFreesItsBytes)
+{
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "R" + std::to_string(i) + " net_1 net_2 470k\r\n";
+    TLineStore store;
+    store.Load(text, false);
+    store.DeleteRange(10, store.Count() - 20);
+    ASSERT_EQ(store.Count(), 20);
+    EXPECT_EQ(store.Text(9), "R9 net_1 net_2 470k");
+    EXPECT_EQ(store.Text(10), "R199990 net_1 net_2 470k");
+    EXPECT_LE(store.ChunkBytes(), 256u * 1024u);
+}
