@@ -20,6 +20,7 @@ public:
     bool Contains(unsigned char C) const { return Set.Contains(C); }
     // The character at 1-based Pos of S; positions outside S delimit.
     bool IsDelimiter(std::string_view S, Integer Pos) const;
+    const TSysCharSet& Chars() const { return Set; }
 
 private:
     TSysCharSet Set;

@@ -38,6 +38,7 @@ TCustomMemoSource::~TCustomMemoSource()
 {
     Destroying();
     std::erase(MemoSourceList(), this);
+    ForgetDialogSource();
     if (SyntaxParser) {
         SyntaxParser->RemoveListener(TNotifierProc::Bind<&TCustomMemoSource::ParserChanged>(this));
         RemoveFreeNotification(SyntaxParser);

@@ -36,6 +36,8 @@ void TCustomMemoSource::BeginUpdate(Integer Code)
     }
     OldLineCount = GetLineCount();
     UpdateState = {};
+    OldFoundRect = FoundRect;
+    FoundRect = {};
     FirstChangedLine = MaxInt;
     LastChangedLine = -MaxInt;
     ParseChangedLine = -1;
@@ -114,6 +116,21 @@ void TCustomMemoSource::ReportSelectionChange()
     }
 }
 
+// The match's lines are repainted, the old one's when it went, both when it
+// moved; Bottom is the line after the match, so one extra line is included.
+void TCustomMemoSource::ReportFoundTextChange()
+{
+    if (FoundRect == OldFoundRect)
+        return;
+    UpdateState.Include(msFoundText);
+    const bool isSet = FoundRect.Bottom > FoundRect.Top;
+    const bool wasSet = OldFoundRect.Bottom > OldFoundRect.Top;
+    if (isSet && wasSet)
+        MarkChanged(std::min(FoundRect.Top, OldFoundRect.Top), std::max(FoundRect.Bottom, OldFoundRect.Bottom));
+    else if (isSet || wasSet)
+        MarkChanged((isSet ? FoundRect : OldFoundRect).Top, (isSet ? FoundRect : OldFoundRect).Bottom);
+}
+
 void TCustomMemoSource::EndUpdate()
 {
     if (SafeUpdate && UpdateCount == 1)
@@ -128,6 +145,7 @@ void TCustomMemoSource::EndUpdate()
         !UpdateState.Contains(msUndoRedo))
         ClearRedo();
     ReportSelectionChange();
+    ReportFoundTextChange();
     if (GetLineCount() != OldLineCount)
         UpdateState.Include(msLineCount);
     if (UpdateState.Contains(msTextChanged)) {

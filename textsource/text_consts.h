@@ -3,4 +3,11 @@
 
 namespace TextConsts {
 inline constexpr const char* SInvalidTabRack = "Invalid Tab Rack";
+inline constexpr const char* SSearchNotFound = "Search string '%s' not found";
+inline constexpr const char* SReplaceOccurence = "Replace this occurence of '%s'?";
+inline constexpr const char* SCursorOutsideBlock =
+    "Tried to search marked block from cursor but cursor is outside block";
+inline constexpr const char* SInvalidBlock = "Tried to search marked block but it is invalid";
+inline constexpr const char* SGotoLineCaption = "Go to line Number";
+inline constexpr const char* SGotoLinePrompt = "&Enter new line number:";
 } // namespace TextConsts

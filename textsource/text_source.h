@@ -12,6 +12,7 @@
 #include "platform/classes/component.h"
 #include "platform/classes/event.h"
 #include "platform/classes/typinfo.h"
+#include "platform/system/window_types.h"
 #include "textsource/delimiters.h"
 #include "textsource/memo_types.h"
 #include "textsource/string_item.h"
@@ -26,8 +27,11 @@
 #include <string>
 #include <string_view>
 
+class Exception;
+class TCustomForm;
 class TInternalStrings;
 class TExternalStrings;
+class TSearchOptions;
 class TSelectionStrings;
 class TSimpleParser;
 class TStream;
@@ -42,6 +46,10 @@ using TGetBackupNameEvent =
 using TNavigateEvent = TEvent<void(TObject* Sender, Integer& LineDelta, Integer& CharDelta)>;
 using TGetSelectionTypeEvent = TEvent<void(TObject* Sender, TSelectionType& SelType)>;
 using TStringsEvent = TEvent<void(TObject* Sender, TStrings* Strings)>;
+using TSearchExceptionEvent = TEvent<void(TObject* Sender, const Exception& Error, bool& Handled)>;
+// Sees each search dialog (and the go-to-line form) before it is shown.
+using TCreateDialogEvent = TEvent<void(TObject* Sender, TCustomForm* Dialog)>;
+using TBeforeFindReplaceEvent = TEvent<void(TObject* Sender, bool IsReplace)>;
 
 class TCustomMemoSource : public TComponent {
     DECLARE_CLASS(TCustomMemoSource, TComponent)
@@ -379,6 +387,42 @@ public:
     // Published, never stored.
     std::string GetVersion() const;
 
+    // --- Search and replace (memo_source_search.cpp, memo_source_replace.cpp,
+    //     memo_source_search_dialogs.cpp) -----------------------------------
+    // The process-wide options every source searches with.
+    TSearchOptions* GetSearchOptions() const;
+    // A new search from the options: True when found.
+    virtual bool FindNext();
+    // A new replace run from the options: True when anything was replaced.
+    virtual bool ReplaceText();
+    // Repeats the last search or replace, going on from the cursor.
+    virtual bool SearchAgain();
+    void SearchAgainCommand() { SearchAgain(); }
+    void ReplaceTextCommand() { ReplaceText(); }
+    void ToggleCaseSensitive();
+    void ToggleRegularExpr();
+    virtual void ShowFindDialog();
+    virtual void ShowReplaceDialog();
+    virtual TCustomForm* CreateFindDialog();
+    // nil for a read-only source.
+    virtual TCustomForm* CreateReplaceDialog();
+    virtual TCustomForm* CreateSearchReplaceForm();
+    void GotoLineDialog();
+    // True when OnSearchException took the error, so the caller shows nothing.
+    virtual bool HandleSearchException(const Exception& Error);
+    virtual void DoBeforeFindReplace(bool IsReplace);
+    // The last match: (start column, line, start + length, line + 1);
+    // emptied by every outermost update.
+    TRect GetFoundRect() const { return FoundRect; }
+    TRect GetOldFoundRect() const { return OldFoundRect; }
+    Integer GetReplacedCount() const { return ReplacedCount; }
+    // The source whose search dialog is open, or nil.
+    static TCustomMemoSource* GetDialogSource();
+
+    TSearchExceptionEvent OnSearchException;
+    TCreateDialogEvent OnCreateDialog;
+    TBeforeFindReplaceEvent OnBeforeFindReplace;
+
     // --- Events set by views ----------------------------------------------
     TGetLineHeightEvent OnGetLineHeight;
     TAfterParseEvent OnAfterParse;
@@ -502,10 +546,28 @@ private:
     void MarkUrls(Integer Line, TStringItem& Item);
     void RestoreSafeUpdate();
     void ReportSelectionChange();
+    void ReportFoundTextChange();
     bool SelectionIsEmpty() const;
     void SetOverwriteMode(bool Value);
     TTextPos BracketPosition() const;
     void MatchBracketWith(bool (*Find)(const class TBracketText&, TTextPos, bool, TTextPos&));
+
+    // Search helpers.
+    struct TMatch {
+        TTextPos Start;
+        Integer Length = 0; // display columns
+    };
+    bool SearchStep(TMatch& Found);
+    bool SearchLines(TMatch& Found);
+    void ReportSearchError(const std::string& Message, bool Raise);
+    void PlaceMatch(const TMatch& Found);
+    bool ReplaceOne();
+    void ReplaceMatch(const TMatch& Found);
+    void ReplaceAllMatches();
+    bool ReplaceRun();
+    void SeedSearchOptions();
+    void CloseReplaceLevels() noexcept;
+    void ForgetDialogSource() noexcept;
 
     std::unique_ptr<TInternalStrings> InternalStrings;
     std::unique_ptr<TExternalStrings> Lines;
@@ -589,6 +651,13 @@ private:
     Integer FirstUnparsedLine = 0;
     Integer ParseChangedLine = -1;
     Integer DefaultAttribute = -1;
+
+    // Search and replace.
+    TRect FoundRect;
+    TRect OldFoundRect;
+    Integer ReplacedCount = 0;
+    // Updates a replace run opened for replace-all to close.
+    Integer ReplaceLevels = 0;
 };
 
 // Opens an update on construction and closes it on destruction, so that an

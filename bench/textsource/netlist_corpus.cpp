@@ -40,12 +40,21 @@ std::string Element(TSequence& R, std::size_t Index)
 
 std::string MakeNetlist(std::size_t Lines)
 {
+    return MakeNetlist(Lines, {});
+}
+
+std::string MakeNetlist(std::size_t Lines, std::string_view Token)
+{
     TSequence r;
     std::string text;
     text.reserve(Lines * 44);
     text += "* generated netlist\r\n";
     for (std::size_t i = 1; i < Lines; ++i) {
         text += Element(r, i);
+        if (!Token.empty() && i % 2 == 0) {
+            text += ' ';
+            text += Token;
+        }
         if (i + 1 < Lines)
             text += "\r\n";
     }

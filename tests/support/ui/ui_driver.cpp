@@ -9,6 +9,7 @@
 #include "platform/system/timer.h"
 #include "platform/system/virtual_keys.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -207,8 +208,10 @@ bool TModalAnswer::Answer(void* Context, HWND Form) noexcept
     return true;
 }
 
-TMessageAnswer::TMessageAnswer(TModalResult Answer)
-    : Result(Answer), Modal([this](TCustomForm& Form) {
+TMessageAnswer::TMessageAnswer(TModalResult Answer) : TMessageAnswer(std::vector<TModalResult>{Answer}) {}
+
+TMessageAnswer::TMessageAnswer(std::vector<TModalResult> Answers)
+    : Results(std::move(Answers)), Modal([this](TCustomForm& Form) {
           auto* box = dynamic_cast<TMessageForm*>(&Form);
           if (!box)
               return;
@@ -216,10 +219,12 @@ TMessageAnswer::TMessageAnswer(TModalResult Answer)
           Texts.push_back(box->GetMessage());
           std::vector<std::string> names;
           TButton* answer = nullptr;
+          const std::size_t turn = std::min(Texts.size() - 1, Results.size() - 1);
+          const TModalResult result = Results.empty() ? mrNone : Results[turn];
           for (Integer i = 0; i < box->GetComponentCount(); ++i)
               if (auto* b = dynamic_cast<TButton*>(box->GetComponent(i))) {
                   names.push_back(b->GetName());
-                  if (b->GetModalResult() == Result)
+                  if (b->GetModalResult() == result)
                       answer = b;
               }
           Buttons.push_back(names);

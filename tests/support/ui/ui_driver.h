@@ -70,13 +70,15 @@ private:
 class TMessageAnswer {
 public:
     explicit TMessageAnswer(TModalResult Answer);
+    // The answers in turn, the last one for every dialog after them.
+    explicit TMessageAnswer(std::vector<TModalResult> Answers);
 
     std::vector<std::string> Captions;
     std::vector<std::string> Texts;
     std::vector<std::vector<std::string>> Buttons;
 
 private:
-    TModalResult Result;
+    std::vector<TModalResult> Results;
     TModalAnswer Modal;
 };
 

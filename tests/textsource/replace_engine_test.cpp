@@ -1,0 +1,266 @@
+#include "search_fixture.h"
+
+#include "platform/classes/application.h"
+#include "platform/classes/form.h"
+#include "textsource/search_dialogs.h"
+#include "tests/support/ui/ui_driver.h"
+
+namespace {
+
+class ReplaceTest : public SearchTest {
+protected:
+    void Replace(const std::string& From, const std::string& To, bool All, bool Prompt)
+    {
+        Opts().SetTextToFind(From);
+        Opts().SetReplaceWith(To);
+        Opts().SetReplaceAll(All);
+        Opts().SetPromptOnReplace(Prompt);
+    }
+};
+
+struct TPromptRow {
+    const char* Name;
+    std::vector<TModalResult> Answers;
+    std::string Result;
+    std::size_t Prompts;
+    Integer Replaced;
+};
+
+class PromptedReplace : public ReplaceTest, public ::testing::WithParamInterface<TPromptRow> {};
+
+TEST_P(PromptedReplace, FollowsTheAnswers)
+{
+    const TPromptRow& row = GetParam();
+    Load("a a\na a");
+    Replace("a", "b", true, true);
+    UiDriver::TMessageAnswer answer(row.Answers);
+    Source.ReplaceText();
+    EXPECT_EQ(Joined(Source), row.Result);
+    ASSERT_EQ(answer.Texts.size(), row.Prompts);
+    EXPECT_EQ(answer.Texts[0], "Replace this occurence of 'a'?");
+    EXPECT_EQ(answer.Buttons[0], (std::vector<std::string>{"Yes", "No", "Cancel", "All"}));
+    EXPECT_EQ(Source.GetReplacedCount(), row.Replaced);
+    EXPECT_EQ(Source.GetUpdateCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PromptedReplace,
+    ::testing::Values(TPromptRow{"YesToEach", {mrYes}, "b b|b b", 4, 4},
+                      TPromptRow{"NoLeavesTheMatchAndGoesOn", {mrNo, mrYes, mrNo, mrYes}, "a b|a b", 4, 2},
+                      TPromptRow{"CancelStops", {mrYes, mrCancel}, "b a|a a", 2, 1},
+                      TPromptRow{"AllReplacesTheRestUnasked", {mrNo, mrAll}, "a b|b b", 2, 3}),
+    [](const ::testing::TestParamInfo<TPromptRow>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(ReplaceTest, AllIsOneUndoStepAndLeavesPromptingOff)
+{
+    Load("x a a a");
+    Options(Source, {}, {soGroupUndo});
+    Replace("a", "bb", true, true);
+    UiDriver::TMessageAnswer answer(std::vector<TModalResult>{mrYes, mrAll});
+    Source.ReplaceText();
+    EXPECT_EQ(Joined(Source), "x bb bb bb");
+    EXPECT_FALSE(Opts().GetPromptOnReplace());
+    EXPECT_TRUE(Opts().GetReplaceAll());
+    Source.Undo();
+    EXPECT_EQ(Joined(Source), "x bb a a") << "the replacements after All are one step";
+    // The search step that found the second match moved the cursor: one
+    // step of its own, then the first replacement.
+    Source.Undo();
+    EXPECT_EQ(Joined(Source), "x bb a a");
+    Source.Undo();
+    EXPECT_EQ(Joined(Source), "x a a a");
+}
+
+TEST_F(ReplaceTest, ReplaceAllIsOneUndoStepAndClearsTheFoundText)
+{
+    Load("net1 net2\nnet3\nnone");
+    Replace("net", "wire_", true, false);
+    EXPECT_TRUE(Source.ReplaceText());
+    EXPECT_EQ(Joined(Source), "wire_1 wire_2|wire_3|none");
+    EXPECT_EQ(Source.GetReplacedCount(), 3);
+    EXPECT_EQ(Source.GetFoundRect(), TRect{});
+    EXPECT_EQ(Source.GetUpdateCount(), 0);
+    Source.Undo();
+    EXPECT_EQ(Joined(Source), "net1 net2|net3|none");
+    EXPECT_FALSE(Source.CanUndo());
+}
+
+TEST_F(ReplaceTest, ReplaceAllFindingNothingReportsItOnce)
+{
+    Load("abc");
+    Replace("zz", "y", true, false);
+    CatchErrors();
+    EXPECT_FALSE(Source.ReplaceText());
+    EXPECT_EQ(Errors, std::vector<std::string>{"Search string 'zz' not found"});
+}
+
+TEST_F(ReplaceTest, ReplaceAllClosesOnlyTheUpdatesItOpened)
+{
+    Load("a a");
+    Replace("a", "b", true, false);
+    TMemoUpdate caller(Source, 5);
+    Source.ReplaceText();
+    EXPECT_EQ(Source.GetUpdateCount(), 1);
+    caller.Close();
+    EXPECT_EQ(Joined(Source), "b b");
+    EXPECT_EQ(Source.GetUpdateCount(), 0);
+}
+
+TEST_F(ReplaceTest, ReplaceOneThenSearchAgainReplacesTheNext)
+{
+    Load("a a a");
+    Replace("a", "", false, false);
+    ASSERT_TRUE(Source.ReplaceText());
+    EXPECT_EQ(Joined(Source), " a a");
+    EXPECT_EQ(Source.GetCursor(), At(0, 0));
+    ASSERT_TRUE(Source.SearchAgain());
+    EXPECT_EQ(Joined(Source), "  a");
+}
+
+TEST_F(ReplaceTest, BackwardReplacesFromTheEnd)
+{
+    Load("ab ab ab");
+    Replace("ab", "xyz", false, false);
+    Opts().SetDirection(sdBackward);
+    ASSERT_TRUE(Source.ReplaceText());
+    EXPECT_EQ(Joined(Source), "ab ab xyz");
+    EXPECT_EQ(Source.GetCursor(), At(6, 0));
+    ASSERT_TRUE(Source.SearchAgain());
+    EXPECT_EQ(Joined(Source), "ab xyz xyz");
+}
+
+// Matches found in display columns delete exactly their own characters.
+struct TTabRow {
+    const char* Name;
+    std::string Line, Find, With, Result;
+};
+
+std::string Blanks(std::size_t N)
+{
+    return std::string(N, ' ');
+}
+
+class ReplaceOverTabs : public ReplaceTest, public ::testing::WithParamInterface<TTabRow> {};
+
+TEST_P(ReplaceOverTabs, DeletesOnlyTheMatchedText)
+{
+    const TTabRow& row = GetParam();
+    Options(Source, {soUseTabCharacter});
+    Load(row.Line);
+    Replace(row.Find, row.With, false, false);
+    ASSERT_TRUE(Source.ReplaceText());
+    EXPECT_EQ(Joined(Source), row.Result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, ReplaceOverTabs,
+    // The first tab stop is column 9: "ab\t" spans columns 0..8.
+    ::testing::Values(TTabRow{"MatchAfterTab", "\tport map", "map", "x", "\tport x"},
+                      TTabRow{"MatchTakesTheWholeTab", "ab\tcd", "b" + Blanks(7) + "c", "-", "a-d"},
+                      TTabRow{"MatchEndsInsideTab", "ab\tcd", "b  ", "-", "a-\tcd"},
+                      TTabRow{"MatchStartsInsideTab", "\tabc", "  abc", "R", Blanks(7) + "R"}),
+    [](const ::testing::TestParamInfo<TTabRow>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(ReplaceTest, MatchesInTheBlankPaddingOfAColumnBlockAreNotReplaced)
+{
+    Load("ab\nabcdef");
+    Source.SetSelection(stBlock, At(0, 0), At(5, 1));
+    Replace("  ", "#", true, false);
+    Opts().SetScope(ssSelectedText);
+    Options(Source, {soPersistentBlocks});
+    CatchErrors();
+    Source.ReplaceText();
+    EXPECT_EQ(Joined(Source), "ab|abcdef");
+    EXPECT_EQ(Source.GetReplacedCount(), 0);
+}
+
+TEST_F(ReplaceTest, AReadOnlySourceReplacesNothingAndGetsNoReplaceDialog)
+{
+    Load("a");
+    Source.SetReadOnly(true);
+    Replace("a", "b", true, false);
+    EXPECT_FALSE(Source.ReplaceText());
+    EXPECT_EQ(Joined(Source), "a");
+    SearchDialogMakers().ReplaceDialog = [] { return new TForm(Application); };
+    EXPECT_EQ(Source.CreateReplaceDialog(), nullptr);
+    SearchDialogMakers() = {};
+}
+
+class SearchDialogs : public ReplaceTest {
+public:
+    void Seen(TObject*, TCustomForm* Dialog) { Shown.push_back(Dialog); }
+    std::vector<TCustomForm*> Shown;
+
+protected:
+    void TearDown() override { SearchDialogMakers() = {}; }
+};
+
+TEST_F(SearchDialogs, FindDialogSeedsTheOptionsAndSearchesOnOk)
+{
+    Load("one two\ntwo");
+    Options(Source, {soFindTextAtCursor});
+    Source.SetCursorPos(At(5, 0));
+    SearchDialogMakers().FindDialog = [] { return new TForm(Application); };
+    Source.OnCreateDialog = TCreateDialogEvent::Bind<&SearchDialogs::Seen>(this);
+    TCustomMemoSource* during = nullptr;
+    UiDriver::TModalAnswer answer([&](TCustomForm& Form) {
+        during = TCustomMemoSource::GetDialogSource();
+        Opts().SetOrigin(soFromCursor);
+        Form.SetModalResult(mrOk);
+    });
+    Source.ShowFindDialog();
+    EXPECT_EQ(answer.Calls(), 1);
+    EXPECT_EQ(Shown.size(), 1u);
+    EXPECT_EQ(during, &Source);
+    EXPECT_EQ(TCustomMemoSource::GetDialogSource(), nullptr);
+    EXPECT_EQ(Opts().GetTextToFind(), "two");
+    EXPECT_EQ(Opts().GetScope(), ssGlobal);
+    EXPECT_EQ(Source.GetFoundRect(), (TRect{0, 1, 3, 2})) << "searched on from the cursor";
+}
+
+TEST_F(SearchDialogs, ReplaceDialogEndingWithAllReplaces)
+{
+    Load("a a");
+    Replace("a", "b", true, false);
+    SearchDialogMakers().ReplaceDialog = [] { return new TForm(Application); };
+    UiDriver::TModalAnswer answer([](TCustomForm& Form) { Form.SetModalResult(mrAll); });
+    Source.ShowReplaceDialog();
+    EXPECT_EQ(Joined(Source), "b b");
+}
+
+TEST_F(SearchDialogs, ASourceDestroyedWhileItsDialogIsOpenIsNotSearched)
+{
+    auto doomed = std::make_unique<TTestSource>(nullptr);
+    LoadText(*doomed, "abc");
+    SearchDialogMakers().FindDialog = [] { return new TForm(Application); };
+    UiDriver::TModalAnswer answer([&](TCustomForm& Form) {
+        doomed.reset();
+        Form.SetModalResult(mrOk);
+    });
+    TCustomMemoSource* raw = doomed.get();
+    raw->ShowFindDialog();
+    EXPECT_EQ(TCustomMemoSource::GetDialogSource(), nullptr);
+}
+
+TEST_F(SearchDialogs, GotoLineAsksForTheLineAndMovesThere)
+{
+    Load("a\nb\nc\nd");
+    Source.SetCursorPos(At(1, 1));
+    std::string caption, prompt;
+    Integer offered = 0;
+    SearchDialogMakers().InputIntQuery = [&](const std::string& Caption, const std::string& Prompt, Integer HelpCtx,
+                                             Integer& Value, const TCreateDialogEvent&) {
+        caption = Caption;
+        prompt = Prompt;
+        offered = Value;
+        Value = 3;
+        return HelpCtx == 0;
+    };
+    Source.GotoLineDialog();
+    EXPECT_EQ(caption, "Go to line Number");
+    EXPECT_EQ(prompt, "&Enter new line number:");
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(Source.GetCursor(), At(0, 2));
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+// One search of the search options' text through a list of lines, as find
+// and replace and the program's search panel run it.
+#pragma once
+
+#include "foundation/line_search.h"
+
+class TSearchOptions;
+class TStrings;
+
+// Pos is (1-based column, line); forward, a match may start at Pos.X,
+// backward it must start before it. On the first search of an entire-scope
+// search Pos becomes the scope's start (its end backward). Clears
+// FirstSearch. An invalid mask raises its error.
+bool FindInLines(const TSearchLines& Lines, TSearchOptions& Options, TSearchPos& Pos,
+                 const TSysCharSet& Delimiters, Integer& FoundLen);
+bool FindInLines(const TStrings& Lines, TSearchOptions& Options, TSearchPos& Pos, const TSysCharSet& Delimiters,
+                 Integer& FoundLen);

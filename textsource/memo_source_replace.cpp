@@ -1,0 +1,161 @@
+// Replacing in a text source: a replace run replaces the next match,
+// prompting or not, or every match as one undoable update.
+#include "platform/classes/format.h"
+#include "platform/classes/message_dialog.h"
+#include "textsource/scoped_search_state.h"
+#include "textsource/search_options.h"
+#include "textsource/text_consts.h"
+#include "textsource/text_source.h"
+
+#include <optional>
+
+namespace {
+
+// How many stored characters a match of display columns [Start, End) covers
+// from its start. A match that starts inside a tab's expansion begins at the
+// tab once the deletion has split it into blanks and a shorter tab; a tab
+// whose expansion reaches past the match's end stays, so nothing after the
+// match is ever deleted.
+Integer MatchedChars(const TTabStops& Tabs, std::string_view Text, TDisplayColumn Start, TDisplayColumn End)
+{
+    TDisplayColumn tabStart, tabEnd;
+    Integer last = Tabs.DisplayPosToCharPos(Text, End).Value;
+    if (Tabs.TabExpansionAt(Text, End, tabStart, tabEnd) && tabStart != End)
+        --last;
+    Integer first = Tabs.DisplayPosToCharPos(Text, Start).Value;
+    if (Tabs.TabExpansionAt(Text, Start, tabStart, tabEnd) && tabStart != Start)
+        --first;
+    return std::max(last - first, 0);
+}
+
+} // namespace
+
+bool TCustomMemoSource::ReplaceText()
+{
+    TSearchOptions& options = *GetSearchOptions();
+    options.SetFirstSearch(true);
+    options.SetInReplace(true);
+    options.SetShowNotFound(true);
+    return ReplaceRun();
+}
+
+bool TCustomMemoSource::ReplaceRun()
+{
+    ReplacedCount = 0;
+    if (ReadOnly)
+        return false;
+    TSearchOptions& options = *GetSearchOptions();
+    try {
+        TScopedRaise skip(SkipClearSelection);
+        DoBeforeFindReplace(true);
+        if (options.GetReplaceAll()) {
+            ReplaceAllMatches();
+        } else {
+            const bool more = ReplaceOne();
+            options.SetShowNotFound(false);
+            if (more && options.GetReplaceAll())
+                ReplaceAllMatches();
+        }
+    } catch (...) {
+        CloseReplaceLevels();
+        if (StoresColors())
+            DefaultAttribute = -1;
+        throw;
+    }
+    if (StoresColors())
+        DefaultAttribute = -1;
+    return ReplacedCount > 0;
+}
+
+void TCustomMemoSource::ReplaceAllMatches()
+{
+    TSearchOptions& options = *GetSearchOptions();
+    std::optional<THourGlass> busy;
+    if (!options.GetPromptOnReplace()) {
+        BeginUpdate(ChangeCode::Replace);
+        ++ReplaceLevels;
+        busy.emplace();
+    }
+    // Only a replace-all that finds nothing at all reports it.
+    bool more = ReplaceOne();
+    options.SetShowNotFound(false);
+    while (more)
+        more = ReplaceOne();
+    if (!options.GetPromptOnReplace()) {
+        FoundRect = {};
+        CloseReplaceLevels();
+    }
+}
+
+// Only the levels the replace run opened: a caller's own update stays open.
+void TCustomMemoSource::CloseReplaceLevels() noexcept
+{
+    for (; ReplaceLevels > 0; --ReplaceLevels) {
+        try {
+            EndUpdate();
+        } catch (...) {
+        }
+    }
+}
+
+bool TCustomMemoSource::ReplaceOne()
+{
+    TSearchOptions& options = *GetSearchOptions();
+    TMatch found;
+    if (ReadOnly || !SearchStep(found))
+        return false;
+    if (options.GetPromptOnReplace()) {
+        const int answer = MessageDlg(Format(TextConsts::SReplaceOccurence, {options.GetDisplayTextToFind()}),
+                                      mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel, mbAll}, 0);
+        if (answer == mrNo)
+            return true;
+        if (answer == mrAll) {
+            options.SetPromptOnReplace(false);
+            options.SetReplaceAll(true);
+            BeginUpdate(ChangeCode::Replace);
+            ++ReplaceLevels;
+        } else if (answer != mrYes) {
+            return false;
+        }
+    }
+    ReplaceMatch(found);
+    return true;
+}
+
+void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
+{
+    const Integer line = Found.Start.Line;
+    // A match in the blanks that pad a column block beyond the line's end
+    // holds no text to replace.
+    if (Found.Start.Column.Value >= DisplayLength(line))
+        return;
+    const bool forward = GetSearchOptions()->GetDirection() == sdForward;
+    const std::string& replacement = GetSearchOptions()->GetReplaceWith();
+    struct TRestore {
+        bool& Flag;
+        bool Was;
+        ~TRestore() { Flag = Was; }
+    } manual{ManualPosition, std::exchange(ManualPosition, true)};
+    TMemoUpdate update(*this, ChangeCode::Replace);
+    const std::string_view text = GetLineText(line);
+    const Integer count = MatchedChars(TabRack, text, Found.Start.Column,
+                                       TDisplayColumn(Found.Start.Column.Value + Found.Length));
+    if (forward && StoresColors()) {
+        const std::string& colors = GetLineItem(line)->ColorString();
+        const Integer at = DisplayPosToCharPos(text, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);
+        if (at >= 0 && at < Integer(colors.size()))
+            DefaultAttribute = Byte(colors[std::size_t(at)]);
+    }
+    SetCursorPos(Found.Start);
+    DeleteChars(count);
+    if (!replacement.empty()) {
+        InsertText(replacement);
+        if (forward) {
+            const std::string_view now = GetLineText(line);
+            const std::size_t k = std::size_t(DisplayPosToCharPos(now, Found.Start.Column).Value);
+            SetCursorPos({TDisplayColumn(Integer(TabRack.Expand(now.substr(0, k + replacement.size())).size())), line});
+        }
+    }
+    ++ReplacedCount;
+    update.Close();
+}

@@ -1,0 +1,22 @@
+// A text source's display lines as the line search reads them: a line
+// without tabs is handed out as the store keeps it, so searching the whole
+// document copies no line; only a line with tabs is expanded, into one
+// buffer reused for every such line.
+#pragma once
+
+#include "foundation/line_search.h"
+
+#include <string>
+
+class TCustomMemoSource;
+
+class TSourceSearchLines final : public TSearchLines {
+public:
+    explicit TSourceSearchLines(const TCustomMemoSource& Source) : Source(Source) {}
+    Integer GetCount() const override;
+    std::string_view GetLine(Integer Index) const override;
+
+private:
+    const TCustomMemoSource& Source;
+    mutable std::string Expanded;
+};
