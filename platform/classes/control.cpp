@@ -5,6 +5,7 @@
 #include "platform/classes/form.h"
 #include "platform/classes/menus.h"
 #include "platform/classes/win_control.h"
+#include "platform/system/caret.h"
 #include "platform/system/mouse.h"
 #include "platform/system/paint.h"
 #include "platform/system/window.h"
@@ -258,9 +259,20 @@ void TControl::HandleTextMessage(TMessage& Message)
     Perform(CM_TEXTCHANGED, 0, 0);
 }
 
-// LParam -1 comes from the keyboard: the menu opens at the control's
-// top-left corner. Without a menu of its own the request goes on to the
-// parent, as the system does for windows.
+// A keyboard request opens the menu at the caret of a focused control
+// whose caret shows inside its client area, else at the client origin.
+TPoint TControl::KeyboardMenuPoint()
+{
+    auto* self = dynamic_cast<TWinControl*>(this);
+    const TCaretState caret = GetCaretState();
+    if (self && self->HandleAllocated() && self->Focused() && caret.Visible && caret.Owner == self->GetHandle() &&
+        GetClientRect().Contains(caret.Position))
+        return ClientToScreen(caret.Position);
+    return ClientToScreen(TPoint{0, 0});
+}
+
+// LParam -1 comes from the keyboard. Without a menu of its own the request
+// goes on to the parent, as the system does for windows.
 void TControl::WMContextMenu(TMessage& Message)
 {
     if (!PopupMenu || !PopupMenu->GetAutoPopup()) {
@@ -271,7 +283,7 @@ void TControl::WMContextMenu(TMessage& Message)
     }
     TPoint at{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
     if (Message.LParam == -1)
-        at = ClientToScreen(TPoint{0, 0});
+        at = KeyboardMenuPoint();
     PopupMenu->SetPopupComponent(this);
     PopupMenu->Popup(at.X, at.Y);
     Message.Result = 1;

@@ -169,6 +169,7 @@ private:
     void HandleButtonUp(TMessage& Message, TMouseButton Button);
     void HandleTextMessage(TMessage& Message);
     void WMContextMenu(TMessage& Message);
+    TPoint KeyboardMenuPoint();
 
     TWinControl* Parent = nullptr;
     int Left = 0;

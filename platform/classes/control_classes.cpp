@@ -9,6 +9,7 @@
 #include "platform/classes/label.h"
 #include "platform/classes/menus.h"
 #include "platform/classes/panel.h"
+#include "platform/classes/printer_setup_dialog.h"
 #include "platform/classes/progress_bar.h"
 #include "platform/classes/themed_controls.h"
 
@@ -24,5 +25,6 @@ void RegisterControlClasses()
         TTeThemeCheckBox::StaticClass(), TTeRadioButton::StaticClass(), TTeGroupBox::StaticClass(),
         TTeRadioGroup::StaticClass(), TTeEdit::StaticClass(), TTeListBox::StaticClass(),
         TKsCustomTabControl::StaticClass(), TKsCustomTabSheet::StaticClass(), TdxEdit::StaticClass(),
+        TPrinterSetupDialog::StaticClass(),
     });
 }

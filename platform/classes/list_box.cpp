@@ -148,7 +148,16 @@ void TListBox::SetSorted(bool Value)
         return;
     Items->SetSorted(Value);
     ItemIndex = -1;
+    RecreateWnd();
     Invalidate();
+}
+
+void TListBox::CreateParams(TCreateParams& Params)
+{
+    inherited::CreateParams(Params);
+    Params.Style |= LBS_NOTIFY | LBS_HASSTRINGS;
+    if (GetSorted())
+        Params.Style |= LBS_SORT;
 }
 
 int TListBox::ItemAtPos(TPoint Pos, bool Existing)

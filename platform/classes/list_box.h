@@ -67,6 +67,8 @@ public:
     void DefaultHandler(TMessage& Message) override;
 
 protected:
+    // Notifying, string-keeping and, when Sorted, sorting.
+    void CreateParams(TCreateParams& Params) override;
     void Paint() override;
     bool TakesFocusOnClick() const override { return true; }
 

@@ -118,9 +118,19 @@ void TWinControl::SetParentWindow(HWND Value)
 {
     if (Value == ParentWindow)
         return;
-    ParentWindow = Value;
-    if (Handle && !GetParent())
+    if (Handle && ParentWindow && Value && !GetParent()) {
+        ParentWindow = Value;
         ::SetParent(Handle, Value);
+        return;
+    }
+    const bool remake = Handle && !GetParent();
+    if (remake)
+        DestroyHandle();
+    ParentWindow = Value;
+    if (remake && GetVisible()) {
+        HandleNeeded();
+        Perform(CM_SHOWINGCHANGED, 0, 0);
+    }
 }
 
 void TWinControl::InsertControl(TControl* AControl)

@@ -37,11 +37,17 @@ public:
 
     // Creates the window (and its parents' windows) when there is none.
     HWND GetHandle();
+    // Asks without creating: a hosted form answers its window this way.
     bool HandleAllocated() const { return Handle != 0; }
     void HandleNeeded() { GetHandle(); }
     void RecreateWnd();
+    // Destroys the window and its children's; the control keeps its state
+    // and makes a new window when one is needed.
+    void DestroyHandle();
     // A window of any module to live in when the control has no Parent; 0
-    // detaches.
+    // detaches. Moving between two host windows keeps the window; going to
+    // or from none remakes it, since a hosted window is a child and a free
+    // one a popup.
     HWND GetParentWindow() const { return ParentWindow; }
     void SetParentWindow(HWND Value);
 
@@ -104,7 +110,6 @@ protected:
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
     void CreateHandle();
-    void DestroyHandle();
     virtual void AlignControls(TControl* AControl, TRect& Rect);
     // Whether a left-button press moves the focus here first (edits and
     // buttons do, panels and forms do not). The click then happens only if

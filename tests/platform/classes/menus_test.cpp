@@ -2,6 +2,7 @@
 
 #include "platform/classes/label.h"
 #include "platform/classes/menus.h"
+#include "platform/system/caret.h"
 #include "platform/system/virtual_keys.h"
 
 namespace {
@@ -85,6 +86,30 @@ TEST_F(MenusTest, TheKeyboardsContextMenuOpensAtTheControlAndNothingChosenClicks
     EXPECT_EQ(Opened[0], Edit->ClientToScreen(TPoint{0, 0}));
     EXPECT_EQ(Events, (std::vector<std::string>{"popup"}));
     EXPECT_EQ(Popup->GetPopupComponent(), Edit);
+}
+
+TEST_F(MenusTest, TheKeyboardsContextMenuOpensAtTheCaretWhenItShowsInTheControl)
+{
+    TPopupChooserScope chooser([&](TPopupMenu&, TPoint At) {
+        Opened.push_back(At);
+        return nullptr;
+    });
+    ASSERT_TRUE(Edit->Focused());
+    const HWND h = Edit->GetHandle();
+    CreateCaret(h, 0, 1, 13);
+    SetCaretPos(30, 3);
+    Edit->Perform(WM_CONTEXTMENU, h, -1);
+    ShowCaret(h);
+    Edit->Perform(WM_CONTEXTMENU, h, -1);
+    SetCaretPos(Edit->GetClientWidth() + 5, 3);
+    Edit->Perform(WM_CONTEXTMENU, h, -1);
+    SetCaretPos(30, 3);
+    Edit2->SetFocus();
+    Edit->Perform(WM_CONTEXTMENU, h, -1);
+    DestroyCaret();
+    const TPoint origin = Edit->ClientToScreen(TPoint{0, 0}), caret = Edit->ClientToScreen(TPoint{30, 3});
+    EXPECT_EQ(Opened, (std::vector<TPoint>{origin, caret, origin, origin}))
+        << "hidden caret, shown caret, caret outside the client area, control not focused";
 }
 
 TEST_F(MenusTest, FreeingThePopupMenuClearsTheControlsLink)
