@@ -207,6 +207,14 @@ void TWinControl::UpdateBoundsFromWindow()
     StoreBounds(origin.X, origin.Y, r.Width(), r.Height());
 }
 
+// A window moved without changing size gets no WM_SIZE, so the bounds
+// would keep the old position.
+void TWinControl::WindowMoved(TMessage& Message)
+{
+    DefaultHandler(Message);
+    UpdateBoundsFromWindow();
+}
+
 void TWinControl::WindowSized(TMessage& Message)
 {
     DefaultHandler(Message);
@@ -347,6 +355,7 @@ void TWinControl::Dispatch(TMessage& Message)
     static constexpr TMessageHandler<TWinControl> table[] = {
         {WM_SETFOCUS, &TWinControl::WMSetFocus},
         {WM_SIZE, &TWinControl::WindowSized},
+        {WM_MOVE, &TWinControl::WindowMoved},
         {WM_NCDESTROY, &TWinControl::WMNCDestroy},
         {WM_CAPTURECHANGED, &TWinControl::WMCaptureChanged},
         {WM_LBUTTONDOWN, &TWinControl::ButtonDownFocus},

@@ -130,6 +130,7 @@ private:
     bool RouteMouseToChild(TMessage& Message);
     void ButtonDownFocus(TMessage& Message);
     void WindowSized(TMessage& Message);
+    void WindowMoved(TMessage& Message);
     void UpdateBoundsFromWindow();
     void NotifyControls(Cardinal Msg);
     void CMChildKey(TMessage& Message);
