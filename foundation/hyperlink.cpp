@@ -21,7 +21,17 @@ bool StartsWithText(std::string_view S, std::string_view Prefix)
     return S.size() >= Prefix.size() && SameText(S.substr(0, Prefix.size()), Prefix);
 }
 
-bool IsMailAddress(std::string_view S)
+} // namespace
+
+bool IsURLPrefix(std::string_view S)
+{
+    for (std::string_view prefix : {"WWW.", "HTTP://", "GOPHER://", "FTP://"})
+        if (StartsWithText(S, prefix))
+            return true;
+    return false;
+}
+
+bool IsEmailAddress(std::string_view S)
 {
     if (StartsWithText(S, "MAILTO:"))
         return true;
@@ -33,12 +43,7 @@ bool IsMailAddress(std::string_view S)
            IsUrlStartChar(static_cast<unsigned char>(S[at + 1]));
 }
 
-} // namespace
-
 bool IsHyperlink(std::string_view Candidate)
 {
-    for (std::string_view prefix : {"WWW.", "HTTP://", "GOPHER://", "FTP://"})
-        if (StartsWithText(Candidate, prefix))
-            return true;
-    return IsMailAddress(Candidate);
+    return IsURLPrefix(Candidate) || IsEmailAddress(Candidate);
 }

@@ -8,6 +8,12 @@
 bool IsUrlStartChar(unsigned char C);
 bool IsUrlChar(unsigned char C);
 
-// True when Candidate (one run of URL characters) is a web address (a "www."
-// or a known scheme prefix, any case) or an e-mail address.
+// True when S starts, in any case, with "www." or with "http://",
+// "gopher://" or "ftp://".
+bool IsURLPrefix(std::string_view S);
+// True when S starts with "mailto:" in any case, or holds exactly one "@",
+// not last, followed by a letter, digit or "_", with the last "." after it.
+bool IsEmailAddress(std::string_view S);
+// True when Candidate (one run of URL characters) is a web address or an
+// e-mail address.
 bool IsHyperlink(std::string_view Candidate);

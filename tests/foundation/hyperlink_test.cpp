@@ -16,3 +16,20 @@ TEST(Hyperlink, WebAndMailAddresses)
     for (const Case& c : cases)
         EXPECT_EQ(IsHyperlink(c.Text), c.Link) << c.Text;
 }
+
+TEST(Hyperlink, UrlPrefixAndEmailAddressApart)
+{
+    struct Case {
+        const char* Text;
+        bool Url, Mail;
+    } cases[] = {
+        {"www.a", true, false},        {"HTTP://x", true, false},    {"gopher://", true, false},
+        {"ftp:/x", false, false},      {"http:x", false, false},     {"MailTo:x", false, true},
+        {"mailto", false, false},      {"ann@b9.c", false, true},    {"ann@-b.c", false, false},
+        {"www.a@b.c", true, true},     {"ann@b.c.", false, true},    {"ann.b@c", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsURLPrefix(c.Text), c.Url) << c.Text;
+        EXPECT_EQ(IsEmailAddress(c.Text), c.Mail) << c.Text;
+    }
+}

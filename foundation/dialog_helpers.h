@@ -1,0 +1,24 @@
+// Window-style and dialog helpers shared by the editor component's
+// controls and dialogs.
+#pragma once
+
+#include "platform/classes/form.h"
+#include "platform/classes/win_control.h"
+
+class TButton;
+
+// Message sent by PerformOnChildControls.
+inline constexpr Cardinal CM_CHILDCONTROLSNOTICE = 2035;
+
+// For bsSingle only: with Ctl3D the plain border gives way to the sunken
+// client edge (every system here has new-style controls); without it the
+// plain border is added.
+void AdjustBorderParams(TCreateParams& Params, TFormBorderStyle BorderStyle, bool Ctl3D);
+// Sends CM_CHILDCONTROLSNOTICE without parameters to every direct child.
+void PerformOnChildControls(TWinControl* Control);
+// A form that takes its font from its parent takes the application's main
+// form's font, when there is a main form.
+void ApplyMainFormFont(TCustomForm* Form);
+// Gives the buttons their common captions. Help buttons are switched off:
+// Help is hidden, OK moves to Cancel's place and Cancel to Help's.
+void SetDialogButtons(TButton* OK, TButton* Cancel, TButton* Help);
