@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -26,12 +27,12 @@ std::size_t CountLines(const char* P, const char* End)
 
 TStringItem* TLineStore::Item(Integer Index)
 {
-    return Index >= 0 && Index < Count() ? &Lines[Index] : nullptr;
+    return Index >= 0 && Index < Count() ? &Lines[Slot(Index)] : nullptr;
 }
 
 const TStringItem* TLineStore::Item(Integer Index) const
 {
-    return Index >= 0 && Index < Count() ? &Lines[Index] : nullptr;
+    return Index >= 0 && Index < Count() ? &Lines[Slot(Index)] : nullptr;
 }
 
 std::string_view TLineStore::Text(Integer Index) const
@@ -56,37 +57,63 @@ void TLineStore::SetText(Integer Index, std::string_view S)
         SetPlace(*item, S);
 }
 
-void TLineStore::Reserve(Integer Wanted)
+// Widens the gap by half the records (at least 64 slots).
+void TLineStore::Grow()
 {
-    if (Wanted <= Capacity())
-        return;
-    const Integer cap = Capacity();
-    Lines.reserve(std::max(Wanted, cap + std::max(cap / 2, 64)));
+    const std::size_t count = Lines.size() - GapLength;
+    const std::size_t extra = std::max<std::size_t>(count / 2, 64);
+    std::vector<TStringItem> grown(count + extra);
+    std::move(Lines.begin(), Lines.begin() + std::ptrdiff_t(GapStart), grown.begin());
+    std::move(Lines.begin() + std::ptrdiff_t(GapStart + GapLength), Lines.end(),
+              grown.begin() + std::ptrdiff_t(GapStart + extra));
+    Lines = std::move(grown);
+    GapLength = extra;
+}
+
+void TLineStore::MoveGap(std::size_t Index)
+{
+    if (GapLength == 0) {
+        GapStart = std::min(GapStart, Lines.size());
+        Grow();
+    }
+    const auto at = [&](std::size_t I) { return Lines.begin() + std::ptrdiff_t(I); };
+    if (Index < GapStart)
+        std::move_backward(at(Index), at(GapStart), at(GapStart + GapLength));
+    else if (Index > GapStart)
+        std::move(at(GapStart + GapLength), at(Index + GapLength), at(GapStart));
+    GapStart = Index;
 }
 
 void TLineStore::Insert(Integer Index, std::string_view S)
 {
     if (Index < 0 || Index > Count())
         return;
-    TStringItem item;
+    MoveGap(std::size_t(Index));
+    TStringItem& item = Lines[GapStart];
+    item = TStringItem();
     item.Data = Place(S);
     item.Length = static_cast<Cardinal>(S.size());
-    Reserve(Count() + 1);
-    Lines.insert(Lines.begin() + Index, std::move(item));
+    ++GapStart;
+    --GapLength;
 }
 
 void TLineStore::Delete(Integer Index)
 {
-    if (TStringItem* item = Item(Index)) {
-        Release(item->Data, item->Length);
-        Lines.erase(Lines.begin() + Index);
-    }
+    TStringItem* item = Item(Index);
+    if (!item)
+        return;
+    // Emptied first, so that a chunk evacuated by the release does not copy it.
+    Release(std::exchange(item->Data, nullptr), std::exchange(item->Length, 0));
+    MoveGap(std::size_t(Index));
+    Lines[GapStart + GapLength] = TStringItem();
+    ++GapLength;
 }
 
 void TLineStore::Clear()
 {
     Lines.clear();
     Lines.shrink_to_fit();
+    GapStart = GapLength = 0;
     Chunks.clear();
     Active = nullptr;
 }
@@ -101,6 +128,7 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
     chunk->Bytes = std::move(Text);
     p = chunk->Begin();
     end = chunk->End();
+    GapStart = GapLength = 0;
     while (p < end) {
         const char* lineEnd = std::find_if(p, end, IsBreak);
         const char* textEnd = lineEnd;
@@ -112,6 +140,7 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
         item.Data = item.Length ? p : nullptr;
         chunk->Live += item.Length;
         Lines.push_back(std::move(item));
+        ++GapStart;
         p = lineEnd;
         if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
             ++p;

@@ -2,7 +2,10 @@
 // back in large shared chunks. A changed line gets a new place and leaves
 // dead bytes behind; a chunk that is more than half dead has its live texts
 // moved out and is freed. A loaded text becomes one chunk as it is, its line
-// breaks being the only dead bytes, so loading copies no line.
+// breaks being the only dead bytes, so loading copies no line. The records
+// keep a gap of free slots where the last insertion or deletion happened, so
+// that editing runs of neighbouring lines (deleting a block line by line,
+// undoing it) moves each record once instead of once per edit.
 #pragma once
 
 #include "textsource/string_item.h"
@@ -20,8 +23,8 @@ public:
     TLineStore(const TLineStore&) = delete;
     TLineStore& operator=(const TLineStore&) = delete;
 
-    Integer Count() const { return static_cast<Integer>(Lines.size()); }
-    Integer Capacity() const { return static_cast<Integer>(Lines.capacity()); }
+    Integer Count() const { return static_cast<Integer>(Lines.size() - GapLength); }
+    Integer Capacity() const { return static_cast<Integer>(Lines.size()); }
     // nil / empty outside 0..Count-1.
     TStringItem* Item(Integer Index);
     const TStringItem* Item(Integer Index) const;
@@ -54,7 +57,14 @@ private:
         }
     };
 
-    void Reserve(Integer Wanted);
+    // Physical slot of line Index.
+    std::size_t Slot(Integer Index) const
+    {
+        return std::size_t(Index) + (std::size_t(Index) >= GapStart ? GapLength : 0);
+    }
+    // Makes the gap begin at Index, with at least one free slot.
+    void MoveGap(std::size_t Index);
+    void Grow();
     const char* Place(std::string_view S);
     void Release(const char* Data, Cardinal Length);
     TChunk* ChunkOf(const char* Data);
@@ -63,7 +73,9 @@ private:
     void Evacuate(TChunk* Chunk);
     void SetPlace(TStringItem& Item, std::string_view S);
 
-    std::vector<TStringItem> Lines;
+    std::vector<TStringItem> Lines; // the slots of the gap hold empty records
+    std::size_t GapStart = 0;
+    std::size_t GapLength = 0;
     std::map<const char*, std::unique_ptr<TChunk>> Chunks; // by start address
     TChunk* Active = nullptr;                              // where new texts go
 };

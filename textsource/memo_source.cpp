@@ -26,7 +26,9 @@ TCustomMemoSource::TCustomMemoSource(TComponent* AOwner)
       InternalStrings(std::make_unique<TInternalStrings>()),
       Lines(std::make_unique<TExternalStrings>(*this)),
       SelectionStrings(std::make_unique<TSelectionStrings>(*this)),
-      Notifiers(std::make_unique<TNotifierList>())
+      Notifiers(std::make_unique<TNotifierList>()),
+      UndoList(std::make_unique<TUndoList>()),
+      RedoList(std::make_unique<TUndoList>())
 {
     InternalStrings->OnGetTabString = TGetTabStringEvent::Bind<&TCustomMemoSource::ExpandTabs>(this);
     MemoSourceList().push_back(this);
@@ -74,10 +76,8 @@ void TCustomMemoSource::SetOptions(TStringsOptions Value)
         Value.Exclude(soUseTabCharacter);
     const bool beyondEndOff = Options.Contains(soBeyondFileEnd) && !Value.Contains(soBeyondFileEnd);
     Options = Value;
-    if (beyondEndOff && Cursor.Line > GetLineCount() - 1) {
-        const Integer last = std::max(GetLineCount() - 1, 0);
-        SetCursorPos({TDisplayColumn(Integer(GetDisplayText(last).size())), last});
-    }
+    if (beyondEndOff && Cursor.Line > GetLineCount() - 1)
+        DocumentEnd();
 }
 
 void TCustomMemoSource::SetReadOnly(bool Value)
@@ -87,13 +87,6 @@ void TCustomMemoSource::SetReadOnly(bool Value)
     TMemoUpdate update(*this, ChangeCode::ReadOnly);
     ReadOnly = Value;
     UpdateState.Include(msReadOnly);
-    update.Close();
-}
-
-void TCustomMemoSource::SetModified(bool Value)
-{
-    TMemoUpdate update(*this, ChangeCode::SetModified);
-    Modified = Value;
     update.Close();
 }
 
@@ -190,7 +183,7 @@ void TCustomMemoSource::Notification(TComponent* AComponent, TOperation Operatio
 void TCustomMemoSource::ResetPositions()
 {
     TMemoUpdate update(*this, ChangeCode::ResetPositions);
-    SetSelection(stNone, {}, {});
+    PlaceSelection(stNone, {}, {});
     PlaceCursor({});
     update.Close();
 }

@@ -45,6 +45,7 @@ void TCustomMemoSource::BeginUpdate(Integer Code)
     OldBottomRight = BottomRight;
     OldSelectionType = SelectionType;
     OldCursor = Cursor;
+    FirstRecord = true;
     UpdateCount = 1;
     ClearTempHighlight();
 }
@@ -186,14 +187,7 @@ void TCustomMemoSource::ClearUndoLists() noexcept
     ClearRedo();
 }
 
-void TCustomMemoSource::SetCursorPos(TTextPos P)
-{
-    TMemoUpdate update(*this, ChangeCode::MoveCursor);
-    Cursor = P;
-    update.Close();
-}
-
-void TCustomMemoSource::SetSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight)
+void TCustomMemoSource::PlaceSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight)
 {
     SelectionType = Type;
     TopLeft = ATopLeft;
@@ -202,7 +196,7 @@ void TCustomMemoSource::SetSelection(TSelectionType Type, TTextPos ATopLeft, TTe
 
 void TCustomMemoSource::DropSelectionAndCursor()
 {
-    SetSelection(stNone, {}, {});
+    PlaceSelection(stNone, {}, {});
     Cursor = {};
     SavedSelectionType = stNone;
     SavedCursor = {};

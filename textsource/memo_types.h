@@ -58,10 +58,58 @@ using enum TOutFormatType;
 enum class TSelectionType : Byte { stNone, stStream, stBlock };
 using enum TSelectionType;
 
+// Which selections a source allows (its BlockOption).
+enum class TBlockOption : Byte { bkStreamSel, bkBlockSel, bkNone, bkBoth };
+using enum TBlockOption;
+
+// A line as the header of a collapsible block.
+enum class TLineBlockState : Byte { lbCollapsed, lbExpanded, lbNone };
+using enum TLineBlockState;
+
 // Change codes: the operation an outermost update stands for. Undo records
 // carry it and Undo groups by it.
 namespace ChangeCode {
 constexpr Integer MoveCursor = 2;
+constexpr Integer JoinLines = 3;
+constexpr Integer BreakLine = 4;
+constexpr Integer InsertText = 5;
+constexpr Integer DeleteChars = 6;
+constexpr Integer Backspace = 8;
+constexpr Integer DeleteToLineStart = 10;
+constexpr Integer MarkBlockBegin = 11;
+constexpr Integer MarkBlockEnd = 12;
+constexpr Integer SelectionType = 13;
+constexpr Integer ExtendSelection = 16;
+constexpr Integer SelectionRect = 17;
+constexpr Integer SelectAll = 18;
+constexpr Integer SelectLine = 19;
+constexpr Integer Cut = 20;
+constexpr Integer InsertBlock = 21;
+constexpr Integer DeleteSelection = 22;
+constexpr Integer MoveBlock = 23;
+constexpr Integer UpperCaseBlock = 25;
+constexpr Integer LowerCaseBlock = 26;
+constexpr Integer ToggleCaseBlock = 27;
+constexpr Integer SelectWord = 30;
+constexpr Integer SetSelection = 31;
+constexpr Integer DeleteWordRight = 33;
+constexpr Integer DeleteWordLeft = 34;
+constexpr Integer LowerCaseWord = 35;
+constexpr Integer UpperCaseWord = 36;
+constexpr Integer InsertTextBlock = 39;
+constexpr Integer EnterKey = 40;
+constexpr Integer SetBookmark = 45;
+constexpr Integer ClearBookmark = 46;
+constexpr Integer TabKey = 52;
+constexpr Integer LineState = 53;
+constexpr Integer CapitalizeWord = 62;
+constexpr Integer CapitalizeBlock = 64;
+constexpr Integer IndentBlock = 65;
+constexpr Integer UnindentBlock = 66;
+constexpr Integer QuoteBlock = 67;
+constexpr Integer LineHighlight = 68;
+constexpr Integer CopyBlock = 69;
+constexpr Integer BlockState = 73;
 constexpr Integer LinesInsert = 39;
 constexpr Integer LinesDelete = 9;
 constexpr Integer ResetPositions = 47;

@@ -1,9 +1,11 @@
 // The document model behind every editor view: the lines, the update
 // bookkeeping that turns each outermost update into one change notice per
-// registered view, the colour strings filled lazily through a parser, and
-// tab stops, delimiters and bracket matching. Cursor movement rules, undo,
-// bookmarks, tracked positions and the editing commands build on it; where
-// this class reaches them it calls a virtual seam that they override.
+// registered view, the colour strings filled lazily through a parser, tab
+// stops, delimiters and bracket matching, the cursor and selection with the
+// positions that follow edits, the editing primitives with undo, bookmarks,
+// hidden lines and line states, block operations, the clipboard and the
+// editing commands. The implementation is split by concern over the
+// memo_source*.cpp files.
 #pragma once
 
 #include "foundation/notifier_list.h"
@@ -14,6 +16,10 @@
 #include "textsource/string_item.h"
 #include "textsource/tab_stops.h"
 #include "textsource/text_coords.h"
+#include "textsource/bookmark_list.h"
+#include "textsource/tracked_position.h"
+#include "textsource/undo_list.h"
+#include "textsource/visible_lines.h"
 
 #include <memory>
 #include <string>
@@ -25,11 +31,16 @@ class TSelectionStrings;
 class TSimpleParser;
 class TStream;
 class TStrings;
+class TStringList;
 
 using TGetLineHeightEvent = TEvent<void(TObject* Sender, Integer Line, TStringItem* Item)>;
 using TAfterParseEvent = TEvent<void(TObject* Sender, Integer Line, std::string_view Text, std::string& ColorString)>;
 using TGetBackupNameEvent =
     TEvent<void(TObject* Sender, const std::string& FileName, std::string& BackFileName)>;
+// Views step over hidden lines and wrapped rows by changing the deltas.
+using TNavigateEvent = TEvent<void(TObject* Sender, Integer& LineDelta, Integer& CharDelta)>;
+using TGetSelectionTypeEvent = TEvent<void(TObject* Sender, TSelectionType& SelType)>;
+using TStringsEvent = TEvent<void(TObject* Sender, TStrings* Strings)>;
 
 class TCustomMemoSource : public TComponent {
     DECLARE_CLASS(TCustomMemoSource, TComponent)
@@ -76,13 +87,87 @@ public:
     Integer GetLastChangedLine() const { return LastChangedLine; }
     Integer GetOldLineCount() const { return OldLineCount; }
 
-    // --- Cursor and selection as this layer keeps them --------------------
+    // --- Cursor (memo_source_cursor.cpp) ---------------------------------
     TTextPos GetCursor() const { return Cursor; }
+    // The move primitive under the clamping rules (soBeyondFileEnd,
+    // soLimitEOL, soCursorAlwaysOnTabs); the line left loses its trailing
+    // blanks and the move is recorded for undo.
+    virtual void MoveCursor(Integer LineDelta, Integer CharDelta);
+    void SetCursorPos(TTextPos P);
+    void SetCursorCharPos(Integer CharPos) { SetCursorPos({TDisplayColumn(CharPos), Cursor.Line}); }
+    void SetCursorLinePos(Integer LinePos) { SetCursorPos({Cursor.Column, LinePos}); }
+    void CursorUp() { MoveCursor(-1, 0); }
+    void CursorDown() { MoveCursor(1, 0); }
+    virtual void CursorLeft();
+    void CursorRight();
+    void DocumentStart();
+    void DocumentEnd();
+    void LineStart();
+    void LineEnd();
+    void WordLeft();
+    void WordRight();
+    // A copy of the cursor that follows the edits until it is restored.
+    std::unique_ptr<TTrackedPosition> SaveCursor();
+    void RestoreCursor(std::unique_ptr<TTrackedPosition> Item);
+    bool GetManualPosition() const { return ManualPosition; }
+    bool GetMemoGetIndent() const { return MemoGetIndent; }
+    bool GetGotoBookmarkFlag() const { return GotoBookmarkFlag; }
+
+    // --- Selection (memo_source_selection.cpp) ------------------------------
     TSelectionType GetSelectionType() const { return SelectionType; }
     TTextPos GetTopLeft() const { return TopLeft; }
     TTextPos GetBottomRight() const { return BottomRight; }
+    bool HasSelection() const { return SelectionType != stNone; }
+    void SetSelectionRect(TTextPos ATopLeft, TTextPos ABottomRight);
+    void SetSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight);
+    void SetSelectionType(TSelectionType Value);
+    virtual void FilterSelectionType(TSelectionType& SelType);
+    TBlockOption GetBlockOption() const { return BlockOption; }
+    void SetBlockOption(TBlockOption Value);
+    // Runs Move and makes the selection reach from where the cursor was to
+    // where it went; without Move only the type changes, or an empty
+    // selection starts at the cursor.
+    template <class Move>
+    void ExtendSelection(TSelectionType SelType, Move&& M);
+    void ExtendSelection(TSelectionType SelType);
+    bool IsAtSelectionCorner(TTextPos P) const;
+    // The selected display columns [StartCol, EndCol) of a line.
+    void GetSelectionOnLine(Integer Line, Integer& StartCol, Integer& EndCol) const;
+    bool IsInSelection(TTextPos P) const;
     Integer GetSkipClearSelection() const { return SkipClearSelection; }
-    bool GetGotoBookmarkFlag() const { return GotoBookmarkFlag; }
+
+    // --- Selection commands (memo_source_select_cmds.cpp) -------------------
+    virtual void SelectLeft();
+    void SelectRight();
+    void SelectUp();
+    void SelectDown();
+    void SelectColumnLeft();
+    void SelectColumnRight();
+    void SelectColumnUp();
+    void SelectColumnDown();
+    void SelectToLineStart();
+    void SelectToLineEnd();
+    void SelectToDocumentStart();
+    void SelectToDocumentEnd();
+    void SelectColumnToLineStart();
+    void SelectColumnToLineEnd();
+    void SelectColumnToDocumentStart();
+    void SelectColumnToDocumentEnd();
+    void SelectWordLeft();
+    void SelectWordRight();
+    void SelectColumnWordLeft();
+    void SelectColumnWordRight();
+    void SelectStreamMode();
+    void SelectColumnMode();
+    void Deselect();
+    void MarkBlockBegin();
+    void MarkBlockEnd();
+    void GotoBlockBegin();
+    void GotoBlockEnd();
+    void SelectAll();
+    void SelectLine();
+    void SelectWord();
+    void SelectWordEx(TWordSelectionType Kind);
 
     // --- Document state ---------------------------------------------------
     TStringsOptions GetOptions() const { return Options; }
@@ -90,6 +175,8 @@ public:
     bool GetReadOnly() const { return ReadOnly; }
     void SetReadOnly(bool Value);
     bool GetModified() const { return Modified; }
+    // Marks the document saved (False) or changed; undo can take the
+    // document back to the saved state.
     void SetModified(bool Value);
     Integer GetBlockIndent() const { return BlockIndent; }
     void SetBlockIndent(Integer Value);
@@ -126,6 +213,110 @@ public:
     virtual void AttributesChanged() {}
     virtual void EscapePressed() {}
     virtual bool ReservedQuery() { return false; }
+
+    // --- Editing primitives (memo_source_edit.cpp, memo_source_insert.cpp) -
+    // Each writes one undo record, keeps positions, bookmarks, hidden lines,
+    // colour strings and the longest line in step, and leaves the cursor.
+    virtual void BreakLine();
+    // Appends the next line at the cursor, which must stand at or beyond
+    // the end of its line.
+    virtual void JoinLines();
+    virtual bool InsertText(const std::string& Text);
+    // Deletes from the cursor towards the line end (MaxInt: to the end).
+    virtual void DeleteChars(Integer Count);
+    // InsertText with ColorBytes as the new characters' colour bytes;
+    // answers InsertedLength.
+    Integer InsertTextWithAttributes(const std::string& Text, const std::string& ColorBytes);
+    Integer GetInsertedLength() const { return InsertedLength; }
+
+    // --- Undo (memo_source_undo.cpp) ----------------------------------------
+    void BeginUndoBlock();
+    void EndUndoBlock();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Undo();
+    void Redo();
+    bool GetAllowUndo() const { return AllowUndo; }
+    void SetAllowUndo(bool Value);
+    Integer GetUndoLimit() const { return UndoLimit; }
+    void SetUndoLimit(Integer Value);
+    bool IsModifiedSinceSave() const;
+    // The list new records go to, and the other one.
+    const TUndoList& GetUndoList() const { return *(UndoSwapped ? RedoList : UndoList); }
+    const TUndoList& GetRedoList() const { return *(UndoSwapped ? UndoList : RedoList); }
+
+    // --- Bookmarks, line states, hidden lines (memo_source_bookmarks.cpp,
+    //     memo_source_hidden.cpp) --------------------------------------------
+    const TMemoBookMarkList& GetBookmarks() const { return Bookmarks; }
+    Integer GetBookmarkAtLine(Integer Line) const;
+    Integer GetBookmarkInRange(Integer Line, Integer FromCol, Integer ToCol) const;
+    std::vector<TPositionRec> GetBookmarksInRange(Integer Line, Integer FromCol, Integer ToCol) const;
+    // (-1, -1) and false when N is 0 or not set.
+    bool GetBookmarkPos(Integer N, TTextPos& P) const;
+    void SetBookmark(Integer N);
+    void ClearBookmark(Integer N);
+    void ToggleBookmark(Integer N);
+    void GotoBookmark(Integer N);
+    void SetLineState(Integer Line, Integer Bit, bool Value);
+    bool HasLineState(Integer Line, Integer Bit) const;
+    Integer GetLineHighlight(Integer Line) const;
+    void SetLineHighlight(Integer Line, Integer Value);
+    // Lasts until the next change of any kind.
+    virtual void SetTempHighlight(Integer Line, Integer Highlight);
+    bool IsLineReadOnly(Integer Line) const;
+    TLineBlockState GetBlockState(Integer Line) const;
+    void SetBlockState(Integer Line, TLineBlockState State);
+    void MakeBlockChild(Integer Line);
+    bool IsLineVisible(Integer Line) const { return !HiddenLines.Contains(Line); }
+    const TVisibleLinesList& GetHiddenLines() const { return HiddenLines; }
+    Integer LineToVisibleLine(Integer Line) const { return HiddenLines.LineToVisibleLine(Line); }
+    Integer VisibleLineToLine(Integer VisibleLine) const { return HiddenLines.VisibleLineToLine(VisibleLine); }
+
+    // --- Block operations and clipboard (memo_source_blocks.cpp,
+    //     memo_source_clipboard.cpp) ---------------------------------------
+    virtual void DeleteSelection();
+    // With ColumnMode the lines go in as a column block at the cursor.
+    void InsertBlock(TStrings* Lines, bool ColumnMode);
+    // Inserts Text as lines at the cursor, keeping the selection.
+    void InsertTextBlock(const std::string& Text);
+    void InsertGuid();
+    void CopyBlock();
+    // Drag and drop: false, and nothing, when the cursor is in the selection.
+    bool MoveBlockToCursor();
+    bool CopyBlockToCursor();
+    void MoveBlock() { MoveBlockToCursor(); }
+    bool CanPaste() const;
+    virtual void CopyToClipboard();
+    virtual void CutToClipboard();
+    virtual void PasteFromClipboard();
+    virtual void DoPasteFromClipboard(TStrings* Strings);
+    // Selects everything and deletes it.
+    void ClearText();
+
+    // --- Editing commands (memo_source_commands.cpp, memo_source_keys.cpp,
+    //     memo_source_transforms.cpp) ----------------------------------------
+    bool DeleteSelectionOnInput();
+    void Backspace();
+    void DeleteChar();
+    void DeleteLine();
+    void DeleteToLineEnd();
+    void DeleteToLineStart();
+    void DeleteWordRight();
+    void DeleteWordLeft();
+    void DeleteToNextWord();
+    void InsertLineBreak() { BreakLine(); }
+    virtual void TabKey();
+    void BackTabKey();
+    virtual void EnterKey();
+    virtual void IndentBlock();
+    virtual void UnindentBlock();
+    virtual void QuoteBlock();
+    void UpperCaseBlock();
+    void LowerCaseBlock();
+    void ToggleCaseBlock();
+    void UpperCaseWord();
+    void LowerCaseWord();
+    void CapitalizeWord();
 
     // --- Colour strings (lazy parsing) ------------------------------------
     TSimpleParser* GetSyntaxParser() const { return SyntaxParser; }
@@ -178,34 +369,32 @@ public:
     TGetLineHeightEvent OnGetLineHeight;
     TAfterParseEvent OnAfterParse;
     TGetBackupNameEvent OnGetBackupName;
+    TNavigateEvent OnNavigate;
+    TGetSelectionTypeEvent OnGetSelectionType;
+    TStringsEvent OnPasteFromClipboard;
 
 protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     virtual void NotifyViews(Integer FirstLine, Integer LastLine);
 
-    // Seams for the editing layer: undo and redo, temporary highlights,
-    // bookmarks and hidden lines, tracked positions and selection deletion
-    // live there. This layer has none of them, so the bodies are empty.
-    virtual void ClearUndo() {}
-    virtual void ClearRedo() {}
-    virtual void ClearTempHighlight() {}
-    virtual void ClearBookmarksAndHiddenLines() {}
+    virtual void ClearUndo();
+    virtual void ClearRedo();
+    virtual void ClearTempHighlight();
+    void ClearBookmarksAndHiddenLines();
     // Tracked positions follow a line break at P / the joining of line
     // P.Line with the next after its text was deleted.
-    virtual void ShiftPositionsForBreak(TTextPos P) {}
-    virtual void ShiftPositionsForJoin(TTextPos P) {}
+    void ShiftPositionsForBreak(TTextPos P);
+    void ShiftPositionsForJoin(TTextPos P);
     virtual void ResetPositions();
-    virtual void DeleteSelection() {}
-    // Undo records the colour bytes a URL pass replaces in document-data
-    // colour strings.
-    virtual void RecordAttributeChange(const std::string& OldBytes, Integer Line, Integer Position) {}
+    // Records the colour bytes a colour change replaced (document-data
+    // colour strings only).
+    void RecordAttributeChange(const std::string& OldBytes, Integer Line, Integer Position);
 
-    // Sets the cursor as it is (the cursor rules belong to the caller);
-    // SetCursorPos does it in an update of its own.
+    // Sets the cursor as it is, without the cursor rules or an update.
     void PlaceCursor(TTextPos P) { Cursor = P; }
-    void SetCursorPos(TTextPos P);
-    void SetSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight);
+    // Sets the selection as it is, without an update of its own.
+    void PlaceSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight);
     // Replaces the bytes at Position of a line's colour string when they
     // differ, recording the old ones.
     void ReplaceColorBytes(const std::string& NewBytes, std::string& ColorString, Integer Position, Integer Line);
@@ -217,6 +406,77 @@ public:
 private:
     friend class TExternalStrings;
     friend class TSelectionStrings;
+    friend class TTrackedPosition;
+
+    // What an edit did, for the positions that follow edits.
+    enum class TShiftKind : Byte { skInsert = 1, skBreak = 2, skJoin = 3, skDelete = 4 };
+    void ShiftPositions(TShiftKind Kind, TTextPos At, Integer Value);
+    void ShiftPosition(TTextPos& P, bool IsTopLeft, TShiftKind Kind, TTextPos At, Integer Value) const;
+
+    // Cursor helpers.
+    Integer DisplayLength(Integer Line) const;
+    Integer TrimmedDisplayLength(Integer Line) const;
+    void TrimLineLeft(Integer Line);
+    void RevealLine(Integer Line);
+    void MoveCursorTo(TTextPos P);
+    bool InTabExpansion(Integer Line, TDisplayColumn Column, TDisplayColumn& Start, TDisplayColumn& End) const;
+    void TabAwareLeft();
+    void ExtendSelectionAround(TSelectionType SelType, TTextPos From, bool AtCorner);
+
+    // Primitive helpers.
+    bool StoresColors() const;
+    bool LineEditable(Integer Line) const;
+    void FitColors(Integer Line);
+    void MoveLineMarks(TStringItem& From, TStringItem& To);
+    void MergeLineMarks(const TStringItem& From, TStringItem& To);
+    void InsertPadded(TStringItem& Item, std::string& Raw, Integer Pad, Byte Attr);
+    void UpdateMaxLineAfterInsert(Integer Line, bool Changed);
+    void MaxLineAfterJoin(Integer Line);
+    void MaxLineAfterBreak(Integer Line);
+    void RecomputeMaxLine();
+    Integer MeasureLine(Integer Line) const;
+    void DeleteCharsAt(Integer Count);
+    void SplitTabAtCursor();
+
+    // Undo helpers.
+    TUndoList& CurrentUndo() { return *(UndoSwapped ? RedoList : UndoList); }
+    TUndoList& OtherUndo() { return *(UndoSwapped ? UndoList : RedoList); }
+    TUndoRecord* NewUndoRecord(TUndoKind Kind);
+    void TrimUndo();
+    void ApplyInverse(const TUndoRecord& R);
+    void UndoColorChange(const TUndoRecord& R);
+    void SetModifiedValue(bool Value);
+    void RunUndo(bool IsRedo);
+
+    // Bookmark and block helpers.
+    void RepaintLine(Integer Line);
+    void UpdateBlockChildren(Integer Header);
+    void ExpandCollapsedAbove(Integer Line);
+
+    // Block helpers.
+    void DeleteStreamLines();
+    void DeleteColumnsOfLines();
+    void FinishBlockOperation();
+    void InsertBlockLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors,
+                          bool ColumnMode);
+    void InsertColumnLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors,
+                           bool ColumnMode);
+    void InsertStreamLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors);
+    std::vector<std::string> SelectedParts(bool Raw) const;
+    bool CopyOrMoveToCursor(bool Move);
+
+    // Command helpers.
+    Integer PreviousIndentColumn(Integer Line, Integer Column) const;
+    Integer SmartTabTarget(Integer Stop, Integer Column, Integer Line);
+    void AutoIndentBreak();
+    void OverwriteEnter();
+    void BlockTransform(Integer Code, std::string (*Transform)(const std::string&, const TCustomMemoSource&));
+    const std::string& GetPendingTabString() const { return PendingTabString; }
+    void RewriteBlockLine(Integer Line, Integer StartCol, Integer EndCol, const std::string& Part,
+                          const std::string& NewPart);
+    template <class Select, class Action>
+    void WordCommand(Integer Code, Select&& S, Action&& A, bool Restore);
+    void SelectToNextWord();
 
     void ExpandTabs(TObject* Sender, std::string& S);
     // Cursor (0, 0) and no selection, also in what a safe update restores.
@@ -267,10 +527,39 @@ private:
     TTextPos SavedTopLeft, SavedBottomRight, SavedCursor;
     Integer SkipClearSelection = 0;
     bool GotoBookmarkFlag = false;
+    bool ManualPosition = false;
+    bool MemoGetIndent = false;
+    bool UseDefaultAttribute = false;
 
     TTextPos Cursor;
     TSelectionType SelectionType = stNone;
     TTextPos TopLeft, BottomRight;
+    TBlockOption BlockOption = bkBoth;
+    std::vector<TTrackedPosition*> TrackedPositions;
+
+    // Undo.
+    std::unique_ptr<TUndoList> UndoList;
+    std::unique_ptr<TUndoList> RedoList;
+    bool UndoSwapped = false;
+    Integer UndoBlockCount = 0;
+    bool FirstRecord = false;
+    bool SavedModified = false;
+    Integer SavedUndoIndex = -1;
+    bool AllowUndo = true;
+    Integer UndoLimit = 0;
+    Integer InsertedLength = 0;
+    const std::string* PendingColorBytes = nullptr;
+
+    // Marks beside the text.
+    TMemoBookMarkList Bookmarks;
+    TVisibleLinesList HiddenLines;
+    Integer TempHighlightLine = 0;
+    Byte TempHighlightSaved = 0;
+
+    // Blocks and commands.
+    bool InBlockOperation = false;
+    bool MaxLinePending = false;
+    std::string PendingTabString;
 
     Integer MaxLineLength = 0;
     Integer MaxLineIndex = -1;
@@ -300,3 +589,15 @@ public:
 private:
     TCustomMemoSource* Source;
 };
+
+template <class Move>
+void TCustomMemoSource::ExtendSelection(TSelectionType SelType, Move&& M)
+{
+    FilterSelectionType(SelType);
+    TMemoUpdate update(*this, ChangeCode::ExtendSelection);
+    const TTextPos from = Cursor;
+    const bool atCorner = HasSelection() && IsAtSelectionCorner(from);
+    M();
+    ExtendSelectionAround(SelType, from, atCorner);
+    update.Close();
+}

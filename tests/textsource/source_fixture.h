@@ -26,7 +26,11 @@ public:
     int UndoClears = 0;
 
 protected:
-    void ClearUndo() override { ++UndoClears; }
+    void ClearUndo() override
+    {
+        ++UndoClears;
+        TCustomMemoSource::ClearUndo();
+    }
 };
 
 class TRecordingView : public TComponent {
@@ -83,4 +87,41 @@ inline std::vector<std::string> AllLines(TCustomMemoSource& Source)
     for (Integer i = 0; i < Source.GetLines()->GetCount(); ++i)
         out.push_back(Source.GetLines()->Get(i));
     return out;
+}
+
+inline TTextPos At(Integer Column, Integer Line)
+{
+    return {TDisplayColumn(Column), Line};
+}
+
+// The lines joined with "|", as the tests compare them.
+inline std::string Joined(TCustomMemoSource& Source)
+{
+    std::string out;
+    for (Integer i = 0; i < Source.GetLineCount(); ++i)
+        out += (i ? "|" : "") + std::string(Source.GetLineText(i));
+    return out;
+}
+
+inline void Options(TCustomMemoSource& Source, std::initializer_list<TStringsOption> Add,
+                    std::initializer_list<TStringsOption> Remove = {})
+{
+    TStringsOptions options = Source.GetOptions();
+    for (TStringsOption o : Add)
+        options.Include(o);
+    for (TStringsOption o : Remove)
+        options.Exclude(o);
+    Source.SetOptions(options);
+}
+
+// One typed character as a view types it: one update that inserts and
+// steps right.
+inline void Type(TCustomMemoSource& Source, const std::string& Chars)
+{
+    for (char c : Chars) {
+        TMemoUpdate update(Source, 5);
+        Source.InsertText(std::string(1, c));
+        Source.MoveCursor(0, 1);
+        update.Close();
+    }
 }

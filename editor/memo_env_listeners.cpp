@@ -1,0 +1,39 @@
+#include "editor/memo_env_listeners.h"
+
+#include "platform/classes/object.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<TObject*>& Listeners()
+{
+    static std::vector<TObject*> list;
+    return list;
+}
+
+} // namespace
+
+void AddMemoEnvListener(TObject* Listener)
+{
+    RemoveMemoEnvListener(Listener);
+    if (Listener)
+        Listeners().push_back(Listener);
+}
+
+void RemoveMemoEnvListener(TObject* Listener)
+{
+    std::erase(Listeners(), Listener);
+}
+
+void NotifyMemoEnvListeners()
+{
+    const std::vector<TObject*> snapshot = Listeners();
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
+        if (std::find(Listeners().begin(), Listeners().end(), *it) != Listeners().end()) {
+            TMessage msg;
+            msg.Msg = CM_ENVOPTIONSCHANGED;
+            (*it)->Dispatch(msg);
+        }
+}

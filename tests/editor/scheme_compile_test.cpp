@@ -1,0 +1,101 @@
+#include "editor/scheme_links.h"
+#include "editor/syntax_scheme.h"
+#include "tests/editor/scheme_builder.h"
+
+#include <gtest/gtest.h>
+
+using namespace scheme_test;
+
+namespace {
+
+const TCompiledKeywords& FirstSet(TSyntaxScheme& S)
+{
+    return Root(S)->Compiled.KeywordSets.at(0);
+}
+
+} // namespace
+
+TEST(SchemeCompile, KeywordCaseFollowsTheBlock)
+{
+    const struct {
+        bool CaseSensitive;
+        const char* Candidate;
+        bool Found;
+    } rows[] = {
+        {false, "if", true}, {false, "then", true}, {false, "else", false},
+        {true, "IF", true},  {true, "Then", true},  {true, "if", false}, {true, "then", false},
+    };
+    for (const auto& row : rows) {
+        TSyntaxScheme s;
+        Root(s)->CaseSensitive = row.CaseSensitive;
+        AddKeywords(Root(s), "IF, Then", 6);
+        s.Compile();
+        EXPECT_EQ(FirstSet(s).Contains(row.Candidate), row.Found) << row.Candidate << " " << row.CaseSensitive;
+    }
+}
+
+TEST(SchemeCompile, KeywordLookupEqualsTheTableSearch)
+{
+    TSyntaxScheme s;
+    AddKeywords(Root(s), "abs and \"a,b\" \"c d\" q,, std_logic \"e,\" x \xC4hnlich", 6);
+    AddKeywords(Root(s), "zz", 7)->UseToken = false;
+    s.Compile();
+    ASSERT_EQ(Root(s)->Compiled.KeywordSets.size(), 1u);
+    const TCompiledKeywords& set = FirstSet(s);
+    EXPECT_EQ(set.Table['a'], ",abs,and,a,b,");
+    const char* candidates[] = {"abs", "and", "a", "b", "a,b", "c d", "c", "d", "std_logic", "std",
+                                "e", "e,", "x", "\xE4hnlich", "zz", "", ",", "b,", "q", "an"};
+    for (const char* c : candidates)
+        EXPECT_EQ(set.Contains(c), set.SearchTable(c)) << c;
+    EXPECT_TRUE(set.Contains("a"));  // a quoted keyword's comma splits it for the search too
+    EXPECT_FALSE(set.Contains("b")); // ...but only under its first character
+}
+
+TEST(SchemeCompile, NotUsedCharacters)
+{
+    TSyntaxScheme s;
+    TSyntaxBlock* b = Root(s);
+    b->UseComments = b->UseSingleLineComments = true;
+    AddLine(b->GetSingleLineCommentDelimiters(), "--", 2);
+    AddLine(b->GetFullLineCommentDelimiters(), "!", 2); // its flag is off
+    s.Compile();
+    EXPECT_FALSE(s.GetNotUsedChars().Contains('-'));
+    EXPECT_TRUE(s.GetNotUsedChars().Contains('+'));
+    EXPECT_TRUE(s.GetNotUsedChars().Contains('!'));
+    EXPECT_FALSE(s.GetNotUsedChars().Contains('_'));
+    EXPECT_FALSE(s.GetNotUsedChars().Contains(' '));
+
+    TSyntaxLexer lexer(s, nullptr);
+    b->FISymbol = 7;
+    b->UseSymbols = true;
+    b->FIText = 0;
+    EXPECT_EQ(ParseLines(lexer, {"+=-x"})[0].Colors, "7770");
+}
+
+TEST(SchemeCompile, ChildOpenersNeverIncludeTheBlockItself)
+{
+    TSyntaxScheme s;
+    s.SetSyntaxVersion(2); // a version-1 scheme would have its parents reset
+    TSyntaxBlock* self = AddChild(s, 1, "<", ">", false);
+    self->ParentID = 1;
+    AddChild(s, 2, "[", "]", true)->ParentID = 1;
+    s.Compile();
+    const TCompiledBlock& c = self->Compiled;
+    EXPECT_TRUE(c.OuterOpeners.empty());
+    ASSERT_EQ(c.InnerOpeners.size(), 1u);
+    EXPECT_EQ(c.InnerOpeners[0].Text, "[");
+    EXPECT_EQ(c.InnerOpeners[0].Code, (1 << 17) | (2 << 8));
+    EXPECT_TRUE(Root(s)->Compiled.OuterOpeners.empty());
+}
+
+TEST(SchemeCompile, CompiledListsHoldEnabledItemsOnly)
+{
+    TSyntaxScheme s;
+    AddLine(Root(s)->GetSingleLineCommentDelimiters(), "#", 1)->UseToken = false;
+    AddLine(Root(s)->GetSingleLineCommentDelimiters(), "//", 1);
+    s.Compile();
+    s.Compile();
+    ASSERT_EQ(Root(s)->Compiled.SingleLineComments.size(), 1u);
+    EXPECT_EQ(Root(s)->Compiled.SingleLineComments[0].Text, "//");
+    EXPECT_EQ(Root(s)->Compiled.SingleLineComments[0].Index, 1);
+}

@@ -1,0 +1,187 @@
+#include "source_fixture.h"
+
+#include "platform/classes/clipboard.h"
+#include "platform/classes/string_list.h"
+#include "textsource/clipboard_block.h"
+
+#include <gtest/gtest.h>
+
+TEST(Blocks, DeletingAStreamOverSeveralLines)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "line0\nline1\nabcdefg\nmid3\nmid4\nXYZW\nend");
+    source.SetLineState(4, 2, true);
+    source.SetSelection(stStream, At(3, 2), At(1, 5));
+    source.DeleteSelection();
+    EXPECT_EQ(Joined(source), "line0|line1|abcYZW|end");
+    EXPECT_EQ(source.GetCursor(), At(3, 2));
+    EXPECT_EQ(source.GetSelectionType(), stNone);
+    EXPECT_TRUE(source.HasLineState(2, 2)); // a deleted line's marks stay with the text joined in its place
+    source.Undo();
+    EXPECT_EQ(Joined(source), "line0|line1|abcdefg|mid3|mid4|XYZW|end");
+    EXPECT_EQ(source.GetCursor(), At(0, 0)); // where it was before the deletion
+}
+
+TEST(Blocks, DeletingAColumnBlockTakesWholeTabs)
+{
+    TTestSource source(nullptr);
+    Options(source, {soUseTabCharacter});
+    LoadText(source, "ab\tcd\nabcdefghijkl"); // the tab covers columns 2..8
+    source.SetSelection(stBlock, At(4, 0), At(9, 1));
+    source.DeleteSelection();
+    EXPECT_EQ(Joined(source), "abd|abcdkl");
+    source.Undo();
+    EXPECT_EQ(Joined(source), "ab\tcd|abcdefghijkl");
+}
+
+TEST(Blocks, InsertTextBlockKeepsTheSelection)
+{
+    TTestSource source(nullptr);
+    Options(source, {soPersistentBlocks});
+    LoadText(source, "one\ntwo");
+    source.SetSelection(stStream, At(0, 1), At(2, 1));
+    source.SetCursorPos(At(1, 0));
+    source.InsertTextBlock("XY");
+    EXPECT_EQ(Joined(source), "oXYne|two");
+    EXPECT_EQ(source.GetCursor(), At(3, 0));
+    EXPECT_EQ(source.GetSelectionType(), stStream);
+    EXPECT_EQ(source.GetTopLeft(), At(0, 1));
+    EXPECT_EQ(source.GetBottomRight(), At(2, 1));
+}
+
+TEST(Blocks, InsertGuidWritesARegistryForm)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "");
+    source.InsertGuid();
+    const std::string text(source.GetLineText(0));
+    ASSERT_EQ(text.size(), 42u);
+    EXPECT_EQ(text.substr(0, 3), "['{");
+    EXPECT_EQ(text.substr(39), "}']");
+    EXPECT_EQ(text[11], '-');
+}
+
+TEST(Blocks, MoveAndCopyToTheCursor)
+{
+    TTestSource source(nullptr);
+    Options(source, {soPersistentBlocks});
+    LoadText(source, "abcdef\nghij");
+    source.SetSelection(stStream, At(1, 0), At(3, 0));
+    source.SetCursorPos(At(2, 0));
+    EXPECT_FALSE(source.MoveBlockToCursor());
+    EXPECT_EQ(Joined(source), "abcdef|ghij");
+    source.SetCursorPos(At(2, 1));
+    EXPECT_TRUE(source.MoveBlockToCursor());
+    EXPECT_EQ(Joined(source), "adef|ghbcij");
+    source.Undo();
+    EXPECT_EQ(Joined(source), "abcdef|ghij");
+    source.SetSelection(stStream, At(1, 0), At(3, 0));
+    source.SetCursorPos(At(6, 0));
+    EXPECT_TRUE(source.CopyBlockToCursor());
+    EXPECT_EQ(Joined(source), "abcdefbc|ghij");
+}
+
+TEST(Blocks, MovingABlockKeepsNulBytes)
+{
+    TTestSource source(nullptr);
+    Options(source, {soPersistentBlocks});
+    LoadText(source, std::string("a\0b-\nxyz", 8));
+    source.SetSelection(stStream, At(0, 0), At(3, 0));
+    source.SetCursorPos(At(3, 1));
+    EXPECT_TRUE(source.MoveBlockToCursor());
+    EXPECT_EQ(source.GetLineText(1), std::string("xyza\0b", 6));
+}
+
+class ClipboardTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetClipboard(); }
+    TTestSource Source{nullptr};
+};
+
+TEST_F(ClipboardTest, ColumnBlocksComeBackAsColumnBlocksWhileTheClipboardIsUnchanged)
+{
+    LoadText(Source, "abcd\nefgh\nijkl\nmnop");
+    Source.SetSelection(stBlock, At(1, 0), At(2, 1));
+    Source.CopyToClipboard();
+    EXPECT_EQ(Clipboard().GetAsText(), "bc\r\nfg");
+    EXPECT_TRUE(GetClipboardColumnBlock());
+    Source.SetCursorPos(At(0, 2));
+    Source.PasteFromClipboard();
+    // A column block that reaches the last line opens a new one below it.
+    EXPECT_EQ(Joined(Source), "abcd|efgh|bcijkl|fgmnop|");
+    EXPECT_EQ(Source.GetSelectionType(), stNone); // pasting leaves no block behind
+
+    InjectForeignClipboardText("bc\r\nfg");
+    EXPECT_FALSE(GetClipboardColumnBlock());
+    Source.SetCursorPos(At(0, 0));
+    Source.PasteFromClipboard();
+    EXPECT_EQ(Joined(Source), "bc|fgabcd|efgh|bcijkl|fgmnop|");
+
+    // Changed by this application too: the old mark is not trusted.
+    Source.SetSelection(stBlock, At(0, 0), At(0, 1));
+    Source.CopyToClipboard();
+    Clipboard().SetAsText("x\r\ny");
+    EXPECT_FALSE(GetClipboardColumnBlock());
+}
+
+TEST_F(ClipboardTest, PastingLinesWithAFinalBreak)
+{
+    LoadText(Source, "start\nend");
+    InjectForeignClipboardText("one\r\ntwo\r\n");
+    Source.SetCursorPos(At(0, 1));
+    Source.PasteFromClipboard();
+    EXPECT_EQ(Joined(Source), "start|one|two|end");
+    EXPECT_EQ(Source.GetCursor(), At(0, 3));
+    Source.Undo();
+    EXPECT_EQ(Joined(Source), "start|end");
+}
+
+TEST_F(ClipboardTest, PastingSeveralLinesAndUndoingIt)
+{
+    LoadText(Source, "ab\ncd");
+    InjectForeignClipboardText("1\r\n2\r\n3\r\n4");
+    Source.SetCursorPos(At(1, 0));
+    Source.PasteFromClipboard();
+    EXPECT_EQ(Joined(Source), "a1|2|3|4b|cd");
+    EXPECT_EQ(Source.GetCursor(), At(1, 3));
+    Source.Undo();
+    EXPECT_EQ(Joined(Source), "ab|cd");
+}
+
+TEST_F(ClipboardTest, CutAndCopyWithoutASelection)
+{
+    LoadText(Source, "text");
+    InjectForeignClipboardText("keep");
+    Options(Source, {}, {soForceCutCopy});
+    Source.CopyToClipboard();
+    EXPECT_EQ(Clipboard().GetAsText(), "keep");
+    Source.CutToClipboard();
+    EXPECT_FALSE(Source.CanPaste());
+    EXPECT_EQ(Joined(Source), "text");
+
+    Source.SetSelection(stStream, At(1, 0), At(3, 0));
+    Source.CutToClipboard();
+    EXPECT_EQ(Joined(Source), "tt");
+    EXPECT_EQ(Clipboard().GetAsText(), "ex");
+}
+
+TEST_F(ClipboardTest, CutKeepsWhatPlainTextCannotCarry)
+{
+    LoadText(Source, std::string("ab\0cd", 5));
+    Source.SetSelection(stStream, At(0, 0), At(5, 0));
+    Source.CutToClipboard();
+    EXPECT_EQ(Clipboard().GetAsText(), "ab");
+    EXPECT_EQ(Source.GetLineText(0), std::string("ab\0cd", 5));
+}
+
+TEST_F(ClipboardTest, PasteHandlerMayChangeTheLines)
+{
+    LoadText(Source, "x");
+    InjectForeignClipboardText("abc");
+    struct THandler {
+        void Paste(TObject*, TStrings* Lines) { Lines->Put(0, "ABC"); }
+    } handler;
+    Source.OnPasteFromClipboard = TStringsEvent::Bind<&THandler::Paste>(&handler);
+    Source.PasteFromClipboard();
+    EXPECT_EQ(Source.GetLineText(0), "ABCx");
+}

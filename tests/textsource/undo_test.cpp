@@ -1,0 +1,179 @@
+#include "source_fixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(Undo, GroupUndoTakesBackARunOfTyping)
+{
+    for (bool group : {true, false}) {
+        TTestSource source(nullptr);
+        LoadText(source, "x");
+        if (!group)
+            Options(source, {}, {soGroupUndo});
+        source.SetCursorPos(At(1, 0));
+        Type(source, "abc");
+        EXPECT_EQ(source.GetLineText(0), "xabc");
+        source.Undo();
+        EXPECT_EQ(source.GetLineText(0), group ? "x" : "xab") << group;
+        EXPECT_EQ(source.GetCursor(), At(group ? 1 : 3, 0));
+        source.Redo();
+        EXPECT_EQ(source.GetLineText(0), "xabc");
+    }
+}
+
+TEST(Undo, AnUndoBlockGoesBackWholeAndAloneWithoutGrouping)
+{
+    TTestSource source(nullptr);
+    Options(source, {}, {soGroupUndo, soSmartTab});
+    LoadText(source, "ab");
+    source.SetCursorPos(At(2, 0));
+    source.TabKey(); // a record of the insert, one of the move, one closing the block
+    source.TabKey();
+    EXPECT_EQ(source.GetLineText(0), "ab" + std::string(15, ' '));
+    EXPECT_EQ(source.GetCursor(), At(17, 0));
+    source.Undo();
+    EXPECT_EQ(source.GetLineText(0), "ab" + std::string(7, ' '));
+    EXPECT_EQ(source.GetCursor(), At(9, 0));
+    source.Undo();
+    EXPECT_EQ(source.GetLineText(0), "ab");
+    EXPECT_EQ(source.GetCursor(), At(2, 0));
+}
+
+TEST(Undo, TheSavePointIsRemembered)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "text");
+    source.SetCursorPos(At(4, 0));
+    Options(source, {}, {soGroupUndo});
+    Type(source, "x");
+    source.SetModified(false);
+    Type(source, "y");
+    EXPECT_TRUE(source.GetModified());
+    source.Undo();
+    EXPECT_FALSE(source.GetModified()); // back at the saved text
+    source.Undo();
+    EXPECT_TRUE(source.GetModified()); // before it
+    source.Redo();
+    EXPECT_TRUE(source.GetModified());
+    EXPECT_EQ(source.GetLineText(0), "textx");
+}
+
+TEST(Undo, ChangesThroughLinesEmptyTheListsAndCountAsUnsaved)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "a\nb");
+    source.GetLines()->Put(0, "changed");
+    EXPECT_FALSE(source.CanUndo());
+    source.SetCursorPos(At(0, 1));
+    Type(source, "z");
+    source.Undo();
+    // The text still differs from what was loaded.
+    EXPECT_TRUE(source.GetModified());
+}
+
+TEST(Undo, PrimitivesAndTheirInverses)
+{
+    const struct {
+        const char* Name;
+        const char* Text;
+        TTextPos Cursor;
+        void (*Edit)(TCustomMemoSource&);
+        const char* After;
+        const char* Undone; // padding blanks that an edit beyond the line end added stay
+    } rows[] = {
+        {"break", "abcdef|gh", At(2, 0), [](TCustomMemoSource& S) { S.BreakLine(); }, "ab|cdef|gh", "abcdef|gh"},
+        {"join", "abc|def", At(3, 0), [](TCustomMemoSource& S) { S.JoinLines(); }, "abcdef", "abc|def"},
+        {"join padded", "abc|def", At(5, 0), [](TCustomMemoSource& S) { S.JoinLines(); }, "abc  def", "abc  |def"},
+        {"insert", "abc", At(1, 0), [](TCustomMemoSource& S) { S.InsertText("XY"); }, "aXYbc", "abc"},
+        {"insert beyond", "abc", At(5, 0), [](TCustomMemoSource& S) { S.InsertText("Z"); }, "abc  Z", "abc  "},
+        {"delete", "abcdef", At(1, 0), [](TCustomMemoSource& S) { S.DeleteChars(3); }, "aef", "abcdef"},
+        {"delete to end", "abcdef|x", At(2, 0), [](TCustomMemoSource& S) { S.DeleteChars(MaxInt); }, "ab|x", "abcdef|x"},
+        {"delete line", "a|b|c", At(1, 1), [](TCustomMemoSource& S) { S.DeleteLine(); }, "a|c", "a|b|c"},
+    };
+    for (const auto& row : rows) {
+        TTestSource source(nullptr);
+        std::string text = row.Text;
+        std::replace(text.begin(), text.end(), '|', '\n');
+        LoadText(source, text);
+        source.SetCursorPos(row.Cursor);
+        row.Edit(source);
+        EXPECT_EQ(Joined(source), row.After) << row.Name;
+        source.Undo();
+        EXPECT_EQ(Joined(source), row.Undone) << row.Name;
+        EXPECT_EQ(source.GetCursor(), row.Cursor) << row.Name;
+        source.Redo();
+        EXPECT_EQ(Joined(source), row.After) << row.Name;
+    }
+}
+
+TEST(Undo, JoinInsideALineDoesNothing)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "abc\ndef");
+    source.SetCursorPos(At(1, 0));
+    const Integer records = source.GetUndoList().Count();
+    source.JoinLines();
+    EXPECT_EQ(Joined(source), "abc|def");
+    EXPECT_EQ(source.GetUndoList().Count(), records);
+}
+
+TEST(Undo, DeletingInsideATabBlanksItsLeftPart)
+{
+    TTestSource source(nullptr);
+    Options(source, {soUseTabCharacter});
+    LoadText(source, "\tb"); // the tab covers columns 0..8
+    source.SetCursorPos(At(4, 0));
+    source.DeleteChars(1);
+    EXPECT_EQ(source.GetLineText(0), "    b");
+    source.Undo();
+    EXPECT_EQ(source.GetLineText(0), "\tb");
+}
+
+TEST(Undo, BreakAtColumnZeroTakesTheLineMarksDown)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "first\nsecond");
+    source.SetLineState(1, 3, true);
+    source.SetCursorPos(At(6, 1));
+    source.BreakLine(); // at the end: the marks stay
+    EXPECT_TRUE(source.HasLineState(1, 3));
+    EXPECT_FALSE(source.HasLineState(2, 3));
+    source.SetCursorPos(At(0, 1));
+    source.BreakLine();
+    EXPECT_FALSE(source.HasLineState(1, 3));
+    EXPECT_TRUE(source.HasLineState(2, 3));
+}
+
+TEST(Undo, TheLimitCutsOnlyPastAHundredOverAndAtAnUpdateStart)
+{
+    TTestSource source(nullptr);
+    Options(source, {}, {soGroupUndo});
+    LoadText(source, "");
+    source.SetUndoLimit(10);
+    Type(source, std::string(55, 'a')); // 55 updates of two records each
+    EXPECT_EQ(source.GetUndoList().Count(), 110);
+    Type(source, "b");
+    const TUndoList& list = source.GetUndoList();
+    const Integer kept = list.Count();
+    EXPECT_LT(kept, 20);
+    EXPECT_EQ(kept % 2, 0);
+    EXPECT_TRUE(list[0].First);
+    // Every remaining update still undoes whole: what is left is the typing
+    // of the updates that were cut.
+    while (source.CanUndo())
+        source.Undo();
+    EXPECT_EQ(source.GetLineText(0), std::string(std::size_t(56 - kept / 2), 'a'));
+}
+
+TEST(Undo, OneLongUpdateIsKeptWhole)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "");
+    source.SetUndoLimit(5);
+    TMemoUpdate update(source, 5);
+    for (int i = 0; i < 1000; ++i)
+        source.InsertText("a");
+    update.Close();
+    EXPECT_EQ(source.GetUndoList().Count(), 1000); // no update start to cut at
+    source.Undo();
+    EXPECT_EQ(source.GetLineCount(), 0);
+}

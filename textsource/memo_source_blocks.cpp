@@ -1,0 +1,288 @@
+// Block operations: deleting the selection, inserting lines as a stream or
+// a column block, and copying or moving the selection.
+#include "platform/classes/guid.h"
+#include "platform/classes/string_list.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+#include "textsource/tracked_position.h"
+
+#include <algorithm>
+
+namespace {
+
+// Closes a block operation however it is left: the selection dropped, the
+// cursor back at the tracked copy, the longest line found once.
+template <class Body, class Finish>
+void GuardedBlock(Body&& B, Finish&& F)
+{
+    try {
+        B();
+    } catch (...) {
+        try {
+            F();
+        } catch (...) {
+        }
+        throw;
+    }
+    F();
+}
+
+} // namespace
+
+void TCustomMemoSource::FinishBlockOperation()
+{
+    InBlockOperation = false;
+    if (std::exchange(MaxLinePending, false))
+        ComputeMaxLineLength();
+}
+
+void TCustomMemoSource::DeleteSelection()
+{
+    if (!HasSelection())
+        return;
+    if (SelectionType == stStream && BottomRight.Line > TopLeft.Line)
+        DeleteStreamLines();
+    else
+        DeleteColumnsOfLines();
+}
+
+void TCustomMemoSource::DeleteStreamLines()
+{
+    TMemoUpdate update(*this, ChangeCode::DeleteSelection);
+    const TTextPos topLeft = TopLeft, bottomRight = BottomRight;
+    SetCursorPos(bottomRight);
+    TTrackedPosition keep(*this, Cursor);
+    InBlockOperation = true;
+    GuardedBlock(
+        [&] {
+            DeleteToLineStart();
+            SetCursorPos({TDisplayColumn(0), topLeft.Line + 1});
+            for (Integer i = 0; i < bottomRight.Line - topLeft.Line - 1; ++i)
+                DeleteLine();
+            SetCursorPos(topLeft);
+            DeleteToLineEnd();
+            DeleteChar();
+        },
+        [&] {
+            SelectionType = stNone;
+            SetCursorPos(keep.Pos);
+            FinishBlockOperation();
+        });
+    update.Close();
+}
+
+void TCustomMemoSource::DeleteColumnsOfLines()
+{
+    TMemoUpdate update(*this, ChangeCode::DeleteSelection);
+    TTrackedPosition keep(*this, Cursor);
+    const bool block = SelectionType == stBlock;
+    const TTextPos topLeft = TopLeft, bottomRight = BottomRight;
+    const Integer width = bottomRight.Column.Value - topLeft.Column.Value + (block ? 1 : 0);
+    InBlockOperation = true;
+    GuardedBlock(
+        [&] {
+            for (Integer line = topLeft.Line; line <= bottomRight.Line; ++line) {
+                SetCursorPos({topLeft.Column, line});
+                if (!Options.Contains(soUseTabCharacter)) {
+                    DeleteChars(width);
+                    continue;
+                }
+                TDisplayColumn left = topLeft.Column, start, end;
+                if (InTabExpansion(line, left, start, end)) {
+                    SetCursorCharPos(start.Value);
+                    left = start;
+                }
+                const std::string_view text = GetLineText(line);
+                const TDisplayColumn right(bottomRight.Column.Value + (block ? 1 : 0));
+                DeleteChars(DisplayPosToCharPos(text, right).Value - DisplayPosToCharPos(text, left).Value);
+            }
+        },
+        [&] {
+            SelectionType = stNone;
+            SetCursorPos(keep.Pos);
+            FinishBlockOperation();
+        });
+    update.Close();
+}
+
+std::vector<std::string> TCustomMemoSource::SelectedParts(bool Raw) const
+{
+    std::vector<std::string> parts;
+    const bool was = InternalStrings->IgnoreTabs;
+    InternalStrings->IgnoreTabs = Raw;
+    for (Integer i = 0; i < SelectionStrings->GetCount(); ++i)
+        parts.push_back(SelectionStrings->Get(i));
+    InternalStrings->IgnoreTabs = was;
+    return parts;
+}
+
+void TCustomMemoSource::InsertBlock(TStrings* Lines, bool ColumnMode)
+{
+    std::vector<std::string> lines;
+    for (Integer i = 0; i < Lines->GetCount(); ++i) {
+        std::string line = Lines->Get(i);
+        if (!Options.Contains(soUseTabCharacter)) {
+            std::string expanded;
+            for (char c : line)
+                expanded.append(c == '\t' ? std::size_t(SpacesInTab) : 1u, c == '\t' ? ' ' : c);
+            line = std::move(expanded);
+        }
+        lines.push_back(std::move(line));
+    }
+    InsertBlockLines(lines, nullptr, ColumnMode);
+}
+
+void TCustomMemoSource::InsertBlockLines(const std::vector<std::string>& Lines,
+                                         const std::vector<std::string>* Colors, bool ColumnMode)
+{
+    if (Lines.empty())
+        return;
+    TMemoUpdate update(*this, ChangeCode::InsertBlock);
+    InBlockOperation = true;
+    GuardedBlock(
+        [&] {
+            if (Lines.size() == 1 || ColumnMode)
+                InsertColumnLines(Lines, Colors, ColumnMode);
+            else
+                InsertStreamLines(Lines, Colors);
+        },
+        [&] { FinishBlockOperation(); });
+    update.Close();
+}
+
+namespace {
+
+Integer InsertLine(TCustomMemoSource& Source, const std::vector<std::string>& Lines,
+                   const std::vector<std::string>* Colors, std::size_t Index)
+{
+    if (Colors && Index < Colors->size())
+        return Source.InsertTextWithAttributes(Lines[Index], (*Colors)[Index]);
+    Source.InsertText(Lines[Index]);
+    return Source.GetInsertedLength();
+}
+
+} // namespace
+
+void TCustomMemoSource::InsertColumnLines(const std::vector<std::string>& Lines,
+                                          const std::vector<std::string>* Colors, bool ColumnMode)
+{
+    const TTextPos at = Cursor;
+    const Integer c = at.Column.Value, l = at.Line;
+    if (Lines.size() == 1) {
+        const Integer a = InsertLine(*this, Lines, Colors, 0);
+        SetSelection(stStream, at, {TDisplayColumn(c + a), l});
+        if (ColumnMode)
+            CursorDown();
+        else
+            MoveCursor(0, a);
+        return;
+    }
+    Integer a = 0;
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+        const Integer inserted = InsertLine(*this, Lines, Colors, i);
+        if (i == 0)
+            a = inserted;
+        if (Cursor.Line < GetLineCount() - 1) {
+            CursorDown();
+        } else {
+            LineEnd();
+            BreakLine();
+            CursorDown();
+            SetCursorCharPos(c);
+        }
+    }
+    SetSelection(stBlock, at, {TDisplayColumn(c + a - 1), l + Integer(Lines.size()) - 1});
+}
+
+void TCustomMemoSource::InsertStreamLines(const std::vector<std::string>& Lines,
+                                          const std::vector<std::string>* Colors)
+{
+    const TTextPos at = Cursor;
+    const Integer l = at.Line;
+    const std::size_t last = Lines.size() - 1;
+    BreakLine();
+    InsertLine(*this, Lines, Colors, 0);
+    SetCursorPos({TDisplayColumn(0), l + 1});
+    const Integer a = InsertLine(*this, Lines, Colors, last);
+    for (std::size_t i = 1; i < last; ++i) {
+        SetCursorPos({TDisplayColumn(0), l + Integer(i)});
+        BreakLine();
+        InsertLine(*this, Lines, Colors, i);
+    }
+    const TTextPos end{TDisplayColumn(a), l + Integer(last)};
+    SetSelection(stStream, at, end);
+    SetCursorPos(end);
+}
+
+void TCustomMemoSource::InsertTextBlock(const std::string& Text)
+{
+    TMemoUpdate update(*this, ChangeCode::InsertTextBlock);
+    const TSelectionType type = SelectionType;
+    const TTextPos topLeft = TopLeft, bottomRight = BottomRight;
+    TStringList lines;
+    lines.SetText(Text);
+    GuardedBlock([&] { InsertBlock(&lines, false); },
+                 [&] { PlaceSelection(type, topLeft, bottomRight); });
+    update.Close();
+}
+
+void TCustomMemoSource::InsertGuid()
+{
+    TGUID guid{};
+    CoCreateGuid(&guid);
+    InsertTextBlock("['" + GUIDToString(guid) + "']");
+}
+
+void TCustomMemoSource::CopyBlock()
+{
+    if (!HasSelection())
+        return;
+    TMemoUpdate update(*this, ChangeCode::CopyBlock);
+    TStringList copy;
+    for (const std::string& part : SelectedParts(false))
+        copy.Add(part);
+    const bool block = SelectionType == stBlock;
+    SetSelectionType(stNone);
+    InsertBlock(&copy, block);
+    update.Close();
+}
+
+bool TCustomMemoSource::MoveBlockToCursor()
+{
+    return CopyOrMoveToCursor(true);
+}
+
+bool TCustomMemoSource::CopyBlockToCursor()
+{
+    return CopyOrMoveToCursor(false);
+}
+
+// The parts go over as they are, NUL bytes included.
+bool TCustomMemoSource::CopyOrMoveToCursor(bool Move)
+{
+    if (!HasSelection() || IsInSelection(Cursor))
+        return false;
+    TMemoUpdate update(*this, ChangeCode::MoveBlock);
+    TStringList parts;
+    for (const std::string& part : SelectedParts(false))
+        parts.Add(part);
+    const bool block = SelectionType == stBlock;
+    {
+        TTrackedPosition target(*this, Cursor);
+        if (Move)
+            DeleteSelection();
+        SetCursorPos(target.Pos);
+    }
+    InsertBlock(&parts, block);
+    update.Close();
+    return true;
+}
+
+void TCustomMemoSource::ClearText()
+{
+    TMemoUpdate update(*this, ChangeCode::LinesClear);
+    SelectAll();
+    DeleteSelection();
+    SetCursorPos({});
+    update.Close();
+}

@@ -1,0 +1,224 @@
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+#include "textsource/tracked_position.h"
+
+#include <algorithm>
+
+TTrackedPosition::TTrackedPosition(TCustomMemoSource& Source, TTextPos P) : Pos(P), Source(Source)
+{
+    Source.TrackedPositions.push_back(this);
+}
+
+TTrackedPosition::~TTrackedPosition()
+{
+    std::erase(Source.TrackedPositions, this);
+}
+
+Integer TCustomMemoSource::DisplayLength(Integer Line) const
+{
+    const std::string_view text = GetLineText(Line);
+    if (text.find('\t') == std::string_view::npos)
+        return Integer(text.size());
+    return Integer(TabRack.Expand(text).size());
+}
+
+// The display length without the trailing characters up to the blank.
+Integer TCustomMemoSource::TrimmedDisplayLength(Integer Line) const
+{
+    const std::string_view text = GetLineText(Line);
+    std::size_t end = text.size();
+    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ')
+        --end;
+    if (text.substr(0, end).find('\t') == std::string_view::npos)
+        return Integer(end);
+    return Integer(TabRack.Expand(text.substr(0, end)).size());
+}
+
+bool TCustomMemoSource::InTabExpansion(Integer Line, TDisplayColumn Column, TDisplayColumn& Start,
+                                       TDisplayColumn& End) const
+{
+    return TabRack.TabExpansionAt(GetLineText(Line), Column, Start, End);
+}
+
+// The line the cursor leaves loses its trailing blanks, directly in the
+// store: it is not an edit of its own and is not recorded.
+void TCustomMemoSource::TrimLineLeft(Integer Line)
+{
+    TStringItem* item = GetLineItem(Line);
+    if (KeepTrailingBlanks || !item)
+        return;
+    const std::string_view text = item->Text();
+    std::size_t end = text.size();
+    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ')
+        --end;
+    if (end == text.size())
+        return;
+    TMemoUpdate update(*this, ChangeCode::DeleteChars);
+    GetInternalStrings()->Put(Line, std::string(text.substr(0, end)));
+    MarkTextChanged(Line, Line);
+    ReparseLine(Line);
+    FitColors(Line);
+    update.Close();
+}
+
+void TCustomMemoSource::MoveCursor(Integer LineDelta, Integer CharDelta)
+{
+    OnNavigate(this, LineDelta, CharDelta);
+    LineDelta = std::max(LineDelta, -Cursor.Line);
+    CharDelta = std::max(CharDelta, -Cursor.Column.Value);
+    const Integer count = GetLineCount();
+    if (!Options.Contains(soBeyondFileEnd) && Cursor.Line + LineDelta >= count)
+        LineDelta = count == 0 ? -Cursor.Line : count - Cursor.Line - 1;
+    const Integer line = Cursor.Line + LineDelta;
+    if (Options.Contains(soLimitEOL)) {
+        const Integer length = DisplayLength(line);
+        if (Cursor.Column.Value + CharDelta > length)
+            CharDelta = length - Cursor.Column.Value;
+    }
+    TDisplayColumn start, end;
+    const TDisplayColumn target(Cursor.Column.Value + CharDelta);
+    if (Options.Contains(soCursorAlwaysOnTabs) && InTabExpansion(line, target, start, end) && target != start) {
+        const bool later = end.Value - target.Value <= target.Value - start.Value;
+        CharDelta = (later ? end : start).Value - Cursor.Column.Value;
+    }
+    if (LineDelta == 0 && CharDelta == 0 && !GotoBookmarkFlag)
+        return;
+    TMemoUpdate update(*this, ChangeCode::MoveCursor);
+    if (LineDelta != 0)
+        TrimLineLeft(Cursor.Line);
+    if (TUndoRecord* record = NewUndoRecord(ukMove)) {
+        record->Int1 = LineDelta;
+        record->Int2 = CharDelta;
+    }
+    Cursor = {TDisplayColumn(Cursor.Column.Value + CharDelta), Cursor.Line + LineDelta};
+    if (ManualPosition && !IsLineVisible(Cursor.Line))
+        ExpandCollapsedAbove(Cursor.Line);
+    update.Close();
+}
+
+void TCustomMemoSource::SetCursorPos(TTextPos P)
+{
+    struct TManual {
+        bool& Flag;
+        explicit TManual(bool& F) : Flag(F) { Flag = true; }
+        ~TManual() { Flag = false; }
+    } manual(ManualPosition);
+    MoveCursor(P.Line - Cursor.Line, P.Column.Value - Cursor.Column.Value);
+}
+
+// Cursor moves inside commands: the same as SetCursorPos.
+void TCustomMemoSource::MoveCursorTo(TTextPos P)
+{
+    SetCursorPos(P);
+}
+
+// One column left, or to the first column of the tab expansion that the
+// character left of the cursor belongs to.
+void TCustomMemoSource::TabAwareLeft()
+{
+    if (Cursor.Column.Value == 0) {
+        MoveCursor(0, -1);
+        return;
+    }
+    TDisplayColumn start, end;
+    const TDisplayColumn left(Cursor.Column.Value - 1);
+    if (InTabExpansion(Cursor.Line, left, start, end))
+        SetCursorCharPos(start.Value);
+    else
+        MoveCursor(0, -1);
+}
+
+void TCustomMemoSource::CursorLeft()
+{
+    if (Options.Contains(soCursorOnTabs) || Options.Contains(soCursorAlwaysOnTabs))
+        TabAwareLeft();
+    else
+        MoveCursor(0, -1);
+}
+
+void TCustomMemoSource::CursorRight()
+{
+    TDisplayColumn start, end;
+    if ((Options.Contains(soCursorOnTabs) || Options.Contains(soCursorAlwaysOnTabs)) &&
+        InTabExpansion(Cursor.Line, Cursor.Column, start, end)) {
+        SetCursorCharPos(end.Value);
+        return;
+    }
+    if (Options.Contains(soLimitEOL) && Cursor.Column.Value >= DisplayLength(Cursor.Line)) {
+        if (SelectionType != stBlock && Cursor.Line < GetLineCount() - 1)
+            SetCursorPos({TDisplayColumn(0), Cursor.Line + 1});
+        return;
+    }
+    MoveCursor(0, 1);
+}
+
+void TCustomMemoSource::DocumentStart()
+{
+    SetCursorPos({});
+}
+
+void TCustomMemoSource::DocumentEnd()
+{
+    TMemoUpdate update(*this, ChangeCode::MoveCursor);
+    SetCursorLinePos(std::max(GetLineCount() - 1, 0));
+    LineEnd();
+    update.Close();
+}
+
+void TCustomMemoSource::LineStart()
+{
+    SetCursorCharPos(0);
+}
+
+void TCustomMemoSource::LineEnd()
+{
+    SetCursorCharPos(KeepTrailingBlanks ? DisplayLength(Cursor.Line) : TrimmedDisplayLength(Cursor.Line));
+}
+
+void TCustomMemoSource::WordRight()
+{
+    TMemoUpdate update(*this, ChangeCode::MoveCursor);
+    const std::string text = GetDisplayText(Cursor.Line);
+    Integer n = Cursor.Column.Value;
+    if (n < Integer(text.size())) {
+        while (n < Integer(text.size()) && !IsDelimiter(text, n + 1))
+            ++n;
+        while (n < Integer(text.size()) && IsDelimiter(text, n + 1))
+            ++n;
+        SetCursorCharPos(n);
+    } else if (Cursor.Line < GetLineCount() - 1) {
+        SetCursorPos({TDisplayColumn(0), Cursor.Line + 1});
+    }
+    update.Close();
+}
+
+void TCustomMemoSource::WordLeft()
+{
+    TMemoUpdate update(*this, ChangeCode::MoveCursor);
+    const std::string text = GetDisplayText(Cursor.Line);
+    Integer n = std::min(Cursor.Column.Value, Integer(text.size()));
+    while (n > 0 && IsDelimiter(text, n))
+        --n;
+    while (n > 0 && !IsDelimiter(text, n))
+        --n;
+    if (n > 0) {
+        SetCursorCharPos(n);
+    } else if (Cursor.Line == 0) {
+        SetCursorPos({});
+    } else {
+        SetCursorPos({TDisplayColumn(0), Cursor.Line - 1});
+        LineEnd();
+    }
+    update.Close();
+}
+
+std::unique_ptr<TTrackedPosition> TCustomMemoSource::SaveCursor()
+{
+    return std::make_unique<TTrackedPosition>(*this, Cursor);
+}
+
+void TCustomMemoSource::RestoreCursor(std::unique_ptr<TTrackedPosition> Item)
+{
+    if (Item)
+        SetCursorPos(Item->Pos);
+}

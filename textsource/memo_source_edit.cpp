@@ -1,0 +1,185 @@
+// The line primitives: splitting a line at the cursor and joining the next
+// line onto it.
+#include "foundation/simple_parser.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+
+#include <algorithm>
+
+bool TCustomMemoSource::StoresColors() const
+{
+    return SyntaxParser && SyntaxParser->StoresAttributes();
+}
+
+bool TCustomMemoSource::LineEditable(Integer Line) const
+{
+    const TStringItem* item = GetLineItem(Line);
+    return item && !GetReadOnly() && !item->HasFlag(lfReadOnly);
+}
+
+// Cuts or pads (with byte 0) a colour string to its line's text length.
+void TCustomMemoSource::FitColors(Integer Line)
+{
+    TStringItem* item = GetLineItem(Line);
+    if (!item || item->ColorString().empty() || item->ColorString().size() == item->Text().size())
+        return;
+    item->MutableColorString().resize(item->Text().size(), '\0');
+}
+
+// States, highlight and object go with the text that moves to another line.
+void TCustomMemoSource::MoveLineMarks(TStringItem& From, TStringItem& To)
+{
+    MergeLineMarks(From, To);
+    From.LineStates = 0;
+    From.Highlight = 0;
+    if (From.LineObject())
+        From.SetLineObject(nullptr);
+}
+
+void TCustomMemoSource::MergeLineMarks(const TStringItem& From, TStringItem& To)
+{
+    To.LineStates = Word(To.LineStates | From.LineStates);
+    if (To.Highlight == 0)
+        To.Highlight = From.Highlight;
+    if (!To.LineObject() && From.LineObject())
+        To.SetLineObject(From.LineObject());
+}
+
+Integer TCustomMemoSource::MeasureLine(Integer Line) const
+{
+    const TStringItem* item = GetLineItem(Line);
+    if (OnGetLineHeight.Assigned() && item && item->LineWidth() != 0)
+        return item->LineWidth();
+    return DisplayLength(Line);
+}
+
+// Inside a block insert or delete the longest line is found once, at its end.
+void TCustomMemoSource::RecomputeMaxLine()
+{
+    if (InBlockOperation)
+        MaxLinePending = true;
+    else
+        ComputeMaxLineLength();
+}
+
+void TCustomMemoSource::MaxLineAfterBreak(Integer Line)
+{
+    if (!NeedMaxLineLength)
+        return;
+    if (MaxLineIndex == Line)
+        RecomputeMaxLine();
+    else if (MaxLineIndex > Line)
+        ++MaxLineIndex;
+}
+
+void TCustomMemoSource::MaxLineAfterJoin(Integer Line)
+{
+    if (!NeedMaxLineLength)
+        return;
+    const Integer width = MeasureLine(Line);
+    if (width >= MaxLineLength) {
+        MaxLineLength = width;
+        MaxLineIndex = Line;
+    } else if (MaxLineIndex >= Line && --MaxLineIndex == -1) {
+        RecomputeMaxLine();
+    }
+}
+
+void TCustomMemoSource::BreakLine()
+{
+    if (GetLineCount() == 0)
+        InternalStrings->Insert(0, "");
+    const TTextPos at = Cursor;
+    const Integer cl = at.Line;
+    if (!LineEditable(cl))
+        return;
+    TMemoUpdate update(*this, ChangeCode::BreakLine);
+    if (GetBlockState(cl) == lbCollapsed)
+        SetBlockState(cl, lbExpanded);
+    InternalStrings->Insert(cl + 1, "");
+    HiddenLines.Shift(cl, 1);
+    const TStringItem& source = *GetLineItem(cl);
+    if (source.HasFlag(lfBlockChild) || source.HasFlag(lfExpanded) || source.HasFlag(lfCollapsed))
+        MakeBlockChild(cl + 1);
+
+    const std::string text(GetLineText(cl));
+    const std::size_t k = std::size_t(DisplayPosToCharPos(text, at.Column).Value);
+    TStringItem& next = *GetLineItem(cl + 1);
+    if (at.Column.Value == 0)
+        next.SetAuxText(GetLineItem(cl)->AuxText());
+    const bool split = text.size() > k;
+    if (split) {
+        InternalStrings->Put(cl + 1, text.substr(k));
+        InternalStrings->Put(cl, text.substr(0, k));
+    }
+    TStringItem& item = *GetLineItem(cl);
+    if (StoresColors() && !item.ColorString().empty()) {
+        const std::string colors = item.ColorString();
+        if (!UpdateState.Contains(msUndoRedo) && !InImport) {
+            DefaultAttribute = Byte(colors[std::min(k + 1, colors.size()) - 1]);
+            UseDefaultAttribute = true;
+        }
+        if (split)
+            next.MutableColorString() = colors.substr(std::min(k, colors.size()));
+        FitColors(cl);
+        FitColors(cl + 1);
+    }
+    Bookmarks.ShiftForBreak(cl, at.Column.Value);
+    ReparseLine(cl);
+    if (at.Column.Value == 0 || text.empty())
+        MoveLineMarks(*GetLineItem(cl), *GetLineItem(cl + 1));
+    MaxLineAfterBreak(cl);
+    NewUndoRecord(ukBreak);
+    ShiftPositions(TShiftKind::skBreak, at, 0);
+    MarkTextChanged(cl, MaxInt);
+    update.Close();
+}
+
+void TCustomMemoSource::JoinLines()
+{
+    const TTextPos at = Cursor;
+    const Integer cl = at.Line;
+    const std::string text(GetLineText(cl));
+    const std::size_t c = std::size_t(DisplayPosToCharPos(text, at.Column).Value);
+    std::string working = text;
+    if (UpdateState.Contains(msUndoRedo) && c < text.size() &&
+        text.find_last_not_of(" \t") + 1 <= c)
+        working.resize(c);
+    if (cl >= GetLineCount() - 1 || !LineEditable(cl) || !LineEditable(cl + 1) || c < working.size())
+        return;
+    TMemoUpdate update(*this, ChangeCode::JoinLines);
+    if (GetBlockState(cl) == lbCollapsed)
+        SetBlockState(cl, lbExpanded);
+    if (GetBlockState(cl + 1) == lbCollapsed)
+        SetBlockState(cl + 1, lbExpanded);
+    const std::size_t pad = c - working.size();
+    const std::string joined = working + std::string(pad, ' ') + std::string(GetLineText(cl + 1));
+    std::string colors;
+    if (StoresColors()) {
+        colors = joined.empty() ? std::string() : GetLineItem(cl)->ColorString();
+        colors.resize(std::min(colors.size(), working.size()));
+        colors.append(pad, colors.empty() ? '\0' : colors.back());
+        colors += GetLineItem(cl + 1)->ColorString();
+        colors.resize(joined.size(), '\0');
+    }
+    InternalStrings->Put(cl, joined);
+    TStringItem& item = *GetLineItem(cl);
+    const TStringItem& next = *GetLineItem(cl + 1);
+    if (StoresColors())
+        item.MutableColorString() = colors;
+    if (at.Column.Value == 0)
+        item.SetAuxText(next.AuxText());
+    MergeLineMarks(next, item);
+    InternalStrings->Delete(cl + 1);
+    if (GetLineCount() == 1 && GetLineText(0).empty()) {
+        InternalStrings->Delete(0);
+        MarkChanged(0, 0);
+    }
+    Bookmarks.ShiftForJoin(cl, at.Column.Value);
+    HiddenLines.Shift(cl, -1);
+    NewUndoRecord(ukJoin);
+    ShiftPositions(TShiftKind::skJoin, at, 0);
+    MarkTextChanged(cl, MaxInt);
+    MaxLineAfterJoin(cl);
+    update.Close();
+}

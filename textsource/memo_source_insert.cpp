@@ -1,0 +1,186 @@
+// The character primitives: inserting text at the cursor and deleting
+// characters from it towards the line end.
+#include "foundation/simple_parser.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where display column Column falls in Raw: the character index, and the
+// columns of a tab's expansion that lie before the column when it falls
+// inside one (the index is then that tab's).
+struct TInsertPoint {
+    std::size_t Index = 0;
+    Integer InsideTab = 0;
+};
+
+TInsertPoint InsertPointOf(const TTabStops& Tabs, std::string_view Raw, Integer Column)
+{
+    Integer col = 0;
+    std::size_t i = 0;
+    for (; i < Raw.size() && col < Column; ++i) {
+        const Integer next = Raw[i] == '\t' ? Tabs.NextStop(TDisplayColumn(col)).Value : col + 1;
+        if (next > Column)
+            return {i, Column - col};
+        col = next;
+    }
+    return {i, 0};
+}
+
+} // namespace
+
+Integer TCustomMemoSource::InsertTextWithAttributes(const std::string& Text, const std::string& ColorBytes)
+{
+    struct TClear {
+        const std::string*& Bytes;
+        ~TClear() { Bytes = nullptr; }
+    } clear{PendingColorBytes};
+    PendingColorBytes = &ColorBytes;
+    InsertText(Text);
+    return InsertedLength;
+}
+
+bool TCustomMemoSource::InsertText(const std::string& Text)
+{
+    InsertedLength = 0;
+    if (Text.empty() || GetReadOnly())
+        return false;
+    while (Cursor.Line >= GetLineCount())
+        InternalStrings->Insert(GetLineCount(), "");
+    if (!LineEditable(Cursor.Line))
+        return false;
+    TMemoUpdate update(*this, ChangeCode::InsertText);
+    const TTextPos at = Cursor;
+    const Integer cl = at.Line, cc = at.Column.Value;
+    const bool colored = StoresColors();
+    const Byte attr = colored ? GetAttributeAt(at) : 0;
+    std::string raw(GetLineText(cl));
+    std::string colors = colored ? GetLineItem(cl)->ColorString() : std::string();
+    const Integer oldWidth = DisplayLength(cl);
+    if (oldWidth < cc) {
+        raw.append(std::size_t(cc - oldWidth), ' ');
+        if (colored)
+            colors.append(std::size_t(cc - oldWidth), char(attr));
+    }
+    const Integer paddedWidth = std::max(oldWidth, cc);
+
+    const TInsertPoint point = InsertPointOf(TabRack, raw, cc);
+    const std::string inserted = std::string(std::size_t(point.InsideTab), ' ') + Text;
+    raw.insert(point.Index, inserted);
+    if (colored) {
+        std::string bytes = PendingColorBytes ? *PendingColorBytes : std::string(Text.size(), char(attr));
+        bytes.resize(Text.size(), '\0');
+        const char first = bytes.empty() ? '\0' : bytes[0];
+        colors.resize(raw.size() - inserted.size(), '\0');
+        colors.insert(point.Index, std::string(std::size_t(point.InsideTab), first) + bytes);
+    }
+    InternalStrings->Put(cl, raw);
+    if (colored)
+        GetLineItem(cl)->MutableColorString() = colors;
+    FitColors(cl);
+
+    // Everything right of the insertion moves by the width the line grew,
+    // trailing blanks included.
+    const Integer delta = DisplayLength(cl) - paddedWidth;
+    InsertedLength = Text.find('\t') != std::string::npos ? delta : Integer(Text.size());
+    const Integer m = Integer(inserted.size());
+    if (m == Integer(Text.size())) {
+        if (TUndoRecord* record = NewUndoRecord(ukInsert))
+            record->Int1 = m;
+    } else {
+        BeginUndoBlock();
+        if (TUndoRecord* record = NewUndoRecord(ukMove))
+            record->Int2 = Integer(Text.size()) - m;
+        if (TUndoRecord* record = NewUndoRecord(ukInsert))
+            record->Int1 = m;
+        if (TUndoRecord* record = NewUndoRecord(ukMove))
+            record->Int2 = m - Integer(Text.size());
+        EndUndoBlock();
+    }
+    Bookmarks.ShiftForInsert(cl, cc, delta);
+    ShiftPositions(TShiftKind::skInsert, at, delta);
+    MarkTextChanged(cl, cl);
+    const bool changed = ReparseLine(cl);
+    UpdateMaxLineAfterInsert(cl, changed);
+    update.Close();
+    return true;
+}
+
+void TCustomMemoSource::UpdateMaxLineAfterInsert(Integer Line, bool Changed)
+{
+    if (!NeedMaxLineLength)
+        return;
+    if (Changed) {
+        RecomputeMaxLine();
+        return;
+    }
+    const Integer width = MeasureLine(Line);
+    if (width > MaxLineLength) {
+        MaxLineLength = width;
+        MaxLineIndex = Line;
+    }
+}
+
+// A cursor inside a tab's expansion: the columns of the tab before it
+// become blanks, so that the deletion starts exactly at the cursor.
+void TCustomMemoSource::SplitTabAtCursor()
+{
+    TDisplayColumn start, end;
+    if (!InTabExpansion(Cursor.Line, Cursor.Column, start, end) || start == Cursor.Column)
+        return;
+    const TDisplayColumn column = Cursor.Column;
+    BeginUndoBlock();
+    try {
+        SetCursorCharPos(start.Value);
+        InsertText(std::string(std::size_t(column.Value - start.Value), ' '));
+        SetCursorCharPos(column.Value);
+    } catch (...) {
+        EndUndoBlock();
+        throw;
+    }
+    EndUndoBlock();
+}
+
+void TCustomMemoSource::DeleteChars(Integer Count)
+{
+    if (Count <= 0 || !LineEditable(Cursor.Line) || Cursor.Column.Value >= DisplayLength(Cursor.Line))
+        return;
+    TMemoUpdate update(*this, ChangeCode::DeleteChars);
+    SplitTabAtCursor();
+    DeleteCharsAt(Count);
+    update.Close();
+}
+
+void TCustomMemoSource::DeleteCharsAt(Integer Count)
+{
+    const TTextPos at = Cursor;
+    const Integer cl = at.Line;
+    const std::string text(GetLineText(cl));
+    const std::size_t k = std::min<std::size_t>(std::size_t(DisplayPosToCharPos(text, at.Column).Value), text.size());
+    const std::size_t n = std::min<std::size_t>(std::size_t(Count), text.size() - k);
+    const bool wasLongest = NeedMaxLineLength && MaxLineIndex == cl;
+    std::string colors = StoresColors() ? GetLineItem(cl)->ColorString() : std::string();
+    std::string deletedColors;
+    if (k < colors.size()) {
+        deletedColors = colors.substr(k, n);
+        colors.erase(k, n);
+    }
+    InternalStrings->Put(cl, text.substr(0, k) + text.substr(k + n));
+    if (StoresColors())
+        GetLineItem(cl)->MutableColorString() = colors;
+    FitColors(cl);
+    if (TUndoRecord* record = NewUndoRecord(ukDelete)) {
+        record->Str1 = text.substr(k, n);
+        record->Str2 = std::move(deletedColors);
+    }
+    if (GetLineCount() == 1 && GetLineText(0).empty())
+        InternalStrings->Delete(0);
+    const Integer width = Integer(TabRack.Expand(std::string_view(text).substr(0, k + n)).size()) - at.Column.Value;
+    ShiftPositions(TShiftKind::skDelete, at, width);
+    Bookmarks.ShiftForDelete(cl, at.Column.Value, width);
+    MarkTextChanged(cl, cl);
+    if (ReparseLine(cl) || wasLongest)
+        RecomputeMaxLine();
+}

@@ -1,0 +1,249 @@
+// Block transforms (indent, unindent, quote, case) and the word commands.
+// A transform rewrites each selected part in place, line by line, so every
+// line keeps its states, highlight, object and stored tabs outside the part.
+#include "platform/classes/text_case.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+#include "textsource/tracked_position.h"
+
+#include <algorithm>
+
+namespace {
+
+using TTransform = std::string (*)(const std::string&, const TCustomMemoSource&);
+
+std::string IndentPrefix(const TCustomMemoSource& Source, const std::string& Pending)
+{
+    return Pending.empty() ? std::string(std::size_t(Source.GetBlockIndent()), ' ') : Pending;
+}
+
+std::string Upper(const std::string& S, const TCustomMemoSource&)
+{
+    return AnsiUpperCase(S);
+}
+
+std::string Lower(const std::string& S, const TCustomMemoSource&)
+{
+    return AnsiLowerCase(S);
+}
+
+std::string Toggle(const std::string& S, const TCustomMemoSource&)
+{
+    std::string out = S;
+    for (char& c : out) {
+        const unsigned char u = AnsiUpperChar(static_cast<unsigned char>(c));
+        c = char(u != static_cast<unsigned char>(c) ? u : AnsiLowerChar(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::string Capitalize(const std::string& S, const TCustomMemoSource& Source)
+{
+    std::string out = AnsiLowerCase(S);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (!Source.IsDelimiter(out, Integer(i) + 1) && (i == 0 || Source.IsDelimiter(out, Integer(i))))
+            out[i] = char(AnsiUpperChar(static_cast<unsigned char>(out[i])));
+    return out;
+}
+
+std::string Quote(const std::string& S, const TCustomMemoSource&)
+{
+    return ">" + S;
+}
+
+} // namespace
+
+// The stored characters that cover display columns [From, To) of a line: a
+// tab is counted when any column of its expansion does.
+static Integer CharsCovering(const TTabStops& Tabs, std::string_view Text, Integer From, Integer To)
+{
+    Integer count = 0, column = 0;
+    for (char c : Text) {
+        const Integer next = c == '\t' ? Tabs.NextStop(TDisplayColumn(column)).Value : column + 1;
+        if (next > From && column < To)
+            ++count;
+        column = next;
+    }
+    return count;
+}
+
+void TCustomMemoSource::RewriteBlockLine(Integer Line, Integer StartCol, Integer EndCol, const std::string& Part,
+                                         const std::string& NewPart)
+{
+    SetCursorPos({TDisplayColumn(StartCol), Line});
+    const Integer end = std::min(EndCol, DisplayLength(Line));
+    if (end > StartCol)
+        DeleteChars(CharsCovering(TabRack, GetLineText(Line), StartCol, end));
+    if (StoresColors() && NewPart.size() != Part.size()) {
+        std::string colors;
+        GetDisplayAttributes(Line, colors);
+        InsertTextWithAttributes(NewPart, std::string(NewPart.size(), colors.empty() ? '\0' : colors[0]));
+    } else {
+        InsertText(NewPart);
+    }
+}
+
+void TCustomMemoSource::BlockTransform(Integer Code, TTransform Transform)
+{
+    if (!HasSelection())
+        return;
+    TMemoUpdate update(*this, Code);
+    const TTextPos noted = Cursor;
+    const TSelectionType type = SelectionType;
+    const TTextPos topLeft = TopLeft, bottomRight = BottomRight;
+    const std::vector<std::string> parts = SelectedParts(false);
+    std::vector<std::pair<Integer, Integer>> spans;
+    for (Integer i = 0; i < Integer(parts.size()); ++i) {
+        Integer start = 0, end = 0;
+        GetSelectionOnLine(topLeft.Line + i, start, end);
+        spans.emplace_back(start, end);
+    }
+    std::string first, last;
+    try {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Integer line = topLeft.Line + Integer(i);
+            // A stream that ends at column 0 selects nothing of its last line.
+            const bool emptyTail = type == stStream && i + 1 == parts.size() && i > 0 &&
+                                   bottomRight.Column.Value == 0;
+            const std::string part = emptyTail ? std::string() : Transform(parts[i], *this);
+            if (i == 0)
+                first = part;
+            last = part;
+            if (!emptyTail && part != parts[i])
+                RewriteBlockLine(line, spans[i].first, spans[i].second, parts[i], part);
+        }
+        if (type == stBlock)
+            PlaceSelection(stBlock, topLeft,
+                           {TDisplayColumn(topLeft.Column.Value + Integer(first.size()) - 1), bottomRight.Line});
+        else if (parts.size() == 1)
+            PlaceSelection(stStream, topLeft, {TDisplayColumn(topLeft.Column.Value + Integer(last.size())), topLeft.Line});
+        else
+            PlaceSelection(stStream, topLeft, {TDisplayColumn(Integer(last.size())), bottomRight.Line});
+    } catch (...) {
+        try {
+            SetCursorPos(noted);
+        } catch (...) {
+        }
+        throw;
+    }
+    SetCursorPos(noted);
+    update.Close();
+}
+
+void TCustomMemoSource::IndentBlock()
+{
+    BlockTransform(ChangeCode::IndentBlock, [](const std::string& S, const TCustomMemoSource& Source) {
+        return S.empty() ? S : IndentPrefix(Source, Source.PendingTabString) + S;
+    });
+}
+
+// Only the blanks that start a part go, at most the indent's width.
+void TCustomMemoSource::UnindentBlock()
+{
+    BlockTransform(ChangeCode::UnindentBlock, [](const std::string& S, const TCustomMemoSource& Source) {
+        const std::size_t width = IndentPrefix(Source, Source.PendingTabString).size();
+        std::size_t n = 0;
+        while (n < width && n < S.size() && static_cast<unsigned char>(S[n]) <= ' ')
+            ++n;
+        return S.substr(n);
+    });
+}
+
+void TCustomMemoSource::QuoteBlock()
+{
+    BlockTransform(ChangeCode::QuoteBlock, &Quote);
+}
+
+void TCustomMemoSource::UpperCaseBlock()
+{
+    BlockTransform(ChangeCode::UpperCaseBlock, &Upper);
+}
+
+void TCustomMemoSource::LowerCaseBlock()
+{
+    BlockTransform(ChangeCode::LowerCaseBlock, &Lower);
+}
+
+void TCustomMemoSource::ToggleCaseBlock()
+{
+    BlockTransform(ChangeCode::ToggleCaseBlock, &Toggle);
+}
+
+// --- Word commands -----------------------------------------------------------
+
+template <class Select, class Action>
+void TCustomMemoSource::WordCommand(Integer Code, Select&& S, Action&& A, bool Restore)
+{
+    const TSelectionType type = SelectionType;
+    TTrackedPosition topLeft(*this, TopLeft), bottomRight(*this, BottomRight);
+    TMemoUpdate update(*this, Code);
+    const TTextPos noted = Cursor;
+    S();
+    A();
+    if (Restore)
+        SetCursorPos(noted);
+    PlaceSelection(type, topLeft.Pos, bottomRight.Pos);
+    update.Close();
+}
+
+void TCustomMemoSource::DeleteWordRight()
+{
+    WordCommand(ChangeCode::DeleteWordRight, [this] { SelectWordRight(); }, [this] { DeleteSelection(); }, false);
+}
+
+void TCustomMemoSource::DeleteWordLeft()
+{
+    WordCommand(ChangeCode::DeleteWordLeft, [this] { SelectWordLeft(); }, [this] { DeleteSelection(); }, false);
+}
+
+void TCustomMemoSource::DeleteToNextWord()
+{
+    if (Cursor.Column.Value >= TrimmedDisplayLength(Cursor.Line)) {
+        JoinLines();
+        return;
+    }
+    WordCommand(ChangeCode::DeleteWordRight, [this] { SelectToNextWord(); }, [this] { DeleteSelection(); }, false);
+}
+
+void TCustomMemoSource::UpperCaseWord()
+{
+    WordCommand(ChangeCode::UpperCaseWord, [this] { SelectWord(); }, [this] { UpperCaseBlock(); }, true);
+}
+
+void TCustomMemoSource::LowerCaseWord()
+{
+    WordCommand(ChangeCode::LowerCaseWord, [this] { SelectWord(); }, [this] { LowerCaseBlock(); }, true);
+}
+
+void TCustomMemoSource::CapitalizeWord()
+{
+    WordCommand(ChangeCode::CapitalizeWord, [this] { SelectWord(); },
+                [this] { BlockTransform(ChangeCode::CapitalizeBlock, &Capitalize); }, true);
+}
+
+static bool ValidBounds(const TWordBounds& B)
+{
+    return B.Start < B.End || (B.Start == B.End && B.Start > 0);
+}
+
+void TCustomMemoSource::SelectToNextWord()
+{
+    TMemoUpdate update(*this, ChangeCode::SelectWord);
+    SelectionType = stNone;
+    const Integer column = Cursor.Column.Value, line = Cursor.Line;
+    TWordBounds bounds = GetWordBounds(Cursor, wsWordWithSpace);
+    if (ValidBounds(bounds) && column + 1 < bounds.Start) {
+        SetSelection(stStream, Cursor, {TDisplayColumn(bounds.Start - 1), line});
+    } else {
+        bounds.Start = column + 1;
+        if (!ValidBounds(bounds)) {
+            bounds = GetWordBounds(Cursor, wsUntilNextWord);
+            bounds.Start = column + 1;
+        }
+        if (ValidBounds(bounds)) {
+            SetCursorCharPos(bounds.End);
+            SetSelection(stStream, {TDisplayColumn(column), line}, {TDisplayColumn(bounds.End), line});
+        }
+    }
+    update.Close();
+}

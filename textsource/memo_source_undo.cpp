@@ -1,0 +1,249 @@
+// Undo and redo: writing records, trimming the history, replaying inverses,
+// and the saved state that undo can return to.
+#include "foundation/simple_parser.h"
+#include "textsource/text_source.h"
+
+#include <utility>
+
+TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind)
+{
+    if (!AllowUndo)
+        return nullptr;
+    TrimUndo();
+    TUndoRecord record;
+    record.Kind = Kind;
+    record.First = std::exchange(FirstRecord, false);
+    record.Code = Byte(ChangeCode);
+    record.InBlock = UndoBlockCount > 0;
+    CurrentUndo().Add(std::move(record));
+    return &CurrentUndo().Last();
+}
+
+// The list may run 100 records over the limit before its oldest updates
+// are cut, always at the start of an update and never inside an undo block.
+void TCustomMemoSource::TrimUndo()
+{
+    TUndoList& list = CurrentUndo();
+    if (UndoSwapped || !AllowUndo || UndoLimit == 0 || UndoLimit >= list.Count() - 100)
+        return;
+    const Integer n = list.TrimPoint(UndoLimit);
+    if (n < 1)
+        return;
+    SavedUndoIndex -= n + 1;
+    if (SavedUndoIndex < 0) {
+        SavedUndoIndex = -1;
+        SavedModified = false;
+        for (Integer i = 0; i <= n && !SavedModified; ++i)
+            SavedModified = list[i].Modifying();
+    }
+    list.DeleteFirst(n + 1);
+}
+
+void TCustomMemoSource::BeginUndoBlock()
+{
+    ++UndoBlockCount;
+}
+
+void TCustomMemoSource::EndUndoBlock()
+{
+    if (UndoBlockCount <= 0)
+        return;
+    if (--UndoBlockCount == 0)
+        NewUndoRecord(ukMove);
+}
+
+void TCustomMemoSource::RecordAttributeChange(const std::string& OldBytes, Integer Line, Integer Position)
+{
+    if (TUndoRecord* record = NewUndoRecord(ukColor)) {
+        record->Int1 = Line;
+        record->Int2 = Position + 1;
+        record->Str2 = OldBytes;
+    }
+}
+
+bool TCustomMemoSource::CanUndo() const
+{
+    return !GetUndoList().Empty();
+}
+
+bool TCustomMemoSource::CanRedo() const
+{
+    return !GetRedoList().Empty();
+}
+
+// Emptied lists can take the document back to no saved state: from here on
+// it counts as changed since saving exactly when it is modified now.
+void TCustomMemoSource::ClearUndo()
+{
+    UndoList->Clear();
+    RedoList->Clear();
+    SavedUndoIndex = -1;
+    SavedModified = Modified;
+}
+
+void TCustomMemoSource::ClearRedo()
+{
+    OtherUndo().Clear();
+}
+
+void TCustomMemoSource::SetAllowUndo(bool Value)
+{
+    AllowUndo = Value;
+    if (!Value)
+        ClearUndoLists();
+}
+
+void TCustomMemoSource::SetUndoLimit(Integer Value)
+{
+    Value = std::max(Value, 0);
+    if (Value == UndoLimit)
+        return;
+    UndoLimit = Value;
+    TrimUndo();
+}
+
+void TCustomMemoSource::ApplyInverse(const TUndoRecord& R)
+{
+    switch (R.Kind) {
+    case ukMove: {
+        const TStringsOptions options = Options;
+        if (R.LimitEOL)
+            Options.Include(soLimitEOL);
+        else
+            Options.Exclude(soLimitEOL);
+        try {
+            MoveCursor(-R.Int1, -R.Int2);
+        } catch (...) {
+            Options = options;
+            throw;
+        }
+        Options = options;
+        break;
+    }
+    case ukInsert:
+        DeleteChars(R.Int1);
+        break;
+    case ukBreak:
+        JoinLines();
+        break;
+    case ukJoin:
+        BreakLine();
+        break;
+    case ukDelete:
+        if (StoresColors() && !R.Str2.empty())
+            InsertTextWithAttributes(R.Str1, R.Str2);
+        else
+            InsertText(R.Str1);
+        break;
+    case ukColor:
+        UndoColorChange(R);
+        break;
+    }
+}
+
+void TCustomMemoSource::UndoColorChange(const TUndoRecord& R)
+{
+    TStringItem* item = GetLineItem(R.Int1);
+    if (!StoresColors() || R.Str2.empty() || !item)
+        return;
+    ReplaceColorBytes(R.Str2, item->MutableColorString(), R.Int2 - 1, R.Int1);
+    item->SetFlag(lfParsed, false);
+    const bool was = std::exchange(InColorUpdate, true);
+    try {
+        ReparseLine(R.Int1);
+    } catch (...) {
+        InColorUpdate = was;
+        throw;
+    }
+    InColorUpdate = was;
+}
+
+void TCustomMemoSource::Undo()
+{
+    if (CanUndo() && !GetReadOnly())
+        RunUndo(false);
+}
+
+void TCustomMemoSource::Redo()
+{
+    UndoSwapped = !UndoSwapped;
+    try {
+        if (CanUndo() && !GetReadOnly())
+            RunUndo(true);
+    } catch (...) {
+        UndoSwapped = !UndoSwapped;
+        throw;
+    }
+    UndoSwapped = !UndoSwapped;
+    if (Modified)
+        SetModifiedValue(IsModifiedSinceSave());
+}
+
+// Replays the current list's newest update (or group of updates with one
+// change code, under soGroupUndo); the inverses go to the other list.
+void TCustomMemoSource::RunUndo(bool IsRedo)
+{
+    TUndoList& list = CurrentUndo();
+    UndoSwapped = !UndoSwapped;
+    ManualPosition = true;
+    const Byte code = list.Last().Code;
+    struct TFinish {
+        TCustomMemoSource& S;
+        ~TFinish()
+        {
+            S.ManualPosition = false;
+            S.SelectionType = stNone;
+            try {
+                S.EndUpdate();
+            } catch (...) {
+            }
+            S.UndoSwapped = !S.UndoSwapped;
+        }
+    };
+    BeginUpdate(code);
+    {
+        TFinish finish{*this};
+        UpdateState.Include(msUndoRedo);
+        while (!list.Empty()) {
+            const TUndoRecord& r = list.Last();
+            if (r.Code != code && !r.InBlock)
+                break;
+            ApplyInverse(r);
+            if (list.Count() == SavedUndoIndex + 1) {
+                SavedUndoIndex = -1;
+                SavedModified = true;
+            }
+            const bool first = r.First, inBlock = r.InBlock;
+            list.DeleteLast();
+            // An update ends at its first record, unless an undo block it
+            // belongs to reaches further back.
+            const bool blockGoesOn = inBlock && !list.Empty() && list.Last().InBlock;
+            if (first && !blockGoesOn && !Options.Contains(soGroupUndo))
+                break;
+        }
+    }
+    if (Modified && !IsRedo)
+        SetModifiedValue(IsModifiedSinceSave());
+}
+
+void TCustomMemoSource::SetModified(bool Value)
+{
+    SavedModified = Value;
+    SetModifiedValue(Value);
+}
+
+void TCustomMemoSource::SetModifiedValue(bool Value)
+{
+    if (Value == Modified)
+        return;
+    TMemoUpdate update(*this, ChangeCode::SetModified);
+    Modified = Value;
+    if (!Value)
+        SavedUndoIndex = CurrentUndo().LastModifying();
+    update.Close();
+}
+
+bool TCustomMemoSource::IsModifiedSinceSave() const
+{
+    return SavedModified || GetUndoList().HasModifyingAfter(SavedUndoIndex);
+}
