@@ -2,6 +2,7 @@
 
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/format.h"
 #include "platform/system/bitmaps.h"
 #include "platform/system/draw.h"
 
@@ -146,6 +147,17 @@ void TBitmap::LoadFromStream(TStream* Stream)
     const HBITMAP b = ReadBmp(data, error);
     if (!b)
         throw EInvalidGraphic(Consts::SInvalidBitmap);
+    monochrome = false;
+    Replace(b);
+    Changed();
+}
+
+void TBitmap::LoadFromResourceName(HINSTANCE, const std::string& Name)
+{
+    const TPixelArt* art = FindResourceImage(Name);
+    if (!art)
+        throw EResNotFound(Format(Consts::SResNotFound, {Name}));
+    const HBITMAP b = PixelArtToBitmap(*art);
     monochrome = false;
     Replace(b);
     Changed();

@@ -6,6 +6,7 @@
 #include "platform/classes/color.h"
 #include "platform/classes/gdi_handle.h"
 #include "platform/classes/graphic.h"
+#include "platform/classes/resource_images.h"
 
 #include <memory>
 
@@ -36,6 +37,9 @@ public:
     // EInvalidGraphic "Bitmap image is not valid" for a malformed file;
     // the bitmap is unchanged then.
     void LoadFromStream(TStream* Stream) override;
+    // An image built into the library (resource_images.h); EResNotFound
+    // "Resource X not found" when it has none of that name.
+    void LoadFromResourceName(HINSTANCE Instance, const std::string& Name);
     void SaveToStream(TStream* Stream) override;
     // The streamed "Data" property: a 32-bit length, then the BMP bytes.
     void ReadData(TStream* Stream);

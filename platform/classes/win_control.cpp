@@ -207,20 +207,19 @@ void TWinControl::UpdateBoundsFromWindow()
     StoreBounds(origin.X, origin.Y, r.Width(), r.Height());
 }
 
-// A window moved without changing size gets no WM_SIZE, so the bounds
-// would keep the old position.
-void TWinControl::WindowMoved(TMessage& Message)
-{
-    DefaultHandler(Message);
-    UpdateBoundsFromWindow();
-}
-
 void TWinControl::WindowSized(TMessage& Message)
 {
     DefaultHandler(Message);
     UpdateBoundsFromWindow();
     Realign();
     Resize();
+}
+
+// The system moves child windows too (scrolling them); the bounds follow.
+void TWinControl::WindowMoved(TMessage& Message)
+{
+    DefaultHandler(Message);
+    UpdateBoundsFromWindow();
 }
 
 TRect TWinControl::GetClientRect()
@@ -262,12 +261,6 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect)
         }
 }
 
-void TWinControl::ScrollBy(int DeltaX, int DeltaY)
-{
-    for (TControl* c : std::vector<TControl*>(Controls))
-        c->SetBounds(c->GetLeft() + DeltaX, c->GetTop() + DeltaY, c->GetWidth(), c->GetHeight());
-    Invalidate();
-}
 
 void TWinControl::Invalidate()
 {
@@ -356,6 +349,8 @@ void TWinControl::Dispatch(TMessage& Message)
         {WM_SETFOCUS, &TWinControl::WMSetFocus},
         {WM_SIZE, &TWinControl::WindowSized},
         {WM_MOVE, &TWinControl::WindowMoved},
+        {WM_PAINT, &TWinControl::WMPaint},
+        {WM_ERASEBKGND, &TWinControl::WMEraseBkgnd},
         {WM_NCDESTROY, &TWinControl::WMNCDestroy},
         {WM_CAPTURECHANGED, &TWinControl::WMCaptureChanged},
         {WM_LBUTTONDOWN, &TWinControl::ButtonDownFocus},

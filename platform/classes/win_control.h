@@ -68,8 +68,8 @@ public:
     TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop, bool CheckParent);
     void GetTabOrderList(std::vector<TWinControl*>& List) const;
 
-    // Moves the child controls; the pixels follow when the drawing layer
-    // scrolls them.
+    // Moves the window's pixels and the child controls with them; what is
+    // uncovered is painted afresh.
     void ScrollBy(int DeltaX, int DeltaY);
     bool GetDoubleBuffered() const { return DoubleBuffered; }
     void SetDoubleBuffered(bool Value) { DoubleBuffered = Value; }
@@ -85,6 +85,11 @@ public:
     void WndProc(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
+
+    // Paints the window and then its windowless children on Dc: what
+    // WM_PAINT does, with the paint context or with the context a printer
+    // supplies in WParam.
+    void PaintHandler(HDC Dc);
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -102,6 +107,12 @@ protected:
     // buttons do, panels and forms do not). The click then happens only if
     // the focus arrived.
     virtual bool TakesFocusOnClick() const { return false; }
+
+    // The window's own painting; the default handling paints nothing.
+    virtual void PaintWindow(HDC Dc);
+    // Sends WM_PAINT with Dc, moved and clipped to each visible windowless
+    // child from First on (all when null) that meets Dc's clip.
+    void PaintControls(HDC Dc, TControl* First);
 
     virtual void KeyDown(Word& Key, TShiftState Shift);
     virtual void KeyUp(Word& Key, TShiftState Shift);
@@ -131,6 +142,8 @@ private:
     void ButtonDownFocus(TMessage& Message);
     void WindowSized(TMessage& Message);
     void WindowMoved(TMessage& Message);
+    void WMPaint(TMessage& Message);
+    void WMEraseBkgnd(TMessage& Message);
     void UpdateBoundsFromWindow();
     void NotifyControls(Cardinal Msg);
     void CMChildKey(TMessage& Message);

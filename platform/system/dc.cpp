@@ -4,6 +4,7 @@
 #include "platform/system/draw_record.h"
 #include "platform/system/gdi_table.h"
 #include "platform/system/printers.h"
+#include "platform/system/window_dc.h"
 
 using pfsys::Dc;
 using pfsys::DcKind;
@@ -63,8 +64,13 @@ HGDIOBJ SelectBitmap(Dc& D, HBITMAP Bitmap, std::shared_ptr<pfsys::Surface> Pixe
 
 HDC GetDC(HWND Window) noexcept
 {
-    if (Window != 0)
-        return 0;
+    if (Window != 0) {
+        try {
+            return pfsys::MakeWindowDc(Window, true, nullptr);
+        } catch (...) {
+            return 0;
+        }
+    }
     Dc& d = pfsys::AddDc(DcKind::Screen);
     d.Frame = TRect{0, 0, ScreenWidth, ScreenHeight};
     return d.Handle;
@@ -120,8 +126,11 @@ HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object) noexcept
     }
     if (auto* bitmap = std::get_if<std::shared_ptr<pfsys::Surface>>(&o->Value))
         return SelectBitmap(*d, Object, *bitmap);
-    if (auto* region = std::get_if<pfsys::Region>(&o->Value))
-        return static_cast<HGDIOBJ>(ChangeClip(*d, *region));
+    if (auto* region = std::get_if<pfsys::Region>(&o->Value)) {
+        pfsys::Region clip = *region;
+        clip.Offset(d->Origin.X, d->Origin.Y);
+        return static_cast<HGDIOBJ>(ChangeClip(*d, std::move(clip)));
+    }
     return 0;
 }
 
@@ -297,7 +306,11 @@ int SelectClipRgn(HDC Dc, HRGN Region) noexcept
     if (Region == 0)
         return ChangeClip(*d, std::nullopt);
     const pfsys::Region* r = pfsys::FindValue<pfsys::Region>(Region);
-    return r ? ChangeClip(*d, *r) : RGN_ERROR;
+    if (!r)
+        return RGN_ERROR;
+    pfsys::Region clip = *r;
+    clip.Offset(d->Origin.X, d->Origin.Y);
+    return ChangeClip(*d, std::move(clip));
 }
 
 int IntersectClipRect(HDC Dc, int Left, int Top, int Right, int Bottom) noexcept
@@ -327,7 +340,7 @@ int GetClipBox(HDC Dc, TRect& Box) noexcept
         return RGN_ERROR;
     const pfsys::Region r = pfsys::DrawableRegion(*d);
     const TRect b = r.Bounds();
-    const TPoint o = d->State.ViewportOrg;
+    const TPoint o = pfsys::DeviceOffset(*d);
     Box = TRect{b.Left - o.X, b.Top - o.Y, b.Right - o.X, b.Bottom - o.Y};
     return r.Kind();
 }

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-// A context over the whole screen (Window 0); drawing on it lands nowhere,
-// measuring works. Other windows are not served yet: 0.
+// A context over the whole screen (Window 0): drawing on it lands nowhere,
+// measuring works. For a window, a context over its client area (see
+// window_dc.h); 0 for a handle that names no window.
 PFSYS_API HDC GetDC(HWND Window) noexcept;
 PFSYS_API int ReleaseDC(HWND Window, HDC Dc) noexcept;
 // A memory context with a 1 x 1 monochrome bitmap selected, as the

@@ -48,19 +48,27 @@ TRect DeviceBounds(const Dc& D)
 Region DrawableRegion(const Dc& D)
 {
     Region r(DeviceBounds(D));
+    if (D.Visible)
+        r.Intersect(*D.Visible);
     if (D.State.Clip)
         r.Intersect(*D.State.Clip);
     return r;
 }
 
+TPoint DeviceOffset(const Dc& D)
+{
+    return {D.State.ViewportOrg.X + D.Origin.X, D.State.ViewportOrg.Y + D.Origin.Y};
+}
+
 TPoint ToDevice(const Dc& D, int X, int Y)
 {
-    return {X + D.State.ViewportOrg.X, Y + D.State.ViewportOrg.Y};
+    const TPoint o = DeviceOffset(D);
+    return {X + o.X, Y + o.Y};
 }
 
 TRect ToDevice(const Dc& D, const TRect& R)
 {
-    const TPoint o = D.State.ViewportOrg;
+    const TPoint o = DeviceOffset(D);
     return {R.Left + o.X, R.Top + o.Y, R.Right + o.X, R.Bottom + o.Y};
 }
 

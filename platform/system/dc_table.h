@@ -47,6 +47,12 @@ struct Dc {
     std::vector<DcState> Saved;
     std::shared_ptr<Recording> Record; // every drawing call is also recorded
     HWND Window = 0;
+    // A window's context draws on its top-level window's surface: device
+    // (0, 0) lies at Origin there, and only the Visible part (surface
+    // pixels: the window's area less what covers it) can be drawn on.
+    // Clip regions and records are kept in surface pixels.
+    TPoint Origin;
+    std::optional<Region> Visible;
 };
 
 // A context with the default objects selected.
@@ -59,5 +65,7 @@ TRect DeviceBounds(const Dc& D);
 Region DrawableRegion(const Dc& D);
 TPoint ToDevice(const Dc& D, int X, int Y);
 TRect ToDevice(const Dc& D, const TRect& R);
+// The total offset from logical coordinates to surface pixels.
+TPoint DeviceOffset(const Dc& D);
 
 } // namespace pfsys

@@ -102,8 +102,15 @@ void Submit(Dc& D, DrawRecord R)
 {
     if (D.Target)
         Paint(D, R);
-    if (D.Record)
-        D.Record->Records.push_back(std::move(R));
+    if (!D.Record)
+        return;
+    // A window's context records in its own device coordinates, not in
+    // the pixels of the surface it shares with its top-level window.
+    if (D.Origin.X != 0 || D.Origin.Y != 0) {
+        const TPoint o = D.Origin;
+        R = MapRecord(R, Mapping{TRect{o.X, o.Y, o.X + 1, o.Y + 1}, TRect{0, 0, 1, 1}});
+    }
+    D.Record->Records.push_back(std::move(R));
 }
 
 void Paint(Dc& D, const DrawRecord& R)

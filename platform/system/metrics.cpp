@@ -1,5 +1,6 @@
 #include "platform/system/metrics.h"
 
+#include "platform/system/fonts.h"
 #include "platform/system/window_rect.h"
 
 #include <algorithm>
@@ -74,10 +75,18 @@ int GetSystemMetrics(int Index) noexcept
 
 bool SystemParametersInfo(UINT Action, UINT Param, void* Out, UINT WinIni) noexcept
 {
-    if (Action != SPI_GETWHEELSCROLLLINES || !Out)
+    if (!Out)
         return false;
-    *static_cast<UINT*>(Out) = 3;
-    return true;
+    switch (Action) {
+    case SPI_GETWHEELSCROLLLINES:
+        *static_cast<UINT*>(Out) = 3;
+        return true;
+    case SPI_GETNONCLIENTMETRICS:
+        GetNonClientMetrics(*static_cast<NONCLIENTMETRICS*>(Out));
+        return true;
+    default:
+        return false;
+    }
 }
 
 UINT GetDoubleClickTime() noexcept

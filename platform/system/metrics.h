@@ -29,7 +29,9 @@ constexpr int SM_CMONITORS = 80;
 PFSYS_API int GetSystemMetrics(int Index) noexcept;
 
 constexpr UINT SPI_GETWHEELSCROLLLINES = 0x0068;
-// Only the wheel's lines per notch (3, written to a UINT) are answered here.
+// The wheel's lines per notch (SPI_GETWHEELSCROLLLINES: 3, written to a
+// UINT) and the non-client metrics (SPI_GETNONCLIENTMETRICS, written to a
+// NONCLIENTMETRICS of fonts.h, whose message font is the default UI font).
 PFSYS_API bool SystemParametersInfo(UINT Action, UINT Param, void* Out, UINT WinIni) noexcept;
 PFSYS_API UINT GetDoubleClickTime() noexcept;
 

@@ -4,6 +4,7 @@
 #include "platform/system/messages.h"
 #include "platform/system/module.h"
 #include "platform/system/mouse.h"
+#include "platform/system/paint.h"
 #include "platform/system/window_proc.h"
 #include "platform/system/window_styles.h"
 #include "platform/system/window_table.h"
@@ -74,7 +75,11 @@ HWND CreateWindowEx(const TWindowCreate& Params) noexcept
     pfsys::LinkWindow(w, child ? Params.WndParent : 0);
     const HWND h = w.Handle;
     SendMessage(h, WM_CREATE, 0, 0);
-    return IsWindow(h) ? h : 0;
+    if (!IsWindow(h))
+        return 0;
+    if (IsWindowVisible(h))
+        pfsys::InvalidateTree(h);
+    return h;
 }
 
 bool DestroyWindow(HWND h) noexcept
@@ -202,7 +207,10 @@ std::intptr_t SetWindowLong(HWND h, int Index, std::intptr_t Value) noexcept
     const std::intptr_t old = GetWindowLong(h, Index);
     const DWORD kept = WS_VISIBLE | WS_DISABLED | WS_CHILD;
     switch (Index) {
-    case GWL_STYLE: w->Style = (static_cast<DWORD>(Value) & ~kept) | (w->Style & kept); break;
+    case GWL_STYLE:
+        w->Style = (static_cast<DWORD>(Value) & ~kept) | (w->Style & kept);
+        w->FrameDirty = true;
+        break;
     case GWL_EXSTYLE: w->ExStyle = static_cast<DWORD>(Value); break;
     case GWL_ID: w->Id = static_cast<int>(Value); break;
     default: return 0;
@@ -233,8 +241,12 @@ bool ShowWindow(HWND h, int Command) noexcept
         SendMessage(h, WM_SHOWWINDOW, show, 0);
         if (!(w = FindWindowRecord(h)))
             return wasVisible;
-        w->Style = show ? (w->Style | WS_VISIBLE) : (w->Style & ~WS_VISIBLE);
         if (!show)
+            pfsys::InvalidateUnder(h);
+        w->Style = show ? (w->Style | WS_VISIBLE) : (w->Style & ~WS_VISIBLE);
+        if (show)
+            pfsys::InvalidateTree(h);
+        else
             pfsys::HideWindowInput(h);
     }
     const bool activate = Command == SW_SHOW || Command == SW_SHOWNORMAL;

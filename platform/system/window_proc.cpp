@@ -3,6 +3,7 @@
 #include "platform/system/focus.h"
 #include "platform/system/messages.h"
 #include "platform/system/mouse.h"
+#include "platform/system/frame_paint.h"
 #include "platform/system/paint.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
@@ -87,7 +88,17 @@ LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(w->Text.size());
     case WM_PAINT:
-        ValidateRect(h, nullptr);
+        if (W == 0) {
+            PAINTSTRUCT ps;
+            BeginPaint(h, ps);
+            EndPaint(h, ps);
+        }
+        return 0;
+    case WM_NCPAINT:
+        pfsys::PaintFrame(h);
+        return 0;
+    case WM_SETREDRAW:
+        w->Redraw = W != 0;
         return 0;
     case WM_CLOSE:
         DestroyWindow(h);

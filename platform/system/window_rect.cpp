@@ -2,6 +2,7 @@
 
 #include "platform/system/focus.h"
 #include "platform/system/messages.h"
+#include "platform/system/paint.h"
 #include "platform/system/window.h"
 #include "platform/system/window_proc.h"
 #include "platform/system/window_styles.h"
@@ -160,7 +161,11 @@ bool SetWindowPos(HWND h, HWND InsertAfter, int X, int Y, int Width, int Height,
         r = TRect{r.Left, r.Top, r.Left + std::max(0, Width), r.Top + std::max(0, Height)};
     const bool moved = r.Left != w->Bounds.Left || r.Top != w->Bounds.Top;
     const bool sized = r.Width() != w->Bounds.Width() || r.Height() != w->Bounds.Height();
+    if (moved || sized)
+        pfsys::InvalidateUnder(h);
     w->Bounds = r;
+    if (moved || sized)
+        pfsys::InvalidateTree(h);
     if (!(Flags & SWP_NOZORDER))
         ApplyZOrder(*w, InsertAfter);
     if (moved)

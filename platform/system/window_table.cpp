@@ -87,6 +87,7 @@ void EraseWindowRecord(HWND h)
     ForgetWindowMouse(h);
     ForgetWindowTimers(h);
     ForgetWindowMessages(h);
+    ForgetWindowCaret(h);
     for (auto& [handle, other] : Windows().Windows)
         if (other->Owner == h)
             other->Owner = 0;
@@ -118,7 +119,9 @@ TRect NonClientInsets(const Window& w)
     int caption = 0;
     if ((w.Style & WS_CAPTION) == WS_CAPTION)
         caption = (w.ExStyle & WS_EX_TOOLWINDOW) ? 15 : 19;
-    return TRect{frame, frame + caption, frame, frame};
+    const int vertBar = (w.Style & WS_VSCROLL) ? ScrollBarSize : 0;
+    const int horzBar = (w.Style & WS_HSCROLL) ? ScrollBarSize : 0;
+    return TRect{frame, frame + caption, frame + vertBar, frame + horzBar};
 }
 
 } // namespace pfsys

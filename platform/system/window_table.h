@@ -3,13 +3,27 @@
 // when a window goes away.
 #pragma once
 
+#include "platform/system/surface.h"
 #include "platform/system/window_types.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace pfsys {
+
+// One of a window's own scroll bars. Whether it shows is the window's
+// WS_HSCROLL / WS_VSCROLL style bit, so that the client area follows it.
+struct ScrollBarState {
+    int Min = 0;
+    int Max = 100;
+    int Page = 0;
+    int Pos = 0;
+    int TrackPos = 0;
+    bool Tracking = false;  // a thumb drag is under way: TrackPos holds
+    bool Disabled = false;  // shown without anything to scroll
+};
 
 struct Window {
     HWND Handle = 0;
@@ -30,6 +44,12 @@ struct Window {
     bool UpdateErase = false;
     std::uint32_t InvalidateSerial = 0;
     bool Destroying = false;
+    bool Redraw = true;           // WM_SETREDRAW
+    bool FrameDirty = true;       // WM_NCPAINT is due with the next paint
+    ScrollBarState Bars[2];       // SB_HORZ, SB_VERT
+    // A top-level window's pixels, its children's included; made on first
+    // use and kept at the window's size.
+    std::shared_ptr<Surface> Pixels;
 };
 
 // Null when the handle names no live window.
@@ -46,7 +66,10 @@ void UnlinkWindow(Window& w);
 // Removes the record and tells the other concerns; sends nothing.
 void EraseWindowRecord(HWND h);
 
-// Non-client insets (left, top, right, bottom) that the style implies.
+// The width of a vertical bar and the height of a horizontal one.
+constexpr int ScrollBarSize = 17;
+// Non-client insets (left, top, right, bottom) that the style implies,
+// scroll bars included.
 TRect NonClientInsets(const Window& w);
 
 // Notices to the other concerns; none of them sends messages.
@@ -54,6 +77,7 @@ void ForgetWindowFocus(HWND h);   // focus and active window
 void ForgetWindowMouse(HWND h);   // capture, click memory
 void ForgetWindowTimers(HWND h);
 void ForgetWindowMessages(HWND h);
+void ForgetWindowCaret(HWND h);
 // Window removal without messages, used when a module unregisters.
 void RemoveWindowSilently(HWND h);
 

@@ -11,6 +11,9 @@ TEST(Paint, InvalidationAccumulatesAndPaintingValidates)
     WindowRecorder rec;
     const HWND main = rec.Make(0, TRect{0, 0, 100, 100});
     TRect r;
+    ASSERT_TRUE(GetUpdateRect(main, r)) << "a window that appears needs painting";
+    EXPECT_EQ(r, (TRect{0, 0, 100, 100}));
+    rec.Pump();
     EXPECT_FALSE(GetUpdateRect(main, r));
     const TRect a{10, 10, 20, 20}, b{50, 40, 60, 200};
     InvalidateRect(main, &a, false);

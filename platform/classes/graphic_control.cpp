@@ -1,0 +1,36 @@
+#include "platform/classes/graphic_control.h"
+
+#include "platform/system/messages.h"
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), canvas(std::make_unique<TControlCanvas>())
+{
+    canvas->SetControl(this);
+}
+
+TGraphicControl::~TGraphicControl()
+{
+    canvas->FreeHandle();
+}
+
+void TGraphicControl::Dispatch(TMessage& Message)
+{
+    if (Message.Msg == WM_PAINT)
+        WMPaint(Message);
+    else
+        inherited::Dispatch(Message);
+}
+
+void TGraphicControl::WMPaint(TMessage& Message)
+{
+    const HDC dc = static_cast<HDC>(Message.WParam);
+    if (!dc)
+        return;
+    canvas->SetPaintHandle(dc);
+    try {
+        Paint();
+    } catch (...) {
+        canvas->SetPaintHandle(0);
+        throw;
+    }
+    canvas->SetPaintHandle(0);
+}

@@ -1,0 +1,144 @@
+#include "platform/system/frame_paint.h"
+
+#include "platform/system/dc.h"
+#include "platform/system/draw.h"
+#include "platform/system/focus.h"
+#include "platform/system/fonts.h"
+#include "platform/system/gdi_objects.h"
+#include "platform/system/scroll_bars.h"
+#include "platform/system/text.h"
+#include "platform/system/window.h"
+#include "platform/system/window_dc.h"
+#include "platform/system/window_styles.h"
+#include "platform/system/window_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pfsys {
+
+namespace {
+
+void Fill(HDC Dc, const TRect& R, int SysColor)
+{
+    FillRect(Dc, R, static_cast<HBRUSH>(SysColor + 1));
+}
+
+// Outer borders; answers the rectangle inside them.
+TRect PaintBorders(HDC Dc, const Window& W, TRect R)
+{
+    if (W.Style & (WS_THICKFRAME | WS_DLGFRAME)) {
+        DrawEdge(Dc, R, EDGE_RAISED, BF_RECT | BF_ADJUST);
+        const int face = (W.Style & WS_THICKFRAME) ? 2 : 1;
+        for (int i = 0; i < face; ++i) {
+            FrameRect(Dc, R, static_cast<HBRUSH>(COLOR_BTNFACE + 1));
+            R = TRect{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+        }
+    } else if (W.Style & WS_BORDER) {
+        FrameRect(Dc, R, static_cast<HBRUSH>(COLOR_WINDOWFRAME + 1));
+        R = TRect{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+    }
+    return R;
+}
+
+TRect PaintCaption(HDC Dc, const Window& W, TRect R)
+{
+    if ((W.Style & WS_CAPTION) != WS_CAPTION)
+        return R;
+    const int height = (W.ExStyle & WS_EX_TOOLWINDOW) ? 15 : 19;
+    const bool active = GetActiveWindow() == W.Handle;
+    TRect band{R.Left, R.Top, R.Right, R.Top + height};
+    Fill(Dc, band, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    NONCLIENTMETRICS metrics;
+    GetNonClientMetrics(metrics);
+    const HGDIOBJ old = SelectObject(Dc, CreateFontIndirect(metrics.lfCaptionFont));
+    SetBkMode(Dc, TRANSPARENT);
+    SetTextColor(Dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    TRect text{band.Left + 3, band.Top, band.Right - 3, band.Bottom};
+    DrawText(Dc, W.Text, text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    SelectObject(Dc, old);
+    return TRect{R.Left, band.Bottom, R.Right, R.Bottom};
+}
+
+// A small filled triangle pointing along (Dx, Dy) in the middle of R.
+void PaintArrow(HDC Dc, const TRect& R, int Dx, int Dy, bool Enabled)
+{
+    const int cx = (R.Left + R.Right) / 2, cy = (R.Top + R.Bottom) / 2;
+    const int a = 3;
+    std::array<TPoint, 3> p;
+    if (Dy != 0)
+        p = {TPoint{cx - a, cy - Dy * a / 2}, TPoint{cx + a, cy - Dy * a / 2}, TPoint{cx, cy + Dy * (a + 1) / 2}};
+    else
+        p = {TPoint{cx - Dx * a / 2, cy - a}, TPoint{cx - Dx * a / 2, cy + a}, TPoint{cx + Dx * (a + 1) / 2, cy}};
+    const HBRUSH brush = GetSysColorBrush(Enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    const HGDIOBJ oldBrush = SelectObject(Dc, brush);
+    const HGDIOBJ oldPen = SelectObject(Dc, GetStockObject(NULL_PEN));
+    Polygon(Dc, p);
+    SelectObject(Dc, oldPen);
+    SelectObject(Dc, oldBrush);
+}
+
+void PaintButton(HDC Dc, TRect R)
+{
+    DrawFrameControl(Dc, R, DFC_BUTTON, DFCS_BUTTONPUSH);
+}
+
+// One bar in R: two arrow buttons and a thumb in the track between them.
+void PaintBar(HDC Dc, const ScrollBarState& S, TRect R, bool Vertical)
+{
+    Fill(Dc, R, COLOR_SCROLLBAR);
+    const int length = Vertical ? R.Height() : R.Width();
+    const int button = std::min(ScrollBarSize, length / 2);
+    const TRect first = Vertical ? TRect{R.Left, R.Top, R.Right, R.Top + button}
+                                 : TRect{R.Left, R.Top, R.Left + button, R.Bottom};
+    const TRect last = Vertical ? TRect{R.Left, R.Bottom - button, R.Right, R.Bottom}
+                                : TRect{R.Right - button, R.Top, R.Right, R.Bottom};
+    const bool enabled = !S.Disabled;
+    PaintButton(Dc, first);
+    PaintButton(Dc, last);
+    PaintArrow(Dc, first, Vertical ? 0 : -1, Vertical ? -1 : 0, enabled);
+    PaintArrow(Dc, last, Vertical ? 0 : 1, Vertical ? 1 : 0, enabled);
+    const int track = length - 2 * button;
+    const long long range = static_cast<long long>(S.Max) - S.Min + 1;
+    if (!enabled || track < 8 || range <= 0)
+        return;
+    const int thumb = S.Page > 0 ? static_cast<int>(std::max<long long>(track * static_cast<long long>(S.Page) / range, 8))
+                                 : ScrollBarSize;
+    const long long travel = std::max<long long>(range - std::max(S.Page, 1), 1);
+    const int at = button + static_cast<int>((track - thumb) * (static_cast<long long>(S.Pos) - S.Min) / travel);
+    const TRect knob = Vertical ? TRect{R.Left, R.Top + at, R.Right, R.Top + at + thumb}
+                                : TRect{R.Left + at, R.Top, R.Left + at + thumb, R.Bottom};
+    PaintButton(Dc, knob);
+}
+
+void PaintBars(HDC Dc, const Window& W, const TRect& R)
+{
+    const bool vert = W.Style & WS_VSCROLL, horz = W.Style & WS_HSCROLL;
+    const int right = R.Right - (vert ? ScrollBarSize : 0), bottom = R.Bottom - (horz ? ScrollBarSize : 0);
+    if (vert)
+        PaintBar(Dc, W.Bars[SB_VERT], TRect{right, R.Top, R.Right, bottom}, true);
+    if (horz)
+        PaintBar(Dc, W.Bars[SB_HORZ], TRect{R.Left, bottom, right, R.Bottom}, false);
+    if (vert && horz)
+        Fill(Dc, TRect{right, bottom, R.Right, R.Bottom}, COLOR_BTNFACE);
+}
+
+} // namespace
+
+void PaintFrame(HWND h)
+{
+    const Window* w = FindWindowRecord(h);
+    if (!w)
+        return;
+    const HDC dc = GetWindowDC(h);
+    if (!dc)
+        return;
+    TRect r = PaintBorders(dc, *w, TRect{0, 0, w->Bounds.Width(), w->Bounds.Height()});
+    r = PaintCaption(dc, *w, r);
+    if (w->ExStyle & WS_EX_CLIENTEDGE)
+        DrawEdge(dc, r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    PaintBars(dc, *w, r);
+    ReleaseDC(h, dc);
+}
+
+} // namespace pfsys

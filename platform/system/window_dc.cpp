@@ -1,0 +1,163 @@
+#include "platform/system/window_dc.h"
+
+#include "platform/system/bitmaps.h"
+#include "platform/system/dc_table.h"
+#include "platform/system/png_file.h"
+#include "platform/system/window.h"
+#include "platform/system/window_rect.h"
+#include "platform/system/window_styles.h"
+#include "platform/system/window_table.h"
+
+#include <algorithm>
+
+using pfsys::FindWindowRecord;
+using pfsys::Region;
+using pfsys::Window;
+
+namespace {
+
+HWND TopLevelOf(HWND h)
+{
+    return GetAncestor(h, GA_ROOT);
+}
+
+TRect Moved(const TRect& R, int Dx, int Dy)
+{
+    return TRect{R.Left + Dx, R.Top + Dy, R.Right + Dx, R.Bottom + Dy};
+}
+
+bool Shown(const Window& w)
+{
+    return (w.Style & WS_VISIBLE) != 0;
+}
+
+// Takes away the visible windows of List that come after From (above it in
+// the z-order); all of them when From is 0.
+void SubtractAbove(Region& R, const std::vector<HWND>& List, HWND From)
+{
+    bool above = From == 0;
+    for (HWND h : List) {
+        if (h == From) {
+            above = true;
+            continue;
+        }
+        const Window* w = FindWindowRecord(h);
+        if (above && w && Shown(*w))
+            R.Subtract(pfsys::SurfaceRect(h, false));
+    }
+}
+
+// What the window may draw on, in surface pixels.
+Region VisibleRegion(const Window& W, bool Client)
+{
+    Region r(pfsys::SurfaceRect(W.Handle, Client));
+    const Window* w = &W;
+    for (; w->Parent; w = FindWindowRecord(w->Parent)) {
+        if (!Shown(*w) || !w->Redraw)
+            return Region();
+        r.Intersect(pfsys::SurfaceRect(w->Parent, true));
+        SubtractAbove(r, FindWindowRecord(w->Parent)->Children, w->Handle);
+    }
+    if (!w->Redraw)
+        return Region();
+    SubtractAbove(r, W.Children, 0);
+    return r;
+}
+
+} // namespace
+
+namespace pfsys {
+
+std::shared_ptr<Surface> WindowSurface(HWND TopLevel)
+{
+    Window* w = FindWindowRecord(TopLevel);
+    if (!w)
+        return nullptr;
+    const int width = w->Bounds.Width(), height = w->Bounds.Height();
+    if (w->Pixels && w->Pixels->Width == width && w->Pixels->Height == height)
+        return w->Pixels;
+    auto fresh = std::make_shared<Surface>(width, height, false);
+    if (w->Pixels)
+        for (int y = 0; y < std::min(height, w->Pixels->Height); ++y)
+            for (int x = 0; x < std::min(width, w->Pixels->Width); ++x)
+                fresh->At(x, y) = w->Pixels->At(x, y);
+    w->Pixels = std::move(fresh);
+    return w->Pixels;
+}
+
+TRect SurfaceRect(HWND h, bool Client)
+{
+    TRect top, own;
+    GetWindowRect(TopLevelOf(h), top);
+    GetWindowRect(h, own);
+    if (Client) {
+        TPoint origin{0, 0};
+        ClientToScreen(h, origin);
+        TRect client;
+        GetClientRect(h, client);
+        own = Moved(client, origin.X, origin.Y);
+    }
+    return Moved(own, -top.Left, -top.Top);
+}
+
+HDC MakeWindowDc(HWND h, bool Client, const TRect* ClientClip)
+{
+    const Window* w = FindWindowRecord(h);
+    if (!w)
+        return 0;
+    Dc& d = AddDc(DcKind::Window);
+    d.Window = h;
+    d.Target = WindowSurface(TopLevelOf(h));
+    const TRect area = SurfaceRect(h, Client);
+    d.Origin = TPoint{area.Left, area.Top};
+    Region visible = VisibleRegion(*w, Client);
+    if (ClientClip) {
+        const TRect client = SurfaceRect(h, true);
+        visible.Intersect(Moved(*ClientClip, client.Left, client.Top));
+    }
+    d.Visible = std::move(visible);
+    return d.Handle;
+}
+
+} // namespace pfsys
+
+HDC GetWindowDC(HWND Window) noexcept
+{
+    try {
+        return Window ? pfsys::MakeWindowDc(Window, false, nullptr) : GetDC(0);
+    } catch (...) {
+        return 0;
+    }
+}
+
+HBITMAP CopyWindowBitmap(HWND Window) noexcept
+{
+    try {
+        if (!IsWindow(Window))
+            return 0;
+        const std::shared_ptr<pfsys::Surface> s = pfsys::WindowSurface(TopLevelOf(Window));
+        const TRect r = pfsys::SurfaceRect(Window, false);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(r.Width(), 0)) * std::max(r.Height(), 0));
+        for (int y = 0; y < r.Height(); ++y)
+            for (int x = 0; x < r.Width(); ++x) {
+                const int sx = r.Left + x, sy = r.Top + y;
+                if (sx >= 0 && sy >= 0 && sx < s->Width && sy < s->Height)
+                    pixels[static_cast<std::size_t>(y) * r.Width() + x] = s->At(sx, sy);
+            }
+        return CreateBitmap(r.Width(), r.Height(), 1, 32, pixels.data());
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool SaveWindowPng(HWND Window, const std::string& Path, std::string& Error) noexcept
+{
+    const HBITMAP b = CopyWindowBitmap(Window);
+    if (!b) {
+        Error = "not a window";
+        return false;
+    }
+    const bool saved = SavePng(b, Path, Error);
+    DeleteObject(b);
+    return saved;
+}
