@@ -5,10 +5,12 @@
 #include "platform/classes/application.h"
 #include "platform/classes/arithmetic.h"
 #include "platform/classes/button.h"
+#include "platform/classes/image.h"
 #include "platform/classes/screen.h"
 #include "platform/system/dc.h"
 #include "platform/system/fonts.h"
 #include "platform/system/help.h"
+#include "platform/system/icons.h"
 #include "platform/system/text.h"
 
 #include <algorithm>
@@ -50,9 +52,12 @@ TMsgDlgBtn CancelButtonOf(TMsgDlgButtons Buttons)
     return Buttons.Contains(mbCancel) ? mbCancel : Buttons.Contains(mbNo) ? mbNo : mbOK;
 }
 
-bool HasIcon(TMsgDlgType DlgType)
+// By dialog type; custom boxes have none.
+constexpr UINT kIcons[] = {IDI_EXCLAMATION, IDI_HAND, IDI_ASTERISK, IDI_QUESTION, 0};
+
+UINT IconOf(TMsgDlgType DlgType)
 {
-    return DlgType != mtCustom;
+    return kIcons[DlgType];
 }
 
 int ButtonCount(TMsgDlgButtons Buttons)
@@ -135,6 +140,15 @@ std::string DoubledAmpersands(const std::string& Text)
     return result;
 }
 
+void AddIcon(TCustomForm* Form, UINT Icon, TPoint At)
+{
+    auto* image = new TImage(Form);
+    image->SetName("Image");
+    image->GetPicture()->GetIcon()->SetHandle(LoadIcon(Icon));
+    image->SetBounds(At.X, At.Y, kIconSize, kIconSize);
+    image->SetParent(Form);
+}
+
 } // namespace
 
 TEDAClientMessageForm::TEDAClientMessageForm(TComponent* AOwner)
@@ -169,7 +183,8 @@ TEDAClientMessageForm* CreateClientMessageForm(const std::string& Message, TMsgD
     const TRect text = measure.TextExtent(Message);
     int iconTextWidth = text.Right;
     int iconTextHeight = text.Bottom;
-    if (HasIcon(DlgType)) {
+    const UINT icon = IconOf(DlgType);
+    if (icon != 0) {
         iconTextWidth += m.HorzSpacing + kIconSize;
         iconTextHeight = std::max(iconTextHeight, kIconSize);
     }
@@ -181,6 +196,8 @@ TEDAClientMessageForm* CreateClientMessageForm(const std::string& Message, TMsgD
     form->SetLeft(Screen->GetWidth() / 2 - form->GetWidth() / 2);
     form->SetTop(Screen->GetHeight() / 2 - form->GetHeight() / 2);
     form->SetCaption(Application->GetTitle());
+    if (icon != 0)
+        AddIcon(form.get(), icon, TPoint{m.HorzMargin, m.VertMargin});
 
     int left = (clientWidth - groupWidth) / 2;
     const int top = iconTextHeight + m.VertMargin + m.VertSpacing;

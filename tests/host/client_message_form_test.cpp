@@ -7,9 +7,11 @@
 #include "platform/classes/application.h"
 #include "platform/classes/button.h"
 #include "platform/classes/canvas.h"
+#include "platform/classes/image.h"
 #include "platform/classes/arithmetic.h"
 #include "platform/system/focus.h"
 #include "platform/system/help.h"
+#include "platform/system/icons.h"
 #include "platform/system/metrics.h"
 #include "platform/system/window.h"
 
@@ -45,6 +47,20 @@ TShownBox Describe(TCustomForm& Form)
     box.Owner = GetWindowOwner(Form.GetHandle());
     box.Bounds = Form.GetBoundsRect();
     return box;
+}
+
+// Dialog units of a font: the mean width of the 52 letters and the line
+// height.
+TSize AverageCharSize(TFont* Font)
+{
+    TCanvas canvas;
+    const HDC screen = GetDC(0);
+    canvas.SetHandle(screen);
+    canvas.SetFont(Font);
+    const TSize letters = canvas.TextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    canvas.SetHandle(0);
+    ReleaseDC(0, screen);
+    return TSize{letters.cx / 52, letters.cy};
 }
 
 // The host's main window lies on the second of two monitors and is active;
@@ -167,17 +183,7 @@ TEST_F(MessageBoxes, ButtonsLieInTableOrderCentredBelowTheText)
     EXPECT_EQ(buttons[0]->GetDefault(), true) << "no OK: Yes is the default";
     EXPECT_EQ(buttons[1]->GetCancel(), true);
 
-    // Dialog units of the message font: the mean width of the 52 letters and
-    // the line height.
-    TCanvas canvas;
-    const HDC screen = GetDC(0);
-    canvas.SetHandle(screen);
-    canvas.SetFont(form->GetFont());
-    const TSize letters = canvas.TextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    canvas.SetHandle(0);
-    ReleaseDC(0, screen);
-    const int x = letters.cx / 52;
-    const int y = letters.cy;
+    const auto [x, y] = AverageCharSize(form->GetFont());
     const int width = MulDiv(50, x, 4);
     const int gap = MulDiv(4, x, 4);
     const int top = 32 + MulDiv(8, y, 8) + MulDiv(10, y, 8); // one line of text beside a 32-pixel icon
@@ -194,6 +200,28 @@ TEST_F(MessageBoxes, ButtonsLieInTableOrderCentredBelowTheText)
     EXPECT_EQ(form->GetLeft(), 1920 / 2 - form->GetWidth() / 2) << "laid out on the primary screen";
     EXPECT_EQ(form->GetCaption(), Application->GetTitle());
     EXPECT_EQ(form->GetOwner(), static_cast<TComponent*>(Application));
+}
+
+TEST_F(MessageBoxes, EachTypeShowsItsSystemIconAtTheMargins)
+{
+    const struct {
+        TMsgDlgType Type;
+        UINT Icon;
+    } rows[] = {{mtWarning, IDI_EXCLAMATION}, {mtError, IDI_HAND}, {mtInformation, IDI_ASTERISK},
+                {mtConfirmation, IDI_QUESTION}, {mtCustom, 0}};
+    for (const auto& r : rows) {
+        std::unique_ptr<TEDAClientMessageForm> form(CreateClientMessageForm("Text", r.Type, {mbOK}));
+        auto* image = UiDriver::Find<TImage>(form.get(), "Image");
+        if (r.Icon == 0) {
+            EXPECT_EQ(image, nullptr);
+            continue;
+        }
+        ASSERT_NE(image, nullptr) << r.Type;
+        EXPECT_EQ(image->GetPicture()->GetIcon()->GetHandle(), LoadIcon(r.Icon));
+        const auto [x, y] = AverageCharSize(form->GetFont());
+        EXPECT_EQ(image->GetBoundsRect(), (TRect{MulDiv(8, x, 4), MulDiv(8, y, 8), MulDiv(8, x, 4) + 32, MulDiv(8, y, 8) + 32}));
+        EXPECT_EQ(image->GetParent(), form.get());
+    }
 }
 
 TEST_F(MessageBoxes, AGivenPositionReplacesTheCentring)
