@@ -1,5 +1,10 @@
 #include "platform/classes/button.h"
 
+#include "platform/system/text.h"
+
+#include "platform/classes/control_paint.h"
+
+#include "platform/classes/typinfo.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window_styles.h"
 
@@ -7,7 +12,7 @@ namespace {
 constexpr NativeInt DLGC_BUTTON = 0x2000;
 } // namespace
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner)
+TButton::TButton(TComponent* AOwner) : TCustomControl(AOwner)
 {
     ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption};
     SetTabStop(true);
@@ -96,3 +101,23 @@ void TButton::KeyUp(Word& Key, TShiftState Shift)
         Click();
     }
 }
+
+// A raised face with the caption in its middle; the default button gets a
+// dark outline, the pressed look is not kept headless.
+void TButton::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    TRect r = GetClientRect();
+    if (Active)
+        Frame3D(canvas, r, cl3DDkShadow, cl3DDkShadow);
+    DrawRaisedEdge(canvas, r);
+    FillWith(canvas, r, GetColor());
+    DrawCaption(canvas, GetCaption(), r, DT_SINGLELINE | DT_CENTER | DT_VCENTER, GetEnabled());
+}
+
+BEGIN_PUBLISHED(TButton)
+    PROPERTY(Cancel, GetCancel, SetCancel).Default(false),
+    PROPERTY(Default, GetDefault, SetDefault).Default(false),
+    PROPERTY(ModalResult, GetModalResult, SetModalResult).Default(0),
+END_PUBLISHED

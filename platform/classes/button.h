@@ -4,10 +4,12 @@
 // the focus. Its ModalResult goes to the form after OnClick.
 #pragma once
 
+#include "platform/classes/custom_control.h"
 #include "platform/classes/form.h"
 
-class TButton : public TWinControl {
-    DECLARE_CLASS(TButton, TWinControl)
+class TButton : public TCustomControl {
+    DECLARE_CLASS(TButton, TCustomControl)
+    DECLARE_PUBLISHED(TButton)
 public:
     explicit TButton(TComponent* AOwner);
 
@@ -22,6 +24,7 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    void Paint() override;
     void CreateParams(TCreateParams& Params) override;
     bool TakesFocusOnClick() const override { return true; }
     void KeyDown(Word& Key, TShiftState Shift) override;

@@ -48,6 +48,10 @@ public:
     // when it is freed, and the other way round. Components with the same
     // owner need no entry: the owner tells all its components.
     void FreeNotification(TComponent* AComponent);
+
+    // The reader places each child read inside another component's record
+    // here before reading its properties; controls take it as their parent.
+    virtual void SetParentComponent(TComponent* Value) {}
     void RemoveFreeNotification(TComponent* AComponent);
 
 protected:

@@ -21,6 +21,7 @@ inline constexpr const char* SSetSizeError = "Error setting stream size";
 inline constexpr const char* SUnknownProperty = "Property %s does not exist";
 inline constexpr const char* SClassNotFound = "Class %s not found";
 inline constexpr const char* SInvalidPropertyValue = "Invalid property value";
+inline constexpr const char* SMethodNotFound = "Method %s not found";
 inline constexpr const char* SDuplicateName = "A component named %s already exists";
 inline constexpr const char* SIntfCastError = "Interface not supported";
 inline constexpr const char* SInvalidGUID = "'%s' is not a valid GUID value";

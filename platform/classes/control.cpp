@@ -3,6 +3,7 @@
 #include "platform/classes/class_module.h"
 #include "platform/classes/control_capture.h"
 #include "platform/classes/form.h"
+#include "platform/classes/menus.h"
 #include "platform/classes/win_control.h"
 #include "platform/system/mouse.h"
 #include "platform/system/paint.h"
@@ -34,6 +35,26 @@ void TControl::SetParent(TWinControl* AParent)
         Parent->RemoveControl(this);
     if (AParent)
         AParent->InsertControl(this);
+}
+
+void TControl::SetParentComponent(TComponent* Value)
+{
+    if (auto* parent = dynamic_cast<TWinControl*>(Value))
+        SetParent(parent);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* Value)
+{
+    PopupMenu = Value;
+    if (Value)
+        Value->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation)
+{
+    inherited::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == PopupMenu)
+        PopupMenu = nullptr;
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -217,6 +238,9 @@ void TControl::Dispatch(TMessage& Message)
     case WM_SETTEXT:
         HandleTextMessage(Message);
         return;
+    case WM_CONTEXTMENU:
+        WMContextMenu(Message);
+        return;
     case CM_PARENTCOLORCHANGED:
     case CM_PARENTFONTCHANGED:
         ParentChanged();
@@ -232,6 +256,25 @@ void TControl::HandleTextMessage(TMessage& Message)
     inherited::Dispatch(Message);
     Message.Result = 1;
     Perform(CM_TEXTCHANGED, 0, 0);
+}
+
+// LParam -1 comes from the keyboard: the menu opens at the control's
+// top-left corner. Without a menu of its own the request goes on to the
+// parent, as the system does for windows.
+void TControl::WMContextMenu(TMessage& Message)
+{
+    if (!PopupMenu || !PopupMenu->GetAutoPopup()) {
+        inherited::Dispatch(Message);
+        if (Message.Result == 0 && Parent && !dynamic_cast<TWinControl*>(this))
+            Message.Result = Parent->Perform(WM_CONTEXTMENU, Message.WParam, Message.LParam);
+        return;
+    }
+    TPoint at{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+    if (Message.LParam == -1)
+        at = ClientToScreen(TPoint{0, 0});
+    PopupMenu->SetPopupComponent(this);
+    PopupMenu->Popup(at.X, at.Y);
+    Message.Result = 1;
 }
 
 void TControl::HandleButtonDown(TMessage& Message, TMouseButton Button, bool Double)
@@ -267,6 +310,12 @@ void TControl::HandleButtonUp(TMessage& Message, TMouseButton Button)
         }
     }
     MouseUp(Button, KeysToShiftState(Message.WParam), p.X, p.Y);
+    // A window's own default handling asks for its menu; a windowless
+    // control asks here.
+    if (Button == mbRight && !dynamic_cast<TWinControl*>(this)) {
+        const TPoint s = ClientToScreen(p);
+        Perform(WM_CONTEXTMENU, 0, MAKELPARAM(s.X, s.Y));
+    }
 }
 
 void TControl::DefaultHandler(TMessage& Message)

@@ -16,8 +16,10 @@
 
 class TWinControl;
 class TCustomForm;
+class TPopupMenu;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 enum TControlStyleFlag { csAcceptsControls, csCaptureMouse, csClickEvents, csFramed, csSetCaption, csOpaque,
                          csDoubleClicks };
@@ -41,6 +43,7 @@ using TWndMethod = TEvent<void(TMessage& Message)>;
 
 class TControl : public TComponent {
     DECLARE_CLASS(TControl, TComponent)
+    DECLARE_PUBLISHED(TControl)
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
@@ -48,6 +51,8 @@ public:
     TWinControl* GetParent() const { return Parent; }
     // Moves the control to another parent's control list (nil removes it).
     virtual void SetParent(TWinControl* AParent);
+    // A windowed component read inside this one's record is its parent.
+    void SetParentComponent(TComponent* Value) override;
 
     int GetLeft() const { return Left; }
     int GetTop() const { return Top; }
@@ -98,6 +103,11 @@ public:
     void SetShowHint(bool Value) { ShowHint = Value; }
     Integer GetHelpContext() const { return HelpContext; }
     void SetHelpContext(Integer Value) { HelpContext = Value; }
+    // Opened on WM_CONTEXTMENU (a right-button release, or the keyboard).
+    TPopupMenu* GetPopupMenu() const { return PopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
+    Integer GetTag() const { return Tag; }
+    void SetTag(Integer Value) { Tag = Value; }
 
     // Caption and Text are one string; setting it sends WM_SETTEXT.
     const std::string& GetText() const { return Text; }
@@ -133,6 +143,7 @@ public:
     TNotifyEvent OnResize;
 
 protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     virtual void Click();
     virtual void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -157,6 +168,7 @@ private:
     void HandleButtonDown(TMessage& Message, TMouseButton Button, bool Double);
     void HandleButtonUp(TMessage& Message, TMouseButton Button);
     void HandleTextMessage(TMessage& Message);
+    void WMContextMenu(TMessage& Message);
 
     TWinControl* Parent = nullptr;
     int Left = 0;
@@ -175,6 +187,8 @@ private:
     bool ShowHint = false;
     Integer HelpContext = 0;
     std::string Text;
+    TPopupMenu* PopupMenu = nullptr;
+    Integer Tag = 0;
 };
 
 // The form a control lies on (nil when none).

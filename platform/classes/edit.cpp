@@ -1,11 +1,16 @@
 #include "platform/classes/edit.h"
 
+#include "platform/system/text.h"
+
+#include "platform/classes/control_paint.h"
+
+#include "platform/classes/typinfo.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window_styles.h"
 
 #include <algorithm>
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner)
+TEdit::TEdit(TComponent* AOwner) : TCustomControl(AOwner)
 {
     ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     SetColor(clWindow);
@@ -104,3 +109,19 @@ void TEdit::WMGetDlgCode(TMessage& Message)
 {
     Message.Result = DLGC_WANTCHARS | DLGC_WANTARROWS;
 }
+
+void TEdit::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    TRect r = GetClientRect();
+    DrawSunkenEdge(canvas, r);
+    FillWith(canvas, r, GetEnabled() ? GetColor() : clBtnFace);
+    DrawCaption(canvas, GetText(), TRect{r.Left + 2, r.Top, r.Right - 2, r.Bottom},
+                DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER, GetEnabled());
+}
+
+BEGIN_PUBLISHED(TEdit)
+    PROPERTY(Text, GetText, SetText),
+    PROPERTY(OnChange, OnChange, OnChange),
+END_PUBLISHED

@@ -2,10 +2,11 @@
 // change of the text, however it came.
 #pragma once
 
-#include "platform/classes/win_control.h"
+#include "platform/classes/custom_control.h"
 
-class TEdit : public TWinControl {
-    DECLARE_CLASS(TEdit, TWinControl)
+class TEdit : public TCustomControl {
+    DECLARE_CLASS(TEdit, TCustomControl)
+    DECLARE_PUBLISHED(TEdit)
 public:
     explicit TEdit(TComponent* AOwner);
 
@@ -20,6 +21,7 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    void Paint() override;
     void CreateParams(TCreateParams& Params) override;
     bool TakesFocusOnClick() const override { return true; }
     void KeyDown(Word& Key, TShiftState Shift) override;

@@ -2,6 +2,8 @@
 
 #include "platform/classes/application.h"
 #include "platform/classes/consts.h"
+#include "platform/classes/form_resource.h"
+#include "platform/classes/menus.h"
 #include "platform/classes/screen.h"
 #include "platform/system/focus.h"
 #include "platform/system/keyboard.h"
@@ -27,7 +29,16 @@ TCustomForm::~TCustomForm()
 void TCustomForm::AfterConstruction()
 {
     inherited::AfterConstruction();
+    InitInheritedComponent(this, TForm::StaticClass());
     OnCreate(this);
+}
+
+void TCustomForm::GetChildren(TGetChildProc Proc, TComponent* Root)
+{
+    for (int i = 0; i < GetComponentCount(); ++i)
+        if (TComponent* c = GetComponent(i); !c->Is<TControl>() && !c->Is<TMenuItem>())
+            Proc(c);
+    inherited::GetChildren(Proc, Root);
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value)

@@ -40,7 +40,8 @@ class TCustomForm : public TWinControl {
 public:
     explicit TCustomForm(TComponent* AOwner);
     ~TCustomForm() override;
-    // Runs OnCreate once the form is complete.
+    // Reads the form resources of the class and its ancestors (form_resource.h),
+    // then runs OnCreate.
     void AfterConstruction() override;
 
     TFormBorderStyle GetBorderStyle() const { return BorderStyle; }
@@ -61,6 +62,9 @@ public:
     const std::string& GetHelpFile() const { return HelpFile; }
     void SetHelpFile(const std::string& Value) { HelpFile = Value; }
     bool GetActive() const { return Active; }
+    // For the form resource's ClientWidth / ClientHeight.
+    int GetClientWidthValue() const { return const_cast<TCustomForm*>(this)->GetClientWidth(); }
+    int GetClientHeightValue() const { return const_cast<TCustomForm*>(this)->GetClientHeight(); }
 
     void Show();
     void Hide() { SetVisible(false); }
@@ -100,6 +104,9 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    // Owned components that are not controls (menus, theme objects) come
+    // first, then the controls.
+    void GetChildren(TGetChildProc Proc, TComponent* Root) override;
     void CreateParams(TCreateParams& Params) override;
     // Shows or hides the window: OnShow runs before the form is visible (an
     // exception there goes to the application's handler), then the form is
@@ -137,6 +144,7 @@ private:
 
 class TForm : public TCustomForm {
     DECLARE_CLASS(TForm, TCustomForm)
+    DECLARE_PUBLISHED(TForm)
 public:
     using TCustomForm::TCustomForm;
 };

@@ -16,6 +16,7 @@ class TComponent;
 class TCollection;
 struct TClassInfo;
 struct TPropInfo;
+struct TMethodEntry;
 
 template <class T>
 struct ClassFactory;
@@ -36,6 +37,9 @@ struct TClassInfo {
     // The class's own published properties in declaration order (typinfo.h),
     // null when it declares none.
     std::span<const TPropInfo> (*Published)() = nullptr;
+    // The class's own published methods (method_table.h), by which streamed
+    // event properties are bound; null when it declares none.
+    std::span<const TMethodEntry> (*Methods)() = nullptr;
 
     bool InheritsFrom(TClass Ancestor) const;
 };
@@ -52,6 +56,17 @@ constexpr std::span<const TPropInfo> (*PublishedTableOf())()
     return nullptr;
 }
 
+// The own method table of T when T declares one with DECLARE_METHODS.
+template <class T>
+constexpr std::span<const TMethodEntry> (*MethodTableOf())()
+{
+    if constexpr (requires { typename T::MethodsOwner; }) {
+        if constexpr (std::is_same_v<typename T::MethodsOwner, T>)
+            return &T::PublishedMethods;
+    }
+    return nullptr;
+}
+
 // Declares a class's metadata inside its body. The parent must itself be a
 // declared class (or a template over one, such as TInterfaced<IFoo>; the
 // parent may contain commas). Use as the first line of the class:
@@ -64,7 +79,8 @@ public:                                                                      \
         static const TClassInfo info{#Name, inherited::StaticClass(),        \
                                      ClassFactory<Name>::Create,             \
                                      ClassFactory<Name>::CreateItem,         \
-                                     PublishedTableOf<Name>()};              \
+                                     PublishedTableOf<Name>(),               \
+                                     MethodTableOf<Name>()};                 \
         return &info;                                                        \
     }                                                                        \
     TClass ClassType() const override { return StaticClass(); }              \

@@ -6,7 +6,9 @@
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
+#include "platform/classes/global_components.h"
 #include "platform/classes/memory_stream.h"
+#include "platform/classes/method_table.h"
 #include "platform/classes/object_text.h"
 #include "platform/classes/stream.h"
 #include "platform/classes/text_case.h"
@@ -111,9 +113,11 @@ void TReader::ReadRootComponent(TComponent* ARoot)
             ARoot->SetName(name);
         Track(ARoot);
         ReadData(ARoot, 0);
+        ResolveFixups();
         if (!bracketed)
             CallLoaded(own);
     } catch (...) {
+        fixups.clear();
         if (!bracketed)
             EndLoading(own);
         loaded = nullptr;
@@ -134,15 +138,16 @@ void TReader::ReadData(TComponent* Instance, int Depth)
         ReadProperty(Instance);
     values.ReadListEnd();
     while (!values.EndOfList())
-        ReadChild(Depth + 1);
+        ReadChild(Instance, Depth + 1);
     values.ReadListEnd();
     Instance->ComponentState.Exclude(csReading);
     instanceName = outer;
 }
 
 // A child is found among the root's components by name, or created from the
-// class registry; a child created here and not read whole is freed again.
-void TReader::ReadChild(int Depth)
+// class registry, and placed on Parent before its properties are read; a
+// child created here and not read whole is freed again.
+void TReader::ReadChild(TComponent* Parent, int Depth)
 {
     CheckDepth(Depth);
     TFilerFlags flags = 0;
@@ -161,6 +166,7 @@ void TReader::ReadChild(int Depth)
     try {
         if (created && !name.empty())
             child->SetName(name);
+        child->SetParentComponent(Parent);
         Track(child);
         ReadData(child, Depth);
     } catch (...) {
@@ -228,6 +234,10 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Prop)
         ReadObjectValue(Instance, Prop);
         return;
     }
+    if (kind == tkMethod) {
+        ReadMethodValue(Instance, Prop);
+        return;
+    }
     if (!Prop->Writable)
         throw EReadError(Format(Consts::SReadOnlyProperty, {Prop->Name}));
     switch (kind) {
@@ -237,7 +247,7 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Prop)
     case tkFloat: SetFloatProp(Instance, Prop, ReadFloat()); return;
     case tkString: case tkLString: case tkWString: SetStrProp(Instance, Prop, ReadString()); return;
     case tkVariant: SetVariantProp(Instance, Prop, ReadVariant()); return;
-    default: InvalidValue(); // method pointers are never streamed here
+    default: InvalidValue();
     }
 }
 
@@ -303,16 +313,44 @@ void TReader::ReadObjectValue(TPersistent* Instance, const TPropInfo* Prop)
         break;
     case vaIdent:
         if (Prop->Writable) {
-            TComponent* named = Root->FindComponent(values.ReadIdent());
-            if (!named)
-                InvalidValue();
-            SetObjectProp(Instance, Prop, named);
+            const std::string name = values.ReadIdent();
+            if (TComponent* named = FindNamedReference(Root, name))
+                SetObjectProp(Instance, Prop, named);
+            else
+                fixups.push_back(TFixup{Instance, Prop, name});
             return;
         }
         break;
     default: break;
     }
     InvalidValue();
+}
+
+// A handler is named by a published method of the root; nil clears it.
+void TReader::ReadMethodValue(TPersistent* Instance, const TPropInfo* Prop)
+{
+    if (!Prop->Writable)
+        throw EReadError(Format(Consts::SReadOnlyProperty, {Prop->Name}));
+    if (values.NextValue() == vaNil) {
+        values.ReadValue();
+        SetMethodProp(Instance, Prop, TMethod{Prop->PropType, nullptr, nullptr});
+        return;
+    }
+    const std::string name = values.ReadIdent();
+    const TMethod method = FindPublishedMethod(Root, name);
+    if (!method.Code)
+        throw EReadError(Format(Consts::SMethodNotFound, {name}));
+    SetMethodProp(Instance, Prop, method);
+}
+
+// A reference to a component of another root (a data module) that is not
+// there yet stays nil: forms may load before the module that themes them.
+void TReader::ResolveFixups()
+{
+    for (const TFixup& fixup : fixups)
+        if (TComponent* named = FindNamedReference(Root, fixup.Name))
+            SetObjectProp(fixup.Instance, fixup.Prop, named);
+    fixups.clear();
 }
 
 // The collection is emptied first, so "<>" empties it; an item that cannot

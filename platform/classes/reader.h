@@ -58,12 +58,14 @@ public:
 
 private:
     void ReadData(TComponent* Instance, int Depth);
-    void ReadChild(int Depth);
+    void ReadChild(TComponent* Parent, int Depth);
     void ReadProperty(TPersistent* Instance);
     void ReadPropertyValue(TPersistent* Instance, const std::string& Path);
     void ReadPropValue(TPersistent* Instance, const TPropInfo* Prop);
     void ReadOrdValue(TPersistent* Instance, const TPropInfo* Prop);
     void ReadObjectValue(TPersistent* Instance, const TPropInfo* Prop);
+    void ReadMethodValue(TPersistent* Instance, const TPropInfo* Prop);
+    void ResolveFixups();
     Int64 ReadSet(const TPropInfo* Prop);
     [[noreturn]] void InvalidValue() const;
     void CheckDepth(int Depth) const;
@@ -85,6 +87,14 @@ private:
     std::string instanceName;   // for messages: the component being read
     std::vector<TComponent*>* loaded = nullptr;
     int collectionDepth = 0;
+    // References to components read later in the stream, resolved once the
+    // whole root has been read; one still unresolved then stays nil.
+    struct TFixup {
+        TPersistent* Instance;
+        const TPropInfo* Prop;
+        std::string Name;
+    };
+    std::vector<TFixup> fixups;
 };
 
 // The loading bracket around one or more reads: Loaded runs for every

@@ -151,6 +151,13 @@ void TWinControl::RemoveControl(TControl* AControl)
     Realign();
 }
 
+void TWinControl::GetChildren(TGetChildProc Proc, TComponent* Root)
+{
+    for (TControl* c : std::vector<TControl*>(Controls))
+        if (c->GetOwner() == Root)
+            Proc(c);
+}
+
 bool TWinControl::ContainsControl(TControl* Control) const
 {
     for (; Control; Control = Control->GetParent())

@@ -29,6 +29,7 @@ using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
 
 class TWinControl : public TControl {
     DECLARE_CLASS(TWinControl, TControl)
+    DECLARE_PUBLISHED(TWinControl)
 public:
     explicit TWinControl(TComponent* AOwner);
     // Frees the child controls, then the window.
@@ -98,6 +99,8 @@ public:
     TKeyEvent OnKeyUp;
 
 protected:
+    // The child controls the root owns, in z-order, for the writer.
+    void GetChildren(TGetChildProc Proc, TComponent* Root) override;
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
     void CreateHandle();

@@ -3,6 +3,7 @@
 #include "platform/classes/win_control.h"
 
 #include "platform/classes/form.h"
+#include "platform/classes/menus.h"
 #include "platform/system/virtual_keys.h"
 
 namespace {
@@ -24,8 +25,13 @@ NativeInt DialogMask(NativeUInt Key)
 
 } // namespace
 
+// The popup menus of the control and its parents, then the form's
+// shortcuts.
 bool TWinControl::IsMenuKey(TMessage& Message)
 {
+    for (TControl* c = this; c; c = c->GetParent())
+        if (c->GetPopupMenu() && c->GetPopupMenu()->IsShortCut(Message))
+            return true;
     TCustomForm* form = GetParentForm(this);
     return form && form->IsShortCut(Message);
 }

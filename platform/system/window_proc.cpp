@@ -7,6 +7,7 @@
 #include "platform/system/paint.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
+#include "platform/system/window_rect.h"
 #include "platform/system/window_styles.h"
 #include "platform/system/window_table.h"
 
@@ -117,6 +118,13 @@ LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
         if (W == VK_F1)
             SendHelp(h);
         return 0;
+    case WM_RBUTTONUP: {
+        // The release of the right button asks for the context menu.
+        TPoint p{GET_X_LPARAM(L), GET_Y_LPARAM(L)};
+        ClientToScreen(h, p);
+        SendMessage(h, WM_CONTEXTMENU, h, MAKELPARAM(p.X, p.Y));
+        return 0;
+    }
     case WM_MOUSEWHEEL:
     case WM_HELP:
     case WM_CONTEXTMENU:

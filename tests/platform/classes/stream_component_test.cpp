@@ -367,7 +367,7 @@ TEST_F(StreamComponent, BadInputIsRefusedAndLeavesNothingHalfMade)
         {replace(fullText, "Options.Level", "Options.Nothing.Level"), "Error reading Root.Options.Nothing.Level: Invalid property path"},
         {replace(fullText, "      Value = 2", "      Value = x"), "Error reading Root.Value: Invalid property value", 1},
         {replace(fullText, "    Size = 4", "    Size = x"), "Error reading First.Size: Invalid property value"},
-        {replace(fullText, "  Color = 1193046", "  OnPing = Ping"), "Error reading Root.OnPing: Invalid property value"},
+        {replace(fullText, "  Color = 1193046", "  OnPing = Ping"), "Error reading Root.OnPing: Method Ping not found"},
         {replace(fullText, "First: TSampleChild", "First: TMissing"), "Class TMissing not found"},
         {replace(fullText, "Root: TSampleRoot", "Root: TOtherRoot"), "Cannot read a TOtherRoot into a TSampleRoot"},
     };

@@ -1,0 +1,293 @@
+#include "platform/classes/list_box.h"
+
+#include "platform/system/text.h"
+
+#include "platform/classes/control_paint.h"
+
+#include "platform/classes/text_case.h"
+#include "platform/classes/text_measure.h"
+#include "platform/classes/typinfo.h"
+#include "platform/system/virtual_keys.h"
+#include "platform/system/window_styles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr NativeInt LB_ERR = -1;
+
+bool StartsWithText(const std::string& Item, const std::string& Prefix)
+{
+    return Item.size() >= Prefix.size() && AnsiSameText(Item.substr(0, Prefix.size()), Prefix);
+}
+
+bool EqualsText(const std::string& Item, const std::string& Text)
+{
+    return AnsiSameText(Item, Text);
+}
+
+} // namespace
+
+TListBoxStrings::TListBoxStrings(TListBox* AListBox) : ListBox(AListBox)
+{
+    // The system's list box keeps equal strings.
+    SetDuplicates(dupAccept);
+}
+
+void TListBoxStrings::InsertObject(Integer Index, const std::string& S, TObject* AObject)
+{
+    inherited::InsertObject(Index, S, AObject);
+    ListBox->ItemInserted(Index);
+}
+
+Integer TListBoxStrings::AddObject(const std::string& S, TObject* AObject)
+{
+    const Integer index = inherited::AddObject(S, AObject);
+    ListBox->ItemInserted(index);
+    return index;
+}
+
+void TListBoxStrings::Delete(Integer Index)
+{
+    inherited::Delete(Index);
+    ListBox->ItemDeleted(Index);
+}
+
+void TListBoxStrings::Clear()
+{
+    inherited::Clear();
+    ListBox->ItemsCleared();
+}
+
+TListBox::TListBox(TComponent* AOwner) : TCustomControl(AOwner), Items(std::make_unique<TListBoxStrings>(this))
+{
+    ControlStyle = TControlStyle{csSetCaption, csDoubleClicks, csOpaque};
+    SetColor(clWindow);
+    SetTabStop(true);
+    SetBounds(0, 0, 121, 97);
+}
+
+TListBox::~TListBox()
+{
+    Destroying();
+}
+
+void TListBox::ItemInserted(int Index)
+{
+    if (ItemIndex >= Index)
+        ++ItemIndex;
+    Invalidate();
+}
+
+void TListBox::ItemDeleted(int Index)
+{
+    if (ItemIndex == Index)
+        ItemIndex = -1;
+    else if (ItemIndex > Index)
+        --ItemIndex;
+    TopIndex = std::clamp(TopIndex, 0, std::max(GetCount() - 1, 0));
+    Invalidate();
+}
+
+void TListBox::ItemsCleared()
+{
+    ItemIndex = -1;
+    TopIndex = 0;
+    Invalidate();
+}
+
+void TListBox::SetItemIndex(int Value)
+{
+    if (Value < 0 || Value >= GetCount())
+        Value = -1;
+    if (Value == ItemIndex)
+        return;
+    ItemIndex = Value;
+    MakeVisible(Value);
+    Invalidate();
+}
+
+int TListBox::GetItemHeight() const
+{
+    return ItemHeight > 0 ? ItemHeight : FontLineHeight(GetFont());
+}
+
+void TListBox::SetItemHeight(int Value)
+{
+    ItemHeight = std::max(Value, 0);
+    Invalidate();
+}
+
+void TListBox::SetTopIndex(int Value)
+{
+    Value = std::clamp(Value, 0, std::max(GetCount() - 1, 0));
+    if (Value == TopIndex)
+        return;
+    TopIndex = Value;
+    Invalidate();
+}
+
+int TListBox::VisibleItemCount()
+{
+    return std::max(GetClientHeight() / GetItemHeight(), 1);
+}
+
+void TListBox::MakeVisible(int Index)
+{
+    if (Index < 0)
+        return;
+    if (Index < TopIndex)
+        SetTopIndex(Index);
+    else if (Index >= TopIndex + VisibleItemCount())
+        SetTopIndex(Index - VisibleItemCount() + 1);
+}
+
+void TListBox::SetSorted(bool Value)
+{
+    if (Value == GetSorted())
+        return;
+    Items->SetSorted(Value);
+    ItemIndex = -1;
+    Invalidate();
+}
+
+int TListBox::ItemAtPos(TPoint Pos, bool Existing)
+{
+    const TRect client = GetClientRect();
+    if (client.Contains(Pos)) {
+        const int index = TopIndex + Pos.Y / GetItemHeight();
+        if (index < GetCount())
+            return index;
+    }
+    return Existing ? -1 : GetCount();
+}
+
+TRect TListBox::ItemRect(int Index) const
+{
+    const int h = GetItemHeight();
+    const int top = (Index - TopIndex) * h;
+    return TRect{0, top, const_cast<TListBox*>(this)->GetClientWidth(), top + h};
+}
+
+int TListBox::FindFrom(int Start, bool (*Match)(const std::string&, const std::string&),
+                       const std::string& Text) const
+{
+    const int count = GetCount();
+    if (count == 0)
+        return -1;
+    const int first = Start < 0 || Start >= count ? 0 : Start + 1;
+    for (int n = 0; n < count; ++n) {
+        const int i = (first + n) % count;
+        if (Match(Items->Get(i), Text))
+            return i;
+    }
+    return -1;
+}
+
+int TListBox::FindString(const std::string& Prefix, int Start) const
+{
+    return FindFrom(Start, &StartsWithText, Prefix);
+}
+
+int TListBox::FindStringExact(const std::string& Text, int Start) const
+{
+    return FindFrom(Start, &EqualsText, Text);
+}
+
+// The user's selection notifies even when it lands on the selected item, as
+// a click on the system's list box does.
+void TListBox::SelectByUser(int Index)
+{
+    SetItemIndex(Index);
+    Click();
+}
+
+void TListBox::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT: {
+        const std::string text = Message.LParam ? reinterpret_cast<const char*>(Message.LParam) : "";
+        const int start = static_cast<int>(static_cast<NativeInt>(Message.WParam));
+        const int found = Message.Msg == LB_FINDSTRING ? FindString(text, start) : FindStringExact(text, start);
+        Message.Result = found < 0 ? LB_ERR : found;
+        return;
+    }
+    default: inherited::Dispatch(Message);
+    }
+}
+
+// The list box's own handling of the input that its key and mouse events
+// left to it.
+void TListBox::DefaultHandler(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case WM_KEYDOWN: KeyNavigate(Message); return;
+    case WM_CHAR: CharSearch(Message); return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: MouseSelect(Message); return;
+    default: inherited::DefaultHandler(Message);
+    }
+}
+
+void TListBox::KeyNavigate(TMessage& Message)
+{
+    const int page = std::max(VisibleItemCount() - 1, 1);
+    int target = ItemIndex;
+    switch (Message.WParam) {
+    case VK_UP: target = std::max(ItemIndex - 1, 0); break;
+    case VK_DOWN: target = ItemIndex + 1; break;
+    case VK_PRIOR: target = std::max(ItemIndex - page, 0); break;
+    case VK_NEXT: target = ItemIndex + page; break;
+    case VK_HOME: target = 0; break;
+    case VK_END: target = GetCount() - 1; break;
+    default: inherited::DefaultHandler(Message); return;
+    }
+    target = std::min(target, GetCount() - 1);
+    if (target >= 0 && target != ItemIndex)
+        SelectByUser(target);
+}
+
+void TListBox::CharSearch(TMessage& Message)
+{
+    const auto ch = static_cast<unsigned char>(Message.WParam);
+    if (ch < 0x20)
+        return;
+    const int found = FindString(std::string(1, static_cast<char>(ch)), ItemIndex);
+    if (found >= 0 && found != ItemIndex)
+        SelectByUser(found);
+}
+
+void TListBox::MouseSelect(TMessage& Message)
+{
+    const int index = ItemAtPos(TPoint{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}, true);
+    if (index >= 0)
+        SelectByUser(index);
+    if (Message.Msg == WM_LBUTTONDBLCLK)
+        DblClick();
+}
+
+void TListBox::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    const TRect client = GetClientRect();
+    FillWith(canvas, client, GetColor());
+    const int h = GetItemHeight();
+    for (int i = TopIndex; i < GetCount() && (i - TopIndex) * h < client.Bottom; ++i) {
+        const TRect row = ItemRect(i);
+        const bool selected = i == ItemIndex;
+        if (selected)
+            FillWith(canvas, row, clHighlight);
+        canvas->GetFont()->SetColor(selected ? clHighlightText : GetFont()->GetColor());
+        DrawCaption(canvas, Items->Get(i), TRect{row.Left + 2, row.Top, row.Right, row.Bottom},
+                    DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER, GetEnabled());
+    }
+}
+
+BEGIN_PUBLISHED(TListBox)
+    PROPERTY(ItemHeight, GetItemHeight, SetItemHeight),
+    PROPERTY(Items, GetItems, SetItems),
+    PROPERTY(Sorted, GetSorted, SetSorted).Default(false),
+END_PUBLISHED

@@ -1,0 +1,91 @@
+// The list box: a list of strings with objects, one selected item (or
+// none), keyboard and mouse selection, prefix search and its own item
+// messages (LB_FINDSTRING, LB_FINDSTRINGEXACT). OnClick runs when the user
+// selects (a click, or a key that moves the selection); OnKeyDown and
+// OnKeyPress see a key before the list box's own handling.
+#pragma once
+
+#include "platform/classes/string_list.h"
+#include "platform/classes/custom_control.h"
+
+#include <memory>
+
+class TListBox;
+
+// The list box's items; inserting and deleting keep the selection on its
+// item, as the system's list box does.
+class TListBoxStrings : public TStringList {
+    DECLARE_CLASS(TListBoxStrings, TStringList)
+public:
+    explicit TListBoxStrings(TListBox* AListBox);
+
+    void InsertObject(Integer Index, const std::string& S, TObject* AObject) override;
+    Integer AddObject(const std::string& S, TObject* AObject) override;
+    void Delete(Integer Index) override;
+    void Clear() override;
+
+private:
+    TListBox* ListBox;
+};
+
+class TListBox : public TCustomControl {
+    DECLARE_CLASS(TListBox, TCustomControl)
+    DECLARE_PUBLISHED(TListBox)
+public:
+    explicit TListBox(TComponent* AOwner);
+    ~TListBox() override;
+
+    TStrings* GetItems() const { return Items.get(); }
+    void SetItems(TStrings* Value) { Items->Assign(Value); }
+    int GetCount() const { return Items->GetCount(); }
+    // -1 for none; a value out of range selects nothing.
+    int GetItemIndex() const { return ItemIndex; }
+    void SetItemIndex(int Value);
+    // The measured line height of the font unless set.
+    int GetItemHeight() const;
+    void SetItemHeight(int Value);
+    int GetTopIndex() const { return TopIndex; }
+    void SetTopIndex(int Value);
+    // Whole items that fit the client height (at least 1).
+    int VisibleItemCount();
+    bool GetSorted() const { return Items->GetSorted(); }
+    // Sorts the items (ignoring case); the selection is cleared.
+    void SetSorted(bool Value);
+    // The item under a client point; past the last item -1 when Existing,
+    // else Count.
+    int ItemAtPos(TPoint Pos, bool Existing);
+    TRect ItemRect(int Index) const;
+    void Clear() { Items->Clear(); }
+
+    // The first item from Start + 1 on (wrapping) that begins with Prefix or
+    // equals Text, ignoring case; -1 when none. Start -1 searches from the
+    // top.
+    int FindString(const std::string& Prefix, int Start) const;
+    int FindStringExact(const std::string& Text, int Start) const;
+
+    void Dispatch(TMessage& Message) override;
+    void DefaultHandler(TMessage& Message) override;
+
+protected:
+    void Paint() override;
+    bool TakesFocusOnClick() const override { return true; }
+
+private:
+    friend class TListBoxStrings;
+    void ItemInserted(int Index);
+    void ItemDeleted(int Index);
+    void ItemsCleared();
+
+    void SelectByUser(int Index);
+    void MakeVisible(int Index);
+    int FindFrom(int Start, bool (*Match)(const std::string& Item, const std::string& Text),
+                 const std::string& Text) const;
+    void KeyNavigate(TMessage& Message);
+    void CharSearch(TMessage& Message);
+    void MouseSelect(TMessage& Message);
+
+    std::unique_ptr<TListBoxStrings> Items;
+    int ItemIndex = -1;
+    int TopIndex = 0;
+    int ItemHeight = 0; // 0: the font's line height
+};
