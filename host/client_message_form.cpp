@@ -6,12 +6,12 @@
 #include "platform/classes/arithmetic.h"
 #include "platform/classes/button.h"
 #include "platform/classes/image.h"
+#include "platform/classes/label.h"
 #include "platform/classes/screen.h"
-#include "platform/system/dc.h"
+#include "platform/classes/text_measure.h"
 #include "platform/system/fonts.h"
 #include "platform/system/help.h"
 #include "platform/system/icons.h"
-#include "platform/system/text.h"
 
 #include <algorithm>
 #include <memory>
@@ -79,37 +79,14 @@ struct TLayoutMetrics {
     }
 };
 
-// The screen context with a font selected, for measuring only.
-class TMeasuringContext {
-public:
-    explicit TMeasuringContext(TFont* Font) : Dc(GetDC(0)), Old(SelectObject(Dc, Font->GetHandle())) {}
-    ~TMeasuringContext()
-    {
-        SelectObject(Dc, Old);
-        ReleaseDC(0, Dc);
-    }
-    TMeasuringContext(const TMeasuringContext&) = delete;
-    TMeasuringContext& operator=(const TMeasuringContext&) = delete;
+constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-    // The mean width of the 52 letters and the line height.
-    TSize AverageCharSize() const
-    {
-        TSize size;
-        GetTextExtentPoint32(Dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", size);
-        return TSize{size.cx / 52, size.cy};
-    }
-    // Word-wrapped within half the screen; "&&" measures as one "&".
-    TRect TextExtent(const std::string& Text) const
-    {
-        TRect r{0, 0, Screen->GetWidth() / 2, 0};
-        DrawText(Dc, Text, r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
-        return r;
-    }
-
-private:
-    HDC Dc;
-    HGDIOBJ Old;
-};
+// The mean width of the 52 letters and the line height.
+TSize AverageCharSize(const TFont* Font)
+{
+    const TSize letters = MeasureText(Font, kLetters, 0, false);
+    return TSize{letters.cx / 52, letters.cy};
+}
 
 void AssignLogFont(TFont* Font, const LOGFONT& Log)
 {
@@ -149,6 +126,37 @@ void AddIcon(TCustomForm* Form, UINT Icon, TPoint At)
     image->SetParent(Form);
 }
 
+void AddMessageLabel(TCustomForm* Form, const std::string& Message, TPoint At, TSize Size)
+{
+    auto* label = new TLabel(Form);
+    label->SetName("Message");
+    label->SetParent(Form);
+    label->SetWordWrap(true);
+    label->SetCaption(Message);
+    label->SetBounds(At.X, At.Y, Size.cx, Size.cy);
+}
+
+// The requested buttons in table order from At, a button width and spacing
+// apart.
+void AddButtons(TCustomForm* Form, TMsgDlgButtons Buttons, const TLayoutMetrics& M, TPoint At, TNotifyEvent HelpClick)
+{
+    for (const ButtonKind& k : kButtons) {
+        if (!Buttons.Contains(k.Button))
+            continue;
+        auto* button = new TButton(Form);
+        button->SetName(k.Name);
+        button->SetCaption(k.Caption);
+        button->SetModalResult(k.Result);
+        button->SetDefault(k.Button == DefaultButtonOf(Buttons));
+        button->SetCancel(k.Button == CancelButtonOf(Buttons));
+        if (k.Button == mbHelp)
+            button->OnClick = HelpClick;
+        button->SetBounds(At.X, At.Y, M.ButtonWidth, M.ButtonHeight);
+        button->SetParent(Form);
+        At.X += M.ButtonWidth + M.ButtonSpacing;
+    }
+}
+
 } // namespace
 
 TEDAClientMessageForm::TEDAClientMessageForm(TComponent* AOwner)
@@ -157,6 +165,12 @@ TEDAClientMessageForm::TEDAClientMessageForm(TComponent* AOwner)
     NONCLIENTMETRICS metrics;
     GetNonClientMetrics(metrics);
     AssignLogFont(GetFont(), metrics.lfMessageFont);
+}
+
+std::string TEDAClientMessageForm::GetModalText() const
+{
+    const auto* label = dynamic_cast<const TLabel*>(FindComponent("Message"));
+    return label ? label->GetLabelText() : std::string();
 }
 
 void TEDAClientMessageForm::CreateParams(TCreateParams& Params)
@@ -178,16 +192,12 @@ TEDAClientMessageForm* CreateClientMessageForm(const std::string& Message, TMsgD
 {
     auto form = std::make_unique<TEDAClientMessageForm>(Application);
     form->SetBorderStyle(bsDialog);
-    const TMeasuringContext measure(form->GetFont());
-    const TLayoutMetrics m(measure.AverageCharSize());
-    const TRect text = measure.TextExtent(Message);
-    int iconTextWidth = text.Right;
-    int iconTextHeight = text.Bottom;
+    const TLayoutMetrics m(AverageCharSize(form->GetFont()));
+    // "&&" measures as the one "&" the label shows.
+    const TSize text = MeasureText(form->GetFont(), Message, Screen->GetWidth() / 2, true);
     const UINT icon = IconOf(DlgType);
-    if (icon != 0) {
-        iconTextWidth += m.HorzSpacing + kIconSize;
-        iconTextHeight = std::max(iconTextHeight, kIconSize);
-    }
+    const int iconTextWidth = icon != 0 ? text.cx + m.HorzSpacing + kIconSize : text.cx;
+    const int iconTextHeight = icon != 0 ? std::max(text.cy, kIconSize) : text.cy;
     const int count = ButtonCount(Buttons);
     const int groupWidth = count == 0 ? 0 : count * m.ButtonWidth + (count - 1) * m.ButtonSpacing;
     const int clientWidth = std::max(iconTextWidth, groupWidth) + 2 * m.HorzMargin;
@@ -198,24 +208,10 @@ TEDAClientMessageForm* CreateClientMessageForm(const std::string& Message, TMsgD
     form->SetCaption(Application->GetTitle());
     if (icon != 0)
         AddIcon(form.get(), icon, TPoint{m.HorzMargin, m.VertMargin});
-
-    int left = (clientWidth - groupWidth) / 2;
-    const int top = iconTextHeight + m.VertMargin + m.VertSpacing;
-    for (const ButtonKind& k : kButtons) {
-        if (!Buttons.Contains(k.Button))
-            continue;
-        auto* button = new TButton(form.get());
-        button->SetName(k.Name);
-        button->SetCaption(k.Caption);
-        button->SetModalResult(k.Result);
-        button->SetDefault(k.Button == DefaultButtonOf(Buttons));
-        button->SetCancel(k.Button == CancelButtonOf(Buttons));
-        if (k.Button == mbHelp)
-            button->OnClick = TNotifyEvent::Bind<&TEDAClientMessageForm::HelpClick>(form.get());
-        button->SetBounds(left, top, m.ButtonWidth, m.ButtonHeight);
-        button->SetParent(form.get());
-        left += m.ButtonWidth + m.ButtonSpacing;
-    }
+    AddMessageLabel(form.get(), Message, TPoint{iconTextWidth - text.cx + m.HorzMargin, m.VertMargin}, text);
+    const TPoint firstButton{(clientWidth - groupWidth) / 2, iconTextHeight + m.VertMargin + m.VertSpacing};
+    AddButtons(form.get(), Buttons, m, firstButton,
+               TNotifyEvent::Bind<&TEDAClientMessageForm::HelpClick>(form.get()));
     return form.release();
 }
 

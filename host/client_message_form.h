@@ -14,6 +14,8 @@ class TEDAClientMessageForm : public TForm {
 public:
     // Takes the system's message font.
     explicit TEDAClientMessageForm(TComponent* AOwner);
+    // The message as the box shows it.
+    std::string GetModalText() const override;
 
 protected:
     // The host's main window owns the box (none without a client).

@@ -8,6 +8,8 @@
 #include "platform/classes/button.h"
 #include "platform/classes/canvas.h"
 #include "platform/classes/image.h"
+#include "platform/classes/label.h"
+#include "platform/classes/text_measure.h"
 #include "platform/classes/arithmetic.h"
 #include "platform/system/focus.h"
 #include "platform/system/help.h"
@@ -15,6 +17,7 @@
 #include "platform/system/metrics.h"
 #include "platform/system/window.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,6 +30,7 @@ namespace {
 // What a box showed when it went modal.
 struct TShownBox {
     std::string ClassName, Caption;
+    std::string LabelCaption, Shown; // the label's caption and what it shows
     std::vector<std::string> Buttons; // "name caption" in layout order
     std::string DefaultButton, CancelButton;
     HWND Owner = 0;
@@ -44,6 +48,10 @@ TShownBox Describe(TCustomForm& Form)
             if (b->GetCancel())
                 box.CancelButton = b->GetName();
         }
+    if (auto* label = UiDriver::Find<TLabel>(&Form, "Message")) {
+        box.LabelCaption = label->GetCaption();
+        box.Shown = label->GetLabelText();
+    }
     box.Owner = GetWindowOwner(Form.GetHandle());
     box.Bounds = Form.GetBoundsRect();
     return box;
@@ -110,15 +118,16 @@ TEST_F(MessageBoxes, ErrorAndInformationShowOKOwnedByTheHostAndCentredOnItsMonit
 {
     const struct {
         std::function<void()> Show;
-        const char* Caption;
+        const char *Caption, *Text;
     } rows[] = {
-        {[] { ShowErrorMessage("Cannot open the file"); }, "Pelorwin Error"},
-        {[] { ShowInformationMessage("Search passed the end"); }, "Pelorwin Information"},
+        {[] { ShowErrorMessage("Cannot open the file"); }, "Pelorwin Error", "Cannot open the file"},
+        {[] { ShowInformationMessage("Search passed the end"); }, "Pelorwin Information", "Search passed the end"},
     };
     for (const auto& r : rows) {
         const TShownBox box = Answer(r.Show, "Enter");
         EXPECT_EQ(box.ClassName, "TEDAClientMessageForm");
         EXPECT_EQ(box.Caption, r.Caption);
+        EXPECT_EQ(box.Shown, r.Text);
         EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK OK"});
         EXPECT_EQ(box.DefaultButton, "OK");
         EXPECT_EQ(box.CancelButton, "OK");
@@ -138,6 +147,7 @@ TEST_F(MessageBoxes, ConfirmAnswersYesOnlyForYes)
         const TShownBox box = Answer([&] { answer = ConfirmMessage("Replace all?"); }, r.Keys);
         EXPECT_EQ(answer, r.Expected) << r.Keys;
         EXPECT_EQ(box.Caption, "Confirm");
+        EXPECT_EQ(box.Shown, "Replace all?");
         EXPECT_EQ(box.Buttons, (std::vector<std::string>{"Yes &Yes", "No &No"}));
         EXPECT_EQ(box.DefaultButton, "Yes");
         EXPECT_EQ(box.CancelButton, "No");
@@ -222,6 +232,61 @@ TEST_F(MessageBoxes, EachTypeShowsItsSystemIconAtTheMargins)
         EXPECT_EQ(image->GetBoundsRect(), (TRect{MulDiv(8, x, 4), MulDiv(8, y, 8), MulDiv(8, x, 4) + 32, MulDiv(8, y, 8) + 32}));
         EXPECT_EQ(image->GetParent(), form.get());
     }
+}
+
+TEST_F(MessageBoxes, EveryAmpersandShowsAsSuch)
+{
+    const struct {
+        std::function<void()> Show;
+        const char *LabelCaption, *Shown;
+    } rows[] = {
+        {[] { ShowErrorMessage("Save & close"); }, "Save && close", "Save & close"},
+        {[] { ShowInformationMessage("R&D && QA&"); }, "R&&D &&&& QA&&", "R&D && QA&"},
+        {[] { ConfirmMessage("&Yes?"); }, "&&Yes?", "&Yes?"},
+        // The positioned form takes the text as it is: "&" marks an accelerator.
+        {[] { ClientMessageDlgPos("Save & close", "", mtCustom, {mbOK}, "", -1, -1, 0); }, "Save & close",
+         "Save  close"},
+    };
+    for (const auto& r : rows) {
+        const TShownBox box = Answer(r.Show, "Esc");
+        EXPECT_EQ(box.LabelCaption, r.LabelCaption);
+        EXPECT_EQ(box.Shown, r.Shown);
+    }
+}
+
+TEST_F(MessageBoxes, TheTextStandsBesideTheIconAtItsMeasuredSize)
+{
+    std::string longText;
+    for (int i = 0; i < 200; ++i)
+        longText += "word ";
+    const struct {
+        TMsgDlgType Type;
+        std::string Text;
+        bool Icon;
+    } rows[] = {{mtWarning, "One line", true}, {mtCustom, "One line", false}, {mtError, longText, true}};
+    for (const auto& r : rows) {
+        std::unique_ptr<TEDAClientMessageForm> form(CreateClientMessageForm(r.Text, r.Type, {mbOK}));
+        auto* label = UiDriver::Find<TLabel>(form.get(), "Message");
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->GetWordWrap());
+        EXPECT_EQ(label->GetCaption(), r.Text);
+        const auto [x, y] = AverageCharSize(form->GetFont());
+        const TSize text = MeasureText(form->GetFont(), r.Text, 1920 / 2, true);
+        EXPECT_LE(text.cx, 960) << "wrapped within half the screen";
+        EXPECT_EQ(text.cy > FontLineHeight(form->GetFont()), r.Text == longText);
+        const int left = MulDiv(8, x, 4) + (r.Icon ? MulDiv(10, x, 4) + 32 : 0);
+        EXPECT_EQ(label->GetBoundsRect(), (TRect{left, MulDiv(8, y, 8), left + text.cx, MulDiv(8, y, 8) + text.cy}));
+        const int margin = MulDiv(8, x, 4);
+        EXPECT_EQ(form->GetClientWidth(), std::max(left - margin + text.cx, MulDiv(50, x, 4)) + 2 * margin);
+        const int textArea = r.Icon ? std::max(text.cy, 32) : text.cy;
+        EXPECT_EQ(UiDriver::Find<TButton>(form.get(), "OK")->GetTop(), textArea + MulDiv(8, y, 8) + MulDiv(10, y, 8));
+    }
+}
+
+TEST_F(MessageBoxes, AnUnansweredBoxFailsTheTestWithItsText)
+{
+    EXPECT_NONFATAL_FAILURE(ShowErrorMessage("Cannot read the scheme & its colours"),
+                            "Cannot read the scheme & its colours");
 }
 
 TEST_F(MessageBoxes, AGivenPositionReplacesTheCentring)
