@@ -73,6 +73,11 @@ TEST(Control, ClientSizeIsExactAndBoundsFollowTheWindow)
     MoveWindow(form.GetHandle(), 40, 50, 200, 100); // from outside, as the host may
     EXPECT_EQ(form.GetBoundsRect(), (TRect{40, 50, 240, 150}));
     EXPECT_EQ(resized, 1);
+    MoveWindow(form.GetHandle(), 60, 70, 200, 100);
+    EXPECT_EQ(form.GetBoundsRect(), (TRect{60, 70, 260, 170})) << "moved without a new size";
+    form.SetLeft(5);
+    EXPECT_EQ(form.GetBoundsRect(), (TRect{5, 70, 205, 170}));
+    EXPECT_EQ(resized, 1);
 }
 
 TEST(Control, AlignPlacesChildrenInTheClientArea)

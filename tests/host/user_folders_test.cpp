@@ -1,0 +1,119 @@
+#include "host/user_folders.h"
+
+#include "platform/system/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+// Sets or clears one variable for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* Name, const char* Value) : Name(Name)
+    {
+        if (const char* old = std::getenv(Name))
+            Old = old;
+        Value ? setenv(Name, Value, 1) : unsetenv(Name);
+    }
+    ~ScopedEnv() { Old ? setenv(Name, Old->c_str(), 1) : unsetenv(Name); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* Name;
+    std::optional<std::string> Old;
+};
+
+std::string Env(const char* Name)
+{
+    return std::getenv(Name);
+}
+
+} // namespace
+
+TEST(UserFolders, TheVendorFolderIsMadeBelowTheApplicationDataFolder)
+{
+    const std::string config = Env("XDG_CONFIG_HOME");
+    EXPECT_EQ(GetAppDataFolder(), config);
+    EXPECT_EQ(GetSpecialFolderPath(26), config);
+    EXPECT_EQ(GetSpecialFolderPath(5), "");
+    EXPECT_FALSE(DirectoryExists(config + "/Vorstal"));
+    EXPECT_EQ(GetAppDataVendorFolder(), config + "/Vorstal");
+    EXPECT_TRUE(DirectoryExists(config + "/Vorstal"));
+    EXPECT_EQ(GetPreferencesFolder(), config + "/Vorstal") << "an existing folder is kept";
+}
+
+TEST(UserFolders, WithoutAnApplicationDataFolderNoVendorFolderIsNamed)
+{
+    const ScopedEnv noOverride("APPDATA", nullptr);
+    const ScopedEnv noConfig("XDG_CONFIG_HOME", nullptr);
+    const ScopedEnv noHome("HOME", nullptr);
+    EXPECT_EQ(GetAppDataFolder(), "");
+    EXPECT_EQ(GetAppDataVendorFolder(), "");
+    EXPECT_EQ(GetPreferencesFolder(), "");
+    EXPECT_FALSE(DirectoryExists("/Vorstal"));
+}
+
+TEST(UserFolders, AVendorFolderThatCannotBeMadeIsStillNamed)
+{
+    const std::string missing = Env("TMPDIR") + "/no/such/parent";
+    const ScopedEnv config("XDG_CONFIG_HOME", missing.c_str());
+    EXPECT_EQ(GetAppDataVendorFolder(), missing + "/Vorstal");
+    EXPECT_FALSE(DirectoryExists(missing + "/Vorstal"));
+}
+
+TEST(UserFolders, TemporaryFilesAreNewEmptyPrivateAndUnique)
+{
+    const std::string folder = Env("TMPDIR") + "/";
+    const std::string first = MakeTempFileName();
+    const std::string second = MakeTempFileName();
+    ASSERT_NE(first, "");
+    EXPECT_NE(first, second);
+    for (const std::string& name : {first, second}) {
+        EXPECT_EQ(name.rfind(folder + "Pro", 0), 0u) << name;
+        EXPECT_GT(name.size(), folder.size() + 3) << "a unique part follows the prefix";
+        struct stat info {};
+        ASSERT_EQ(stat(name.c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_size, 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+}
+
+TEST(UserFolders, ATemporaryFileThatCannotBeMadeGivesTheEmptyText)
+{
+    const std::string missing = Env("TMPDIR") + "/missing";
+    const ScopedEnv tmp("TMPDIR", missing.c_str());
+    EXPECT_EQ(MakeTempFileName(), "");
+    const std::string tooLong = "/" + std::string(300, 'x');
+    const ScopedEnv longTmp("TMPDIR", tooLong.c_str());
+    EXPECT_EQ(MakeTempFileName(), "");
+}
+
+TEST(UserFolders, FileExistsWithPathWantsAFolderPart)
+{
+    const std::string name = MakeTempFileName();
+    ASSERT_NE(name, "");
+    const std::string bare = name.substr(name.rfind('/') + 1);
+    const struct {
+        std::string Name;
+        bool Expected;
+    } rows[] = {
+        {name, true},
+        {"./" + bare, true},
+        {bare, false}, // no folder part, though the working folder holds it
+        {name + ".none", false},
+        {Env("TMPDIR"), false}, // a folder is no file
+    };
+    const std::string saved = std::filesystem::current_path();
+    std::filesystem::current_path(Env("TMPDIR"));
+    ASSERT_TRUE(FileExists(bare));
+    for (const auto& r : rows)
+        EXPECT_EQ(FileExistsWithPath(r.Name), r.Expected) << r.Name;
+    std::filesystem::current_path(saved);
+}
