@@ -2,6 +2,7 @@
 
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/filer.h"
 #include "platform/classes/format.h"
 #include "platform/system/bitmaps.h"
 #include "platform/system/draw.h"
@@ -198,6 +199,12 @@ void TBitmap::WriteData(TStream* Stream)
     Stream->WriteBuffer(&size, sizeof size);
     if (size > 0)
         Stream->WriteBuffer(data.data(), size);
+}
+
+void TBitmap::DefineProperties(TFiler* Filer)
+{
+    Filer->DefineBinaryProperty("Data", TStreamProc::Bind<&TBitmap::ReadData>(this),
+                                TStreamProc::Bind<&TBitmap::WriteData>(this), !GetEmpty());
 }
 
 void TBitmap::DrawOn(TCanvas* Canvas, const TRect& Rect)

@@ -47,6 +47,11 @@ public:
 
     void DrawOn(TCanvas* Canvas, const TRect& Rect) override;
 
+protected:
+    // A bitmap property streams as "Prop.Data = {...}" through ReadData and
+    // WriteData; an empty bitmap writes nothing.
+    void DefineProperties(TFiler* Filer) override;
+
 private:
     class TBitmapCanvas;
     void Replace(HBITMAP Bitmap);
