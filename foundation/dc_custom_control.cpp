@@ -5,7 +5,7 @@
 #include "platform/system/virtual_keys.h"
 
 TDCCustomControl::TDCCustomControl(TComponent* AOwner)
-    : TWinControl(AOwner), KeyList(std::make_unique<TKeyList>())
+    : TCustomControl(AOwner), KeyList(std::make_unique<TKeyList>())
 {
 }
 

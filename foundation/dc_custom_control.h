@@ -1,12 +1,13 @@
-// The windowed control base of the editor component that owns a key list
-// and dispatches key-down messages through it. The list is filled by the
-// keyboard mapping named by KeyMapping (registered for the control's class
-// or an ancestor), or by InitDefaultKeyMapping when that name is unknown.
+// The windowed, self-painting control base of the editor component that
+// owns a key list and dispatches key-down messages through it. The list is
+// filled by the keyboard mapping named by KeyMapping (registered for the
+// control's class or an ancestor), or by InitDefaultKeyMapping when that
+// name is unknown.
 #pragma once
 
 #include "foundation/key_list.h"
 #include "foundation/keyboard_registry.h"
-#include "platform/classes/win_control.h"
+#include "platform/classes/custom_control.h"
 
 #include <memory>
 #include <string>
@@ -14,8 +15,8 @@
 // The mapping every control starts with.
 inline constexpr const char* SDefaultKeyMapping = "Default";
 
-class TDCCustomControl : public TWinControl {
-    DECLARE_CLASS(TDCCustomControl, TWinControl)
+class TDCCustomControl : public TCustomControl {
+    DECLARE_CLASS(TDCCustomControl, TCustomControl)
 public:
     explicit TDCCustomControl(TComponent* AOwner);
     ~TDCCustomControl() override;

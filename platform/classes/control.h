@@ -96,7 +96,8 @@ public:
     bool GetParentFont() const { return ParentFont; }
     void SetParentFont(bool Value);
     TCursor GetCursor() const { return Cursor; }
-    void SetCursor(TCursor Value) { Cursor = Value; }
+    // A change shows at once when the mouse is over the control.
+    void SetCursor(TCursor Value);
     const std::string& GetHint() const { return Hint; }
     void SetHint(const std::string& Value) { Hint = Value; }
     bool GetShowHint() const { return ShowHint; }

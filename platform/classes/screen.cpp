@@ -4,6 +4,7 @@
 #include "platform/system/cursor.h"
 #include "platform/system/focus.h"
 #include "platform/system/metrics.h"
+#include "platform/system/mouse.h"
 
 namespace {
 
@@ -70,6 +71,9 @@ void TScreen::SetCursor(TCursor Value)
 {
     Cursor = Value;
     ::SetCursor(GetCursors(Value));
+    // Back to the default: the window under the mouse shows its own again.
+    if (Value == crDefault)
+        RefreshCursor();
 }
 
 HCURSOR TScreen::GetCursors(int Index)

@@ -38,7 +38,9 @@ public:
     int GetPixelsPerInch() const { return 96; }
 
     TCursor GetCursor() const { return Cursor; }
-    // crDefault shows the arrow.
+    // Any other value than crDefault is shown over every control of this
+    // library; crDefault gives the arrow, or the cursor of the control
+    // under the mouse.
     void SetCursor(TCursor Value);
     HCURSOR GetCursors(int Index);
     void SetCursors(int Index, HCURSOR Handle);

@@ -5,6 +5,7 @@
 #include "platform/classes/class_module.h"
 #include "platform/classes/control_capture.h"
 #include "platform/classes/form.h"
+#include "platform/system/cursor.h"
 #include "platform/system/paint.h"
 #include "platform/system/window.h"
 #include "platform/system/window_proc.h"
@@ -61,6 +62,7 @@ void TWinControl::CreateParams(TCreateParams& Params)
     Params.Height = GetHeight();
     Params.WndParent = GetParent() ? GetParent()->GetHandle() : ParentWindow;
     Params.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    Params.WindowClass.hCursor = LoadCursor(IDC_ARROW);
     Params.WinClassName = ClassName();
 }
 
@@ -77,6 +79,7 @@ void TWinControl::CreateWnd()
     wc.Style = params.Style;
     wc.ExStyle = params.ExStyle;
     wc.ClassStyle = params.WindowClass.style;
+    wc.ClassCursor = params.WindowClass.hCursor;
     wc.ClassName = params.WinClassName;
     wc.Text = params.Caption;
     const HWND h = CreateWindowEx(wc);
@@ -370,6 +373,7 @@ void TWinControl::Dispatch(TMessage& Message)
         {WM_ERASEBKGND, &TWinControl::WMEraseBkgnd},
         {WM_NCDESTROY, &TWinControl::WMNCDestroy},
         {WM_CAPTURECHANGED, &TWinControl::WMCaptureChanged},
+        {WM_SETCURSOR, &TWinControl::WMSetCursor},
         {WM_LBUTTONDOWN, &TWinControl::ButtonDownFocus},
         {WM_LBUTTONDBLCLK, &TWinControl::ButtonDownFocus},
         {CN_KEYDOWN, &TWinControl::CNKeyDown},

@@ -20,6 +20,7 @@ struct TCreateParams {
     HWND WndParent = 0;
     struct {
         DWORD style = 0;
+        HCURSOR hCursor = 0; // the arrow for every control window
     } WindowClass;
     std::string WinClassName;
 };
@@ -159,6 +160,10 @@ private:
     void WMSetFocus(TMessage& Message);
     void WMNCDestroy(TMessage& Message);
     void WMCaptureChanged(TMessage& Message);
+    void WMSetCursor(TMessage& Message);
+    // The cursor the control shows for a point of CursorWindow (its own
+    // window or a child's), crDefault when it leaves the choice to others.
+    TCursor CursorFor(HWND CursorWindow);
     void BroadcastMessage(TMessage& Message) { Broadcast(Message); }
     void CMEnter(TMessage&) { DoEnter(); }
     void CMExit(TMessage&) { DoExit(); }

@@ -103,6 +103,8 @@ bool TakeInput(MSG& Msg, const Filter& f, bool Remove)
             it = q.begin();
             continue;
         }
+        if (IsMouseMessage(m.message))
+            pfsys::SendSetCursor(m);
         Msg = m;
         return true;
     }

@@ -107,6 +107,11 @@ WPARAM HitTest(HWND h, TPoint Screen)
     return inCaption ? HTCAPTION : HTBORDER;
 }
 
+bool IsNonClient(UINT m)
+{
+    return m >= WM_NCMOUSEMOVE && m < WM_KEYFIRST;
+}
+
 bool InClient(HWND h, TPoint Screen)
 {
     TRect client;
@@ -191,6 +196,17 @@ void InjectMouseWheel(int Delta, TPoint Screen) noexcept
     QueueMouse(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(ButtonFlags()), Delta), Screen);
 }
 
+void RefreshCursor() noexcept
+{
+    const HWND capture = GetCapture();
+    const TPoint pt = State().Cursor;
+    const HWND h = capture ? capture : WindowFromPoint(pt);
+    if (!h || !IsWindowInputEnabled(h))
+        return;
+    const WPARAM hit = capture || InClient(h, pt) ? HTCLIENT : HitTest(h, pt);
+    SendMessage(h, WM_SETCURSOR, h, MAKELPARAM(static_cast<int>(hit), WM_MOUSEMOVE));
+}
+
 int InstallMouseHook(MOUSEHOOKFN Fn, void* Context) noexcept
 {
     MouseState& s = State();
@@ -241,7 +257,7 @@ bool RunMouseHooks(const MSG& Msg)
     MOUSEHOOKSTRUCT info;
     info.pt = Msg.pt;
     info.hwnd = Msg.hwnd;
-    const bool nonClient = Msg.message >= WM_NCMOUSEMOVE && Msg.message < WM_KEYFIRST;
+    const bool nonClient = IsNonClient(Msg.message);
     info.wHitTestCode = nonClient ? static_cast<UINT>(Msg.wParam) : static_cast<UINT>(HTCLIENT);
     // A hook may remove itself or others while it runs.
     const std::vector<Hook> hooks = State().Hooks;
@@ -252,6 +268,17 @@ bool RunMouseHooks(const MSG& Msg)
             return true;
     }
     return false;
+}
+
+void SendSetCursor(const MSG& Msg)
+{
+    // The capture window keeps the cursor it had when it took the mouse.
+    if (GetCapture() || Msg.message == WM_MOUSEWHEEL)
+        return;
+    const bool nonClient = IsNonClient(Msg.message);
+    const UINT mouse = nonClient ? Msg.message - WM_NCMOUSEMOVE + WM_MOUSEMOVE : Msg.message;
+    const WPARAM hit = nonClient ? Msg.wParam : HTCLIENT;
+    SendMessage(Msg.hwnd, WM_SETCURSOR, Msg.hwnd, MAKELPARAM(static_cast<int>(hit), static_cast<int>(mouse)));
 }
 
 void ForgetWindowMouse(HWND h)

@@ -16,12 +16,20 @@ PFSYS_API HWND SetCapture(HWND h) noexcept;
 PFSYS_API HWND GetCapture() noexcept;
 PFSYS_API bool ReleaseCapture() noexcept;
 
+// Sends WM_SETCURSOR to the window under the cursor (to the capture window
+// while there is one), as a mouse move there would, so that a changed
+// cursor shows without waiting for the mouse to move.
+PFSYS_API void RefreshCursor() noexcept;
+
 // Mouse input at a screen point (Button: VK_LBUTTON, VK_RBUTTON or
 // VK_MBUTTON). The window is chosen when the loop retrieves the message: the
 // capture window, else the window under the point; a point outside the
 // client area gives the non-client message. A second press within the
 // double-click time and distance on a CS_DBLCLKS window gives the
 // double-click message. Input for a window that cannot take input is dropped.
+// Taking a button or move message from the queue first sends WM_SETCURSOR
+// to its window (WParam: the window; LParam: the hit-test code and the
+// mouse message), except while a window has the capture.
 PFSYS_API void InjectMouseMove(TPoint Screen) noexcept;
 PFSYS_API void InjectMouseButton(UINT Button, bool Down, TPoint Screen) noexcept;
 // Goes to the focused window; HIWORD(WParam) is the signed delta (120 a notch).
@@ -59,4 +67,6 @@ void CurrentCursorPos(TPoint& P);
 // Commit records a press for double-click detection.
 bool AddressMouseInput(MSG& Msg, bool Commit);
 bool RunMouseHooks(const MSG& Msg);
+// WM_SETCURSOR for an addressed mouse message about to be delivered.
+void SendSetCursor(const MSG& Msg);
 } // namespace pfsys

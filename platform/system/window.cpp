@@ -69,6 +69,7 @@ HWND CreateWindowEx(const TWindowCreate& Params) noexcept
     w.Style = Params.Style;
     w.ExStyle = Params.ExStyle;
     w.ClassStyle = Params.ClassStyle;
+    w.ClassCursor = Params.ClassCursor;
     w.Id = Params.Id;
     w.ClassName = Params.ClassName;
     w.Text = Params.Text;

@@ -22,6 +22,9 @@ struct TWindowCreate {
     DWORD Style = 0;
     DWORD ExStyle = 0;
     DWORD ClassStyle = 0;
+    // Shown in the client area when neither the window nor its parents set
+    // a cursor on WM_SETCURSOR; 0 leaves the cursor as it is.
+    HCURSOR ClassCursor = 0;
     int Id = 0;
     std::string ClassName;
     std::string Text;

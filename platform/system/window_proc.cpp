@@ -1,5 +1,6 @@
 #include "platform/system/window_proc.h"
 
+#include "platform/system/cursor.h"
 #include "platform/system/focus.h"
 #include "platform/system/messages.h"
 #include "platform/system/mouse.h"
@@ -33,6 +34,22 @@ LRESULT CopyText(const Window& w, WPARAM Capacity, LPARAM Buffer)
 LRESULT ToParent(const Window& w, UINT Msg, WPARAM W, LPARAM L)
 {
     return (w.Style & WS_CHILD) && w.Parent ? SendMessage(w.Parent, Msg, W, L) : 0;
+}
+
+// The parent of a child window has the first say; then the window the
+// cursor is in shows its class cursor in the client area and the arrow on
+// its frame. Parents asked on a child's behalf only pass the question on.
+LRESULT SetDefaultCursor(const Window& w, WPARAM W, LPARAM L)
+{
+    if (ToParent(w, WM_SETCURSOR, W, L))
+        return 1;
+    if (w.Handle != static_cast<HWND>(W))
+        return 0;
+    const HCURSOR cursor = LOWORD(static_cast<std::uintptr_t>(L)) == HTCLIENT ? w.ClassCursor : LoadCursor(IDC_ARROW);
+    if (!cursor)
+        return 0;
+    SetCursor(cursor);
+    return 1;
 }
 
 void SendHelp(HWND h)
@@ -125,6 +142,8 @@ LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
         SendMessage(h, WM_CONTEXTMENU, h, MAKELPARAM(p.X, p.Y));
         return 0;
     }
+    case WM_SETCURSOR:
+        return SetDefaultCursor(*w, W, L);
     case WM_MOUSEWHEEL:
     case WM_HELP:
     case WM_CONTEXTMENU:

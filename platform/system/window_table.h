@@ -37,6 +37,7 @@ struct Window {
     DWORD Style = 0;
     DWORD ExStyle = 0;
     DWORD ClassStyle = 0;
+    HCURSOR ClassCursor = 0;
     int Id = 0;
     std::string ClassName;
     std::string Text;

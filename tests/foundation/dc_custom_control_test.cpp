@@ -4,6 +4,8 @@
 
 #include "platform/classes/button.h"
 #include "platform/classes/form.h"
+#include "platform/system/dc.h"
+#include "platform/system/draw.h"
 #include "platform/system/virtual_keys.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@ public:
     // Switches the mapping from inside a key handler, as a mapping-switch
     // command does; the list that held the running binding is rebuilt.
     void SwitchMapping() { Cmd("switch"), SetKeyMapping("Other"); }
+    void Recolour() { SetColor(clBlue), Invalidate(); }
 
     template <auto Member>
     TKeyHandler Bound() { return TKeyHandler::Bind<Member>(this); }
@@ -51,6 +54,7 @@ public:
         keys->AddStateKey(VK_HOME, {}, Bound<&TTestMemo::Top>(), 8, 0);
         keys->AddKey('F', {ssAlt}, Bound<&TTestMemo::Alt>());
         keys->AddStateKey('S', {ssCtrl}, Bound<&TTestMemo::SwitchMapping>(), 0, 5);
+        keys->AddKey('P', {ssCtrl}, Bound<&TTestMemo::Recolour>());
     }
 
     // Like the editor, takes printable characters only: a bound key's
@@ -63,6 +67,14 @@ public:
         Log += Ch;
         Log += ';';
         return true;
+    }
+
+protected:
+    // Fills the client area with the colour, as an editor paints its text.
+    void Paint() override
+    {
+        GetCanvas()->GetBrush()->SetColor(GetColor());
+        GetCanvas()->FillRect(GetClientRect());
     }
 };
 
@@ -230,4 +242,20 @@ TEST_F(ControlBase, DialogCodes)
         Memo->SetWantReturns(r.wantReturns);
         EXPECT_EQ(Memo->Perform(WM_GETDLGCODE, 0, 0), r.code) << r.wantTabs << r.wantReturns;
     }
+}
+
+TEST_F(ControlBase, PaintsItselfAndRepaintsAfterABoundCommand)
+{
+    Memo->SetColor(clRed);
+    Memo->Invalidate();
+    UiDriver::Pump();
+    const auto pixel = [this] {
+        const HDC dc = GetDC(Memo->GetHandle());
+        const COLORREF c = GetPixel(dc, 50, 50);
+        ReleaseDC(Memo->GetHandle(), dc);
+        return c;
+    };
+    EXPECT_EQ(pixel(), RGB(255, 0, 0));
+    UiDriver::Press("Ctrl+P");
+    EXPECT_EQ(pixel(), RGB(0, 0, 255));
 }

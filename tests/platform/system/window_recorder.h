@@ -32,7 +32,8 @@ public:
     WindowRecorder(const WindowRecorder&) = delete;
     WindowRecorder& operator=(const WindowRecorder&) = delete;
 
-    HWND Make(HWND Parent, TRect Bounds, DWORD Style = WS_VISIBLE, DWORD ClassStyle = 0, DWORD ExStyle = 0)
+    HWND Make(HWND Parent, TRect Bounds, DWORD Style = WS_VISIBLE, DWORD ClassStyle = 0, DWORD ExStyle = 0,
+              HCURSOR ClassCursor = 0)
     {
         TWindowCreate p;
         p.Module = Module;
@@ -43,6 +44,7 @@ public:
         p.Style = Style | (Parent && !(Style & WS_POPUP) ? WS_CHILD : 0);
         p.ClassStyle = ClassStyle;
         p.ExStyle = ExStyle;
+        p.ClassCursor = ClassCursor;
         p.ClassName = "TRecorder";
         return CreateWindowEx(p);
     }

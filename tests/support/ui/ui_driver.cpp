@@ -141,6 +141,12 @@ TPoint ScreenPoint(TControl* Control, std::optional<TPoint> At)
     return Control->ClientToScreen(At.value_or(TPoint{client.Width() / 2, client.Height() / 2}));
 }
 
+void MoveMouse(TControl* Control, std::optional<TPoint> At)
+{
+    InjectMouseMove(ScreenPoint(Control, At));
+    Pump();
+}
+
 void Click(TControl* Control, std::optional<TPoint> At)
 {
     Button(VK_LBUTTON, Control, At, 1);

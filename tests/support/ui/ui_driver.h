@@ -31,6 +31,7 @@ void KeyUp(UINT Vk);
 
 // Client points of the control; by default its centre.
 TPoint ScreenPoint(TControl* Control, std::optional<TPoint> At = std::nullopt);
+void MoveMouse(TControl* Control, std::optional<TPoint> At = std::nullopt);
 void Click(TControl* Control, std::optional<TPoint> At = std::nullopt);
 void DoubleClick(TControl* Control, std::optional<TPoint> At = std::nullopt);
 void RightClick(TControl* Control, std::optional<TPoint> At = std::nullopt);
