@@ -246,6 +246,11 @@ void TControl::Dispatch(TMessage& Message)
     case CM_PARENTFONTCHANGED:
         ParentChanged();
         return;
+    case CM_COLORCHANGED:
+        // A new colour shows at once, as a new caption does.
+        Invalidate();
+        inherited::Dispatch(Message);
+        return;
     default:
         inherited::Dispatch(Message);
     }

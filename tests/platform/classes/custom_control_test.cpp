@@ -102,6 +102,14 @@ TEST_F(CustomControl, PaintsOnItsCanvasAndTheFormErasesWithItsColour)
     EXPECT_FALSE(Swatch->GetCanvas()->HandleAllocated()) << "the paint context is let go";
 }
 
+TEST_F(CustomControl, ANewColourShowsAtOnce)
+{
+    Swatch->SetColor(clLime);
+    UiDriver::Pump();
+    EXPECT_EQ(Swatch->Paints, 2);
+    EXPECT_EQ(Pixel(Swatch->GetHandle(), 5, 5), RGB(0, 255, 0));
+}
+
 TEST_F(CustomControl, AWindowlessChildIsPaintedByItsParentMovedAndClipped)
 {
     EXPECT_EQ(Patch->Paints, 1);
