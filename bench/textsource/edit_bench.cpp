@@ -2,26 +2,17 @@
 // loading the same file in the same run, one update writing 500,000 undo
 // records under a limit, and typing at the end of a parsed document.
 #include "netlist_corpus.h"
+#include "source_timing.h"
 
 #include "foundation/simple_parser.h"
-#include "platform/classes/memory_stream.h"
-#include "textsource/text_source.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace {
-
-using TClock = std::chrono::steady_clock;
-
-double MsSince(TClock::time_point Start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-}
 
 const std::string& Netlist()
 {
@@ -29,22 +20,13 @@ const std::string& Netlist()
     return text;
 }
 
-void Load(TCustomMemoSource& Source, const std::string& Text)
-{
-    TMemoryStream stream;
-    stream.WriteBuffer(Text.data(), Integer(Text.size()));
-    stream.SetPosition(0);
-    Source.LoadFromStream(&stream);
-}
-
 void BM_SelectAllDeleteAndUndo(benchmark::State& State)
 {
+    const double load = ReferenceLoadMs(Netlist());
     for (auto _ : State) {
         TCustomMemoSource source(nullptr);
+        LoadSource(source, Netlist());
         auto start = TClock::now();
-        Load(source, Netlist());
-        const double load = MsSince(start);
-        start = TClock::now();
         source.SelectAll();
         source.DeleteSelection();
         const double remove = MsSince(start);
@@ -69,7 +51,7 @@ void BM_PasteLinesAndUndo(benchmark::State& State)
         block += "R" + std::to_string(i) + " n1 n2 10k\r\n";
     for (auto _ : State) {
         TCustomMemoSource source(nullptr);
-        Load(source, Netlist());
+        LoadSource(source, Netlist());
         source.SetCursorPos({TDisplayColumn(0), 500000});
         const auto start = TClock::now();
         source.InsertTextBlock(block);
@@ -89,7 +71,7 @@ void BM_LongUpdateUnderUndoLimit(benchmark::State& State)
     const int records = int(State.range(0));
     for (auto _ : State) {
         TCustomMemoSource source(nullptr);
-        Load(source, "one line\r\n");
+        LoadSource(source, "one line\r\n");
         source.SetUndoLimit(10);
         TMemoUpdate update(source, 2);
         for (int i = 0; i < records; ++i)
@@ -119,7 +101,7 @@ void TypeAtEnd(benchmark::State& State, const std::string& Text)
     TCustomMemoSource source(nullptr);
     TCountingParser parser(nullptr);
     source.SetSyntaxParser(&parser);
-    Load(source, Text);
+    LoadSource(source, Text);
     source.ParseRange(0, MaxInt, true);
     source.DocumentEnd();
     source.BreakLine();

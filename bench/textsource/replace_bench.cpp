@@ -4,35 +4,21 @@
 // which is one step. Also a search for an absent text through the source
 // against memmem over the same bytes.
 #include "netlist_corpus.h"
+#include "source_timing.h"
 
-#include "platform/classes/memory_stream.h"
 #include "textsource/search_options.h"
-#include "textsource/text_source.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
 constexpr const char* Token = "vss_tap";
-
-double MsSince(TClock::time_point Start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-}
-
-void Load(TCustomMemoSource& Source, const std::string& Text)
-{
-    TMemoryStream stream;
-    stream.WriteBuffer(Text.data(), Integer(Text.size()));
-    stream.SetPosition(0);
-    Source.LoadFromStream(&stream);
-}
+constexpr int MeasuredRuns = 3;
 
 void SetSearch(const std::string& Find, bool ReplaceAll)
 {
@@ -50,7 +36,7 @@ void SetSearch(const std::string& Find, bool ReplaceAll)
 }
 
 struct TRun {
-    double Load, Replace, Undo;
+    double Replace, Undo;
     Integer Replaced;
 };
 
@@ -58,11 +44,9 @@ TRun ReplaceAllIn(const std::string& Text)
 {
     TCustomMemoSource source(nullptr);
     TRun run{};
-    auto start = TClock::now();
-    Load(source, Text);
-    run.Load = MsSince(start);
+    LoadSource(source, Text);
     SetSearch(Token, true);
-    start = TClock::now();
+    auto start = TClock::now();
     source.ReplaceText();
     run.Replace = MsSince(start);
     run.Replaced = source.GetReplacedCount();
@@ -74,23 +58,40 @@ TRun ReplaceAllIn(const std::string& Text)
     return run;
 }
 
+// The medians of several runs after an untimed one, which maps the memory
+// the runs then reuse: otherwise whichever run comes first pays for fresh
+// pages, and the full-to-half ratio measures the order of the runs.
+TRun MedianRun(const std::string& Text)
+{
+    ReplaceAllIn(Text);
+    std::vector<double> replace, undo;
+    TRun run{};
+    for (int i = 0; i < MeasuredRuns; ++i) {
+        run = ReplaceAllIn(Text);
+        replace.push_back(run.Replace);
+        undo.push_back(run.Undo);
+    }
+    return {Median(replace), Median(undo), run.Replaced};
+}
+
 void BM_ReplaceAllToken(benchmark::State& State)
 {
     const std::string full = MakeNetlist(1000001, Token);
     const std::string half = MakeNetlist(500001, Token);
     for (auto _ : State) {
-        const TRun whole = ReplaceAllIn(full);
-        const TRun first = ReplaceAllIn(half);
-        State.counters["load_ms"] = whole.Load;
+        const TRun whole = MedianRun(full);
+        const TRun first = MedianRun(half);
+        const double load = ReferenceLoadMs(full);
+        State.counters["load_ms"] = load;
         State.counters["replace_ms"] = whole.Replace;
         State.counters["undo_ms"] = whole.Undo;
-        State.counters["replace_per_load"] = whole.Replace / whole.Load;
-        State.counters["undo_per_load"] = whole.Undo / whole.Load;
+        State.counters["replace_per_load"] = whole.Replace / load;
+        State.counters["undo_per_load"] = whole.Undo / load;
         State.counters["full_per_half"] = whole.Replace / first.Replace;
         std::printf("%d replacements: load %.0f ms, replace-all %.0f ms (%.2fx load, target 3), undo %.0f ms "
                     "(%.2fx load, target 2); first half %d in %.0f ms, full/half %.2f (target 2.3)\n",
-                    whole.Replaced, whole.Load, whole.Replace, whole.Replace / whole.Load, whole.Undo,
-                    whole.Undo / whole.Load, first.Replaced, first.Replace, whole.Replace / first.Replace);
+                    whole.Replaced, load, whole.Replace, whole.Replace / load, whole.Undo, whole.Undo / load,
+                    first.Replaced, first.Replace, whole.Replace / first.Replace);
     }
 }
 BENCHMARK(BM_ReplaceAllToken)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -104,7 +105,7 @@ void BM_FindAbsentAgainstMemmem(benchmark::State& State)
 {
     const std::string text = MakeNetlist(1000001);
     TCustomMemoSource source(nullptr);
-    Load(source, text);
+    LoadSource(source, text);
     TQuiet quiet;
     source.OnSearchException = TSearchExceptionEvent::Bind<&TQuiet::Take>(&quiet);
     for (auto _ : State) {
