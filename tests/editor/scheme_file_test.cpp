@@ -3,6 +3,8 @@
 #include "tests/editor/scheme_builder.h"
 #include "tests/support/ui/ui_driver.h"
 
+#include "tests/support/text_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,17 +15,6 @@
 using namespace scheme_test;
 
 namespace {
-
-std::string CrLf(std::string_view Text)
-{
-    std::string out;
-    for (char c : Text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 std::string TempPath(const std::string& Name)
 {
@@ -50,78 +41,19 @@ std::string SavedText(TSyntaxScheme& S)
     return ReadFile(path);
 }
 
-const char* const SampleScheme = R"(object TPersHolder
-  P.Name = 'Sample'
-  P.SyntaxBlocks = <
-    item
-      Name = 'Default'
-      ID = 0
-      FIText = 0
-      FIIntNum = 4
-      FIIdentifier = 0
-      UseComments = True
-      UseSingleLineComments = True
-      UseStrings = True
-      UseSingleLineStrings = True
-      UseNumbers = True
-      UseIdentifiers = True
-      UseKeywords = True
-      BlockDelimiters = <>
-      SingleLineCommentDelimiters = <
-        item
-          FontID = 2
-          LeftDelimiter = '--'
-        end>
-      SingleLineStringDelimiters = <
-        item
-          FontID = 1
-          LeftDelimiter = '"'
-          RightDelimiter = '"'
-        end>
-      KeywordSets = <
-        item
-          FontID = 6
-          Name = 'Reserved'
-          Keywords = 'begin,end,if,then'
-        end>
-      OtherIdentChars = '.0-9A-Z_a-z'
-    end>
-  P.FontTable = <
-    item
-      FontID = 0
-      GlobalAttrID = 'Whitespace'
-      Font.Charset = DEFAULT_CHARSET
-      Font.Color = clWindowText
-      Font.Height = -13
-      Font.Name = 'Courier New'
-      Font.Style = []
-    end
-    item
-      FontID = 2
-      GlobalAttrID = 'Comment'
-      Font.Charset = DEFAULT_CHARSET
-      Font.Color = clGray
-      Font.Height = -13
-      Font.Name = 'Courier New'
-      Font.Style = [fsItalic]
-      UseDefFont = False
-    end>
-  P.SyntaxVersion = 3
-end
-)";
 
 } // namespace
 
 TEST(SchemeFile, SampleReadsAndWritesBackByteForByte)
 {
     const std::string path = TempPath("sample.syn");
-    WriteFile(path, CrLf(SampleScheme));
+    WriteFile(path, SampleSchemeText());
     TSyntaxScheme s;
     s.LoadFromFile(path);
     EXPECT_EQ(s.GetName(), "Sample");
     EXPECT_TRUE(Root(s)->OtherIdentChars.Contains('.'));
     EXPECT_EQ(s.GetFontTable()->FindByFontID(2)->GetFont()->GetColor(), clGray);
-    EXPECT_EQ(SavedText(s), CrLf(SampleScheme));
+    EXPECT_EQ(SavedText(s), SampleSchemeText());
 }
 
 TEST(SchemeFile, NewSchemeSavesItsDefaultBlock)

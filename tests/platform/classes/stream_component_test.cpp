@@ -14,6 +14,8 @@
 #include "platform/classes/variant.h"
 #include "platform/classes/writer.h"
 
+#include "tests/support/text_forms.h"
+
 #include <gtest/gtest.h>
 
 enum TTone { toLight, toMedium, toDark };
@@ -180,17 +182,6 @@ BEGIN_PUBLISHED(TSampleRoot)
 END_PUBLISHED
 
 namespace {
-
-std::string CrLf(std::string_view Text)
-{
-    std::string out;
-    for (char c : Text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 const std::string fullText = CrLf(R"(object Root: TSampleRoot
   Count = 7

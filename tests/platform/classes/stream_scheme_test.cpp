@@ -11,6 +11,8 @@
 #include "platform/classes/typinfo.h"
 #include "platform/classes/writer.h"
 
+#include "tests/support/text_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -220,76 +222,7 @@ END_PUBLISHED
 
 namespace {
 
-std::string CrLf(std::string_view Text)
-{
-    std::string out;
-    for (char c : Text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
-
-const std::string sampleScheme = CrLf(R"(object TPersHolder
-  P.Name = 'Sample'
-  P.SyntaxBlocks = <
-    item
-      Name = 'Default'
-      ID = 0
-      FIText = 0
-      FIIntNum = 4
-      FIIdentifier = 0
-      UseComments = True
-      UseSingleLineComments = True
-      UseStrings = True
-      UseSingleLineStrings = True
-      UseNumbers = True
-      UseIdentifiers = True
-      UseKeywords = True
-      BlockDelimiters = <>
-      SingleLineCommentDelimiters = <
-        item
-          FontID = 2
-          LeftDelimiter = '--'
-        end>
-      SingleLineStringDelimiters = <
-        item
-          FontID = 1
-          LeftDelimiter = '"'
-          RightDelimiter = '"'
-        end>
-      KeywordSets = <
-        item
-          FontID = 6
-          Name = 'Reserved'
-          Keywords = 'begin,end,if,then'
-        end>
-      OtherIdentChars = '.0-9A-Z_a-z'
-    end>
-  P.FontTable = <
-    item
-      FontID = 0
-      GlobalAttrID = 'Whitespace'
-      Font.Charset = DEFAULT_CHARSET
-      Font.Color = clWindowText
-      Font.Height = -13
-      Font.Name = 'Courier New'
-      Font.Style = []
-    end
-    item
-      FontID = 2
-      GlobalAttrID = 'Comment'
-      Font.Charset = DEFAULT_CHARSET
-      Font.Color = clGray
-      Font.Height = -13
-      Font.Name = 'Courier New'
-      Font.Style = [fsItalic]
-      UseDefFont = False
-    end>
-  P.SyntaxVersion = 3
-end
-)");
+const std::string sampleScheme = SampleSchemeText();
 
 void ReadScheme(const std::string& Text, TScheme& Scheme)
 {
