@@ -124,28 +124,29 @@ TEST_F(ClipboardTest, ColumnBlocksComeBackAsColumnBlocksWhileTheClipboardIsUncha
     EXPECT_FALSE(GetClipboardColumnBlock());
 }
 
-TEST_F(ClipboardTest, PastingLinesWithAFinalBreak)
+TEST_F(ClipboardTest, PastingLinesAndUndoingIt)
 {
-    LoadText(Source, "start\nend");
-    InjectForeignClipboardText("one\r\ntwo\r\n");
-    Source.SetCursorPos(At(0, 1));
-    Source.PasteFromClipboard();
-    EXPECT_EQ(Joined(Source), "start|one|two|end");
-    EXPECT_EQ(Source.GetCursor(), At(0, 3));
-    Source.Undo();
-    EXPECT_EQ(Joined(Source), "start|end");
-}
-
-TEST_F(ClipboardTest, PastingSeveralLinesAndUndoingIt)
-{
-    LoadText(Source, "ab\ncd");
-    InjectForeignClipboardText("1\r\n2\r\n3\r\n4");
-    Source.SetCursorPos(At(1, 0));
-    Source.PasteFromClipboard();
-    EXPECT_EQ(Joined(Source), "a1|2|3|4b|cd");
-    EXPECT_EQ(Source.GetCursor(), At(1, 3));
-    Source.Undo();
-    EXPECT_EQ(Joined(Source), "ab|cd");
+    struct Row {
+        const char* Text;
+        const char* Clip;
+        TTextPos Cursor, CursorAfter;
+        const char* Pasted;
+    };
+    const Row rows[] = {
+        {"start\nend", "one\r\ntwo\r\n", At(0, 1), At(0, 3), "start|one|two|end"},
+        {"ab\ncd", "1\r\n2\r\n3\r\n4", At(1, 0), At(1, 3), "a1|2|3|4b|cd"},
+    };
+    for (const Row& r : rows) {
+        LoadText(Source, r.Text);
+        const std::string original = Joined(Source);
+        InjectForeignClipboardText(r.Clip);
+        Source.SetCursorPos(r.Cursor);
+        Source.PasteFromClipboard();
+        EXPECT_EQ(Joined(Source), r.Pasted);
+        EXPECT_EQ(Source.GetCursor(), r.CursorAfter) << r.Pasted;
+        Source.Undo();
+        EXPECT_EQ(Joined(Source), original);
+    }
 }
 
 TEST_F(ClipboardTest, CutAndCopyWithoutASelection)
