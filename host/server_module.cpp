@@ -3,6 +3,7 @@
 #include "host/buffer_text.h"
 #include "host/guarded.h"
 #include "host/library_globals.h"
+#include "host/recent_expressions.h"
 #include "host/server_document.h"
 #include "platform/classes/application.h"
 #include "platform/classes/class_module.h"
@@ -18,6 +19,7 @@ TServerModule::TServerModule(IClient* Client, std::string ModuleName)
 
 TServerModule::~TServerModule()
 {
+    FreeRecentExpressions();
     Views.Clear();
     CommandLauncher.reset();
     Documents.Clear();
@@ -31,6 +33,7 @@ void TServerModule::AfterConstruction()
     CreateCommandLauncher();
     ProcessControl.reset(NewObject<TProcessControl>());
     AfterCreate();
+    CreateRecentExpressions();
     inherited::AfterConstruction();
 }
 

@@ -5,6 +5,7 @@
 #include "hostapp/host_log.h"
 #include "hostapp/standin_client.h"
 
+#include "host/user_folders.h"
 #include "platform/classes/exception.h"
 #include "platform/system/window.h"
 #include "platform/system/window_styles.h"
@@ -243,6 +244,14 @@ TEST_F(RoundTrip, ClosingFreesTheDocumentItsViewsAndTheirForms)
     EXPECT_EQ(Alive(*this), "Documents=0|Forms=0");
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(host->GetOpenDocumentCount(), 0);
+
+    // Released, the module writes its recent expressions.
+    const std::string recent = GetAppDataVendorFolder() + "/TestServerRecentFilters.Txt";
+    fs::remove(recent);
+    host->UnloadPlugins();
+    std::ifstream in(recent, std::ios::binary);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("[Recent TestServer Filter Expressions]"),
+              std::string::npos);
 }
 
 TEST_F(RoundTrip, AViewKeptByTheHostOutlivesItsDocumentSafely)
