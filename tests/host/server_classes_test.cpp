@@ -9,6 +9,8 @@
 #include "host/server_view.h"
 #include "host/server_view_form.h"
 #include "platform/classes/exception.h"
+#include "platform/system/message_queue.h"
+#include "platform/system/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +33,15 @@ public:
     using TServerDocument::TServerDocument;
     static inline std::vector<std::pair<Integer, std::string>> Plan; // views to make: (IsPanel, name)
     static inline bool FailAfterFirstView = false;
+    static inline bool HandsItselfOut = false;
 
 protected:
     void CreateViews() override
     {
+        // As a view given to the host inside CreateViews would: a counted
+        // copy taken and dropped while the document is being made.
+        if (HandsItselfOut)
+            TInterfacePtr<IServerDocument>(this).Reset();
         for (const auto& [isPanel, name] : Plan) {
             const TInterfacePtr<IServerDocumentView> view(
                 NewObject<TServerDocumentView>(isPanel, name, this, NewObject<TProbeForm>(name + " form")));
@@ -66,6 +73,7 @@ struct ServerClasses : testing::Test {
     {
         TProbeDocument::Plan = {{-1, "SearchPanel"}, {0, "VHDLEditor"}};
         TProbeDocument::FailAfterFirstView = false;
+        TProbeDocument::HandsItselfOut = false;
         Module = TInterfacePtr<IServerModule>(NewObject<TProbeModule>(Client.Get()));
     }
     void TearDown() override
@@ -231,4 +239,31 @@ TEST_F(ServerClasses, RenamesAnnounceTheOldNameUnlessATemporaryNameIsInvolved)
         previous = r.NewName;
     }
     Module->RemoveDocument(document.Get());
+}
+
+TEST_F(ServerClasses, ADocumentHandedOutWhileItIsMadeSurvives)
+{
+    TProbeDocument::HandsItselfOut = true;
+    auto document = Create("VHDL");
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->GetViewCount(), 2);
+    EXPECT_EQ(LiveForms, 2);
+    Module->RemoveDocument(document.Get());
+}
+
+TEST_F(ServerClasses, IdlingPostsAWakeUpOnlyBehindAWaitingMessage)
+{
+    MSG msg;
+    while (PeekMessage(msg, 0, 0, 0, PM_REMOVE)) {
+    }
+    Module->ApplicationIdle();
+    EXPECT_FALSE(PeekMessage(msg, 0, 0, 0, PM_REMOVE)) << "nothing waited, nothing is posted";
+
+    ASSERT_TRUE(PostMessage(0, WM_NULL, 0, 0));
+    Module->ApplicationIdle();
+    std::vector<UINT> queued;
+    while (PeekMessage(msg, 0, 0, 0, PM_REMOVE))
+        if (msg.hwnd == 0)
+            queued.push_back(msg.message);
+    EXPECT_EQ(queued, (std::vector<UINT>{WM_NULL, WM_USER}));
 }
