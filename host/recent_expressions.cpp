@@ -258,9 +258,9 @@ void TRecentExpressionList::Save()
         }
     };
     attempt(RegistryKey, [&] {
+        // The registry store writes its file at flush or unload.
         TRegistryIniFile registry(RegistryKey);
         SaveTo(registry);
-        registry.UpdateFile();
     });
     if (const std::string file = RecentFileName(); !file.empty())
         attempt(file, [&] { SaveRecentFile(file); });

@@ -19,7 +19,7 @@ public:
     virtual TTeBorderIcons GetThemedBorderIcons() const { return TTeBorderIcons{kbiClose, kbiHelp}; }
     // Links Component (and its children and owned components) to the
     // engine and gives grey labels and themed check boxes their look.
-    void ThemeControl(TComponent* Component);
+    virtual void ThemeControl(TComponent* Component);
 
     void Dispatch(TMessage& Message) override;
 
