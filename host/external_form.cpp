@@ -13,10 +13,12 @@ TFormHolding::TFormHolding(TCustomForm* Form) : Form(Form)
     Form->OnActivate = {};
 }
 
+// The form's window goes while the holder's window, its parent, still
+// stands; only then is the holder let go (the host may drop its window then).
 TFormHolding::~TFormHolding()
 {
-    Holder.Reset();
     Form.reset();
+    Holder.Reset();
 }
 
 void TFormHolding::SetHolder(IExternalFormHolder* Value)

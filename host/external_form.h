@@ -22,7 +22,7 @@ public:
     explicit TFormHolding(TCustomForm* Form);
     TFormHolding(const TFormHolding&) = delete;
     TFormHolding& operator=(const TFormHolding&) = delete;
-    // Releases the holder, then frees the form.
+    // Frees the form, then releases the holder.
     ~TFormHolding();
 
     TCustomForm* GetForm() const { return Form.get(); }

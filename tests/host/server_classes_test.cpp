@@ -1,16 +1,19 @@
 // The server base classes inside one library: documents and their views,
 // the module's lists, renames and the modified flag, and the contract's
 // failure answers.
+#include "hostapp/host_window.h"
 #include "hostapp/standin_client.h"
 
 #include "host/library_globals.h"
 #include "host/server_document.h"
 #include "host/server_module.h"
+#include "host/external_form.h"
 #include "host/server_view.h"
 #include "host/server_view_form.h"
 #include "platform/classes/exception.h"
 #include "platform/system/message_queue.h"
 #include "platform/system/messages.h"
+#include "platform/system/window.h"
 
 #include <gtest/gtest.h>
 
@@ -266,4 +269,28 @@ TEST_F(ServerClasses, IdlingPostsAWakeUpOnlyBehindAWaitingMessage)
         if (msg.hwnd == 0)
             queued.push_back(msg.message);
     EXPECT_EQ(queued, (std::vector<UINT>{WM_NULL, WM_USER}));
+}
+
+TEST_F(ServerClasses, AWrapperReleasesItsHolderWhenItGoes)
+{
+    TInterfacePtr<IExternalFormHolder> holder(NewObject<TStandInHolder>(Client->GetMainWindowHandle()));
+    auto* form = NewObject<TProbeForm>("Hosted");
+    TInterfacePtr<IExternalForm> wrapper(NewObject<TExternalForm>(form));
+    EXPECT_STREQ(wrapper->GetCaption(), "Hosted");
+    EXPECT_EQ(form->GetBorderStyle(), bsNone);
+    EXPECT_EQ(wrapper->GetWindowHandle(), 0u);
+    wrapper->SetHolder(holder.Get());
+    wrapper->AttachToHolder();
+    const HWND window = wrapper->GetWindowHandle();
+    ASSERT_NE(window, 0u);
+    EXPECT_EQ(GetParent(window), holder->GetWindowHandle());
+
+    // The wrapper now holds the only other reference; the host lets go first.
+    IExternalFormHolder* raw = holder.Get();
+    EXPECT_EQ(raw->AddRef(), 3);
+    EXPECT_EQ(raw->Release(), 2);
+    holder.Reset();
+    wrapper.Reset();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(LiveForms, 0);
 }
