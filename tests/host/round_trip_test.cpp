@@ -7,6 +7,7 @@
 
 #include "host/user_folders.h"
 #include "platform/classes/exception.h"
+#include "platform/system/folders.h"
 #include "platform/system/window.h"
 #include "platform/system/window_styles.h"
 
@@ -292,4 +293,12 @@ TEST_F(RoundTrip, TheOldNameAnsweredByARenameStaysValidUntilTheNextOne)
     const std::vector<std::string> expected = {"4 /w/a.vhd"};
     EXPECT_EQ(host->GetBroadcasts(), expected);
     module->RemoveDocument(document.Get());
+}
+
+TEST_F(RoundTrip, ThePlugInsHelpFilesAreNamedAfterItsOwnLibrary)
+{
+    std::string text;
+    EXPECT_EQ(Launch("HelpFiles", text), 1);
+    const std::string help = GetProgramFolder() + "Help/";
+    EXPECT_EQ(text, "Main=" + help + "TestServer.hlp|WhatsThis=" + help + "TestServerwth.hlp");
 }

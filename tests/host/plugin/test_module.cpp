@@ -4,6 +4,7 @@
 
 #include "host/document_notification.h"
 #include "host/guarded.h"
+#include "host/help_files.h"
 #include "host/library_globals.h"
 #include "host/parameter_string.h"
 #include "host/process_calls.h"
@@ -48,6 +49,12 @@ void TTestModule::AfterCreate()
     launcher.RegisterCommand("Alive", [](IServerView*, char* Parameters, Integer BufferSize) {
         return SetParameterValue(Parameters, BufferSize, "Documents", std::to_string(TTestDocument::LiveDocuments())) &&
                        SetParameterValue(Parameters, BufferSize, "Forms", std::to_string(TTestDocument::LiveForms()))
+                   ? 1
+                   : 0;
+    });
+    launcher.RegisterCommand("HelpFiles", [](IServerView*, char* Parameters, Integer BufferSize) {
+        return SetParameterValue(Parameters, BufferSize, "Main", MainHelpFileName()) &&
+                       SetParameterValue(Parameters, BufferSize, "WhatsThis", WhatsThisHelpFileName())
                    ? 1
                    : 0;
     });
