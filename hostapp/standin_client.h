@@ -33,7 +33,7 @@ public:
     // holders and the document. Nothing for a document it did not open.
     void CloseDocument(IServerDocument* Document);
     Integer GetOpenDocumentCount() const { return static_cast<Integer>(Documents.size()); }
-    // The holder window of the open documents' view, 0 when none.
+    // The holder window of a view of an open document, 0 when none.
     HWND GetHolderWindow(IServerView* View) const;
     Integer GetModuleCount() const { return static_cast<Integer>(Libraries.size()); }
     IServerModule* GetModule(Integer Index) const;
