@@ -1,0 +1,101 @@
+// A private X server for one test process (Xvfb on a display number it picks
+// itself), a second X client on it that types and clicks through XTest and
+// reads back what the server shows, and a fixture that presents on it.
+#pragma once
+
+#include "platform/system/window_types.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+class TXvfb {
+public:
+    // Starts the server and waits until it takes connections; Name() is
+    // empty when it could not be started.
+    TXvfb();
+    ~TXvfb();
+    TXvfb(const TXvfb&) = delete;
+    TXvfb& operator=(const TXvfb&) = delete;
+
+    const std::string& Name() const { return DisplayName; }
+    // Ends the server now (the connections to it close).
+    void Stop();
+
+private:
+    pid_t Pid = -1;
+    std::string DisplayName;
+};
+
+// Another program on the same display. Test sources see no X header (the
+// class library's names clash with Xlib's macros): what they need of X is
+// here.
+class TPeer {
+public:
+    explicit TPeer(const std::string& DisplayName);
+    ~TPeer();
+    TPeer(const TPeer&) = delete;
+    TPeer& operator=(const TPeer&) = delete;
+
+    _XDisplay* Display() const { return D; }
+    // XTest input, each sent and synchronised with the server.
+    void Key(std::uint32_t Keysym, bool Down);
+    void Stroke(std::uint32_t Keysym) { Key(Keysym, true), Key(Keysym, false); }
+    // Printable ASCII, with Shift where the server's keymap wants it.
+    bool Type(const std::string& Text);
+    void MoveTo(int X, int Y);
+    void Button(unsigned Button, bool Down);
+    void Click(int X, int Y, unsigned Button = 1);
+
+    struct TGeometry {
+        int X = 0, Y = 0, Width = 0, Height = 0;
+        bool Viewable = false;
+        bool Unmapped = false;
+    };
+    TGeometry Geometry(unsigned long Window);
+    unsigned long FocusedWindow();
+    // The window's pixels as 0x00RRGGBB rows, read back from the server.
+    std::vector<std::uint32_t> Pixels(unsigned long Window, int Width, int Height);
+    // A window-valued property of a window, 0 when absent.
+    unsigned long WindowProperty(unsigned long Window, const char* Name);
+
+    // What another program or a window manager does to a window.
+    void PaintOver(unsigned long Window, std::uint32_t Colour);
+    void AskToRepaint(unsigned long Window);
+    void MoveResize(unsigned long Window, int X, int Y, int Width, int Height);
+    void Destroy(unsigned long Window);
+    void AskToClose(unsigned long Window);
+
+    // The cursor the server shows under the pointer, as pixels; and the
+    // image of a font cursor ("hand2", "xterm") for comparing it with.
+    std::vector<unsigned long> CursorImage();
+    std::vector<unsigned long> FontCursorImage(unsigned Shape);
+
+private:
+    _XDisplay* D = nullptr;
+};
+
+// Runs the message loop (as an application does) until Done answers true or
+// Limit passes; answers Done's last answer.
+bool PumpUntil(const std::function<bool()>& Done, std::chrono::milliseconds Limit = std::chrono::seconds(5));
+// Runs the loop for a while, for what must not happen.
+void PumpFor(std::chrono::milliseconds Time);
+
+struct DisplayFixture : testing::Test {
+    TXvfb Server;
+    std::unique_ptr<TPeer> Peer;
+
+    void SetUp() override;
+    void TearDown() override;
+    // The X window that shows the top-level window, once it is mapped.
+    unsigned long Shown(HWND h);
+};
