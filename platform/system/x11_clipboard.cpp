@@ -200,13 +200,17 @@ void StartClipboard(Link& L)
     XSetWindowAttributes a{};
     a.event_mask = PropertyChangeMask;
     L.ClipboardWindow = XCreateWindow(L.Display, L.Root, -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent, CWEventMask, &a);
-    int error = 0;
-    if (XFixesQueryExtension(L.Display, &L.FixesEventBase, &error))
+    int error = 0, major = 0, minor = 0;
+    if (XFixesQueryExtension(L.Display, &L.FixesEventBase, &error) && XFixesQueryVersion(L.Display, &major, &minor))
         XFixesSelectSelectionInput(L.Display, L.ClipboardWindow, L.Atom.Clipboard, XFixesSetSelectionOwnerNotifyMask);
     else
         L.FixesEventBase = -1;
     TheSelectionLink = new SelectionLink(L);
     SetClipboardLink(TheSelectionLink);
+    // What another program holds already is on the clipboard from the start.
+    XSync(L.Display, False);
+    if (XGetSelectionOwner(L.Display, L.Atom.Clipboard) != None)
+        ForeignClipboardTaken();
 }
 
 void StopClipboard(Link& L)

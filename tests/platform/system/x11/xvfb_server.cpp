@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 TXvfb::TXvfb()
@@ -249,4 +251,173 @@ unsigned long DisplayFixture::Shown(HWND h)
         return x && Peer->Geometry(x).Viewable;
     });
     return x;
+}
+
+unsigned long TPeer::Requestor()
+{
+    if (!RequestWindow) {
+        RequestWindow = XCreateSimpleWindow(D, DefaultRootWindow(D), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(D, RequestWindow, PropertyChangeMask);
+    }
+    return RequestWindow;
+}
+
+void TPeer::RequestClipboard(const char* Target)
+{
+    XConvertSelection(D, XInternAtom(D, "CLIPBOARD", False), XInternAtom(D, Target, False),
+                      XInternAtom(D, "PEER_PASTE", False), Requestor(), CurrentTime);
+    XSync(D, False);
+}
+
+bool TPeer::TakeClipboardAnswer(std::string& Data, std::string& Type)
+{
+    XEvent e;
+    if (!XCheckTypedWindowEvent(D, Requestor(), SelectionNotify, &e))
+        return false;
+    Data.clear();
+    Type.clear();
+    if (e.xselection.property == None)
+        return true;
+    ::Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* bytes = nullptr;
+    XGetWindowProperty(D, Requestor(), e.xselection.property, 0, 1 << 24, True, AnyPropertyType, &type, &format,
+                       &count, &after, &bytes);
+    if (char* name = type != None ? XGetAtomName(D, type) : nullptr) {
+        Type = name;
+        XFree(name);
+    }
+    if (bytes && type == XA_ATOM) {
+        for (unsigned long i = 0; i < count; ++i)
+            if (char* name = XGetAtomName(D, reinterpret_cast<::Atom*>(bytes)[i])) {
+                Data += std::string(name) + "\n";
+                XFree(name);
+            }
+    } else if (bytes) {
+        Data.assign(reinterpret_cast<const char*>(bytes), count);
+    }
+    if (bytes)
+        XFree(bytes);
+    return true;
+}
+
+struct TSelectionOwner::TState {
+    Display* D = nullptr;
+    ::Window W = 0;
+    std::string Text;
+    TMode Mode = TMode::Answer;
+    std::atomic<bool> Stop{false};
+    std::atomic<int> Requests{0};
+    std::thread Thread;
+    // An incremental transfer under way.
+    ::Window Requestor = 0;
+    ::Atom Property = None;
+    std::size_t Sent = 0;
+    bool Finished = true;
+
+    static constexpr std::size_t Chunk = 1 << 20;
+
+    ::Atom A(const char* Name) { return XInternAtom(D, Name, False); }
+
+    void Reply(const XSelectionRequestEvent& R, ::Atom Property)
+    {
+        XSelectionEvent n{};
+        n.type = SelectionNotify;
+        n.requestor = R.requestor;
+        n.selection = R.selection;
+        n.target = R.target;
+        n.property = Property;
+        n.time = R.time;
+        XSendEvent(D, R.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&n));
+    }
+
+    void Request(const XSelectionRequestEvent& R)
+    {
+        ++Requests;
+        if (Mode == TMode::Silent)
+            return;
+        if (R.target != A("UTF8_STRING")) {
+            Reply(R, None);
+            return;
+        }
+        if (Mode == TMode::Answer) {
+            XChangeProperty(D, R.requestor, R.property, R.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(Text.data()), static_cast<int>(Text.size()));
+            Reply(R, R.property);
+            return;
+        }
+        // The announcement carries a lower bound of the size; the chunks
+        // follow each deletion of the property.
+        XSelectInput(D, R.requestor, PropertyChangeMask);
+        const long size = static_cast<long>(Text.size());
+        XChangeProperty(D, R.requestor, R.property, A("INCR"), 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&size), 1);
+        Requestor = R.requestor;
+        Property = R.property;
+        Sent = 0;
+        Finished = false;
+        Reply(R, R.property);
+    }
+
+    void Deleted(const XPropertyEvent& P)
+    {
+        if (Finished || P.window != Requestor || P.atom != Property || P.state != PropertyDelete)
+            return;
+        const std::size_t n = std::min(Chunk, Text.size() - Sent);
+        XChangeProperty(D, Requestor, Property, A("UTF8_STRING"), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(Text.data() + Sent), static_cast<int>(n));
+        Sent += n;
+        Finished = n == 0;
+        if (Finished)
+            XSelectInput(D, Requestor, NoEventMask);
+    }
+
+    void Serve()
+    {
+        while (!Stop) {
+            while (XPending(D) > 0) {
+                XEvent e;
+                XNextEvent(D, &e);
+                if (e.type == SelectionRequest)
+                    Request(e.xselectionrequest);
+                else if (e.type == PropertyNotify)
+                    Deleted(e.xproperty);
+            }
+            XFlush(D);
+            pollfd p{ConnectionNumber(D), POLLIN, 0};
+            poll(&p, 1, 20);
+        }
+    }
+};
+
+TSelectionOwner::TSelectionOwner(const std::string& DisplayName, std::string Utf8, TMode Mode)
+    : State(std::make_unique<TState>())
+{
+    TState& s = *State;
+    s.D = XOpenDisplay(DisplayName.c_str());
+    if (!s.D)
+        return;
+    s.Text = std::move(Utf8);
+    s.Mode = Mode;
+    s.W = XCreateSimpleWindow(s.D, DefaultRootWindow(s.D), 0, 0, 1, 1, 0, 0, 0);
+    const ::Atom clipboard = s.A("CLIPBOARD");
+    XSetSelectionOwner(s.D, clipboard, s.W, CurrentTime);
+    Owning = XGetSelectionOwner(s.D, clipboard) == s.W;
+    XSync(s.D, False);
+    s.Thread = std::thread([&s] { s.Serve(); });
+}
+
+TSelectionOwner::~TSelectionOwner()
+{
+    if (!State->D)
+        return;
+    State->Stop = true;
+    State->Thread.join();
+    XCloseDisplay(State->D);
+}
+
+int TSelectionOwner::Requests() const
+{
+    return State->Requests;
 }

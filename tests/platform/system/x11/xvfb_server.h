@@ -80,8 +80,36 @@ public:
     std::vector<unsigned long> CursorImage();
     std::vector<unsigned long> FontCursorImage(unsigned Shape);
 
+    // Asks the CLIPBOARD's owner for a target ("UTF8_STRING", "TARGETS");
+    // the answer is taken later, while the presenting loop runs. Type is
+    // the answer's type name; an ATOM answer is given as names, one a line.
+    void RequestClipboard(const char* Target);
+    bool TakeClipboardAnswer(std::string& Data, std::string& Type);
+
 private:
+    unsigned long Requestor();
     _XDisplay* D = nullptr;
+    unsigned long RequestWindow = 0;
+};
+
+// Another program that takes the CLIPBOARD selection on its own connection
+// and serves it from its own thread: answering with UTF-8 text (in one
+// property, or incrementally in chunks), or never answering at all.
+class TSelectionOwner {
+public:
+    enum class TMode { Answer, Incremental, Silent };
+    TSelectionOwner(const std::string& DisplayName, std::string Utf8, TMode Mode);
+    ~TSelectionOwner();
+    TSelectionOwner(const TSelectionOwner&) = delete;
+    TSelectionOwner& operator=(const TSelectionOwner&) = delete;
+
+    bool Owns() const { return Owning; }
+    int Requests() const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> State;
+    bool Owning = false;
 };
 
 // Runs the message loop (as an application does) until Done answers true or
