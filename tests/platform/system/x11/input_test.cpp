@@ -27,10 +27,16 @@ class TMouseProbe : public TWinControl {
 public:
     explicit TMouseProbe(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
     Lines Log;
+    int Moves = 0;
+    TPoint LastMove;
 
     void WndProc(TMessage& Message) override
     {
         switch (Message.Msg) {
+        case WM_MOUSEMOVE:
+            ++Moves;
+            LastMove = TPoint{static_cast<short>(Message.LParam & 0xFFFF), static_cast<short>((Message.LParam >> 16) & 0xFFFF)};
+            break;
         case WM_LBUTTONDOWN: Log.push_back("down"); break;
         case WM_LBUTTONUP: Log.push_back("up"); break;
         case WM_LBUTTONDBLCLK: Log.push_back("double"); break;
@@ -108,6 +114,7 @@ struct InputForm : DisplayFixture {
     void KeyDown(TObject*, Word& Key, TShiftState) { Record("keydown " + std::to_string(Key)); }
     void Pressed(TObject*, char& Key) { Record(std::string("char ") + Key); }
     void Entered(TObject*) { Record("enter"); }
+    void Released(TObject*, Word& Key, TShiftState) { Record("keyup " + std::to_string(Key)); }
     void Clicked(TObject*) { Record("click"); }
 };
 
@@ -154,6 +161,28 @@ TEST_F(InputForm, AltChordsReachTheFormAndTypeNothing)
     EXPECT_EQ(Events, (Lines{"shortcut 18", "keydown 18", "shortcut 88", "keydown 88"}));
     EXPECT_EQ(Edit1->GetText(), "");
     EXPECT_GE(GetKeyState(VK_MENU), 0) << "Alt was released";
+}
+
+TEST_F(InputForm, AHeldKeyRepeatsWithoutReleasesBetween)
+{
+    Edit1->OnKeyUp = TKeyEvent::Bind<&InputForm::Released>(this);
+    Peer->Key(XK_a, true);
+    PumpFor(std::chrono::milliseconds(1500));
+    Peer->Key(XK_a, false);
+    ASSERT_TRUE(PumpUntil([&] { return !Events.empty(); }));
+    EXPECT_EQ(Events, (Lines{"keyup 65"})) << "one release, at the end";
+    EXPECT_GE(Edit1->GetText().size(), 3u);
+    EXPECT_EQ(Edit1->GetText().find_first_not_of('a'), std::string::npos) << Edit1->GetText();
+}
+
+TEST_F(InputForm, AFloodOfPointerMovesIsTakenInWithoutPilingUp)
+{
+    const TPoint p = ScreenCentre(Probe);
+    Peer->FloodMotion(100000, p.X, p.Y);
+    Peer->MoveTo(p.X - 5, p.Y - 5);
+    const TPoint last = Probe->ScreenToClient(TPoint{p.X - 5, p.Y - 5});
+    ASSERT_TRUE(PumpUntil([&] { return Probe->LastMove == last; }, std::chrono::seconds(30)));
+    EXPECT_LT(Probe->Moves, 10000) << "runs of moves are folded into their last";
 }
 
 TEST_F(InputForm, AClickFocusesAndThenClicks)

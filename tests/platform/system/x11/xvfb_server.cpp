@@ -98,6 +98,13 @@ void TPeer::Click(int X, int Y, unsigned Number)
     Button(Number, false);
 }
 
+void TPeer::FloodMotion(int Count, int X, int Y)
+{
+    for (int i = 0; i < Count; ++i)
+        XTestFakeMotionEvent(D, DefaultScreen(D), X + i % 2, Y, CurrentTime);
+    XSync(D, False);
+}
+
 std::vector<std::uint32_t> TPeer::Pixels(unsigned long Window, int Width, int Height)
 {
     std::vector<std::uint32_t> out;

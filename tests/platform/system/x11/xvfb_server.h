@@ -55,6 +55,8 @@ public:
     void MoveTo(int X, int Y);
     void Button(unsigned Button, bool Down);
     void Click(int X, int Y, unsigned Button = 1);
+    // Count pointer moves between (X, Y) and (X + 1, Y), synchronised once.
+    void FloodMotion(int Count, int X, int Y);
 
     struct TGeometry {
         int X = 0, Y = 0, Width = 0, Height = 0;
