@@ -1,4 +1,4 @@
-#include "tests/platform/system/x11/xvfb_server.h"
+#include "tests/platform/system/x11/display_fixture.h"
 
 #include "platform/classes/form.h"
 #include "platform/classes/list_box.h"

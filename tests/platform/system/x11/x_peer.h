@@ -1,40 +1,14 @@
-// A private X server for one test process (Xvfb on a display number it picks
-// itself), a second X client on it that types and clicks through XTest and
-// reads back what the server shows, and a fixture that presents on it.
+// Another X client on the display under test: it types and clicks through
+// XTest, reads back what the server shows, and plays other programs' parts
+// (a window manager, a clipboard owner).
 #pragma once
 
-#include "platform/system/window_types.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/types.h>
-
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct _XDisplay;
-
-class TXvfb {
-public:
-    // Starts the server and waits until it takes connections; Name() is
-    // empty when it could not be started.
-    TXvfb();
-    ~TXvfb();
-    TXvfb(const TXvfb&) = delete;
-    TXvfb& operator=(const TXvfb&) = delete;
-
-    const std::string& Name() const { return DisplayName; }
-    // Ends the server now (the connections to it close).
-    void Stop();
-
-private:
-    pid_t Pid = -1;
-    std::string DisplayName;
-};
 
 // Another program on the same display. Test sources see no X header (the
 // class library's names clash with Xlib's macros): what they need of X is
@@ -112,20 +86,4 @@ private:
     struct TState;
     std::unique_ptr<TState> State;
     bool Owning = false;
-};
-
-// Runs the message loop (as an application does) until Done answers true or
-// Limit passes; answers Done's last answer.
-bool PumpUntil(const std::function<bool()>& Done, std::chrono::milliseconds Limit = std::chrono::seconds(5));
-// Runs the loop for a while, for what must not happen.
-void PumpFor(std::chrono::milliseconds Time);
-
-struct DisplayFixture : testing::Test {
-    TXvfb Server;
-    std::unique_ptr<TPeer> Peer;
-
-    void SetUp() override;
-    void TearDown() override;
-    // The X window that shows the top-level window, once it is mapped.
-    unsigned long Shown(HWND h);
 };
