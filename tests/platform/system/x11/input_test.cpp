@@ -120,8 +120,10 @@ struct InputForm : DisplayFixture {
 
 TEST_F(InputForm, TypingReachesTheFocusedEdit)
 {
+    const std::vector<std::uint32_t> before = Peer->Pixels(X, 300, 200);
     TypeText("Hello, World! (x+y)=[1;2]");
     EXPECT_TRUE(PumpUntil([&] { return Edit1->GetText() == "Hello, World! (x+y)=[1;2]"; })) << Edit1->GetText();
+    EXPECT_TRUE(PumpUntil([&] { return Peer->Pixels(X, 300, 200) != before; })) << "the text shows on the screen";
     EXPECT_EQ(Edit2->GetText(), "");
     Peer->Stroke(XK_BackSpace);
     Peer->Stroke(XK_Home);

@@ -68,6 +68,27 @@ std::vector<std::uint32_t> TPeer::Pixels(unsigned long Window, int Width, int He
     return out;
 }
 
+unsigned long TPeer::OwnWindow(int Width, int Height)
+{
+    const ::Window w = XCreateSimpleWindow(D, DefaultRootWindow(D), 0, 0, static_cast<unsigned>(Width),
+                                           static_cast<unsigned>(Height), 0, 0, 0);
+    XMapWindow(D, w);
+    XSync(D, False);
+    return w;
+}
+
+void TPeer::PutPixels(unsigned long Window, std::vector<std::uint32_t>& Pixels, int Width, int Height)
+{
+    XImage* image = XCreateImage(D, DefaultVisual(D, DefaultScreen(D)), 24, ZPixmap, 0,
+                                 reinterpret_cast<char*>(Pixels.data()), static_cast<unsigned>(Width),
+                                 static_cast<unsigned>(Height), 32, Width * 4);
+    XPutImage(D, Window, DefaultGC(D, DefaultScreen(D)), image, 0, 0, 0, 0, static_cast<unsigned>(Width),
+              static_cast<unsigned>(Height));
+    XFlush(D);
+    image->data = nullptr;
+    XDestroyImage(image);
+}
+
 unsigned long TPeer::WindowProperty(unsigned long Window, const char* Name)
 {
     ::Atom type = None;

@@ -41,6 +41,10 @@ public:
     unsigned long FocusedWindow();
     // The window's pixels as 0x00RRGGBB rows, read back from the server.
     std::vector<std::uint32_t> Pixels(unsigned long Window, int Width, int Height);
+    // The peer's own window, and a plain copy of pixels to it (for
+    // comparing a presenter's cost with).
+    unsigned long OwnWindow(int Width, int Height);
+    void PutPixels(unsigned long Window, std::vector<std::uint32_t>& Pixels, int Width, int Height);
     // A window-valued property of a window, 0 when absent.
     unsigned long WindowProperty(unsigned long Window, const char* Name);
 
