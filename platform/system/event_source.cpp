@@ -43,15 +43,24 @@ void PumpEventSource()
 {
     if (!Source || Pumping)
         return;
-    Pumping = true;
-    Source->Pump();
-    Pumping = false;
+    struct Guard {
+        Guard() { Pumping = true; }
+        ~Guard() { Pumping = false; }
+    } guard;
+    // Out of memory while taking events in loses those events, not the loop.
+    try {
+        Source->Pump();
+    } catch (...) {
+    }
 }
 
 void PresentEventSource()
 {
-    if (Source && !Pumping)
-        Source->Present();
+    try {
+        if (Source && !Pumping)
+            Source->Present();
+    } catch (...) {
+    }
 }
 
 } // namespace pfsys

@@ -155,6 +155,10 @@ bool HandleInputEvent(Link& L, _XEvent& E)
     case EnterNotify:
     case LeaveNotify: Motion(L, E, E.xcrossing.window, E.xcrossing.x, E.xcrossing.y); return true;
     case FocusIn: TakeFocus(L, E.xfocus); return true;
+    case MappingNotify:
+        // The user changed the keyboard layout: symbols are looked up anew.
+        XRefreshKeyboardMapping(&E.xmapping);
+        return true;
     case FocusOut:
         if (WindowOf(L, E.xfocus.window) && !Ignored(E.xfocus))
             L.FocusLeft = true;

@@ -87,10 +87,10 @@ Presented& Create(Link& L, HWND h, const TRect& Bounds)
     return p;
 }
 
-void Destroy(Link& L, std::map<HWND, Presented>::iterator It)
+std::map<HWND, Presented>::iterator Destroy(Link& L, std::map<HWND, Presented>::iterator It)
 {
     XDestroyWindow(L.Display, It->second.Window);
-    L.Windows.erase(It);
+    return L.Windows.erase(It);
 }
 
 void Restack(Link& L, const std::vector<HWND>& Order)
@@ -119,7 +119,7 @@ void Refocus(Link& L)
 void SyncWindows(Link& L)
 {
     for (auto it = L.Windows.begin(); it != L.Windows.end();)
-        it = IsWindow(it->first) ? std::next(it) : (Destroy(L, it), L.Windows.begin());
+        it = IsWindow(it->first) ? std::next(it) : Destroy(L, it);
     std::vector<HWND> order;
     for (HWND h : GetTopLevelWindows()) {
         TRect bounds;

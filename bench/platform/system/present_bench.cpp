@@ -83,6 +83,16 @@ struct TScreenRig {
         Peer.reset();
     }
 
+    // An edit along the top of the form, with the focus.
+    TEdit* FocusedEdit()
+    {
+        auto* edit = new TEdit(Form.get());
+        edit->SetParent(Form.get());
+        edit->SetBounds(0, 0, Form->GetWidth(), 24);
+        edit->SetFocus();
+        return edit;
+    }
+
     void Fill(const TRect& R, COLORREF Colour)
     {
         const HDC dc = GetWindowDC(Form->GetHandle());
@@ -150,10 +160,7 @@ void BM_KeyToPixelsInAnEdit(benchmark::State& State)
         State.SkipWithError(rig.Error.c_str());
         return;
     }
-    auto* edit = new TEdit(rig.Form.get());
-    edit->SetParent(rig.Form.get());
-    edit->SetBounds(0, 0, 400, 24);
-    edit->SetFocus();
+    TEdit* edit = rig.FocusedEdit();
     for (int i = 0; i < 200; ++i)
         Application->ProcessMessages();
     std::vector<double> latency;
@@ -183,10 +190,7 @@ void BM_IdleWithABlinkingCaret(benchmark::State& State)
         State.SkipWithError(rig.Error.c_str());
         return;
     }
-    auto* edit = new TEdit(rig.Form.get());
-    edit->SetParent(rig.Form.get());
-    edit->SetBounds(0, 0, 400, 24);
-    edit->SetFocus();
+    TEdit* edit = rig.FocusedEdit();
     // The caret an editor shows; the edit itself has none.
     CreateCaret(edit->GetHandle(), 0, 2, 16);
     SetCaretPos(4, 4);
