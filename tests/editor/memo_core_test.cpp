@@ -1,6 +1,7 @@
 #include "editor/dc_memo.h"
 #include "editor/memo_env_listeners.h"
 
+#include "foundation/component_streaming.h"
 #include "platform/classes/form.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/strings.h"
@@ -220,4 +221,53 @@ TEST(MemoEnvListeners, CalledOnceInJoinOrderSkippingLeavers)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     RemoveMemoEnvListener(&a);
     RemoveMemoEnvListener(&b);
+}
+
+namespace {
+
+std::string AsText(TComponent* C)
+{
+    TMemoryStream s;
+    WriteComponentAsText(&s, C);
+    return std::string(static_cast<const char*>(s.GetMemory()), static_cast<std::size_t>(s.GetSize()));
+}
+
+} // namespace
+
+TEST(MemoStreaming, WhatIsStoredFollowsTheRules)
+{
+    std::unique_ptr<TDCMemo> memo(NewObject<TDCMemo>(nullptr));
+    memo->GetLines()->SetText("first\r\nsecond");
+    memo->SetReadOnly(true);
+    std::string text = AsText(memo.get());
+    EXPECT_EQ(text.find("Version"), std::string::npos);
+    EXPECT_EQ(text.find("TextStyles"), std::string::npos);
+    EXPECT_EQ(text.find("GutterImgs"), std::string::npos);
+    EXPECT_NE(text.find("Lines.Strings"), std::string::npos) << text;
+    EXPECT_NE(text.find("ReadOnly = True"), std::string::npos) << text;
+
+    memo->GetTextStyles()->GetItem(2)->SetColor(clYellow);
+    memo->GetGutterImgs()->GetItem(0)->SetBookmarkIndex(4);
+    text = AsText(memo.get());
+    EXPECT_NE(text.find("TextStyles = <"), std::string::npos);
+    EXPECT_NE(text.find("GutterImgs = <"), std::string::npos);
+
+    std::unique_ptr<TDCMemo> copy(NewObject<TDCMemo>(nullptr));
+    TMemoryStream in;
+    in.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
+    in.SetPosition(0);
+    ReadComponentFromText(&in, copy.get());
+    EXPECT_EQ(copy->GetLines()->GetCount(), 2);
+    EXPECT_TRUE(copy->GetReadOnly());
+    EXPECT_EQ(copy->GetTextStyles()->GetItem(2)->GetColor(), clYellow);
+    EXPECT_EQ(copy->GetGutterImgs()->GetItem(0)->GetBookmarkIndex(), 4);
+    EXPECT_EQ(copy->GetBookmarkImageTable(), memo->GetBookmarkImageTable());
+    EXPECT_EQ(copy->GetGutterImgs()->GetCount(), 11);
+
+    TMemoSource source(nullptr);
+    memo->SetMemoSource(&source);
+    text = AsText(memo.get());
+    EXPECT_EQ(text.find("Lines.Strings"), std::string::npos);
+    EXPECT_EQ(text.find("ReadOnly"), std::string::npos);
+    memo->SetMemoSource(nullptr);
 }

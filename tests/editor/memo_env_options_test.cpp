@@ -1,6 +1,8 @@
 #include "editor/dc_memo.h"
 #include "editor/memo_env_listeners.h"
 #include "editor/memo_env_options.h"
+#include "editor/syntax_parser.h"
+#include "editor/syntax_scheme.h"
 
 #include "platform/classes/control_messages.h"
 #include "platform/classes/exception.h"
@@ -159,4 +161,16 @@ TEST(StyleReparses, UpperCaseAlwaysReparsesAndFontsOnlyInProportionalMode)
     styles->AddStyle("Integer", clRed, clWhite, TFontStyles{fsBold}, mcNone, false, false);
     EXPECT_EQ(memo->Reparses, before + 2);  // one reparse for the whole call
     delete memo;
+}
+
+TEST_F(GlobalEditorOptions, TheParsersUrlAttributeFollowsTheGlobalUrlStyle)
+{
+    TSyntaxScheme scheme;
+    TSyntaxParser parser(nullptr);
+    parser.SetSyntaxScheme(&scheme);
+    parser.SetUseGlobalOptions(true);
+    TTextStyles* styles = GetMemoEnvOptions()->GetTextStyles();
+    EXPECT_EQ(parser.GetFont(12)->GetColor(), clBlue);
+    styles->GetItem(styles->IndexOfName("Url"))->GetFont()->SetColor(clFuchsia);
+    EXPECT_EQ(parser.GetFont(12)->GetColor(), clFuchsia);
 }

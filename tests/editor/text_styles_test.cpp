@@ -217,3 +217,28 @@ TEST(LineHighlight, AssignKeepsTheShape)
     EXPECT_EQ(b.GetPen()->GetColor(), clRed);
     EXPECT_EQ(b.GetShape(), shDoubleLine);
 }
+
+TEST_F(StylesFixture, ForcingTheExtensionAsksBeforeReplacingAnotherFile)
+{
+    const std::string chosen = TempDir() + "/x.txt";
+    const std::string target = TempDir() + "/x.RGB";
+    WriteAll(target, "precious");
+    for (const char* reply : {"No", "Yes"}) {
+        int asked = 0;
+        UiDriver::TModalAnswer answer([&](TCustomForm& F) {
+            if (auto* name = UiDriver::Find<TEdit>(&F, "FileNameEdit")) {
+                name->SetText(chosen);
+                UiDriver::ClickNamed(F, "OKButton");
+            } else {
+                ++asked;
+                UiDriver::ClickNamed(F, reply);
+            }
+        });
+        Styles()->SaveToFileDialog();
+        EXPECT_EQ(asked, 1) << reply;
+        if (std::string(reply) == "No")
+            EXPECT_EQ(ReadAll(target), "precious");
+        else
+            EXPECT_EQ(ReadAll(target).rfind("object TPersHolder", 0), 0u);
+    }
+}
