@@ -134,25 +134,49 @@ TEST_F(MemoFixture, WindowStylesAndRecreation)
 {
     struct Row {
         TScrollStyle Bars;
+        TFormBorderStyle Border;
         DWORD Has;
         DWORD HasNot;
+        DWORD ExStyle;
     };
     const Row rows[] = {
-        {ssNone, WS_TABSTOP, WS_VSCROLL | WS_HSCROLL},
-        {ssVertical, WS_TABSTOP | WS_VSCROLL, WS_HSCROLL},
-        {ssHorizontal, WS_TABSTOP | WS_HSCROLL, WS_VSCROLL},
-        {ssBoth, WS_TABSTOP | WS_VSCROLL | WS_HSCROLL, 0},
+        {ssNone, bsSingle, WS_TABSTOP, WS_VSCROLL | WS_HSCROLL | WS_BORDER, WS_EX_CLIENTEDGE},
+        {ssVertical, bsSingle, WS_TABSTOP | WS_VSCROLL, WS_HSCROLL, WS_EX_CLIENTEDGE},
+        {ssHorizontal, bsNone, WS_TABSTOP | WS_HSCROLL, WS_VSCROLL, 0},
+        {ssBoth, bsNone, WS_TABSTOP | WS_VSCROLL | WS_HSCROLL, 0, 0},
     };
+    memo->HandleNeeded();
     for (const Row& r : rows) {
-        memo->SetScrollBars(r.Bars);
-        TCreateParams params;
-        memo->HandleNeeded();
         const HWND before = memo->GetHandle();
-        (void)before;
-        const DWORD style = static_cast<DWORD>(GetWindowLong(memo->GetHandle(), GWL_STYLE));
+        const bool changes = r.Bars != memo->GetScrollBars() || r.Border != memo->GetBorderStyle();
+        memo->SetScrollBars(r.Bars);
+        memo->SetBorderStyle(r.Border);
+        const HWND after = memo->GetHandle();
+        EXPECT_EQ(after != before, changes) << r.Bars;
+        const auto style = static_cast<DWORD>(GetWindowLong(after, GWL_STYLE));
+        const auto exStyle = static_cast<DWORD>(GetWindowLong(after, GWL_EXSTYLE));
         EXPECT_EQ(style & r.Has, r.Has) << r.Bars;
         EXPECT_EQ(style & r.HasNot, 0u) << r.Bars;
+        EXPECT_EQ(exStyle & WS_EX_CLIENTEDGE, r.ExStyle) << r.Bars;
     }
+    struct TOpenMemo : TDCMemo {
+        using TDCMemo::TDCMemo;
+        using TDCMemo::CreateParams;
+    };
+    std::unique_ptr<TOpenMemo> open(NewObject<TOpenMemo>(nullptr));
+    TCreateParams params;
+    params.WindowClass.style = 0x0003;
+    open->CreateParams(params);
+    EXPECT_EQ(params.WindowClass.style, CS_DBLCLKS);
+}
+
+TEST_F(MemoFixture, DisablingDropsTheSelection)
+{
+    memo->GetLines()->SetText("some text");
+    memo->GetTextSource()->SelectAll();
+    ASSERT_NE(memo->GetTextSource()->GetSelectionType(), stNone);
+    memo->SetEnabled(false);
+    EXPECT_EQ(memo->GetTextSource()->GetSelectionType(), stNone);
 }
 
 TEST_F(MemoFixture, EditMessages)
