@@ -295,3 +295,34 @@ TEST(MemoStreaming, WhatIsStoredFollowsTheRules)
     EXPECT_EQ(text.find("ReadOnly"), std::string::npos);
     memo->SetMemoSource(nullptr);
 }
+
+TEST(MemoStreaming, SpecialSymbolsTravelAsCountedBytes)
+{
+    std::unique_ptr<TDCMemo> memo(NewObject<TDCMemo>(nullptr));
+    std::string text = AsText(memo.get());
+    EXPECT_NE(text.find("SpecialSymbols.EOLStringBinary = {01000000B6}"), std::string::npos) << text;
+    EXPECT_NE(text.find("SpecialSymbols.EOFStringBinary = {010000005F}"), std::string::npos);
+    memo->GetSpecialSymbols()->SetEOLString("<-");
+    memo->GetSpecialSymbols()->SetEOFString("");
+    text = AsText(memo.get());
+    std::unique_ptr<TDCMemo> copy(NewObject<TDCMemo>(nullptr));
+    TMemoryStream in;
+    in.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
+    in.SetPosition(0);
+    ReadComponentFromText(&in, copy.get());
+    EXPECT_EQ(copy->GetSpecialSymbols()->GetEOLString(), "<-");
+    EXPECT_EQ(copy->GetSpecialSymbols()->GetEOFString(), "");
+}
+
+TEST(GutterEdge, TwoColumnsFromTopToBottomIncluded)
+{
+    TBitmap b;
+    b.SetSize(10, 10);
+    DrawGutterEdge(b.GetCanvas(), TRect{0, 2, 10, 6}, 4, clRed, clBlue);
+    for (int y = 2; y <= 6; ++y) {
+        EXPECT_EQ(b.GetCanvas()->GetPixel(4, y), clBlue) << y;
+        EXPECT_EQ(b.GetCanvas()->GetPixel(5, y), clRed) << y;
+    }
+    EXPECT_EQ(b.GetCanvas()->GetPixel(4, 7), clWhite);
+    EXPECT_EQ(b.GetCanvas()->GetPixel(4, 1), clWhite);
+}
