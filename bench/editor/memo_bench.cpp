@@ -16,7 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,11 +29,24 @@ public:
     Integer ParseLine(std::string_view Text, Integer State, std::string& ColorS) override { return State; }
 };
 
+// Counts the full reparses its source announces.
+class TCountingMemo : public TDCMemo {
+public:
+    using TDCMemo::TDCMemo;
+    void SourceChanged(TObject* Sender, Integer FirstLine, Integer LastLine) override
+    {
+        if (GetTextSource()->GetUpdateState().Contains(msReparseAll))
+            ++Reparses;
+        TDCMemo::SourceChanged(Sender, FirstLine, LastLine);
+    }
+    int Reparses = 0;
+};
+
 struct TNetlistMemo {
     TNetlistMemo()
     {
         InitEditorUnit();
-        Memo.reset(NewObject<TDCMemo>(nullptr));
+        Memo.reset(NewObject<TCountingMemo>(nullptr));
         Memo->SetUseMonoFont(false);
         Memo->SetSyntaxParser(&Parser);
         LoadSource(*Memo->GetTextSource(), MakeNetlist(1000001));
@@ -50,21 +65,26 @@ struct TNetlistMemo {
         TCustomMemoSource* source = Memo->GetTextSource();
         source->GetLineAttributes(source->GetLineCount() - 1, colors);
     }
-    template <class F>
-    double MedianMs(F&& Run)
+    // Each run is timed once per round, the rounds alternating between the
+    // runs, and every line parsed again before each; the medians.
+    std::vector<double> AlternatingMedians(const std::vector<std::function<void()>>& Runs, int Rounds = 5)
     {
-        std::vector<double> ms;
-        for (int i = 0; i < 5; ++i) {
-            const auto start = TClock::now();
-            Run();
-            ms.push_back(MsSince(start));
-            ParseAll();
-        }
-        return Median(std::move(ms));
+        std::vector<std::vector<double>> ms(Runs.size());
+        for (int round = 0; round < Rounds; ++round)
+            for (std::size_t r = 0; r < Runs.size(); ++r) {
+                ParseAll();
+                const auto start = TClock::now();
+                Runs[r]();
+                ms[r].push_back(MsSince(start));
+            }
+        std::vector<double> medians;
+        for (auto& m : ms)
+            medians.push_back(Median(std::move(m)));
+        return medians;
     }
 
     TPlainParser Parser{nullptr};
-    std::unique_ptr<TDCMemo> Memo;
+    std::unique_ptr<TCountingMemo> Memo;
 };
 
 void BM_StyleChangesCoalesce(benchmark::State& State)
@@ -72,43 +92,65 @@ void BM_StyleChangesCoalesce(benchmark::State& State)
     TNetlistMemo n;
     TTextStyles* styles = n.Memo->GetTextStyles();
     GetMemoEnvOptions()->SetUseMonoFont(false);
+    TTextStyles* global = GetMemoEnvOptions()->GetTextStyles();
     double reparse = 0, add = 0, font = 0, apply = 0;
-    int size = 10;
+    int round = 0, addReparses = 0;
     for (auto _ : State) {
-        reparse = n.MedianMs([&] { n.Memo->GetTextSource()->ReparseAll(); });
-        add = n.MedianMs([&] { styles->AddStyle("Comment", clGray, clWindow, TFontStyles{fsItalic}, mcNone, false, true); });
-        font = n.MedianMs([&] { styles->GetItem(3)->GetFont()->SetSize(++size % 4 + 9); });
-        apply = n.MedianMs([&] { n.Memo->ApplyGlobalOptions(); });
+        // Every run changes something, so each one has a reparse to make.
+        const std::vector<double> ms = n.AlternatingMedians({
+            [&] { n.Memo->GetTextSource()->ReparseAll(); },
+            [&] {
+                const TColor colour = ++round % 2 ? clPurple : clGray;
+                styles->AddStyle("Comment", colour, clWindow, TFontStyles{fsItalic}, mcNone, false, true);
+            },
+            [&] { styles->GetItem(3)->GetFont()->SetSize(round % 2 ? 20 : 22); },
+            [&] {
+                global->GetItem(4)->GetFont()->SetSize(round % 2 ? 20 : 22);
+                n.Memo->ApplyGlobalOptions();
+            },
+        });
+        reparse = ms[0], add = ms[1], font = ms[2], apply = ms[3];
+        const int before = n.Memo->Reparses;
+        styles->AddStyle("Comment", clRed, clWindow, TFontStyles{fsItalic}, mcNone, false, true);
+        addReparses = n.Memo->Reparses - before;
         State.SetIterationTime((reparse + add + font + apply) / 1000);
     }
     State.counters["reparse_ms"] = reparse;
     State.counters["addstyle_to_reparse"] = add / reparse;
     State.counters["font_to_reparse"] = font / reparse;
     State.counters["apply_to_reparse"] = apply / reparse;
+    State.counters["addstyle_reparses"] = addReparses;
 }
 
 void BM_TextLengthAndLineIndex(benchmark::State& State)
 {
     TNetlistMemo n;
     const Integer last = n.Memo->GetTextSource()->GetLineCount() - 1;
+    const auto textLength = [&] {
+        TMessage m;
+        m.Msg = WM_GETTEXTLENGTH;
+        n.Memo->Dispatch(m);
+        benchmark::DoNotOptimize(m.Result);
+    };
+    const auto lineIndex = [&] {
+        TMessage m;
+        m.Msg = EM_LINEINDEX;
+        m.WParam = static_cast<NativeUInt>(last);
+        n.Memo->Dispatch(m);
+        benchmark::DoNotOptimize(m.Result);
+    };
     double text = 0, length = 0, index = 0;
     std::size_t allocations = 0;
     for (auto _ : State) {
-        text = n.MedianMs([&] { benchmark::DoNotOptimize(n.Memo->GetLines()->GetText().size()); });
+        const std::vector<double> ms = n.AlternatingMedians({
+            [&] { benchmark::DoNotOptimize(n.Memo->GetLines()->GetText().size()); },
+            textLength,
+            lineIndex,
+        });
+        text = ms[0], length = ms[1], index = ms[2];
         const std::size_t before = AllocationCount();
-        length = n.MedianMs([&] {
-            TMessage m;
-            m.Msg = WM_GETTEXTLENGTH;
-            n.Memo->Dispatch(m);
-            benchmark::DoNotOptimize(m.Result);
-        });
-        index = n.MedianMs([&] {
-            TMessage m;
-            m.Msg = EM_LINEINDEX;
-            m.WParam = static_cast<NativeUInt>(last);
-            n.Memo->Dispatch(m);
-            benchmark::DoNotOptimize(m.Result);
-        });
+        textLength();
+        lineIndex();
         allocations = AllocationCount() - before;
         State.SetIterationTime((text + length + index) / 1000);
     }

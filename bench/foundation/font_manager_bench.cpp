@@ -72,12 +72,14 @@ void BM_FontWidthsAgainstATableLoop(benchmark::State& State)
                 sum += table[static_cast<unsigned char>(c)];
             benchmark::DoNotOptimize(sum);
         });
-        const std::size_t before = AllocationCount();
         width = MedianMs([&] { benchmark::DoNotOptimize(FontTextWidth(font, line)); });
         index = MedianMs([&] {
             Integer charX = 0;
             benchmark::DoNotOptimize(FontCharIndexAtX(font, line, charX, false, false, MaxInt));
         });
+        const std::size_t before = AllocationCount();
+        Integer charX = 0;
+        benchmark::DoNotOptimize(FontTextWidth(font, line) + FontCharIndexAtX(font, line, charX, true, true, 40));
         allocations = AllocationCount() - before;
         State.SetIterationTime((plain + width + index) / 1000);
     }

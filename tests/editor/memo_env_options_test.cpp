@@ -174,3 +174,16 @@ TEST_F(GlobalEditorOptions, TheParsersUrlAttributeFollowsTheGlobalUrlStyle)
     styles->GetItem(styles->IndexOfName("Url"))->GetFont()->SetColor(clFuchsia);
     EXPECT_EQ(parser.GetFont(12)->GetColor(), clFuchsia);
 }
+
+TEST_F(GlobalEditorOptions, ApplyingReparsesOnceInProportionalMode)
+{
+    GetMemoEnvOptions()->SetUseMonoFont(false);
+    TCountingMemo* memo = NewObject<TCountingMemo>(nullptr);
+    memo->SetUseMonoFont(false);
+    memo->ApplyGlobalOptions();
+    const int before = memo->Reparses;
+    GetMemoEnvOptions()->GetTextStyles()->GetItem(4)->GetFont()->SetSize(20);
+    memo->ApplyGlobalOptions();
+    EXPECT_EQ(memo->Reparses, before + 1);
+    delete memo;
+}
