@@ -19,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TPopupHint;
 class TMemoPostionStore;
@@ -129,8 +130,31 @@ public:
     bool IsColoring() const;
     void ForceStreamSelection(bool Force);
     Integer GetGutterWidth() const;
-    Integer GetLineHeight();
     Integer GetLineNumberWidth() const { return LineNumberWidth; }
+
+    // --- Metrics (memo_metrics.cpp) -------------------------------------------
+    // The row height H and the character width W, computed when first asked
+    // for after a reset; never below 1.
+    Integer GetLineHeight();
+    Integer GetCharWidth();
+    // Every entry W; painting advances monospace runs by it.
+    const std::vector<Integer>& GetWidthArray() const { return WidthArray; }
+    void EnsureWidthArray(Integer Count);
+    // Font and every style font are the same fixed-pitch font.
+    bool IsMonospaced() const;
+    bool IsSameFixedFont(const TFont* F) const;
+    bool GetMonospaced() const { return Monospaced; }
+    Integer GetWrapRight();
+    Integer GetVisibleColumns();
+    // Whole display rows after the first that fit in Height.
+    Integer RowsInHeight(Integer Height);
+    Integer GetPageSize() { return RowsInHeight(GetClientHeight()); }
+    // Monospace conversions between text positions and client pixels.
+    Integer TextToClientX(TTextPos Pos);
+    Integer TextToClientY(TTextPos Pos);
+    TPoint TextToClient(TTextPos Pos) { return TPoint{TextToClientX(Pos), TextToClientY(Pos)}; }
+    Integer ClientXToColumn(Integer Line, Integer StartCol, bool RowLimited, Integer X);
+    void ClientToText(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine);
 
     // Seams of the display aspects.
     void RepaintLines(Integer FirstLine, Integer LastLine, bool Whole);
@@ -363,6 +387,8 @@ private:
     TCustomMemoSource* MemoSource = nullptr;
     Integer LineHeightCache = 0;
     Integer CharWidthCache = 0;
+    std::vector<Integer> WidthArray;
+    bool Monospaced = true;
     std::unique_ptr<TMemoFont> Font;
     std::unique_ptr<TFont> TemplateFont;
     std::unique_ptr<TMemoFont> PrinterFont;

@@ -37,13 +37,6 @@ Integer TCustomDCMemo::GetTextLeft()
     return left + GetLeftIndentWidth();
 }
 
-Integer TCustomDCMemo::GetLineHeight()
-{
-    if (LineHeightCache == 0)
-        LineHeightCache = GetFontLineHeight(Font.get());
-    return LineHeightCache;
-}
-
 bool TCustomDCMemo::IsColoring() const
 {
     return (GetSyntaxParser() && Options.Contains(moColorSyntax)) || GetHighlightUrls();

@@ -187,14 +187,6 @@ void TCustomDCMemo::SetBorderStyle(TFormBorderStyle Value)
         RecreateWnd();
 }
 
-void TCustomDCMemo::SetUseMonoFont(bool Value)
-{
-    if (!Store(UseMonoFont, Value))
-        return;
-    ForceStreamSelection(!UseMonoFont || WordWrap);
-    FontChanged(Font.get());
-}
-
 void TCustomDCMemo::SetWordWrap(bool Value)
 {
     if (!Store(WordWrap, Value))
@@ -219,13 +211,6 @@ void TCustomDCMemo::SetBlockOption(TBlockOption Value)
 {
     StreamSelectionForced = false;
     GetTextSource()->SetBlockOption(Value);
-}
-
-void TCustomDCMemo::FontChanged(TObject*)
-{
-    ResetMetrics();
-    TextStyles->UpdateFromMemo();
-    Invalidate();
 }
 
 void TCustomDCMemo::TextStylesChanged(TObject*)

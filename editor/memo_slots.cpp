@@ -88,19 +88,6 @@ void TCustomDCMemo::RepaintLines(Integer, Integer, bool)
     Invalidate();
 }
 
-void TCustomDCMemo::ResetLineHeight()
-{
-    LineHeightCache = 0;
-}
-
-void TCustomDCMemo::ResetMetrics()
-{
-    LineHeightCache = 0;
-    CharWidthCache = 0;
-    Invalidate();
-}
-
-void TCustomDCMemo::UpdateMonoWidth() {}
 void TCustomDCMemo::UpdateCaret() {}
 void TCustomDCMemo::PlaceCaret() {}
 void TCustomDCMemo::MakeCursorVisible() {}
