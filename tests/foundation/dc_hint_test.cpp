@@ -4,6 +4,7 @@
 #include "platform/classes/application.h"
 #include "platform/classes/bitmap.h"
 #include "platform/classes/text_measure.h"
+#include "platform/system/dc.h"
 #include "platform/system/metrics.h"
 #include "platform/system/mouse.h"
 #include "tests/support/ui/ui_driver.h"
@@ -189,4 +190,75 @@ TEST_F(HintTest, ClampedInsideTheMonitorOfItsPoint)
     ASSERT_TRUE(hint->GetVisible());
     EXPECT_EQ(window->GetLeft(), 0);
     EXPECT_EQ(window->GetTop(), 0);
+}
+
+namespace {
+
+struct TPaintedText {
+    std::string Text;
+    int X;
+    bool Bold;
+};
+
+// The texts drawn on a logged bitmap, with their origin and weight.
+std::vector<TPaintedText> Painted(HDC Dc)
+{
+    std::vector<TPaintedText> texts;
+    for (const std::string& line : GetDrawLog(Dc)) {
+        if (!line.starts_with("text "))
+            continue;
+        const auto open = line.find('"'), close = line.find('"', open + 1);
+        const int x = std::stoi(line.substr(5));
+        const auto weight = line.substr(line.rfind('/', line.find(" color=")) + 1, 3);
+        texts.push_back(TPaintedText{line.substr(open + 1, close - open - 1), x, weight == "700"});
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(BoldMarkers, DrawnLeftToRightOrFromTheRightEdge)
+{
+    TBitmap bitmap;
+    bitmap.SetSize(300, 20);
+    TCanvas* canvas = bitmap.GetCanvas();
+    TFont font, bold;
+    font.SetName("Arial");
+    bold.Assign(&font);
+    bold.SetStyle(TFontStyles{fsBold});
+    canvas->SetFont(&font);
+    const int before = canvas->TextWidth("ab ");
+    const int after = canvas->TextWidth(" ef");
+    canvas->SetFont(&bold);
+    const int middle = canvas->TextWidth("cd");
+    canvas->SetFont(&font);
+
+    int start = 0, len = 0;
+    std::string clean;
+    ParseBoldMarkers("ab ~cd~ ef", start, len, clean);
+    const HDC dc = canvas->GetHandle();
+    StartDrawLog(dc);
+    DrawBoldText(canvas, &font, &bold, 0, len, start, clean, TRect{10, 0, 290, 20});
+    std::vector<TPaintedText> left = Painted(dc);
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0].Text, "ab ");
+    EXPECT_EQ(left[0].X, 10);
+    EXPECT_EQ(left[1].Text, "cd");
+    EXPECT_TRUE(left[1].Bold);
+    EXPECT_EQ(left[1].X, 10 + before);
+    EXPECT_EQ(left[2].X, 10 + before + middle);
+    EXPECT_FALSE(left[2].Bold);
+
+    TBitmap other;
+    other.SetSize(300, 20);
+    const HDC dc2 = other.GetCanvas()->GetHandle();
+    StartDrawLog(dc2);
+    DrawBoldText(other.GetCanvas(), &font, &bold, 1, len, start, clean, TRect{10, 0, 290, 20});
+    std::vector<TPaintedText> right = Painted(dc2);
+    ASSERT_EQ(right.size(), 3u);
+    EXPECT_EQ(right[0].Text, " ef");
+    EXPECT_EQ(right[0].X, 290 - after);
+    EXPECT_EQ(right[1].X, 290 - after - middle);
+    EXPECT_EQ(right[2].X, 290 - after - middle - before);
+    EXPECT_EQ(other.GetCanvas()->GetFont()->GetStyle(), TFontStyles{});
 }
