@@ -144,6 +144,14 @@ public:
     bool IsMonospaced() const;
     bool IsSameFixedFont(const TFont* F) const;
     bool GetMonospaced() const { return Monospaced; }
+    // Count space widths of the memo font; 0 without a window or for a
+    // Count of 0, and at least 1 in magnitude otherwise.
+    Integer GetSpaceWidth(Integer Count, TTextPos Pos);
+    // Per-line layout: the measured values of the line record in
+    // proportional mode (the line parsed first), else the cell arithmetic.
+    Integer GetRowHeight(Integer Line);
+    Integer GetLinePixelWidth(Integer Line);
+    Integer GetLineExtent(Integer Line);
     Integer GetWrapRight();
     Integer GetVisibleColumns();
     // Whole display rows after the first that fit in Height.

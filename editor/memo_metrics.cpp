@@ -165,3 +165,52 @@ void TCustomDCMemo::ClientToText(Integer X, Integer Y, TTextPos& Pos, bool StopA
     Pos.Line = HasCollapseColumn() ? source->VisibleLineToLine(row) : row;
     Pos.Column = TDisplayColumn(ClientXToColumn(Pos.Line, 1, true, X));
 }
+
+Integer TCustomDCMemo::GetSpaceWidth(Integer Count, TTextPos)
+{
+    if (!HandleAllocated() || Count == 0)
+        return 0;
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(Font.get());
+    const Int64 width = static_cast<Int64>(Count) * canvas->TextWidth(" ");
+    if (width == 0)
+        return Count < 0 ? -1 : 1;
+    return static_cast<Integer>(std::clamp<Int64>(width, -MaxInt, MaxInt));
+}
+
+namespace {
+
+// The line's record after parsing it, in proportional mode; nil otherwise.
+TStringItem* MeasuredLine(TCustomMemoSource* Source, bool Proportional, Integer Line)
+{
+    TStringItem* item = Proportional ? Source->GetLineItem(Line) : nullptr;
+    if (item && !item->HasFlag(lfParsed)) {
+        Source->ParseToLine(Line, true);
+        item = Source->GetLineItem(Line);
+    }
+    return item;
+}
+
+} // namespace
+
+Integer TCustomDCMemo::GetRowHeight(Integer Line)
+{
+    const TStringItem* item = MeasuredLine(GetTextSource(), !UseMonoFont, Line);
+    return item && item->LineHeight() != 0 ? item->LineHeight() : GetLineHeight();
+}
+
+Integer TCustomDCMemo::GetLinePixelWidth(Integer Line)
+{
+    TCustomMemoSource* source = GetTextSource();
+    const TStringItem* item = MeasuredLine(source, !UseMonoFont, Line);
+    if (item && item->LineWidth() != 0)
+        return item->LineWidth();
+    const auto length = static_cast<Int64>(source->GetDisplayText(Line).size());
+    return static_cast<Integer>(std::min<Int64>(length * GetCharWidth(), MaxInt));
+}
+
+Integer TCustomDCMemo::GetLineExtent(Integer Line)
+{
+    const TStringItem* item = MeasuredLine(GetTextSource(), !UseMonoFont, Line);
+    return item ? item->LineExtent() : 0;
+}

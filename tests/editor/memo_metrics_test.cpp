@@ -104,3 +104,30 @@ TEST_F(MetricsFixture, ConversionsRoundTrip)
     memo->ClientToText(0, 20 * h, below, false);
     EXPECT_EQ(below.Line, 20);
 }
+
+TEST_F(MetricsFixture, LineLayoutAndSpaceWidths)
+{
+    memo->GetLines()->SetText("abc\r\n\r\nlonger line");
+    EXPECT_EQ(memo->GetLinePixelWidth(0), 24);
+    EXPECT_EQ(memo->GetLinePixelWidth(1), 0);
+    EXPECT_EQ(memo->GetLinePixelWidth(5), 0);  // a missing line measures as empty
+    EXPECT_EQ(memo->GetRowHeight(2), memo->GetLineHeight());
+    EXPECT_EQ(memo->GetLineExtent(0), 0);
+    EXPECT_EQ(memo->GetSpaceWidth(0, TTextPos{}), 0);
+    EXPECT_EQ(memo->GetSpaceWidth(3, TTextPos{}), 24);
+    EXPECT_EQ(memo->GetSpaceWidth(-2, TTextPos{}), -16);
+
+    // Proportional: the values the line-height handler stored win.
+    memo->SetUseMonoFont(false);
+    TStringItem* item = memo->GetTextSource()->GetLineItem(0);
+    memo->GetTextSource()->ParseToLine(2, true);
+    item->SetLayout(21, 77, 5);
+    EXPECT_EQ(memo->GetRowHeight(0), 21);
+    EXPECT_EQ(memo->GetLinePixelWidth(0), 77);
+    EXPECT_EQ(memo->GetLineExtent(0), 5);
+    EXPECT_EQ(memo->GetRowHeight(1), memo->GetLineHeight());
+
+    TDCMemo* windowless = NewObject<TDCMemo>(nullptr);
+    EXPECT_EQ(windowless->GetSpaceWidth(4, TTextPos{}), 0);
+    delete windowless;
+}
