@@ -5,6 +5,7 @@
 // answers fails the running test with its caption and text. The
 // component's start-up steps run once, as each library's start-up list runs
 // them.
+#include "foundation/memo_print_form.h"
 #include "foundation/memo_print_progress.h"
 #include "foundation/popup_list_box.h"
 #include "platform/system/modal.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     SetUnansweredModalReporter(&FailUnansweredModal, nullptr);
     RegisterPopupListBoxClass();
     RegisterMemoPrintProgressForm();
+    RegisterMemoPrintForm();
     InstallInputLineQuery();
     const int rc = RUN_ALL_TESTS();
     std::error_code ignored;
