@@ -13,6 +13,7 @@
 #include "platform/classes/panel.h"
 #include "platform/classes/printer_setup_dialog.h"
 #include "platform/classes/progress_bar.h"
+#include "platform/classes/speed_button.h"
 #include "platform/classes/themed_controls.h"
 
 void RegisterControlClasses()
@@ -27,6 +28,6 @@ void RegisterControlClasses()
         TTeThemeCheckBox::StaticClass(), TTeRadioButton::StaticClass(), TTeGroupBox::StaticClass(),
         TTeRadioGroup::StaticClass(), TTeEdit::StaticClass(), TTeListBox::StaticClass(),
         TKsCustomTabControl::StaticClass(), TKsCustomTabSheet::StaticClass(), TdxEdit::StaticClass(),
-        TPrinterSetupDialog::StaticClass(), TPaintBox::StaticClass(), TComboBox::StaticClass(),
+        TPrinterSetupDialog::StaticClass(), TPaintBox::StaticClass(), TComboBox::StaticClass(), TSpeedButton::StaticClass(),
     });
 }
