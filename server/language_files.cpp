@@ -7,10 +7,12 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
 #include "platform/classes/mem_ini_file.h"
+#include "platform/classes/text_case.h"
 #include "platform/system/files.h"
 #include "platform/system/find_files.h"
 
 #include <map>
+#include <unordered_set>
 
 namespace {
 
@@ -110,10 +112,11 @@ void TLanguageManager::ReadFolder(std::vector<std::string>& Skipped)
 
 void TLanguageManager::ReadAssociations(std::vector<std::string>& Skipped)
 {
-    TMemIniFile ini(GetIniPath());
-    for (const std::string& extension : ini.ReadKeyNames(AssociationsSection)) {
-        const std::string language = ini.ReadString(AssociationsSection, extension, "");
-        if (language.empty() || extension.empty())
+    const TMemIniFile ini(GetIniPath());
+    // The first of duplicate keys counts, as for every profile read.
+    std::unordered_set<std::string> seen;
+    for (const auto& [extension, language] : ini.ReadSectionValues(AssociationsSection)) {
+        if (!seen.insert(LowerCase(extension)).second || language.empty() || extension.empty())
             continue;
         if (!IsValidLanguageName(extension)) {
             Skipped.push_back(extension);

@@ -6,7 +6,9 @@
 
 std::string HostProgramFolder()
 {
-    const std::string answer = ExtractFileDirFromPath(GetExecutableName());
+    // Asked before every read of the language folder; the name is fixed.
+    static const std::string executable = GetExecutableName();
+    const std::string answer = ExtractFileDirFromPath(executable);
     if (!answer.empty() && IsPathDelimiter(answer.front()))
         return IncludeTrailingPathDelimiter(answer);
     return GetProgramFolder();

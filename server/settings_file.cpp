@@ -13,7 +13,12 @@ constexpr std::size_t MaxTextLength = 255;
 
 std::string TSettingsFile::Value(const std::string& Section, const std::string& Key)
 {
-    return Ini.ReadString(Section, Key, "");
+    auto [section, added] = ReadSections.try_emplace(LowerCase(Section));
+    if (added)
+        for (auto& [key, value] : Ini.ReadSectionValues(Section))
+            section->second.try_emplace(LowerCase(key), std::move(value));
+    const auto found = section->second.find(LowerCase(Key));
+    return found == section->second.end() ? std::string() : found->second;
 }
 
 std::string TSettingsFile::ReadSettingText(const std::string& Section, const std::string& Key,
@@ -76,25 +81,26 @@ double TSettingsFile::ReadSettingReal(const std::string& Section, const std::str
 
 void TSettingsFile::WriteSettingText(const std::string& Section, const std::string& Key, const std::string& Value)
 {
+    ReadSections.clear();
     Ini.WriteString(Section, Key, Value);
 }
 
 void TSettingsFile::WriteSettingInteger(const std::string& Section, const std::string& Key, Integer Value)
 {
-    Ini.WriteString(Section, Key, IntToText(Value));
+    WriteSettingText(Section, Key, IntToText(Value));
 }
 
 void TSettingsFile::WriteSettingBoolean(const std::string& Section, const std::string& Key, bool Value)
 {
-    Ini.WriteString(Section, Key, Value ? "True" : "False");
+    WriteSettingText(Section, Key, Value ? "True" : "False");
 }
 
 void TSettingsFile::WriteSettingByte(const std::string& Section, const std::string& Key, Byte Value)
 {
-    Ini.WriteString(Section, Key, IntToText(Value));
+    WriteSettingText(Section, Key, IntToText(Value));
 }
 
 void TSettingsFile::WriteSettingReal(const std::string& Section, const std::string& Key, double Value)
 {
-    Ini.WriteString(Section, Key, RealToText(Value));
+    WriteSettingText(Section, Key, RealToText(Value));
 }

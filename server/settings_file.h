@@ -7,7 +7,9 @@
 #include "platform/classes/mem_ini_file.h"
 #include "platform/classes/types.h"
 
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TSettingsFile {
@@ -50,4 +52,8 @@ private:
 
     TMemIniFile Ini;
     std::vector<std::string> RefusedKeys;
+    // Each section read is taken whole in one pass (files may hold thousands
+    // of other programs' keys), keyed by the folded name, the first of
+    // duplicate keys kept. Writes empty it.
+    std::map<std::string, std::unordered_map<std::string, std::string>> ReadSections;
 };
