@@ -1,5 +1,7 @@
 // The pick list of a prefix over 10,000 code templates, against a plain
 // prefix scan of the same names in a vector.
+#include "source_timing.h"
+
 #include "platform/classes/string_list.h"
 #include "platform/classes/text_case.h"
 #include "platform/classes/strings.h"
@@ -7,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,18 +25,12 @@ std::string NameOf(int I)
     return name;
 }
 
-double Median(std::vector<double> V)
-{
-    std::nth_element(V.begin(), V.begin() + std::ptrdiff_t(V.size() / 2), V.end());
-    return V[V.size() / 2];
-}
-
 template <class Work>
 double TimedMs(Work&& W)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = TClock::now();
     W();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MsSince(start);
 }
 
 void BM_TemplateListAgainstAPrefixScan(benchmark::State& State)
