@@ -1,7 +1,6 @@
 #include "editor/rtf_exporter.h"
 
 #include "editor/rtf_escape.h"
-#include "platform/classes/format.h"
 
 TDCRTFExporter::TDCRTFExporter(TStream* Stream) : TDCExporter(Stream) {}
 
@@ -23,11 +22,14 @@ TRTFWriterList& TDCRTFExporter::GetWriterList()
 
 void TDCRTFExporter::WriteText(std::string_view Text)
 {
-    std::string escaped;
-    escaped.reserve(Text.size());
-    AppendRtfRaw(escaped, Text);
-    if (!escaped.empty())
-        GetWriterList().AppendText(escaped);
+    if (Text.find('\xFF') == std::string_view::npos) {
+        if (!Text.empty())
+            GetWriterList().AppendText(Text);
+        return;
+    }
+    Scratch.clear();
+    AppendRtfRaw(Scratch, Text);
+    GetWriterList().AppendText(Scratch);
 }
 
 void TDCRTFExporter::ConvertText(std::string_view Text, std::string& Result)
@@ -83,7 +85,7 @@ void TDCRTFExporter::EndFont()
 
 void TDCRTFExporter::BeginSizeGroup()
 {
-    GetWriterList().BeginGroup(FontSize > 0 ? Format("fs%d", {FontSize}) : std::string("fs1"));
+    GetWriterList().BeginGroup("fs", FontSize > 0 ? FontSize : 1);
 }
 
 void TDCRTFExporter::BeginBigger()
@@ -112,7 +114,7 @@ void TDCRTFExporter::EndSmaller()
 
 void TDCRTFExporter::BeginFontSize(Integer Size)
 {
-    GetWriterList().BeginGroup(Format("fs%d", {2 * static_cast<Int64>(Size)}));
+    GetWriterList().BeginGroup("fs", 2 * static_cast<Int64>(Size));
 }
 
 void TDCRTFExporter::EndFontSize()

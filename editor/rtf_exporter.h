@@ -92,4 +92,5 @@ private:
     Integer FontSize = 24;
     Integer LinkStyle = 0;
     std::string LinkReference;
+    std::string Scratch;
 };

@@ -1,6 +1,7 @@
 #include "editor/rtf_importer.h"
 
 #include "platform/classes/stream.h"
+#include "platform/classes/text_case.h"
 
 #include <cstring>
 
@@ -113,22 +114,24 @@ void TRtfImporter::TextToken()
 void TRtfImporter::GroupStart()
 {
     TDCRtfParser& parser = GetParser();
-    const std::string_view groupText = parser.GetGroupText();
-    parser.PushState();
-    const Integer next = parser.NextToken();
-    const Integer word = parser.GetWordIndex();
-    const std::string_view nextText = parser.TokenText();
-    parser.PopState();
-    if (next == rtKnownWord && word == rwColortbl)
+    const std::string_view word = parser.PeekControlWord();
+    if (word.size() < 2)
+        PushAndEmit();
+    else if (SameText(word, "\\colortbl"))
         ReadColorTable();
-    else if (next == rtKnownWord && word == rwFonttbl)
+    else if (SameText(word, "\\fonttbl")) {
         ReadFontTable();
-    else if ((next == rtKnownWord || next == rtUnknownWord) && IsSkippedDestination(nextText))
+        HasEmitted = false;
+    } else if (IsSkippedDestination(word))
         SkipGroup();
-    else {
-        PushLevel();
-        Emit(groupText);
-    }
+    else
+        PushAndEmit();
+}
+
+void TRtfImporter::PushAndEmit()
+{
+    PushLevel();
+    Emit(GetParser().GetGroupText());
 }
 
 bool TRtfImporter::IsSkippedDestination(std::string_view Word) const

@@ -21,6 +21,7 @@ class TDCImporter;
 class TStream;
 
 // Text is valid only during the call; BackColor is -1 when the run has none.
+// Font belongs to the importer: handlers read it.
 using TParseTextEvent = TEvent<void(TObject* Sender, std::string_view Text, TFont* Font, TColor BackColor)>;
 
 // A reader of some format into runs.
@@ -64,6 +65,7 @@ struct TImportRecord {
     Integer Size = -1;
     TColor Color = -1;
     TColor BackColor = -1;
+    friend bool operator==(const TImportRecord&, const TImportRecord&) = default;
 };
 
 // The font and colour tables of one RTF text and the tokenizer over it.
@@ -122,6 +124,8 @@ private:
     bool IsSkippedDestination(std::string_view Word) const;
 
     void PushLevel();
+    // A new level, and the text that came with its "{".
+    void PushAndEmit();
     TImportRecord& Top();
     void Emit(std::string_view Text);
 
@@ -132,4 +136,7 @@ private:
     // Where the last control word and its parameter ended.
     const char* WordEnd = nullptr;
     std::string Scratch;
+    // The look the target's font was last given.
+    TImportRecord Emitted;
+    bool HasEmitted = false;
 };

@@ -49,14 +49,24 @@ void TRtfImporter::Emit(std::string_view Text)
 {
     if (Text.empty())
         return;
+    static const std::string NoName;
     const TImportRecord& level = Top();
-    const TRtfFont* font = level.Font ? level.Font : FirstFont();
-    TFont* out = Target->GetFont();
-    out->SetName(font ? font->Name : std::string());
-    out->SetCharset(font ? font->Charset : DEFAULT_CHARSET);
-    out->SetSize(level.Size < 0 ? 12 : level.Size);
-    out->SetColor(level.Color < 0 ? clBlack : level.Color);
-    out->SetStyle(level.Style);
+    TImportRecord resolved = level;
+    resolved.Font = level.Font ? level.Font : FirstFont();
+    resolved.Size = level.Size < 0 ? 12 : level.Size;
+    resolved.Color = level.Color < 0 ? clBlack : level.Color;
+    // Runs mostly come in few looks: the font is set only when the look
+    // changes (reading a font table forgets the last look).
+    if (!(HasEmitted && resolved == Emitted)) {
+        TFont* out = Target->GetFont();
+        out->SetName(resolved.Font ? resolved.Font->Name : NoName);
+        out->SetCharset(resolved.Font ? resolved.Font->Charset : DEFAULT_CHARSET);
+        out->SetSize(resolved.Size);
+        out->SetColor(resolved.Color);
+        out->SetStyle(resolved.Style);
+        Emitted = resolved;
+        HasEmitted = true;
+    }
     Target->DoParseText(Text, level.BackColor);
 }
 

@@ -84,6 +84,20 @@ Integer TDCRtfParser::GroupStart()
     return rtGroupStart;
 }
 
+std::string_view TDCRtfParser::PeekControlWord() const
+{
+    // The tokenizer skips the control characters but tab, and stops at #0.
+    const char* p = Source;
+    while (p != TextEnd && *p != '\0' && *p != '\t' && static_cast<unsigned char>(*p) < 32)
+        ++p;
+    if (p == TextEnd || *p != '\\')
+        return {};
+    const char* start = p++;
+    while (p != TextEnd && IsWordChar(*p))
+        ++p;
+    return {start, static_cast<size_t>(p - start)};
+}
+
 Integer TDCRtfParser::GroupEnd()
 {
     ++Source;

@@ -59,6 +59,9 @@ public:
     // The source position, to tell what directly follows what.
     const char* GetSourcePos() const { return Source; }
     const char* GetLineStartPos() const { return LineStart; }
+    // The control word the next token would start with ("\" and its word
+    // characters), or nothing: a look-ahead that moves nothing.
+    std::string_view PeekControlWord() const;
     // The next character is a "\'" escape with two hexadecimal digits.
     bool AtCharEscape() const;
 

@@ -1,6 +1,6 @@
 #include "editor/rtf_writer_list.h"
 
-#include "platform/classes/format.h"
+#include <charconv>
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ std::string& TRTFWriterList::TextChunk()
     return Chunks.back().Text;
 }
 
-void TRTFWriterList::AppendChunkText(std::string_view Text)
+void TRTFWriterList::AppendSplit(std::string_view Text)
 {
     while (!Text.empty()) {
         std::string& chunk = TextChunk();
@@ -41,12 +41,31 @@ void TRTFWriterList::AppendChunkText(std::string_view Text)
     }
 }
 
+void TRTFWriterList::AppendNumberedWord(std::string_view Prefix, std::string_view Word, Int64 N)
+{
+    char buffer[64];
+    char* end = buffer;
+    for (char c : Prefix)
+        *end++ = c;
+    for (char c : Word.substr(0, 32))
+        *end++ = c;
+    end = std::to_chars(end, buffer + sizeof buffer - 1, N).ptr;
+    *end++ = ' ';
+    AppendChunkText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
+}
+
+void TRTFWriterList::BeginGroup(std::string_view Word, Int64 N)
+{
+    AppendNumberedWord("{\\", Word, N);
+    AppendChunkText(LineEnd);
+}
+
 void TRTFWriterList::BeginGroup(std::string_view Word)
 {
     if (Word == "f") {
-        AppendChunkText(Format("{\\f%d ", {FontTable.IndexOf(PendingFontName, PendingCharset)}));
+        AppendNumberedWord("{\\", Word, FontTable.IndexOf(PendingFontName, PendingCharset));
     } else if (ColorTable.ClaimsWord(Word)) {
-        AppendChunkText(Format("{\\%s%d ", {Word, ColorTable.IndexOf(PendingColor)}));
+        AppendNumberedWord("{\\", Word, ColorTable.IndexOf(PendingColor));
     } else if (TopObject() && TopObject()->ClaimsWord(Word)) {
         TopObject()->BeginWord(Word);
     } else if (!Word.empty()) {

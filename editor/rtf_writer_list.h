@@ -98,6 +98,8 @@ public:
     void SetPendingColor(TColor Color) { PendingColor = Color; }
 
     void BeginGroup(std::string_view Word);
+    // "{\" Word N " " and CR LF: a group word with its parameter.
+    void BeginGroup(std::string_view Word, Int64 N);
     void EndGroup(std::string_view Word);
     // Handed to the open writer object that accepts it, else a chunk.
     void AppendText(std::string_view Text);
@@ -124,7 +126,17 @@ private:
     };
 
     std::string& TextChunk();
-    void AppendChunkText(std::string_view Text);
+    void AppendChunkText(std::string_view Text)
+    {
+        // Most appends fit the open chunk: keep that path short.
+        if (!Chunks.empty() && Chunks.back().Kind == TChunkKind::Text &&
+            Chunks.back().Text.capacity() - Chunks.back().Text.size() >= Text.size())
+            Chunks.back().Text.append(Text);
+        else
+            AppendSplit(Text);
+    }
+    void AppendSplit(std::string_view Text);
+    void AppendNumberedWord(std::string_view Prefix, std::string_view Word, Int64 N);
     void WriteChunk(const TChunk& Chunk, std::string& Out) const;
 
     std::vector<TChunk> Chunks;

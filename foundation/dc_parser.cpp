@@ -29,6 +29,14 @@ void TCustomDCParser::SetCharHandler(std::initializer_list<Integer> States, cons
             if (Chars.Contains(static_cast<unsigned char>(c)))
                 table[c] = Handler;
     }
+    SetState(State);
+}
+
+void TCustomDCParser::SetState(Integer Value)
+{
+    State = Value;
+    Table = State >= 0 && static_cast<size_t>(State) < StateTables.size() ? StateTables[static_cast<size_t>(State)].get()
+                                                                          : nullptr;
 }
 
 void TCustomDCParser::SetDefaultCharHandler(const TSysCharSet& Chars, TCharHandler Handler)
@@ -66,11 +74,8 @@ Integer TCustomDCParser::Tokenize()
             break;
         }
         const auto c = static_cast<unsigned char>(*Source);
-        const TStateTable* table = State >= 0 && static_cast<size_t>(State) < StateTables.size()
-                                       ? StateTables[static_cast<size_t>(State)].get()
-                                       : nullptr;
-        if (table && (*table)[c].Assigned()) {
-            result = (*table)[c]();
+        if (Table && (*Table)[c].Assigned()) {
+            result = (*Table)[c]();
         } else {
             ++Source;
             result = -1;
@@ -120,7 +125,7 @@ Integer TCustomDCParser::ParseLine(std::string_view Text, Integer StartState, st
 {
     if (Text.empty() || ColorS.empty())
         return StartState;
-    State = StartState;
+    SetState(StartState);
     SetSource(Text);
     ColorS.resize(Text.size(), '\0');
     std::string colorData;

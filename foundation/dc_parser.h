@@ -85,7 +85,7 @@ public:
     virtual void GetTokenPos(TPoint& P) const;
     Integer GetToken() const { return Token; }
     Integer GetState() const { return State; }
-    void SetState(Integer Value) { State = Value; }
+    void SetState(Integer Value);
     bool AtEnd() const { return Token == 0; }
     size_t TokenOffset() const { return static_cast<size_t>(TokenStart - LineStart); }
     size_t SourceOffset() const { return static_cast<size_t>(Source - LineStart); }
@@ -165,6 +165,8 @@ private:
     std::unique_ptr<TStringList> ReservedWords;
     std::vector<std::unique_ptr<TStateTable>> StateTables;
     Integer State = 0;
+    // The table of State, or nil; kept with State and the tables.
+    const TStateTable* Table = nullptr;
     // Popped items stay for reuse, so look-ahead allocates nothing per token.
     std::vector<std::unique_ptr<TTokenData>> PositionStack;
     size_t StackDepth = 0;

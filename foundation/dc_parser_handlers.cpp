@@ -81,9 +81,9 @@ Integer TCustomDCParser::SkipBraceComment()
         ++Source;
     if (CharAt() == '}') {
         ++Source;
-        State = 0;
+        SetState(0);
     } else {
-        State = 1;
+        SetState(1);
     }
     return CommentStyle;
 }

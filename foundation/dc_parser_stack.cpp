@@ -40,7 +40,7 @@ void TCustomDCParser::RestoreState(const TTokenData& Data)
     Source = LineStart + Data.SourceOffset;
     TokenStart = LineStart + Data.TokenOffset;
     Token = Data.Token;
-    State = Data.State;
+    SetState(Data.State);
     ResWordId = Data.ResWordId;
 }
 

@@ -54,6 +54,10 @@ Integer TCustomDCParser::FindReservedWord(std::string_view Word) const
     if (Word.empty())
         return -1;
     const auto& bucket = Buckets[ReservedWordHash(Word)];
+    // Words in the text mostly have the list's spelling: compare bytes first.
+    for (const TBucketWord& item : bucket)
+        if (item.Word.size() == Word.size() && std::equal(Word.begin(), Word.end(), item.Word.begin()))
+            return item.Index;
     for (const TBucketWord& item : bucket)
         if (item.Word.size() == Word.size() && AnsiSameText(item.Word, Word))
             return item.Index;
