@@ -179,7 +179,11 @@ void TRtfImporter::Unicode(Integer N)
 {
     const Integer unit = N < 0 ? N + 65536 : N;
     const char16_t wide = static_cast<char16_t>(unit);
-    Emit(unit >= 0 && unit <= 0xFFFF ? WideToCp1252(std::u16string_view(&wide, 1)) : std::string("?"));
+    char bytes[2] = {'?', '\0'};
+    const Integer length = unit >= 0 && unit <= 0xFFFF
+                               ? WideCharToMultiByte(CP_ACP, 0, &wide, 1, bytes, sizeof bytes, nullptr, nullptr)
+                               : 0;
+    Emit(std::string_view(bytes, length > 0 ? static_cast<size_t>(length) : 1));
     // The stand-in for readers without Unicode follows: drop it, but never a
     // brace or a control word.
     TDCRtfParser& parser = GetParser();
