@@ -1,8 +1,11 @@
 #include "rtf_documents.h"
 
+#include "vhdl_corpus.h"
+
 #include "editor/rtf_exporter.h"
 #include "foundation/simple_parser.h"
 #include "platform/classes/interface_ptr.h"
+#include "platform/classes/string_stream.h"
 #include "textsource/text_source.h"
 
 #include <algorithm>
@@ -128,6 +131,28 @@ void WriteColouredRtf(TCustomMemoSource& Source, TSimpleParser& Parser, const TF
     exporter->EndFontSize();
     exporter->EndFont();
     exporter->EndDocument();
+}
+
+TColouredCorpus::TColouredCorpus(int Copies)
+{
+    std::string text;
+    for (int i = 0; i < Copies; ++i)
+        text += VhdlCorpus(Lines);
+    Lines *= Copies;
+    LoadVhdlScheme(Parser);
+    Source.SetSyntaxParser(&Parser);
+    TStringStream input(text);
+    Source.LoadFromStream(&input);
+    std::string colors;
+    for (Integer i = 0; i < Source.GetLineCount(); ++i)
+        Source.GetLineAttributes(i, colors);
+    ControlFont.SetName("Courier New");
+    ControlFont.SetSize(10);
+}
+
+TColouredCorpus::~TColouredCorpus()
+{
+    Source.SetSyntaxParser(nullptr);
 }
 
 std::string RunsDocument(int Runs)

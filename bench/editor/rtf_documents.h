@@ -3,11 +3,12 @@
 // the reader each.
 #pragma once
 
+#include "editor/syntax_parser.h"
+#include "platform/classes/font.h"
+#include "textsource/text_source.h"
+
 #include <string>
 
-class TCustomMemoSource;
-class TFont;
-class TSimpleParser;
 class TStream;
 
 // Every line of Source, cut into runs of equal colour bytes (blanks joining
@@ -15,6 +16,21 @@ class TStream;
 // differs from the previous run or the control's font, the way the editor
 // control writes a coloured text.
 void WriteColouredRtf(TCustomMemoSource& Source, TSimpleParser& Parser, const TFont& ControlFont, TStream* Stream);
+
+// The VHDL corpus, Copies times, in a text source coloured by the shipped
+// scheme (every line parsed), and the font of the control showing it.
+class TColouredCorpus {
+public:
+    explicit TColouredCorpus(int Copies);
+    ~TColouredCorpus();
+
+    void WriteRtf(TStream* Stream) { WriteColouredRtf(Source, Parser, ControlFont, Stream); }
+
+    TSyntaxParser Parser{nullptr};
+    TCustomMemoSource Source{nullptr};
+    TFont ControlFont;
+    Integer Lines = 0;
+};
 
 // One line of Runs runs, alternating bold and colour.
 std::string RunsDocument(int Runs);

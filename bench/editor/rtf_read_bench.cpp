@@ -7,11 +7,7 @@
 
 #include "editor/rtf_importer.h"
 #include "editor/rtf_parser.h"
-#include "editor/syntax_parser.h"
-#include "platform/classes/font.h"
-#include "platform/classes/memory_stream.h"
 #include "platform/classes/string_stream.h"
-#include "textsource/text_source.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,22 +48,9 @@ size_t Split(const std::string& Data)
 
 std::string CorpusRtf(int Copies)
 {
-    Integer lines = 0;
-    std::string text;
-    for (int i = 0; i < Copies; ++i)
-        text += VhdlCorpus(lines);
-    TSyntaxParser parser(nullptr);
-    LoadVhdlScheme(parser);
-    TCustomMemoSource source(nullptr);
-    source.SetSyntaxParser(&parser);
-    TStringStream input(text);
-    source.LoadFromStream(&input);
-    TFont controlFont;
-    controlFont.SetName("Courier New");
-    controlFont.SetSize(10);
+    TColouredCorpus corpus(Copies);
     TStringStream rtf("");
-    WriteColouredRtf(source, parser, controlFont, &rtf);
-    source.SetSyntaxParser(nullptr);
+    corpus.WriteRtf(&rtf);
     return rtf.GetDataString();
 }
 

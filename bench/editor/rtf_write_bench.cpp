@@ -5,11 +5,7 @@
 #include "rtf_documents.h"
 #include "vhdl_corpus.h"
 
-#include "editor/syntax_parser.h"
-#include "platform/classes/font.h"
 #include "platform/classes/memory_stream.h"
-#include "platform/classes/string_stream.h"
-#include "textsource/text_source.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,20 +13,7 @@ namespace {
 
 void BM_RtfWriteVersusSave(benchmark::State& State)
 {
-    Integer lines = 0;
-    const std::string& text = VhdlCorpus(lines);
-    TSyntaxParser parser(nullptr);
-    LoadVhdlScheme(parser);
-    TCustomMemoSource source(nullptr);
-    source.SetSyntaxParser(&parser);
-    TStringStream input(text);
-    source.LoadFromStream(&input);
-    std::string colors;
-    for (Integer i = 0; i < source.GetLineCount(); ++i)
-        source.GetLineAttributes(i, colors);
-    TFont controlFont;
-    controlFont.SetName("Courier New");
-    controlFont.SetSize(10);
+    TColouredCorpus corpus(1);
 
     std::vector<double> saves;
     std::vector<double> writes;
@@ -38,18 +21,17 @@ void BM_RtfWriteVersusSave(benchmark::State& State)
     double rtfBytes = 0;
     for (auto _ : State) {
         TMemoryStream saved;
-        saves.push_back(Seconds([&] { source.SaveToStream(&saved); }));
+        saves.push_back(Seconds([&] { corpus.Source.SaveToStream(&saved); }));
         TMemoryStream rtf;
         ResetPeakBytes();
         const size_t before = BytesInUse();
-        writes.push_back(Seconds([&] { WriteColouredRtf(source, parser, controlFont, &rtf); }));
+        writes.push_back(Seconds([&] { corpus.WriteRtf(&rtf); }));
         rtfBytes = double(rtf.GetSize());
         peaks.push_back(double(PeakBytes() - before) / rtfBytes);
         State.SetIterationTime(saves.back() + writes.back());
     }
-    source.SetSyntaxParser(nullptr);
     // The first round maps fresh memory for both; the medians leave it out.
-    State.counters["lines"] = lines;
+    State.counters["lines"] = corpus.Lines;
     State.counters["rtf_mb"] = rtfBytes / 1e6;
     State.counters["save_ms"] = 1000 * Median(saves);
     State.counters["write_ms"] = 1000 * Median(writes);
