@@ -173,6 +173,8 @@ void TRTFWriterList::WriteChunk(const TChunk& Chunk, std::string& Out) const
 
 void TRTFWriterList::WriteToStream(TStream* Stream) const
 {
+    if (!Stream)
+        return;
     // The parts that are not plain text are small: render them first, so
     // that the stream can take its final size at once and never regrow.
     std::vector<std::string> rendered(Chunks.size());

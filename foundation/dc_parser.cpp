@@ -117,7 +117,7 @@ void TCustomDCParser::PeekTokenText(std::string& S)
 
 void TCustomDCParser::GetTokenPos(TPoint& P) const
 {
-    P.X = static_cast<int>(std::min<size_t>(TokenOffset(), MaxInt - 1)) + 1;
+    P.X = static_cast<int>(std::clamp<std::ptrdiff_t>(TokenOffset(), 0, MaxInt - 1)) + 1;
     P.Y = GetLineIndex() + 1;
 }
 

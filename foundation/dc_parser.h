@@ -41,8 +41,9 @@ public:
     Integer Token = -1;
     Integer State = 0;
     Integer Line = 0;
-    size_t SourceOffset = 0;
-    size_t TokenOffset = 0;
+    std::ptrdiff_t SourceOffset = 0;
+    // Negative for a token that began before a line end it consumed.
+    std::ptrdiff_t TokenOffset = 0;
     Integer SkipCount = 0;
     Integer NestingLevel = 0;
     Integer ResWordId = -1;
@@ -87,8 +88,8 @@ public:
     Integer GetState() const { return State; }
     void SetState(Integer Value);
     bool AtEnd() const { return Token == 0; }
-    size_t TokenOffset() const { return static_cast<size_t>(TokenStart - LineStart); }
-    size_t SourceOffset() const { return static_cast<size_t>(Source - LineStart); }
+    std::ptrdiff_t TokenOffset() const { return TokenStart - LineStart; }
+    std::ptrdiff_t SourceOffset() const { return Source - LineStart; }
 
     Integer PushState();
     // Answers the popped item's chained flag.

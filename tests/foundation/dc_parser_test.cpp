@@ -303,7 +303,7 @@ TEST(DCParser, ScanningStopsAtTheEndAndAtNul)
 
     parser.SetSource(std::string_view(buffer).substr(0, 3));
     EXPECT_EQ(parser.SkipToX(), 9);
-    EXPECT_EQ(parser.SourceOffset(), 3u);
+    EXPECT_EQ(parser.SourceOffset(), 3);
 }
 
 TEST(DCParser, IsTextCharTakesTabAndPrintables)
