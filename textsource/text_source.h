@@ -251,6 +251,8 @@ public:
     Integer GetUndoLimit() const { return UndoLimit; }
     void SetUndoLimit(Integer Value);
     bool IsModifiedSinceSave() const;
+    // ClearUndo for the views (loading, EM_EMPTYUNDOBUFFER).
+    void EmptyUndoBuffer() { ClearUndo(); }
     // The list new records go to, and the other one.
     const TUndoList& GetUndoList() const { return *(UndoSwapped ? RedoList : UndoList); }
     const TUndoList& GetRedoList() const { return *(UndoSwapped ? UndoList : RedoList); }

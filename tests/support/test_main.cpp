@@ -4,6 +4,9 @@
 // configuration and may run in parallel. A modal form that no handler
 // answers fails the running test with its caption and text.
 #include "platform/system/modal.h"
+#ifdef PROJECT_TEST_EDITOR_STARTUP
+#include "editor/editor_startup.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -41,7 +44,13 @@ int main(int argc, char** argv)
     const std::filesystem::path sandbox = MakeSandbox();
     testing::InitGoogleTest(&argc, argv);
     SetUnansweredModalReporter(&FailUnansweredModal, nullptr);
+#ifdef PROJECT_TEST_EDITOR_STARTUP
+    InitEditorUnit();
+#endif
     const int rc = RUN_ALL_TESTS();
+#ifdef PROJECT_TEST_EDITOR_STARTUP
+    DoneEditorUnit();
+#endif
     std::error_code ignored;
     std::filesystem::remove_all(sandbox, ignored);
     return rc;
