@@ -230,7 +230,7 @@ TEST_F(TextView, ToggleAndRemoveAllBreakPointsInOneNotice)
 
 TEST_F(TextView, AMissingGutterBitmapFailsTheView)
 {
-    const std::filesystem::path empty = std::filesystem::current_path() / "no_buttons";
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "no_buttons";
     std::filesystem::create_directories(empty);
     SetProgramFolder(empty.string() + "/");
     try {
