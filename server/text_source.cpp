@@ -1,6 +1,14 @@
 #include "server/text_source.h"
 
+#include "editor/syntax_parser.h"
+#include "editor/syntax_scheme.h"
+#include "host/client_message_form.h"
+#include "platform/classes/exception.h"
 #include "platform/classes/text_utils.h"
+#include "platform/system/files.h"
+#include "server/language_manager.h"
+#include "server/scheme_routines.h"
+#include "textsource/code_templates.h"
 #include "textsource/find_in_lines.h"
 #include "textsource/search_options.h"
 #include "textsource/source_search_lines.h"
@@ -15,7 +23,7 @@ constexpr std::size_t kMaxFileNameLength = 255;
 } // namespace
 
 TTextSource::TTextSource(TComponent* AOwner)
-    : TMemoSource(AOwner)
+    : TMemoSource(AOwner), LanguageManager(std::make_unique<TLanguageManager>())
 {
     auto* options = NewObject<TSearchOptions>();
     if (!options->GetIsGlobal())
@@ -177,4 +185,39 @@ Integer TTextSource::PanelSearchStep()
     }
     PanelSearchLine = pos.Y + 1;
     return pos.Y + 1;
+}
+
+void TTextSource::LoadSyntaxScheme(TSyntaxParser* Parser)
+{
+    LanguageManager->Refresh();
+    const std::string file = LanguageManager->SyntaxFileOf(LanguageManager->LanguageOfExtension(LanguageKey));
+    std::unique_ptr<TSyntaxScheme> scheme = NewSyntaxScheme();
+    if (!Parser || !Parser->GetSyntaxScheme())
+        return;
+    if (!file.empty() && FileExists(file)) {
+        try {
+            scheme->LoadFromFile(file);
+        } catch (const Exception&) {
+            // The loader has reported it; the document opens uncoloured.
+            scheme = NewSyntaxScheme();
+        }
+    }
+    Parser->GetSyntaxScheme()->Assign(scheme.get());
+}
+
+void TTextSource::LoadCodeTemplates()
+{
+    LanguageManager->Refresh();
+    const std::string file = LanguageManager->TemplateFileOf(LanguageManager->LanguageOfExtension(LanguageKey));
+    TMemoCodeTemplates* templates = GetCodeTemplates();
+    if (file.empty() || !FileExists(file)) {
+        templates->Clear();
+        return;
+    }
+    try {
+        templates->LoadFromFile(file);
+    } catch (const Exception& e) {
+        templates->Clear();
+        ShowErrorMessage(e.GetMessage());
+    }
 }

@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+class TLanguageManager;
 class TSearchOptions;
+class TSyntaxParser;
 
 class TTextSource : public TMemoSource {
     DECLARE_CLASS(TTextSource, TMemoSource)
@@ -49,6 +51,16 @@ public:
     Integer PanelFindNext();
     TSearchOptions* GetPanelSearchOptions() const { return PanelSearchOptions; }
 
+    // The scheme of the language of LanguageKey into Parser's scheme; the
+    // empty scheme without a language or scheme file. A file that cannot be
+    // read is reported and leaves the empty scheme, so the document opens
+    // uncoloured.
+    void LoadSyntaxScheme(TSyntaxParser* Parser);
+    // The language's templates, or none; a file that cannot be read is
+    // reported and leaves none.
+    void LoadCodeTemplates();
+    TLanguageManager* GetLanguageManager() const { return LanguageManager.get(); }
+
     // The file extension without its dot that chooses the language.
     const std::string& GetLanguageKey() const { return LanguageKey; }
     void SetLanguageKey(const std::string& Value) { LanguageKey = Value.substr(0, 255); }
@@ -58,6 +70,7 @@ private:
     template <class Step>
     void WithOption(TStringsOption Option, bool On, Step&& Run);
 
+    std::unique_ptr<TLanguageManager> LanguageManager;
     // The library-wide options when this source made them first, else a
     // private copy that this source frees.
     TSearchOptions* PanelSearchOptions = nullptr;

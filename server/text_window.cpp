@@ -13,6 +13,7 @@
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/text_utils.h"
 #include "platform/system/window.h"
+#include "server/language_manager.h"
 #include "server/parameter_commands.h"
 #include "server/text_panel.h"
 #include "server/text_source.h"
@@ -94,7 +95,14 @@ void TTextWindow::SetupControls()
     View->SetOptions(TMemoOptions{moDrawGutter, moThumbTracking});
     View->SetBorderStyle(bsNone);
     TextSource->SetSyntaxParser(Parser);
+    TextSource->SetTemplatesType("Custom");
     TextSource->SetUndoLimit(10000);
+    TLanguageManager* languages = TextSource->GetLanguageManager();
+    languages->SyntaxDirectory = "System/Languages/";
+    languages->TemplateDirectory = "System/Languages/";
+    languages->SyntaxFileExtension = "syn";
+    languages->TemplateFileExtension = "tpl";
+    languages->IniFileName = "Languages.ini";
     TextSource->SetDelimeters(SProgramDelimiters);
 }
 
@@ -109,6 +117,9 @@ bool TTextWindow::SetDocumentFile(const std::string& FileName)
     std::string key;
     ExtensionToLanguageKey(extension, key);
     TextSource->SetLanguageKey(key);
+    TextSource->LoadSyntaxScheme(Parser);
+    TextSource->LoadCodeTemplates();
+    TextSource->SetTemplatesType("Custom");
     BookmarkLines.fill(-1);
     UpdateLocationMarks();
     TextSource->SetModified(false);

@@ -17,6 +17,8 @@
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
 #include "editor/syntax_parser.h"
+#include "editor/syntax_scheme.h"
+#include "textsource/code_templates.h"
 #include "server/text_panel.h"
 #include "server/text_source.h"
 #include "server/text_view.h"
@@ -248,4 +250,32 @@ TEST_F(TextWindow, ABadMaskLeavesTheListEmptyAndUsable)
     EXPECT_EQ(boxes.Texts[0], "*a is invalid mask at (1)");
     EXPECT_EQ(list->GetCount(), 0);
     EXPECT_TRUE(list->GetEnabled());
+}
+
+TEST_F(TextWindow, TheExtensionChoosesTheLanguagesScheme)
+{
+    ASSERT_TRUE(Window->LoadFromFile(PathOf("X.VHD")));
+    EXPECT_EQ(Source()->GetLanguageKey(), "VHD");
+    EXPECT_EQ(Window->GetParser()->GetSyntaxScheme()->GetName(), "VHDL");
+    EXPECT_GT(Source()->GetCodeTemplates()->GetCount(), 0);
+
+    ASSERT_TRUE(Window->LoadFromFile(PathOf("README")));
+    EXPECT_EQ(Window->GetParser()->GetSyntaxScheme()->GetName(), "") << "the empty scheme";
+    EXPECT_EQ(Source()->GetCodeTemplates()->GetCount(), 0);
+}
+
+TEST_F(TextWindow, AGarbageSchemeOpensTheDocumentUncolouredWithOneMessage)
+{
+    const std::filesystem::path program = std::filesystem::temp_directory_path() / "program_garbage";
+    std::filesystem::create_directories(program / "System" / "Languages");
+    std::ofstream(program / "System" / "Languages" / "Languages.ini") << "[FileAssociations]\nvhd=VHDL\n";
+    std::ofstream(program / "System" / "Languages" / "VHDL.syn") << "object TPersHolder\n  P.Name = 'VHDL'\n  garbage <<<";
+    SetProgramFolder(program.string() + "/");
+    WriteFile("top.vhd", "entity top is end;");
+    TErrorBoxes boxes;
+    ASSERT_TRUE(Window->LoadFromFile(PathOf("top.vhd")));
+    ASSERT_EQ(boxes.Texts.size(), 1u) << "the loader's own report, and no second one";
+    EXPECT_NE(boxes.Texts[0].find("VHDL.syn"), std::string::npos) << boxes.Texts[0];
+    EXPECT_EQ(Text(), (Lines{"entity top is end;"}));
+    EXPECT_EQ(Window->GetParser()->GetSyntaxScheme()->GetName(), "");
 }
