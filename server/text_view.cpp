@@ -6,6 +6,7 @@
 #include "host/client_message_form.h"
 #include "host/system_state.h"
 #include "platform/classes/printer.h"
+#include "server/editor_preferences.h"
 #include "platform/system/folders.h"
 #include "platform/system/messages.h"
 #include "textsource/text_source.h"
@@ -44,7 +45,7 @@ std::string ButtonsFolder()
 } // namespace
 
 TTextView::TTextView(TComponent* AOwner)
-    : TDCMemo(AOwner)
+    : TDCMemo(AOwner), Preferences(std::make_unique<TTextEditorPreferences>())
 {
     Setup();
 }

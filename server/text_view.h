@@ -6,7 +6,13 @@
 
 #include "editor/dc_memo.h"
 
+#include <memory>
 #include <string>
+
+class TTextEditorPreferences;
+
+// Inches at a resolution, rounded half to even, clamped to the integer range.
+Integer PrintIndentPixels(double Inches, Integer PixelsPerInch);
 
 class TTextView : public TDCMemo {
     DECLARE_CLASS(TTextView, TDCMemo)
@@ -48,6 +54,13 @@ public:
     // put back afterwards; the error box when there is no printer.
     void Print(const std::string& Title);
 
+    // The copy of the settings that the preferences and print dialogs edit.
+    TTextEditorPreferences* GetPreferences() const { return Preferences.get(); }
+    // Maps the settings onto the control; a value the control refuses keeps
+    // the control's own.
+    void ApplySettings();
+    void AssignPreferences(const TTextEditorPreferences& Settings);
+
     bool GetKeyTaken() const { return KeyTaken; }
 
     void Dispatch(TMessage& Message) override;
@@ -72,6 +85,7 @@ private:
     void GotoLineCentred(Integer Line);
     void KeyDownToHost(TMessage& Message);
 
+    std::unique_ptr<TTextEditorPreferences> Preferences;
     bool KeyTaken = false;
 };
 

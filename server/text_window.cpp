@@ -13,6 +13,7 @@
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/text_utils.h"
 #include "platform/system/window.h"
+#include "server/editor_preferences.h"
 #include "server/language_manager.h"
 #include "server/parameter_commands.h"
 #include "server/text_panel.h"
@@ -117,13 +118,19 @@ bool TTextWindow::SetDocumentFile(const std::string& FileName)
     std::string key;
     ExtensionToLanguageKey(extension, key);
     TextSource->SetLanguageKey(key);
-    TextSource->LoadSyntaxScheme(Parser);
-    TextSource->LoadCodeTemplates();
+    ApplyPreferences();
     TextSource->SetTemplatesType("Custom");
     BookmarkLines.fill(-1);
     UpdateLocationMarks();
     TextSource->SetModified(false);
     return true;
+}
+
+void TTextWindow::ApplyPreferences()
+{
+    View->AssignPreferences(GlobalEditorPreferences());
+    TextSource->LoadSyntaxScheme(Parser);
+    TextSource->LoadCodeTemplates();
 }
 
 void TTextWindow::ExtensionToLanguageKey(const std::string& Extension, std::string& Key)

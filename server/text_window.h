@@ -34,6 +34,9 @@ public:
     // Binds the window to FileName: the object name, the language key of
     // its extension, unset bookmarks, not modified.
     bool SetDocumentFile(const std::string& FileName);
+    // The library-wide settings into the view, then the language's scheme
+    // and templates again.
+    void ApplyPreferences();
     // Reads the file through the host when the host has it. A file that
     // cannot be read is reported, the text stays as it was and saving is
     // refused until another file is bound.

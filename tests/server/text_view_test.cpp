@@ -16,6 +16,9 @@
 #include "platform/system/folders.h"
 #include "platform/system/printers.h"
 #include "platform/system/virtual_keys.h"
+#include "platform/classes/canvas.h"
+#include "platform/system/dc.h"
+#include "server/editor_preferences.h"
 #include "textsource/text_source.h"
 
 #include <gtest/gtest.h>
@@ -294,4 +297,97 @@ TEST_F(TextView, AKeyTakenByAHostHotkeyTypesNothing)
     UiDriver::Press("Ctrl+K");
     EXPECT_EQ(launched, 1) << "without a GUI the control handles the key";
     EXPECT_FALSE(View->GetKeyTaken());
+}
+
+TEST_F(TextView, ApplySettingsMapsEachPreference)
+{
+    using TFlag = bool TEditorSettingValues::*;
+    const struct {
+        TFlag Field;
+        TMemoOption Option;
+    } controlRows[] = {
+        {&TEditorSettingValues::DoubleClickLine, moDblClickLine},
+        {&TEditorSettingValues::SyntaxHighlight, moColorSyntax},
+        {&TEditorSettingValues::ShowLineNumbers, moLineNumbers},
+        {&TEditorSettingValues::OverwriteCursorAsBlock, moOverwriteCaret},
+        {&TEditorSettingValues::DisableDragging, moDisableDrag},
+        {&TEditorSettingValues::UseSpecialSymbols, moDrawSpecialSymbols},
+        {&TEditorSettingValues::WrapAtMargin, moBreakWordAtMargin},
+        {&TEditorSettingValues::VisibleMargin, moDrawMargin},
+    };
+    const struct {
+        TFlag Field;
+        TStringsOption Option;
+        bool Inverted;
+    } editingRows[] = {
+        {&TEditorSettingValues::AutoIndentMode, soAutoIndent, false},
+        {&TEditorSettingValues::SmartTab, soSmartTab, false},
+        {&TEditorSettingValues::BackspaceUnindents, soBackUnindents, false},
+        {&TEditorSettingValues::GroupUndo, soGroupUndo, false},
+        {&TEditorSettingValues::CursorBeyondEOF, soBeyondFileEnd, false},
+        {&TEditorSettingValues::PersistentBlocks, soPersistentBlocks, false},
+        {&TEditorSettingValues::OverwriteBlocks, soOverwriteBlocks, false},
+        {&TEditorSettingValues::FindTextAtCursor, soFindTextAtCursor, false},
+        {&TEditorSettingValues::CursorBeyondEOL, soLimitEOL, true},
+        {&TEditorSettingValues::UseTabCharacter, soUseTabCharacter, false},
+        {&TEditorSettingValues::CursorOnTabs, soCursorOnTabs, false},
+        {&TEditorSettingValues::OptimalFill, soOptimalFill, false},
+    };
+    const struct {
+        TFlag Field;
+        TDCPrintOption Option;
+    } printRows[] = {
+        {&TEditorSettingValues::PrintHeader, poShowHeader},
+        {&TEditorSettingValues::PrintLineNumbers, poLineNumbers},
+        {&TEditorSettingValues::PrintInColour, poInColor},
+        {&TEditorSettingValues::ShowPrintProgress, poShowProgress},
+        {&TEditorSettingValues::WrapLinesForPrinting, poWordWrap},
+    };
+    TTextEditorPreferences settings;
+    for (const bool on : {true, false}) {
+        for (const auto& r : controlRows) {
+            settings.*r.Field = on;
+            View->AssignPreferences(settings);
+            EXPECT_EQ(View->GetOptions().Contains(r.Option), on) << r.Option << " " << on;
+        }
+        for (const auto& r : editingRows) {
+            settings.*r.Field = on;
+            View->AssignPreferences(settings);
+            EXPECT_EQ(View->GetStringsOptions().Contains(r.Option), on != r.Inverted) << int(r.Option) << " " << on;
+        }
+        for (const auto& r : printRows) {
+            settings.*r.Field = on;
+            View->AssignPreferences(settings);
+            EXPECT_EQ(View->GetPrintOptions().Contains(r.Option), on) << r.Option << " " << on;
+        }
+    }
+    settings.TabStops = "3,9";
+    settings.BlockIndent = 3;
+    settings.MarginWidth = 72;
+    settings.WordWrap = true;
+    View->AssignPreferences(settings);
+    EXPECT_EQ(View->GetTabStops(), "3,9");
+    EXPECT_EQ(View->GetBlockIndent(), 3);
+    EXPECT_EQ(View->GetMarginPos(), 72);
+    EXPECT_TRUE(View->GetWordWrap());
+    EXPECT_EQ(View->GetOptions().Contains(moLineNumbersOnGutter), View->GetOptions().Contains(moDrawGutter));
+
+    settings.TabStops = "9,3,x";
+    View->AssignPreferences(settings);
+    EXPECT_EQ(View->GetTabStops(), "3,9") << "a refused tab rack keeps the control's";
+}
+
+TEST_F(TextView, PrintIndentIsInchesAtTheCanvasResolution)
+{
+    TTextEditorPreferences settings;
+    settings.PrintIndent = 0.5;
+    View->AssignPreferences(settings);
+    ASSERT_EQ(GetDeviceCaps(View->GetCanvas()->GetHandle(), LOGPIXELSX), 96);
+    EXPECT_EQ(View->GetPrintIndent(), 48);
+    const struct {
+        double Inches;
+        Integer Dpi, Pixels;
+    } rows[] = {{0.5, 96, 48}, {0.125, 4, 0}, {0.375, 4, 2}, {1e12, 96, 2147483647}, {-1e12, 96, -2147483647 - 1}};
+    for (const auto& r : rows)
+        EXPECT_EQ(PrintIndentPixels(r.Inches, r.Dpi), r.Pixels) << r.Inches;
 }
