@@ -1,5 +1,6 @@
 #include "editor/dc_memo.h"
 #include "editor/memo_env_listeners.h"
+#include "editor/popup_hint.h"
 
 #include "foundation/component_streaming.h"
 #include "platform/classes/application.h"
@@ -9,6 +10,7 @@
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/strings.h"
 #include "platform/system/messages.h"
+#include "platform/system/mouse.h"
 #include "platform/system/window.h"
 #include "platform/system/window_proc.h"
 #include "platform/system/window_styles.h"
@@ -358,4 +360,16 @@ TEST_F(MemoFixture, AFailedExitKeepsTheFocusAndRaisesAgain)
     memo->OnExit = TNotifyEvent();
     EXPECT_EQ(recorder.Messages, std::vector<std::string>{"exit refused"});
     EXPECT_TRUE(memo->Focused());
+}
+
+TEST(PopupHint, StaysWhereverTheMouseGoesUntilTheHidePause)
+{
+    SetCursorPos(5, 5);
+    TPopupHint hint(nullptr);
+    hint.ShowHintAt(TPoint{300, 300}, "Line ~12~");
+    ASSERT_TRUE(hint.GetVisible());
+    UiDriver::AdvanceTime(Application->GetHintHidePause());
+    EXPECT_TRUE(hint.GetVisible());
+    UiDriver::AdvanceTime(100);
+    EXPECT_FALSE(hint.GetVisible());
 }
