@@ -109,6 +109,7 @@ void TEdit::Dispatch(TMessage& Message)
 void TEdit::CMTextChanged(TMessage& Message)
 {
     SetSelStart(std::min(SelStart, static_cast<int>(GetText().size())));
+    Invalidate(); // the text shows as it changes, on a display too
     Change();
     inherited::Dispatch(Message);
 }

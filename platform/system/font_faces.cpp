@@ -1,6 +1,8 @@
 #include "platform/system/font_faces.h"
 #include "platform/system/fonts.h"
 
+#include "platform/system/code_page_1252.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -48,18 +50,6 @@ std::string Lower(std::string_view Name)
     for (char& c : key)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
-}
-
-// Code points of the Windows-1252 bytes 0x80..0x9F; 0 where the code page
-// has no character.
-constexpr char32_t HighControls[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
-
-char32_t CodePoint(unsigned char Code)
-{
-    return Code >= 0x80 && Code < 0xA0 ? HighControls[Code - 0x80] : Code;
 }
 
 FT_Library Library()
@@ -146,7 +136,7 @@ int Scale(int Units, int PixelSize, int UnitsPerEm)
 FT_GlyphSlot LoadGlyph(const FaceSource& Source, unsigned char Code)
 {
     FT_Face f = Source.Face;
-    const FT_UInt index = FT_Get_Char_Index(f, CodePoint(Code));
+    const FT_UInt index = FT_Get_Char_Index(f, CodePointOf(Code));
     if (FT_Load_Glyph(f, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0)
         return nullptr;
     if (Source.SynthItalic)

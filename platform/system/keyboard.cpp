@@ -202,6 +202,16 @@ std::int16_t VkKeyScan(char Ch) noexcept
 
 namespace pfsys {
 
+void SetLockToggles(bool CapsLock, bool NumLock)
+{
+    KeyboardState& k = State();
+    for (auto* keys : {&k.Thread, &k.Async}) {
+        (*keys)[VK_CAPITAL] = static_cast<std::uint8_t>(((*keys)[VK_CAPITAL] & ~kToggled) | (CapsLock ? kToggled : 0));
+        (*keys)[VK_NUMLOCK] = static_cast<std::uint8_t>(((*keys)[VK_NUMLOCK] & ~kToggled) | (NumLock ? kToggled : 0));
+    }
+}
+
+
 void ApplyToKeyState(const MSG& Msg)
 {
     std::array<std::uint8_t, 256>& keys = State().Thread;

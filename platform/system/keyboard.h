@@ -39,6 +39,9 @@ namespace pfsys {
 // The thread's key state follows the input message being retrieved.
 void ApplyToKeyState(const MSG& Msg);
 void SetAsyncKeyDown(UINT Vk, bool Down);
+// Follows a display's Caps Lock and Num Lock without a key message (they
+// were toggled while another program had the keyboard).
+void SetLockToggles(bool CapsLock, bool NumLock);
 // MK_ flags for Shift and Ctrl, from the asynchronous state.
 WPARAM ModifierKeyFlags();
 } // namespace pfsys

@@ -1,5 +1,6 @@
 #include "platform/system/message_queue.h"
 
+#include "platform/system/event_source.h"
 #include "platform/system/focus.h"
 #include "platform/system/keyboard.h"
 #include "platform/system/messages.h"
@@ -157,6 +158,7 @@ void PostQuitMessage(int ExitCode) noexcept
 
 bool PeekMessage(MSG& Msg, HWND Window, UINT MsgMin, UINT MsgMax, UINT Remove) noexcept
 {
+    pfsys::PumpEventSource();
     const Filter f{Window, MsgMin, MsgMax};
     const bool remove = (Remove & PM_REMOVE) != 0;
     const bool found = TakePosted(Msg, f, remove) || TakeInput(Msg, f, remove) || TakeQuit(Msg, f, remove) ||
@@ -164,6 +166,8 @@ bool PeekMessage(MSG& Msg, HWND Window, UINT MsgMin, UINT MsgMax, UINT Remove) n
                        (f.Accepts(Window, WM_TIMER) && pfsys::TakeTimerMessage(Msg, Window, remove));
     if (found && remove)
         TheQueue().LastTime = Msg.time;
+    if (!found)
+        pfsys::PresentEventSource();
     return found;
 }
 

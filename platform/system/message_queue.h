@@ -32,6 +32,10 @@ PFSYS_API bool TranslateMessage(const MSG& Msg) noexcept;
 PFSYS_API LRESULT DispatchMessage(const MSG& Msg) noexcept;
 // Any message retrievable now (posted, input, paint or due timer).
 PFSYS_API bool HasPendingMessages() noexcept;
+// Sleeps until a message can be retrieved, serving the display and the
+// clock meanwhile. Headless nothing arrives by itself: false at once when
+// the queue is empty.
+PFSYS_API bool WaitMessage() noexcept;
 // The time and cursor position of the last message retrieved.
 PFSYS_API DWORD GetMessageTime() noexcept;
 

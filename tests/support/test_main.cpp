@@ -9,6 +9,9 @@
 #include "foundation/memo_print_progress.h"
 #include "foundation/popup_list_box.h"
 #include "platform/system/modal.h"
+#ifdef PROJECT_TEST_EDITOR_STARTUP
+#include "editor/editor_startup.h"
+#endif
 #include "textsource/input_line_form.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +50,17 @@ int main(int argc, char** argv)
     const std::filesystem::path sandbox = MakeSandbox();
     testing::InitGoogleTest(&argc, argv);
     SetUnansweredModalReporter(&FailUnansweredModal, nullptr);
+#ifdef PROJECT_TEST_EDITOR_STARTUP
+    InitEditorUnit();
+#endif
     RegisterPopupListBoxClass();
     RegisterMemoPrintProgressForm();
     RegisterMemoPrintForm();
     InstallInputLineQuery();
     const int rc = RUN_ALL_TESTS();
+#ifdef PROJECT_TEST_EDITOR_STARTUP
+    DoneEditorUnit();
+#endif
     std::error_code ignored;
     std::filesystem::remove_all(sandbox, ignored);
     return rc;
