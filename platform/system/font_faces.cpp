@@ -1,4 +1,5 @@
 #include "platform/system/font_faces.h"
+#include "platform/system/fonts.h"
 
 #include "platform/system/code_page_1252.h"
 
@@ -33,15 +34,23 @@ struct FaceMapping {
 
 // The one face table: names as the system's code and its stored files give them.
 constexpr FaceMapping Faces[] = {
-    {"arial", "Liberation Sans"},          {"ms sans serif", "Liberation Sans"},
-    {"tahoma", "Liberation Sans"},         {"verdana", "Liberation Sans"},
-    {"courier new", "Liberation Mono"},    {"courier", "Liberation Mono"},
-    {"lucida console", "Liberation Mono"}, {"fixedsys", "Liberation Mono"},
-    {"terminal", "Liberation Mono"},       {"times new roman", "Liberation Serif"},
-    {"liberation sans", "Liberation Sans"}, {"liberation mono", "Liberation Mono"},
-    {"liberation serif", "Liberation Serif"}, {"dejavu sans", "DejaVu Sans"},
-    {"dejavu sans mono", "DejaVu Sans Mono"}, {"dejavu serif", "DejaVu Serif"},
+    {"Arial", "Liberation Sans"},          {"MS Sans Serif", "Liberation Sans"},
+    {"Tahoma", "Liberation Sans"},         {"Verdana", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},    {"Courier", "Liberation Mono"},
+    {"Lucida Console", "Liberation Mono"}, {"Fixedsys", "Liberation Mono"},
+    {"Terminal", "Liberation Mono"},       {"Times New Roman", "Liberation Serif"},
+    {"Liberation Sans", "Liberation Sans"}, {"Liberation Mono", "Liberation Mono"},
+    {"Liberation Serif", "Liberation Serif"}, {"DejaVu Sans", "DejaVu Sans"},
+    {"DejaVu Sans Mono", "DejaVu Sans Mono"}, {"DejaVu Serif", "DejaVu Serif"},
 };
+
+std::string Lower(std::string_view Name)
+{
+    std::string key(Name);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
 
 FT_Library Library()
 {
@@ -192,11 +201,9 @@ int PixelSizeFor(const FaceSource& Source, int Height)
 
 std::string MappedFamily(std::string_view Name, std::uint8_t Pitch)
 {
-    std::string key(Name);
-    for (char& c : key)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string key = Lower(Name);
     for (const FaceMapping& m : Faces)
-        if (key == m.Windows)
+        if (key == Lower(m.Windows))
             return m.Installed;
     return (Pitch & 3) == FIXED_PITCH ? "DejaVu Sans Mono" : "DejaVu Sans";
 }
@@ -236,3 +243,15 @@ Glyph RenderGlyph(const FontInstance& Font, unsigned char Code)
 }
 
 } // namespace pfsys
+
+std::vector<std::string> GetFontFaceNames() noexcept
+{
+    try {
+        std::vector<std::string> names;
+        for (const pfsys::FaceMapping& m : pfsys::Faces)
+            names.emplace_back(m.Windows);
+        return names;
+    } catch (...) {
+        return {};
+    }
+}

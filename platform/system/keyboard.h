@@ -29,6 +29,11 @@ PFSYS_API int CharForKey(UINT Vk, bool Shift, bool Ctrl, bool CapsLock, bool Num
 // The key (and whether Shift is needed) that types a character; false when
 // no key of the layout gives it.
 PFSYS_API bool KeyForChar(unsigned char Ch, UINT& Vk, bool& Shift) noexcept;
+// The key that types a character with the US layout: the key code in the
+// low byte, the modifiers in the high byte (1 Shift, 2 Ctrl); control
+// characters answer their Ctrl chord unless a key of their own types them
+// (Backspace, Tab, Enter, Esc). -1 when no key of the layout types it.
+PFSYS_API std::int16_t VkKeyScan(char Ch) noexcept;
 
 namespace pfsys {
 // The thread's key state follows the input message being retrieved.
