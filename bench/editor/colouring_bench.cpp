@@ -5,6 +5,7 @@
 #include "editor/syntax_scheme.h"
 #include "platform/classes/string_stream.h"
 #include "textsource/text_source.h"
+#include "tests/support/files.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +16,7 @@
 
 namespace {
 
-const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-
-std::string ReadFile(const std::filesystem::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+const std::filesystem::path DataFolder = BuiltProgramFolder();
 
 // The examples repeated to at least 200,000 lines.
 const std::string& Corpus(Integer& LineCount)

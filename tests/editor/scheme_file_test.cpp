@@ -3,6 +3,7 @@
 #include "tests/editor/scheme_builder.h"
 #include "tests/support/ui/ui_driver.h"
 
+#include "tests/support/files.h"
 #include "tests/support/text_forms.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,6 @@ std::string TempPath(const std::string& Name)
 void WriteFile(const std::string& Path, const std::string& Bytes)
 {
     std::ofstream(Path, std::ios::binary) << Bytes;
-}
-
-std::string ReadFile(const std::string& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 std::string SavedText(TSyntaxScheme& S)

@@ -1,5 +1,6 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/registry.h"
+#include "tests/support/scoped_state.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ std::string RaisedMessage(F&& Call)
 
 TEST(TRegistry, TypedValuesRoundTripAndReportTheirType)
 {
+    const ScopedRegistry Fresh; // an empty registry of the test's own
     {
         TRegistry Reg;
         EXPECT_EQ(Reg.GetRootKey(), HKEY_CURRENT_USER);
@@ -65,6 +67,7 @@ TEST(TRegistry, TypedValuesRoundTripAndReportTheirType)
 
 TEST(TRegistry, WrongTypesAndMissingValuesRaiseThePlatformErrors)
 {
+    const ScopedRegistry Fresh; // an empty registry of the test's own
     TRegistry Reg;
     ASSERT_TRUE(Reg.OpenKey(Root + "\\CodeEdit", true));
     Reg.WriteInteger("Number", 1);
@@ -90,6 +93,7 @@ TEST(TRegistry, WrongTypesAndMissingValuesRaiseThePlatformErrors)
 
 TEST(TRegistry, KeysOpenRelativeToTheOpenKeyOrFromTheRoot)
 {
+    const ScopedRegistry Fresh; // an empty registry of the test's own
     TRegistry Reg;
     EXPECT_FALSE(Reg.OpenKey(Root, false));
     ASSERT_TRUE(Reg.OpenKey(Root, true));

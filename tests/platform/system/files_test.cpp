@@ -2,6 +2,7 @@
 #include "platform/system/find_files.h"
 #include "platform/system/folders.h"
 #include "platform/system/host_binding.h"
+#include "tests/support/scoped_state.h"
 
 #include <gtest/gtest.h>
 
@@ -121,9 +122,9 @@ TEST(Folders, TemporaryFilesAreNewAndPrivate)
     EXPECT_EQ(St.st_size, 0);
     EXPECT_EQ(GetTempFileName(Path + "missing/", "Pro"), "");
 
-    setenv("TMPDIR", ("/" + std::string(300, 'x')).c_str(), 1);
+    const ScopedEnv Tmp("TMPDIR", ("/" + std::string(300, 'x')).c_str());
     EXPECT_EQ(GetTempPath(), "") << "longer than 255";
-    setenv("TMPDIR", "relative", 1);
+    Tmp.Set("relative");
     EXPECT_EQ(GetTempPath(), "/tmp/");
 }
 
@@ -139,16 +140,11 @@ TEST(Folders, ApplicationDataComesFromTheFirstAbsoluteVariable)
         {nullptr, "", "", ""},
         {nullptr, nullptr, nullptr, ""},
     };
+    const ScopedEnv AppData("APPDATA", nullptr), Xdg("XDG_CONFIG_HOME", nullptr), Home("HOME", nullptr);
     for (const auto& R : Rows) {
-        const auto Set = [](const char* Name, const char* Value) {
-            if (Value)
-                setenv(Name, Value, 1);
-            else
-                unsetenv(Name);
-        };
-        Set("APPDATA", R.AppData);
-        Set("XDG_CONFIG_HOME", R.Xdg);
-        Set("HOME", R.Home);
+        AppData.Set(R.AppData);
+        Xdg.Set(R.Xdg);
+        Home.Set(R.Home);
         EXPECT_EQ(SHGetSpecialFolderPath(CSIDL_APPDATA), R.Expected);
     }
     EXPECT_EQ(SHGetSpecialFolderPath(5), "");
@@ -158,13 +154,18 @@ TEST(Folders, TheProgramFolderEndsWithASeparatorAndCanBeReplaced)
 {
     const std::string FromVariable = std::string(std::getenv("HOSTAPP_PROGRAM_DIR")) + "/";
     EXPECT_EQ(GetProgramFolder(), FromVariable);
-    setenv("HOSTAPP_PROGRAM_DIR", "/elsewhere", 1);
+    // Outlives the variable's scope, so the folder is read again from the
+    // variable as it was.
+    const struct TRestoreFolder {
+        ~TRestoreFolder() { SetProgramFolder(""); }
+    } Restore;
+    const ScopedEnv Program("HOSTAPP_PROGRAM_DIR", "/elsewhere");
     EXPECT_EQ(GetProgramFolder(), FromVariable) << "read once, at first use";
     SetProgramFolder("C:\\Program\\Host");
     EXPECT_EQ(GetProgramFolder(), "C:/Program/Host/");
     SetProgramFolder("");
     EXPECT_EQ(GetProgramFolder(), "/elsewhere/");
-    unsetenv("HOSTAPP_PROGRAM_DIR");
+    Program.Set(nullptr);
     SetProgramFolder("");
     const std::string Exe = GetExecutableName();
     EXPECT_EQ(GetProgramFolder(), Exe.substr(0, Exe.rfind('/') + 1));
