@@ -44,7 +44,7 @@ void FreeParameterCache()
 
 bool GetParameterValue(const char* Text, std::string_view Name, std::string& Value)
 {
-    return LibraryParameterCache().GetValue(Text, Name.substr(0, MaxParameterText), Value);
+    return LibraryParameterCache().GetValue(Text, Name, Value);
 }
 
 bool SetParameterValue(char* Buffer, Integer BufferSize, std::string_view Name, std::string_view Value)
