@@ -80,6 +80,11 @@ TEST(TRegistry, WrongTypesAndMissingValuesRaiseThePlatformErrors)
     EXPECT_EQ(RaisedMessage([&] { Reg.ReadInteger("Missing"); }), "Failed to get data for 'Missing'");
     EXPECT_EQ(RaisedMessage([&] { Reg.ReadFloat("Number"); }), "Invalid data type for 'Number'");
     EXPECT_EQ(RaisedMessage([&] { Reg.ReadFloat("Long"); }), "Failed to get data for 'Long'");
+    // A value of the wrong type is that, whatever its size.
+    Reg.WriteString("Words", "longer than any number");
+    EXPECT_EQ(RaisedMessage([&] { Reg.ReadInteger("Words"); }), "Invalid data type for 'Words'");
+    EXPECT_EQ(RaisedMessage([&] { Reg.ReadFloat("Words"); }), "Invalid data type for 'Words'");
+    EXPECT_EQ(RaisedMessage([&] { Reg.ReadInteger("Long"); }), "Invalid data type for 'Long'");
     char Small[4];
     EXPECT_EQ(RaisedMessage([&] { Reg.ReadBinaryData("Long", Small, sizeof Small); }), "Invalid data type for 'Long'");
     EXPECT_EQ(Reg.ReadBinaryData("Missing", Small, sizeof Small), 0);
