@@ -245,7 +245,13 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Prop)
         ReadOrdValue(Instance, Prop);
         return;
     case tkFloat: SetFloatProp(Instance, Prop, ReadFloat()); return;
-    case tkString: case tkLString: case tkWString: SetStrProp(Instance, Prop, ReadString()); return;
+    case tkString: case tkLString: case tkWString: {
+        std::string Value = ReadString();
+        if (Value.empty() && Prop->EmptyRefused)
+            InvalidValue();
+        SetStrProp(Instance, Prop, Value);
+        return;
+    }
     case tkVariant: SetVariantProp(Instance, Prop, ReadVariant()); return;
     default: InvalidValue();
     }
