@@ -169,6 +169,11 @@ TEST(SchemeFile, UnreadableFilesKeepTheSchemeAndSayWhy)
     } bad[] = {
         {"plain.syn", "this is not a scheme\r\n"},
         {"wrongroot.syn", "object TFoo\r\nend\r\n"},
+        // An ancestor of the holder as the root is a file of another kind,
+        // not an empty scheme that would wipe the language's colours.
+        {"ancestor.syn", "object TComponent\r\nend\r\n"},
+        {"named-ancestor.syn", "object Holder: TComponent\r\n  Tag = 1\r\nend\r\n"},
+        {"persistent.syn", "object TPersistent\r\nend\r\n"},
         {"broken.syn", "object TPersHolder\r\n  P.Name = 'x\r\n"},
         {"binary.syn", "\x01\x02\x03\xFF\xFE"},
     };
