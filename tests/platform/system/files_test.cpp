@@ -108,6 +108,35 @@ TEST(Files, ListingsMatchTheMaskAndComeSortedIgnoringCase)
         EXPECT_EQ(MatchesMask(R.Name, R.Mask), R.Matches) << R.Name << " ~ " << R.Mask;
 }
 
+// INI and registry files are saved the way documents are: through a link,
+// the file it points to is replaced and the link stays; the file keeps its
+// permissions; a new file gets the mode asked for.
+TEST(Files, AtomicWritesFollowLinksAndKeepThePermissions)
+{
+    const std::string Target = Sandbox() + "/target.ini", Link = Sandbox() + "/link.ini",
+                      Chain = Sandbox() + "/chain.ini";
+    ASSERT_TRUE(WriteFileAtomically(Target, "old", 0640));
+    ASSERT_EQ(::symlink(Target.c_str(), Link.c_str()), 0);
+    ASSERT_EQ(::symlink(Link.c_str(), Chain.c_str()), 0);
+    for (const std::string& Name : {Link, Chain}) {
+        ASSERT_TRUE(WriteFileAtomically(Name, "new via " + Name, 0600));
+        struct stat St {};
+        ASSERT_EQ(::lstat(Name.c_str(), &St), 0);
+        EXPECT_TRUE(S_ISLNK(St.st_mode)) << Name << " is still a link";
+        EXPECT_EQ(Contents(Target), "new via " + Name);
+        ASSERT_EQ(::stat(Target.c_str(), &St), 0);
+        EXPECT_EQ(St.st_mode & 0777, 0640u);
+    }
+    const std::string Fresh = Sandbox() + "/fresh.dat";
+    ASSERT_TRUE(WriteFileAtomically(Fresh, "x", 0600));
+    struct stat St {};
+    ASSERT_EQ(::stat(Fresh.c_str(), &St), 0);
+    EXPECT_EQ(St.st_mode & 0777, 0600u);
+    EXPECT_FALSE(WriteFileAtomically(Sandbox(), "a folder is no file"));
+    for (const std::string& Name : {Target, Link, Chain, Fresh})
+        ::unlink(Name.c_str());
+}
+
 TEST(Folders, TemporaryFilesAreNewAndPrivate)
 {
     const std::string Path = GetTempPath();
