@@ -1,42 +1,15 @@
 // Colouring a large VHDL file through the syntax parser and the text
 // source's lazy parsing, against a plain read-and-split of the same bytes.
 // The colouring should cost at most five times the split.
+#include "vhdl_corpus.h"
+
 #include "editor/syntax_parser.h"
-#include "editor/syntax_scheme.h"
 #include "platform/classes/string_stream.h"
 #include "textsource/text_source.h"
-#include "tests/support/files.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace {
-
-const std::filesystem::path DataFolder = BuiltProgramFolder();
-
-// The examples repeated to at least 200,000 lines.
-const std::string& Corpus(Integer& LineCount)
-{
-    static Integer lines = 0;
-    static const std::string text = [] {
-        std::string one;
-        for (const char* name : {"counter.vhd", "utilities.vhd", "counter_tb.vhd"})
-            one += ReadFile(DataFolder / "examples" / name);
-        const auto perCopy = Integer(std::count(one.begin(), one.end(), '\n'));
-        std::string all;
-        while (lines < 200000) {
-            all += one;
-            lines += perCopy;
-        }
-        return all;
-    }();
-    LineCount = lines;
-    return text;
-}
 
 void Split(const std::string& Text)
 {
@@ -59,21 +32,12 @@ void Colour(const std::string& Text, TSyntaxParser& Parser)
     source.SetSyntaxParser(nullptr);
 }
 
-double Seconds(const std::function<void()>& Run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    Run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_ColourVersusSplit(benchmark::State& State)
 {
     Integer lines = 0;
-    const std::string& text = Corpus(lines);
+    const std::string& text = VhdlCorpus(lines);
     TSyntaxParser parser(nullptr);
-    TSyntaxScheme scheme;
-    scheme.LoadFromFile((DataFolder / "System" / "Languages" / "VHDL.syn").string());
-    parser.SetSyntaxScheme(&scheme);
+    LoadVhdlScheme(parser);
     double split = 0;
     double colour = 0;
     for (auto _ : State) {

@@ -4,20 +4,26 @@
 // section or key counts. Lines the rules do not touch are kept as they were.
 #pragma once
 
+#include "platform/system/api.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pfsys {
 
-class ProfileFile {
+class PFSYS_API ProfileFile {
 public:
     // LF and CR LF line ends are both accepted.
     explicit ProfileFile(std::string_view Text);
 
     std::optional<std::string> Value(std::string_view Section, std::string_view Key) const;
     std::vector<std::string> KeyNames(std::string_view Section) const;
+    // Every key of the section with its value, in file order, duplicates
+    // included: one pass, for readers of many keys.
+    std::vector<std::pair<std::string, std::string>> SectionValues(std::string_view Section) const;
     std::vector<std::string> SectionNames() const;
 
     // False when the names or the value cannot be written so that they read
@@ -43,6 +49,6 @@ private:
 
 // The value as it must be written to read back unchanged: quoted when it
 // begins or ends with a blank or a double quote.
-std::string QuotedProfileValue(std::string_view Value);
+PFSYS_API std::string QuotedProfileValue(std::string_view Value);
 
 } // namespace pfsys

@@ -1,9 +1,12 @@
 #include "tests/support/ui/ui_driver.h"
 
+#include "platform/system/app_activation.h"
+
 #include "platform/classes/application.h"
 #include "platform/classes/button.h"
 #include "platform/classes/message_dialog.h"
 #include "platform/classes/text_case.h"
+#include "platform/system/context_help.h"
 #include "platform/system/keyboard.h"
 #include "platform/system/mouse.h"
 #include "platform/system/timer.h"
@@ -162,6 +165,14 @@ void RightClick(TControl* Control, std::optional<TPoint> At)
     Button(VK_RBUTTON, Control, At, 1);
 }
 
+bool WhatsThisClick(TControl* Control, std::optional<TPoint> At)
+{
+    TCustomForm* form = GetParentForm(Control);
+    const bool asked = form && ContextHelpClick(form->GetHandle(), ScreenPoint(Control, At));
+    Pump();
+    return asked;
+}
+
 void Drag(TControl* Control, TPoint From, TPoint To, int Steps)
 {
     const TPoint start = ScreenPoint(Control, From);
@@ -174,6 +185,12 @@ void Drag(TControl* Control, TPoint From, TPoint To, int Steps)
         Pump();
     }
     InjectMouseButton(VK_LBUTTON, false, ScreenPoint(Control, To));
+    Pump();
+}
+
+void SwitchApplication(bool Active)
+{
+    SetApplicationActive(Active);
     Pump();
 }
 
