@@ -1,5 +1,6 @@
-# Shared build settings: warnings as errors for our own code, sanitizers for
-# the test build, hidden visibility everywhere so that a plug-in shows only
+# Shared build settings: warnings for our own code (as errors in CI and in the
+# README's test command, not in a plain user's build, where a newer compiler's
+# new warning must not stop the build), sanitizers for the test build, hidden visibility everywhere so that a plug-in shows only
 # its exports.
 
 find_program(CCACHE_PROGRAM ccache)
@@ -15,9 +16,11 @@ endif()
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+option(PROJECT_WERROR "Treat compiler warnings as errors" OFF)
+
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE
-  -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+  -Wall -Wextra $<$<BOOL:${PROJECT_WERROR}>:-Werror> -Wno-unused-parameter -Wno-missing-field-initializers)
 # g++ 12 reports impossible overlaps inside std::string at -O2 and above
 # (a known false positive of its -Wrestrict); it is not a finding in our code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

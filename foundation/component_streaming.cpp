@@ -7,6 +7,7 @@
 #include "platform/classes/safe_save.h"
 #include "platform/classes/typinfo.h"
 #include "platform/classes/writer.h"
+#include "platform/system/cleanup_on_throw.h"
 
 BEGIN_PUBLISHED(TPersHolder)
     PROPERTY(P, GetP, SetP),
@@ -30,12 +31,10 @@ void ReadComponentFromStream(TStream* Stream, TPersistent* Instance)
     TPersHolder holder;
     holder.SetP(Instance);
     BeginGlobalLoading();
-    try {
+    {
+        const TCleanupOnThrow end([] { EndGlobalLoading(); });
         ReadComponent(Stream, component ? static_cast<TComponent*>(Instance) : &holder);
         NotifyGlobalLoading();
-    } catch (...) {
-        EndGlobalLoading();
-        throw;
     }
     EndGlobalLoading();
 }

@@ -9,6 +9,10 @@ TSimpleParser::~TSimpleParser()
 {
     SendRemoveNotifications(this, Listeners.get());
     Listeners.reset();
+    // Components that learn of the end only from the free notice hear it
+    // now, while the parser is whole: a removal they send finds no list.
+    Destroying();
+    RemoveFreeNotifications();
 }
 
 void TSimpleParser::PrepareColorString(Integer LineIndex, std::string_view Text, std::string& ColorS)

@@ -18,7 +18,8 @@ class TSimpleParser : public TComponent {
     DECLARE_CLASS(TSimpleParser, TComponent)
 public:
     explicit TSimpleParser(TComponent* AOwner);
-    // Tells the listening components first, while the parser is whole.
+    // Tells the listening components first, then every component that asked
+    // for a free notice, while the parser is whole.
     ~TSimpleParser() override;
 
     // The line the source is about to parse.

@@ -2,6 +2,7 @@
 
 #include "foundation/list_helpers.h"
 #include "foundation/foundation_consts.h"
+#include "platform/system/cleanup_on_throw.h"
 
 namespace {
 
@@ -132,11 +133,9 @@ void TCustomSortedList::SetSorted(bool Value)
         return;
     TCustomSortedList* outer = SortingList;
     SortingList = this;
-    try {
+    {
+        const TCleanupOnThrow restore([outer] { SortingList = outer; });
         List.Sort(SortListCompare);
-    } catch (...) {
-        SortingList = outer;
-        throw;
     }
     SortingList = outer;
 }

@@ -34,9 +34,11 @@ std::string ReadableValue(std::string_view Raw)
     return Trim(CutView(Raw));
 }
 
+// One rule for every lookup: names longer than the limit are cut first, so
+// that a long name set and then read finds the one item stored cut.
 bool SameParameterName(std::string_view A, std::string_view B)
 {
-    return SameText(Trim(A), Trim(B));
+    return SameText(Trim(CutView(A)), Trim(CutView(B)));
 }
 
 const TParameter& TParameterList::GetItem(Integer Index) const

@@ -40,7 +40,8 @@ private:
 // A value as the readers answer it: cut to 255 characters, then trimmed.
 std::string ReadableValue(std::string_view Raw);
 
-// True when A and B are the same name once trimmed and with a-z folded.
+// True when A and B are the same name once cut to 255 characters, trimmed
+// and with a-z folded.
 bool SameParameterName(std::string_view A, std::string_view B);
 
 // The items of one parameter string in text order; owns them.

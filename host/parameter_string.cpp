@@ -18,7 +18,9 @@ bool TParameterCache::GetValue(const char* Text, std::string_view Name, std::str
 
 namespace {
 
-std::unique_ptr<TParameterCache> LibraryCache;
+// Made and freed only by the library's load and unload steps, never by
+// static destruction.
+constinit TParameterCache* LibraryCache = nullptr;
 
 } // namespace
 
@@ -31,17 +33,18 @@ TParameterCache& LibraryParameterCache()
 void CreateParameterCache()
 {
     if (!LibraryCache)
-        LibraryCache = std::make_unique<TParameterCache>();
+        LibraryCache = new TParameterCache;
 }
 
 void FreeParameterCache()
 {
-    LibraryCache.reset();
+    delete LibraryCache;
+    LibraryCache = nullptr;
 }
 
 bool GetParameterValue(const char* Text, std::string_view Name, std::string& Value)
 {
-    return LibraryParameterCache().GetValue(Text, Name.substr(0, MaxParameterText), Value);
+    return LibraryParameterCache().GetValue(Text, Name, Value);
 }
 
 bool SetParameterValue(char* Buffer, Integer BufferSize, std::string_view Name, std::string_view Value)

@@ -35,7 +35,8 @@ TParameterCache& LibraryParameterCache();
 void CreateParameterCache();
 void FreeParameterCache();
 
-// Reads Name (cut to 255 characters) from Text through the library's cache.
+// Reads Name (cut to 255 characters, as every lookup cuts it) from Text
+// through the library's cache.
 bool GetParameterValue(const char* Text, std::string_view Name, std::string& Value);
 
 // Sets Name to Value (cut to 255 characters, then trimmed) in the parameter

@@ -3,14 +3,21 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache lld libgtest-dev libgmock-dev libbenchmark-dev
           libfreetype-dev libfontconfig1-dev fonts-dejavu-core fonts-liberation2
-          libpng-dev libx11-dev libxrandr-dev libxfixes-dev libxtst-dev xvfb)
+          libpng-dev libx11-dev libxrandr-dev libxfixes-dev libxtst-dev xvfb locales)
+sudo_cmd=""
+[ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  sudo_cmd=""
-  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+fi
+# The number tests switch to a locale whose decimal separator is a comma, to
+# show that scanning and formatting never follow the process locale.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  $sudo_cmd sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo_cmd tee -a /etc/locale.gen >/dev/null
+  $sudo_cmd locale-gen
 fi

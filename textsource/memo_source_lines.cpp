@@ -2,6 +2,7 @@
 #include "platform/classes/safe_save.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
+#include "textsource/tracked_position.h"
 
 void TCustomMemoSource::LoadFromFile(const std::string& FileName)
 {
@@ -25,6 +26,8 @@ void TCustomMemoSource::LoadFromStream(TStream* Stream)
     UpdateState = FullRefreshStates;
     MarkChanged(0, MaxInt);
     ResetPositions();
+    for (TTrackedPosition* tracked : TrackedPositions)
+        tracked->Pos = {};
     PlaceCursor({});
     update.Close();
     SetModified(false);

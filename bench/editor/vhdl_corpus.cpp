@@ -2,6 +2,7 @@
 
 #include "editor/syntax_parser.h"
 #include "editor/syntax_scheme.h"
+#include "tests/support/files.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,21 +10,9 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
-
-std::string ReadFile(const std::filesystem::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-} // namespace
-
 std::filesystem::path DataFolder()
 {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return BuiltProgramFolder();
 }
 
 const std::string& VhdlCorpus(Integer& LineCount)

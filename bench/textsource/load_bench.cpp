@@ -7,10 +7,12 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,15 +20,31 @@ namespace {
 
 constexpr std::size_t CorpusLines = 1000001;
 
+// The netlist, written once under a name no other run shares, and removed
+// when the benchmarks end.
+class TCorpusFile {
+public:
+    TCorpusFile()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        Path = std::string(tmp && *tmp ? tmp : "/tmp") + "/netlist_bench_XXXXXX";
+        const int descriptor = ::mkstemp(Path.data());
+        if (descriptor < 0)
+            throw std::runtime_error("cannot create " + Path);
+        ::close(descriptor);
+        std::ofstream(Path, std::ios::binary) << MakeNetlist(CorpusLines);
+    }
+    ~TCorpusFile() { std::remove(Path.c_str()); }
+    TCorpusFile(const TCorpusFile&) = delete;
+    TCorpusFile& operator=(const TCorpusFile&) = delete;
+
+    std::string Path;
+};
+
 const std::string& CorpusPath()
 {
-    static const std::string path = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string p = std::string(tmp && *tmp ? tmp : "/tmp") + "/netlist_bench.cir";
-        std::ofstream(p, std::ios::binary) << MakeNetlist(CorpusLines);
-        return p;
-    }();
-    return path;
+    static const TCorpusFile file;
+    return file.Path;
 }
 
 std::vector<std::string> ReadAndSplit(const std::string& Path)

@@ -5,9 +5,52 @@
 #include "platform/classes/object_text.h"
 #include "platform/classes/value_reader.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr size_t LineLength = 64;
+// Currencies whose scaled value has more digits than a double's general
+// form keeps are written as their exact scaled integer.
+constexpr Int64 ExactCurrencyBeyond = 999999999999999;
+
+// What the text reader takes as a name: a letter or "_", then letters,
+// digits and "_"; Dotted also takes names joined by ".".
+bool IsTextName(std::string_view S, bool Dotted)
+{
+    const auto start = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto inner = [&](unsigned char c) { return start(c) || (c >= '0' && c <= '9'); };
+    bool atStart = true;
+    for (const char ch : S) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (atStart ? !start(c) : !(inner(c) || (Dotted && c == '.')))
+            return false;
+        atStart = Dotted && c == '.';
+    }
+    return !atStart;
+}
+
+// The text form has no way to write anything else, so a binary form holding
+// it is refused here rather than written as text that reads back otherwise.
+std::string TextName(std::string Name, bool Dotted)
+{
+    if (!IsTextName(Name, Dotted))
+        throw EReadError(Consts::SIdentifierExpected);
+    return Name;
+}
+
+double TextFloat(double Value)
+{
+    if (!std::isfinite(Value))
+        throw EReadError(Consts::SInvalidPropertyValue);
+    return Value;
+}
+
+bool IsDigits(std::string_view S)
+{
+    return !S.empty() && std::all_of(S.begin(), S.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 constexpr Integer BytesPerLine = 32;
 
 class TBinaryToText {
@@ -17,7 +60,7 @@ public:
     std::string Convert()
     {
         reader.ReadSignature();
-        ConvertObject();
+        ConvertObject(0);
         return std::move(out);
     }
     size_t Consumed() const { return reader.Position(); }
@@ -35,17 +78,22 @@ private:
     void Nest(int Delta)
     {
         level += Delta;
-        if (level > 2 * MaxStreamNesting)
+    }
+    // Depth counts as the text reader counts it: objects, lists and
+    // collections, so that nothing is written that it would refuse.
+    static void Deeper(int Depth)
+    {
+        if (Depth > MaxStreamNesting)
             throw EReadError(Consts::SNestingTooDeep);
     }
 
-    void ConvertObject();
+    void ConvertObject(int Depth);
     void ConvertHeader();
-    void ConvertProperty();
-    void ConvertValue();
+    void ConvertProperty(int Depth);
+    void ConvertValue(int Depth);
     void ConvertBinary();
     void ConvertSet();
-    void ConvertCollection();
+    void ConvertCollection(int Depth);
     void ConvertString(std::u16string_view Text, bool Wide);
 
     TValueReader reader;
@@ -54,15 +102,16 @@ private:
     std::string objectName;
 };
 
-void TBinaryToText::ConvertObject()
+void TBinaryToText::ConvertObject(int Depth)
 {
+    Deeper(Depth);
     ConvertHeader();
     Nest(1);
     while (!reader.EndOfList())
-        ConvertProperty();
+        ConvertProperty(Depth);
     reader.ReadListEnd();
     while (!reader.EndOfList())
-        ConvertObject();
+        ConvertObject(Depth + 1);
     reader.ReadListEnd();
     Nest(-1);
     Indent();
@@ -74,8 +123,10 @@ void TBinaryToText::ConvertHeader()
     TFilerFlags flags = 0;
     Integer position = 0;
     reader.ReadPrefix(flags, position);
-    const std::string className = reader.ReadStr();
+    const std::string className = TextName(reader.ReadStr(), false);
     objectName = reader.ReadStr();
+    if (!objectName.empty())
+        TextName(objectName, false);
     Indent();
     out += flags & ffInherited ? "inherited " : flags & ffInline ? "inline " : "object ";
     if (!objectName.empty())
@@ -88,13 +139,13 @@ void TBinaryToText::ConvertHeader()
     out += "\r\n";
 }
 
-void TBinaryToText::ConvertProperty()
+void TBinaryToText::ConvertProperty(int Depth)
 {
     Indent();
     const std::string name = reader.ReadStr();
-    out += name + " = ";
     try {
-        ConvertValue();
+        out += TextName(name, true) + " = ";
+        ConvertValue(Depth);
     } catch (const EReadError& e) {
         if (e.GetMessage().starts_with("Error reading "))
             throw;
@@ -103,8 +154,9 @@ void TBinaryToText::ConvertProperty()
     out += "\r\n";
 }
 
-void TBinaryToText::ConvertValue()
+void TBinaryToText::ConvertValue(int Depth)
 {
+    Deeper(Depth);
     switch (const TValueType type = reader.NextValue()) {
     case vaList:
         reader.ReadValue();
@@ -112,7 +164,7 @@ void TBinaryToText::ConvertValue()
         Nest(1);
         while (!reader.EndOfList()) {
             NewLine();
-            ConvertValue();
+            ConvertValue(Depth + 1);
         }
         reader.ReadListEnd();
         Nest(-1);
@@ -122,16 +174,19 @@ void TBinaryToText::ConvertValue()
         out += std::to_string(reader.ReadInt64());
         return;
     case vaExtended: case vaDouble:
-        out += FloatToGeneral(reader.ReadFloat());
+        out += FloatToGeneral(TextFloat(reader.ReadFloat()));
         return;
     case vaSingle:
-        out += FloatToGeneral(reader.ReadSingle()) + "s";
+        out += FloatToGeneral(TextFloat(reader.ReadSingle())) + "s";
         return;
-    case vaCurrency:
-        out += FloatToGeneral(static_cast<double>(reader.ReadCurrency().Scaled)) + "c";
+    case vaCurrency: {
+        const Int64 scaled = reader.ReadCurrency().Scaled;
+        const bool exact = scaled > ExactCurrencyBeyond || scaled < -ExactCurrencyBeyond;
+        out += (exact ? std::to_string(scaled) : FloatToGeneral(static_cast<double>(scaled))) + "c";
         return;
+    }
     case vaDate:
-        out += FloatToGeneral(reader.ReadDate()) + "d";
+        out += FloatToGeneral(TextFloat(reader.ReadDate())) + "d";
         return;
     case vaWString: case vaUTF8String:
         ConvertString(reader.ReadWideString(), true);
@@ -142,11 +197,11 @@ void TBinaryToText::ConvertValue()
         return;
     }
     case vaIdent: case vaFalse: case vaTrue: case vaNil: case vaNull:
-        out += reader.ReadIdent();
+        out += TextName(reader.ReadIdent(), true);
         return;
     case vaBinary: ConvertBinary(); return;
     case vaSet: ConvertSet(); return;
-    case vaCollection: ConvertCollection(); return;
+    case vaCollection: ConvertCollection(Depth); return;
     default:
         throw EReadError(Format("%s (value type %d)", {Consts::SInvalidPropertyValue, Integer{type}}));
     }
@@ -220,12 +275,12 @@ void TBinaryToText::ConvertSet()
             break;
         if (!first)
             out += ", ";
-        out += member;
+        out += IsDigits(member) ? member : TextName(member, false);
     }
     out += ']';
 }
 
-void TBinaryToText::ConvertCollection()
+void TBinaryToText::ConvertCollection(int Depth)
 {
     reader.ReadValue();
     out += '<';
@@ -236,14 +291,14 @@ void TBinaryToText::ConvertCollection()
         const TValueType next = reader.NextValue();
         if (next == vaInt8 || next == vaInt16 || next == vaInt32) {
             out += " [";
-            ConvertValue();
+            ConvertValue(Depth);
             out += ']';
         }
         out += "\r\n";
         reader.CheckValue(vaList);
         Nest(1);
         while (!reader.EndOfList())
-            ConvertProperty();
+            ConvertProperty(Depth + 1);
         reader.ReadListEnd();
         Nest(-1);
         Indent();

@@ -69,6 +69,10 @@ protected:
     // Marks this component and everything it owns as going away; derived
     // destructors may call it early.
     void Destroying();
+    // Tells every component that asked (FreeNotification) that this one is
+    // going; a derived destructor calls it early when the receivers may call
+    // back into the derived part.
+    void RemoveFreeNotifications();
 
 private:
     // The component reader sets csLoading/csReading and calls Loaded; the
@@ -79,7 +83,6 @@ private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     void RemoveNotification(TComponent* AComponent);
-    void RemoveFreeNotifications();
     void DestroyComponents();
 
     TComponent* Owner = nullptr;

@@ -87,7 +87,7 @@ BEGIN_PUBLISHED(TFont)
     PROPERTY(Charset, GetCharset, SetCharset).As(CharsetTypeInfo()),
     PROPERTY(Color, GetColor, SetColor).As(ColorTypeInfo()),
     PROPERTY(Height, GetHeight, SetHeight),
-    PROPERTY(Name, GetName, SetName),
+    PROPERTY(Name, GetName, SetName).NotEmpty(),
     PROPERTY(Pitch, GetPitch, SetPitch).Default(fpDefault),
     // Height carries the size; Size is read but never written.
     PROPERTY(Size, GetSize, SetSize).Stored(false),

@@ -94,7 +94,7 @@ void TReader::Forget(TComponent* Component)
     Component->ComponentState.Exclude(csReading);
 }
 
-void TReader::ReadRootComponent(TComponent* ARoot)
+void TReader::ReadRootComponent(TComponent* ARoot, bool AcceptAncestor)
 {
     Root = ARoot;
     std::vector<TComponent*> own;
@@ -106,7 +106,7 @@ void TReader::ReadRootComponent(TComponent* ARoot)
         Integer position = 0;
         values.ReadPrefix(flags, position);
         const std::string className = values.ReadStr();
-        if (!ClassOrAncestorNamed(ARoot, className))
+        if (AcceptAncestor ? !ClassOrAncestorNamed(ARoot, className) : !SameText(ARoot->ClassName(), className))
             throw EReadError(Format(Consts::SWrongRootClass, {className, ARoot->ClassName()}));
         const std::string name = values.ReadStr();
         if (!name.empty() && name != ARoot->GetName())
@@ -245,7 +245,13 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Prop)
         ReadOrdValue(Instance, Prop);
         return;
     case tkFloat: SetFloatProp(Instance, Prop, ReadFloat()); return;
-    case tkString: case tkLString: case tkWString: SetStrProp(Instance, Prop, ReadString()); return;
+    case tkString: case tkLString: case tkWString: {
+        std::string Value = ReadString();
+        if (Value.empty() && Prop->EmptyRefused)
+            InvalidValue();
+        SetStrProp(Instance, Prop, Value);
+        return;
+    }
     case tkVariant: SetVariantProp(Instance, Prop, ReadVariant()); return;
     default: InvalidValue();
     }
@@ -466,7 +472,7 @@ void TReader::DefineBinaryProperty(const std::string& Name, TStreamProc ReadData
     ReadData(&stream);
 }
 
-void ReadComponent(TStream* Stream, TComponent* Instance)
+void ReadComponent(TStream* Stream, TComponent* Instance, bool AcceptAncestor)
 {
-    TReader(Stream).ReadRootComponent(Instance);
+    TReader(Stream).ReadRootComponent(Instance, AcceptAncestor);
 }

@@ -28,9 +28,12 @@ public:
     explicit TReader(TStream* Stream);
 
     // Reads the stream's component into ARoot, which must be of the class
-    // the stream names (or derive from it). EReadError "Error reading
-    // <object>.<property>: <reason>" for a property that cannot be read.
-    void ReadRootComponent(TComponent* ARoot);
+    // the stream names; a stream naming one of ARoot's ancestors is read
+    // only when the caller accepts that (its properties are then a subset of
+    // ARoot's, and a file of the wrong kind would load as an empty object).
+    // EReadError "Error reading <object>.<property>: <reason>" for a
+    // property that cannot be read.
+    void ReadRootComponent(TComponent* ARoot, bool AcceptAncestor = false);
 
     TReaderError OnError;
 
@@ -106,4 +109,4 @@ void NotifyGlobalLoading();
 void EndGlobalLoading();
 
 // Reads the binary form at the stream's position into Instance.
-void ReadComponent(TStream* Stream, TComponent* Instance);
+void ReadComponent(TStream* Stream, TComponent* Instance, bool AcceptAncestor = false);

@@ -154,9 +154,15 @@ void TRegistry::WriteString(const std::string& Name, const std::string& Value)
 template <class T>
 T TRegistry::ReadFixed(const std::string& Name, TRegDataType Expected) const
 {
+    // The type is judged before the size: a wrong-typed value is that,
+    // however long it is.
     TRegDataType Type = rdUnknown;
-    const std::string Data = GetData(Name, sizeof(T), Type);
-    if (Type != Expected || Data.size() != sizeof(T))
+    const std::string Data = GetData(Name, static_cast<std::size_t>(-1), Type);
+    if (Type != Expected)
+        throw ERegistryException(Consts::SInvalidRegType, {Name});
+    if (Data.size() > sizeof(T))
+        throw ERegistryException(Consts::SRegGetDataFailed, {Name});
+    if (Data.size() != sizeof(T))
         throw ERegistryException(Consts::SInvalidRegType, {Name});
     T Value;
     std::memcpy(&Value, Data.data(), sizeof Value);

@@ -86,7 +86,9 @@ std::string TStrings::QuotedItems(char Separator, char Quote) const
     std::string result;
     for (Integer i = 0; i < GetCount(); ++i) {
         const std::string s = Get(i);
-        const bool plain = std::none_of(s.begin(), s.end(), [&](char c) {
+        // Blanks around items are skipped when reading, so with a blank
+        // separator an empty item must be quoted to survive.
+        const bool plain = !(s.empty() && IsBlank(Separator)) && std::none_of(s.begin(), s.end(), [&](char c) {
             return IsBlank(c) || c == Quote || c == Separator;
         });
         if (i > 0)

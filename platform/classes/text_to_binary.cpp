@@ -1,4 +1,5 @@
 #include "platform/classes/consts.h"
+#include "platform/classes/int_scan.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/object_text.h"
 #include "platform/classes/text_parser.h"
@@ -15,7 +16,16 @@ public:
         if (parser.Token() == toEOF)
             return {};
         writer.WriteSignature();
-        ConvertObject(0);
+        try {
+            ConvertObject(0);
+        } catch (const EParserError&) {
+            throw;
+        } catch (const Exception& E) {
+            // A value the binary form cannot hold (a currency out of range,
+            // a name of more than 255 characters) is refused as the text's
+            // own error, with its line.
+            parser.Error(E.GetMessage());
+        }
         return std::move(out);
     }
     size_t Consumed() const { return parser.SourcePos(); }
@@ -29,6 +39,7 @@ private:
 
     void ConvertObject(int Depth);
     void ConvertHeader(TFilerFlags Flags);
+    std::string NameToken() const;
     Integer ConvertOrderModifier();
     void ConvertProperty(int Depth);
     void ConvertValue(int Depth);
@@ -64,16 +75,24 @@ void TTextToBinary::ConvertObject(int Depth)
     parser.NextToken();
 }
 
-void TTextToBinary::ConvertHeader(TFilerFlags Flags)
+// The current token as a name the binary form can hold.
+std::string TTextToBinary::NameToken() const
 {
     parser.CheckToken(toSymbol);
-    std::string className = parser.TokenString();
+    std::string name = parser.TokenString();
+    if (name.size() > 255)
+        parser.Error(Consts::SIdentifierExpected);
+    return name;
+}
+
+void TTextToBinary::ConvertHeader(TFilerFlags Flags)
+{
+    std::string className = NameToken();
     std::string objectName;
     if (parser.NextToken() == ':') {
         parser.NextToken();
-        parser.CheckToken(toSymbol);
         objectName = std::move(className);
-        className = parser.TokenString();
+        className = NameToken();
         parser.NextToken();
     }
     const Integer position = ConvertOrderModifier();
@@ -182,8 +201,14 @@ void TTextToBinary::ConvertFloat()
     const double value = parser.TokenFloat();
     switch (parser.FloatType()) {
     case 's': writer.WriteSingle(static_cast<float>(value)); break;
-    // The text holds the currency's scaled integer.
-    case 'c': writer.WriteCurrency(Currency::FromDouble(value / 10000)); break;
+    // The text holds the currency's scaled integer, exactly when written
+    // in digits alone.
+    case 'c': {
+        Int64 scaled = 0;
+        writer.WriteCurrency(Val(parser.TokenString(), scaled) == 0 ? Currency{scaled}
+                                                                    : Currency::FromDouble(value / 10000));
+        break;
+    }
     case 'd': writer.WriteDate(value); break;
     default: writer.WriteFloat(value);
     }

@@ -130,6 +130,7 @@ struct TPropInfo {
     bool StoredConst = true;                     // when StoredProc is null
     bool (*StoredProc)(const TObject*) = nullptr;
     Integer Default = NoDefault;                 // ordinal kinds only
+    bool EmptyRefused = false;                   // strings: '' is no value to read
 };
 
 using TPropList = std::vector<const TPropInfo*>;
@@ -400,6 +401,13 @@ public:
     TPropDecl Default(T Value) const
     {
         return With([&](TPropInfo& i) { i.Default = typinfo_detail::DefaultOrd(Value); });
+    }
+    // A string property for which the empty text is no value: the writer
+    // leaves an empty string out, so reading one is refused rather than
+    // letting it come back as something else after the next save.
+    TPropDecl NotEmpty() const
+    {
+        return With([](TPropInfo& i) { i.EmptyRefused = true; });
     }
     TPropDecl Stored(bool Value) const
     {

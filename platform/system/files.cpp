@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,25 +114,64 @@ bool ReadFileBytes(std::string_view Name, std::string& Bytes)
     return Ok;
 }
 
-bool WriteFileAtomically(std::string_view Name, std::string_view Bytes, unsigned Mode)
+bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W)
 {
+    W = TAtomicWrite();
     if (Name.empty())
         return false;
-    const std::string Target = NativePath(Name);
+    W.Target = NativePath(Name);
+    // The end of a chain of links; a name that does not resolve (a new
+    // file, a dangling link) is written as given.
+    if (char* Resolved = ::realpath(W.Target.c_str(), nullptr)) {
+        W.Target = Resolved;
+        std::free(Resolved);
+    }
+    W.Mode = Mode;
     struct stat Old {};
-    if (::stat(Target.c_str(), &Old) == 0) {
+    if (::stat(W.Target.c_str(), &Old) == 0) {
         if (!S_ISREG(Old.st_mode))
             return false;
-        Mode = Old.st_mode & 07777;
+        W.Mode = Old.st_mode & 07777;
     }
-    std::string Temp = FolderOf(Target) + "/.tmp-XXXXXX";
-    const int Fd = ::mkstemp(Temp.data());
-    if (Fd < 0)
+    W.Temp = FolderOf(W.Target) + "/.~save-XXXXXX";
+    W.Fd = ::mkstemp(W.Temp.data());
+    return W.Fd >= 0;
+}
+
+TAtomicResult CommitAtomicWrite(TAtomicWrite& W)
+{
+    const bool Flushed = ::fchmod(W.Fd, W.Mode) == 0 && ::fsync(W.Fd) == 0;
+    const bool Closed = ::close(W.Fd) == 0;
+    W.Fd = -1;
+    TAtomicResult Result = TAtomicResult::Done;
+    if (!Flushed || !Closed)
+        Result = TAtomicResult::NotWritten;
+    else if (::rename(W.Temp.c_str(), W.Target.c_str()) != 0)
+        Result = TAtomicResult::NotRenamed;
+    if (Result != TAtomicResult::Done)
+        ::unlink(W.Temp.c_str());
+    W.Temp.clear();
+    return Result;
+}
+
+void AbandonAtomicWrite(TAtomicWrite& W)
+{
+    if (W.Fd >= 0)
+        ::close(W.Fd);
+    if (!W.Temp.empty())
+        ::unlink(W.Temp.c_str());
+    W.Fd = -1;
+    W.Temp.clear();
+}
+
+bool WriteFileAtomically(std::string_view Name, std::string_view Bytes, unsigned Mode)
+{
+    TAtomicWrite W;
+    if (!BeginAtomicWrite(Name, Mode, W))
         return false;
-    const bool Written = ::fchmod(Fd, Mode) == 0 && WriteAll(Fd, Bytes) && ::fsync(Fd) == 0;
-    const bool Closed = ::close(Fd) == 0;
-    if (Written && Closed && ::rename(Temp.c_str(), Target.c_str()) == 0)
-        return true;
-    ::unlink(Temp.c_str());
-    return false;
+    if (!WriteAll(W.Fd, Bytes)) {
+        AbandonAtomicWrite(W);
+        return false;
+    }
+    return CommitAtomicWrite(W) == TAtomicResult::Done;
 }

@@ -26,8 +26,27 @@ PFSYS_API std::int64_t FileSizeOf(std::string_view Name);
 // The whole file; false when it cannot be opened or read.
 PFSYS_API bool ReadFileBytes(std::string_view Name, std::string& Bytes);
 
-// Writes Bytes to a new temporary file in the target's folder and renames it
-// over the target, so that a reader sees the old file or the new one and a
-// failed write leaves the old file. The new file gets the old file's mode, or
-// Mode when there is no old file.
+// The one atomic replacement of a file that the whole system uses: the bytes
+// go to a new temporary file (unique, private until committed) in the
+// target's folder, which is then renamed over the target, so that a reader
+// sees the old file or the new one and a failed write leaves the old file.
+// Saving through a symbolic link replaces the file the link ends at and
+// leaves the link; an existing file keeps its permissions, a new one gets
+// Mode. A target that exists and is not a regular file is refused.
+struct TAtomicWrite {
+    int Fd = -1;        // the temporary file, open for writing
+    std::string Temp;   // its name
+    std::string Target; // the file it will replace, links followed
+    unsigned Mode = 0;  // what the committed file gets
+};
+enum class TAtomicResult { Done, NotWritten, NotRenamed };
+// False when no temporary file can be made (W is then left closed).
+PFSYS_API bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W);
+// Sets the mode, flushes to the disk, closes and renames; on failure the
+// temporary file is removed and the old file stays.
+PFSYS_API TAtomicResult CommitAtomicWrite(TAtomicWrite& W);
+// Closes and removes the temporary file; harmless after a commit.
+PFSYS_API void AbandonAtomicWrite(TAtomicWrite& W);
+
+// Bytes as the whole new content, through the atomic write above.
 PFSYS_API bool WriteFileAtomically(std::string_view Name, std::string_view Bytes, unsigned Mode = 0644);

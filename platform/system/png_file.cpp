@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -98,13 +99,59 @@ bool SaveDcPng(HDC Dc, const std::string& Path, std::string& Error) noexcept
     }
 }
 
+namespace {
+
+// libpng's reading state, released on every way out (freeing an image that
+// finished or failed is harmless).
+struct TPngReader {
+    png_image Image{};
+    TPngReader() { Image.version = PNG_IMAGE_VERSION; }
+    ~TPngReader() { png_image_free(&Image); }
+    TPngReader(const TPngReader&) = delete;
+    TPngReader& operator=(const TPngReader&) = delete;
+};
+
+// Deflate packs at most about 1032 bytes into one; rows are at least one
+// filter byte and one bit per pixel.
+constexpr std::uint64_t MaxDeflateRatio = 1032;
+
+std::string Size(const png_image& Image)
+{
+    return std::to_string(Image.width) + " x " + std::to_string(Image.height);
+}
+
+// Empty when the header's size is believable for a file of FileSize bytes.
+std::string ClaimedSizeProblem(const png_image& Image, std::uint64_t FileSize)
+{
+    const std::uint64_t Pixels = std::uint64_t(Image.width) * Image.height;
+    if (Image.width == 0 || Image.height == 0 || Pixels > MaxPngPixels)
+        return "an image of " + Size(Image) + " pixels is larger than the " + std::to_string(MaxPngPixels) +
+               " pixels allowed";
+    const std::uint64_t LeastRowBytes = 1 + (std::uint64_t(Image.width) + 7) / 8;
+    if (FileSize * MaxDeflateRatio < LeastRowBytes * Image.height)
+        return "the file is too small to hold the " + Size(Image) + " pixels its header claims";
+    return {};
+}
+
+} // namespace
+
 HBITMAP LoadPng(const std::string& Path, std::string& Error) noexcept
 {
     try {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
+        TPngReader reader;
+        png_image& image = reader.Image;
         if (!png_image_begin_read_from_file(&image, Path.c_str())) {
             Error = image.message;
+            return 0;
+        }
+        struct stat file {};
+        if (::stat(Path.c_str(), &file) != 0) {
+            Error = "cannot read the file's size";
+            return 0;
+        }
+        if (std::string problem = ClaimedSizeProblem(image, static_cast<std::uint64_t>(file.st_size));
+            !problem.empty()) {
+            Error = std::move(problem);
             return 0;
         }
         image.format = PNG_FORMAT_BGRA;

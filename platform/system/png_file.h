@@ -10,6 +10,11 @@
 PFSYS_API bool SavePng(HBITMAP Bitmap, const std::string& Path, std::string& Error) noexcept;
 // Writes the surface Dc draws on.
 PFSYS_API bool SaveDcPng(HDC Dc, const std::string& Path, std::string& Error) noexcept;
+// The most pixels LoadPng accepts (8192 x 8192): a header is checked against
+// it, and against the data the file can hold, before any pixel memory is
+// taken.
+inline constexpr unsigned long long MaxPngPixels = 8192ull * 8192ull;
+
 // A colour bitmap; 0 with the reason in Error.
 PFSYS_API HBITMAP LoadPng(const std::string& Path, std::string& Error) noexcept;
 

@@ -30,7 +30,7 @@ void AppendField(std::string& Out, std::string_view Bytes)
     }
 }
 
-void WriteKey(std::string& Out, const RegKey& Key, const std::string& Path)
+void WriteKeyLines(std::string& Out, const RegKey& Key, const std::string& Path)
 {
     Out += 'K';
     AppendField(Out, Path);
@@ -41,8 +41,20 @@ void WriteKey(std::string& Out, const RegKey& Key, const std::string& Path)
         AppendField(Out, Value.Data);
         Out += '\n';
     }
-    for (const auto& [Name, Child] : Key.Keys)
-        WriteKey(Out, *Child, Path.empty() ? Name : Path + "\\" + Name);
+}
+
+// Every key in depth-first order, parents before their sub-keys, with an
+// explicit stack rather than recursion.
+void WriteKeys(std::string& Out, const RegKey& Root)
+{
+    std::vector<std::pair<const RegKey*, std::string>> Pending{{&Root, std::string()}};
+    while (!Pending.empty()) {
+        auto [Key, Path] = std::move(Pending.back());
+        Pending.pop_back();
+        WriteKeyLines(Out, *Key, Path);
+        for (auto Child = Key->Keys.rbegin(); Child != Key->Keys.rend(); ++Child)
+            Pending.emplace_back(Child->second.get(), Path.empty() ? Child->first : Path + "\\" + Child->first);
+    }
 }
 
 int HexDigit(char C)
@@ -109,6 +121,8 @@ std::string ReadLine(std::string_view Line, RegKey& Root, RegKey*& Current)
         const auto Path = ReadField(T[1]);
         if (!Path)
             return "bad key name";
+        if (std::string Problem = KeyPathProblem(*Path); !Problem.empty())
+            return Problem;
         Current = &CreateKeyPath(Root, *Path);
         return {};
     }
@@ -134,7 +148,7 @@ std::string WriteRegistryFile(const RegKey& Root)
 {
     std::string Out(Header);
     Out += '\n';
-    WriteKey(Out, Root, "");
+    WriteKeys(Out, Root);
     Out += "E\n";
     return Out;
 }

@@ -120,6 +120,8 @@ bool RegStoreCreateKey(std::string_view Key)
     const std::lock_guard Guard(StoreLock);
     Store& S = Locked();
     if (!pfsys::FindKey(S.Root, Key)) {
+        if (!pfsys::KeyPathProblem(Key).empty())
+            return false; // the file could not hold it
         pfsys::CreateKeyPath(S.Root, Key);
         S.Dirty = true;
     }

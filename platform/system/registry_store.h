@@ -23,7 +23,8 @@ constexpr DWORD REG_BINARY = 3;
 constexpr DWORD REG_DWORD = 4;
 
 PFSYS_API bool RegStoreKeyExists(std::string_view Key);
-// Creates the key and every missing key above it.
+// Creates the key and every missing key above it; false when the path is
+// deeper or longer than the file may hold (see registry_tree.h).
 PFSYS_API bool RegStoreCreateKey(std::string_view Key);
 // Removes the key with all its sub-keys and values; the root cannot go.
 PFSYS_API bool RegStoreDeleteKey(std::string_view Key);

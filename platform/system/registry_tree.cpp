@@ -19,6 +19,31 @@ RegKey* Walk(RegKey& Root, std::span<const std::string_view> Parts)
 
 } // namespace
 
+RegKey::~RegKey()
+{
+    std::vector<std::unique_ptr<RegKey>> Pending;
+    const auto Detach = [&Pending](RegKey& Key) {
+        for (auto& Entry : Key.Keys)
+            Pending.push_back(std::move(Entry.second));
+        Key.Keys.clear();
+    };
+    Detach(*this);
+    while (!Pending.empty()) {
+        const std::unique_ptr<RegKey> Key = std::move(Pending.back());
+        Pending.pop_back();
+        Detach(*Key);
+    }
+}
+
+std::string KeyPathProblem(std::string_view Path)
+{
+    if (SplitKeyPath(Path).size() > MaxKeyDepth)
+        return "key path deeper than " + std::to_string(MaxKeyDepth) + " levels";
+    if (Path.size() > MaxKeyPathLength)
+        return "key path longer than " + std::to_string(MaxKeyPathLength) + " bytes";
+    return {};
+}
+
 std::vector<std::string_view> SplitKeyPath(std::string_view Path)
 {
     std::vector<std::string_view> Parts;

@@ -19,16 +19,31 @@ struct RegValue {
 };
 
 struct RegKey {
+    RegKey() = default;
+    RegKey(RegKey&&) = default;
+    RegKey& operator=(RegKey&&) = default;
+    // Frees the sub-keys level by level, not by recursion, however deep.
+    ~RegKey();
+
     std::map<std::string, RegValue, NameLess> Values;
     std::map<std::string, std::unique_ptr<RegKey>, NameLess> Keys;
 };
+
+// What a key path may hold, for the file and for callers alike: each key
+// line of the file repeats its whole path, so a path without bounds makes a
+// small file that writes hundreds of megabytes.
+inline constexpr std::size_t MaxKeyDepth = 512;
+inline constexpr std::size_t MaxKeyPathLength = 4096;
+
+// Empty when Path may name a key; otherwise why it may not.
+std::string KeyPathProblem(std::string_view Path);
 
 // "A\B\C" -> {"A", "B", "C"}; empty parts (doubled or outer "\") are dropped.
 std::vector<std::string_view> SplitKeyPath(std::string_view Path);
 
 // The key at Path below Root, null when a part is missing.
 RegKey* FindKey(RegKey& Root, std::string_view Path);
-// The key at Path, with every missing part created.
+// The key at Path, with every missing part created (see KeyPathProblem).
 RegKey& CreateKeyPath(RegKey& Root, std::string_view Path);
 // Removes the key at Path with everything below it; false when missing or
 // Path names the root.

@@ -2,11 +2,6 @@
 
 #include <exception>
 
-TStartupList::~TStartupList()
-{
-    Finalize();
-}
-
 void TStartupList::Add(std::string Name, TStep Initialize, TStep Finalize)
 {
     Steps.push_back({std::move(Name), std::move(Initialize), std::move(Finalize)});

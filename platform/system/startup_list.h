@@ -19,7 +19,9 @@ public:
     explicit TStartupList(TDescribe DescribeException = {}) : Describe(std::move(DescribeException)) {}
     TStartupList(const TStartupList&) = delete;
     TStartupList& operator=(const TStartupList&) = delete;
-    ~TStartupList();
+    // Runs nothing: only the library's unload step finalises, so a list
+    // freed by static destruction cannot call into state already gone.
+    ~TStartupList() = default;
 
     // Appends a step; either part may be empty.
     void Add(std::string Name, TStep Initialize, TStep Finalize);

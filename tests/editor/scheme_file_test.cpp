@@ -3,6 +3,7 @@
 #include "tests/editor/scheme_builder.h"
 #include "tests/support/ui/ui_driver.h"
 
+#include "tests/support/files.h"
 #include "tests/support/text_forms.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,6 @@ std::string TempPath(const std::string& Name)
 void WriteFile(const std::string& Path, const std::string& Bytes)
 {
     std::ofstream(Path, std::ios::binary) << Bytes;
-}
-
-std::string ReadFile(const std::string& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 std::string SavedText(TSyntaxScheme& S)
@@ -176,6 +169,11 @@ TEST(SchemeFile, UnreadableFilesKeepTheSchemeAndSayWhy)
     } bad[] = {
         {"plain.syn", "this is not a scheme\r\n"},
         {"wrongroot.syn", "object TFoo\r\nend\r\n"},
+        // An ancestor of the holder as the root is a file of another kind,
+        // not an empty scheme that would wipe the language's colours.
+        {"ancestor.syn", "object TComponent\r\nend\r\n"},
+        {"named-ancestor.syn", "object Holder: TComponent\r\n  Tag = 1\r\nend\r\n"},
+        {"persistent.syn", "object TPersistent\r\nend\r\n"},
         {"broken.syn", "object TPersHolder\r\n  P.Name = 'x\r\n"},
         {"binary.syn", "\x01\x02\x03\xFF\xFE"},
     };

@@ -4,6 +4,7 @@
 #include "tests/editor/colouring_harness.h"
 #include "tests/editor/scheme_builder.h"
 #include "tests/editor/vhdl_scheme_definition.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@
 using namespace colouring;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 const char* const Examples[] = {"counter.vhd", "utilities.vhd", "counter_tb.vhd"};
 

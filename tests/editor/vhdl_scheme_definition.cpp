@@ -2,6 +2,7 @@
 
 #include "editor/syntax_scheme.h"
 #include "tests/editor/scheme_builder.h"
+#include "tests/support/files.h"
 
 namespace vhdl_scheme {
 
@@ -122,7 +123,7 @@ void Define(TSyntaxScheme& S)
 
 std::filesystem::path DataFolder()
 {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return BuiltProgramFolder();
 }
 
 } // namespace vhdl_scheme

@@ -1,5 +1,6 @@
 #include "editor/syntax_scheme.h"
 #include "tests/editor/vhdl_scheme_definition.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,6 @@
 #include <sstream>
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::filesystem::path ShippedScheme()
 {

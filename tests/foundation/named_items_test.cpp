@@ -6,6 +6,7 @@
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/string_stream.h"
 #include "platform/classes/typinfo.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +64,6 @@ public:
 std::string TempPath(const std::string& Name)
 {
     return (std::filesystem::path(std::getenv("TMPDIR")) / Name).string();
-}
-
-std::string ReadFile(const std::string& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 } // namespace

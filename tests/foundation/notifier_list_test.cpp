@@ -115,3 +115,48 @@ TEST(SimpleParser, DestructionTellsListeningComponentsAndFreedListenersLeave)
     EXPECT_EQ(a.Removed, 1);
     EXPECT_EQ(b.Removed, 1);
 }
+
+namespace {
+
+// Hears the parser through a plain object's handler, and learns that the
+// parser goes only from the component's free notice, where it removes that
+// handler late.
+class TLateListener : public TComponent {
+public:
+    struct THandler : TObject {
+        void Changed(TObject*, Integer, Integer) {}
+    };
+
+    explicit TLateListener(TSimpleParser* Parser) : TComponent(nullptr), Parser(Parser)
+    {
+        Parser->AddListener(Proc());
+        Parser->FreeNotification(this);
+    }
+    TNotifierProc Proc() { return TNotifierProc::Bind<&THandler::Changed>(&Handler); }
+    void Notification(TComponent* AComponent, TOperation Operation) override
+    {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove && AComponent == Parser) {
+            Parser->RemoveListener(Proc());
+            ++LateRemovals;
+        }
+    }
+
+    TSimpleParser* Parser;
+    THandler Handler;
+    int LateRemovals = 0;
+};
+
+} // namespace
+
+// The free notice reaches the listener while the parser is still whole, and
+// the removal finds no list and does nothing (before, it called into a
+// parser already reduced to its component part, which the sanitizer reports).
+TEST(SimpleParser, ALateRemovalDuringDestructionDoesNothing)
+{
+    auto* parser = new TPlainParser(nullptr);
+    TLateListener late(parser);
+    parser->Changed();
+    delete parser;
+    EXPECT_EQ(late.LateRemovals, 1);
+}

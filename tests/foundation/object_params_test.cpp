@@ -2,6 +2,7 @@
 
 #include "platform/classes/exception.h"
 #include "platform/classes/persistent.h"
+#include "tests/support/scoped_params.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ int Count() { return 3; }
 
 TEST(ObjectParams, LookupByClassRelation)
 {
+    const ScopedObjectParams Registry;
     TObjectParamListItem* dogEntry = AddObjectParams(TDog::StaticClass(), {"Kind"}, {"dog"});
 
     // Relation 0: the class itself or a descendant of the entry's class.
@@ -56,6 +58,7 @@ TEST(ObjectParams, LookupByClassRelation)
 
 TEST(ObjectParams, FirstRegistrationWinsAndResultsCollectAll)
 {
+    const ScopedObjectParams Registry;
     TObjectParamListItem* first = AddObjectParams(TShape::StaticClass(), {"Name"}, {"a"});
     TObjectParamListItem* second = AddObjectParams(TShape::StaticClass(), {"Name"}, {"a"});
     TObjectParamListItem* circle = AddObjectParams(TCircle::StaticClass(), {"Name"}, {"a"});
@@ -77,6 +80,7 @@ TEST(ObjectParams, FirstRegistrationWinsAndResultsCollectAll)
 
 TEST(ObjectParams, ParametersByName)
 {
+    const ScopedObjectParams Registry;
     TObjectParamListItem* item =
         AddObjectParams(TPlant::StaticClass(), {"Leaf", "Height", "Unset"}, {"green", 12});
     EXPECT_EQ(GetObjectParam(item, "leaf").AsVariant()->AsString(), "green");
@@ -94,6 +98,7 @@ TEST(ObjectParams, ParametersByName)
 
 TEST(ObjectParams, CompareObjectParamTable)
 {
+    const ScopedObjectParams Registry;
     struct Row {
         TParamValue query, stored;
         Integer flags;
@@ -127,6 +132,7 @@ TEST(ObjectParams, CompareObjectParamTable)
 
 TEST(ObjectParams, StoredProceduresComeBackOnlyAsTheirType)
 {
+    const ScopedObjectParams Registry;
     TObjectParamListItem* item = AddObjectParams(
         TTree::StaticClass(), {"Proc", "Count"}, {TParamProc("Fill", &Fill), TParamProc("Count", &Count)});
     const TParamValue proc = GetObjectParam(item, "Proc");
@@ -140,6 +146,7 @@ TEST(ObjectParams, StoredProceduresComeBackOnlyAsTheirType)
 
 TEST(ObjectParams, EnvironmentOptions)
 {
+    const ScopedObjectParams Registry;
     RegisterEnvironmentOptions(TTree::StaticClass());
     EXPECT_NE(FindAncestorObjectParams(TTree::StaticClass(), {"Environment.Options"}, 0,
                                        {Variant::Byte(123)}),

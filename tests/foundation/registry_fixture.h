@@ -15,7 +15,13 @@
 
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clear(); }
+    // An option object another test left behind would write its values
+    // into the empty registry when freed, so it goes first.
+    void SetUp() override
+    {
+        FreeGlobalOptions();
+        Clear();
+    }
     void TearDown() override
     {
         FreeGlobalOptions();

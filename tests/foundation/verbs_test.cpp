@@ -2,6 +2,7 @@
 
 #include "foundation/broadcast.h"
 #include "foundation/object_params.h"
+#include "tests/support/scoped_params.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ void RunSave() {}
 
 TEST(Verbs, RegisterVerbsBroadcastsOncePerUpdate)
 {
+    const ScopedObjectParams Registry;
     TVerbListener listener;
     RegisterVerbs({
         {"Open", TParamProc("StateOfOpen", &StateOfOpen), TParamProc("RunOpen", &RunOpen)},
@@ -48,6 +50,7 @@ TEST(Verbs, RegisterVerbsBroadcastsOncePerUpdate)
 
 TEST(Verbs, NestedUpdatesBroadcastAtTheOutermostLevel)
 {
+    const ScopedObjectParams Registry;
     TVerbListener listener;
     RegisterVerb("Alone", {}, {});
     EXPECT_EQ(listener.Heard, (std::vector<Cardinal>{CM_VERBSCHANGED}));

@@ -110,9 +110,9 @@ TEST(ParameterString, ListFindsRemovesAndReadsAbsentValues)
     list.RemoveParameter("missing");
     list.RemoveParameter("a");
     EXPECT_EQ(list.BuildText(), "B= ");
-    // The list compares the whole name; only the library reader cuts it.
+    // Every lookup cuts a long name as the stored name was cut.
     list.AddParameter(kLongName, "x");
-    EXPECT_FALSE(list.GetValue(kLongName, value));
+    EXPECT_TRUE(list.GetValue(kLongName, value));
     EXPECT_TRUE(list.GetValue(kLongName.substr(0, 255), value));
     EXPECT_TRUE(GetParameterValue(list.BuildText().c_str(), kLongName, value));
     EXPECT_EQ(value, "x");
@@ -136,10 +136,11 @@ TEST(ParameterString, BuildWritesOnlyWhatFitsTheBuffer)
 TEST(ParameterString, SetValueReplacesTheFirstOrAppends)
 {
     struct Row {
-        const char* before;
+        std::string before;
         std::string name, value;
         const char* after;
     };
+    const std::string cutName(255, 'n');
     const Row rows[] = {
         {"", "X", " 5 ", "X=5"},
         {"A=1|B=2", "a", "9", "A=9|B=2"},
@@ -148,12 +149,17 @@ TEST(ParameterString, SetValueReplacesTheFirstOrAppends)
         {"A=1", "  ", "x", "A=1"},
         {"A= 1 |junk|B=2", "C", "3", "A= 1 |B=2|C=3"},
         {"A=1", "A", std::string(300, 'v'), nullptr},
+        // A name beyond 255 characters finds the item stored under its cut
+        // form, instead of adding a second item that readers never reach.
+        {cutName + "=old", kLongName, "new", nullptr},
     };
     for (const Row& row : rows) {
-        char buffer[512];
-        std::strcpy(buffer, row.before);
+        char buffer[1024];
+        std::strcpy(buffer, row.before.c_str());
         EXPECT_TRUE(SetParameterValue(buffer, sizeof buffer, row.name, row.value)) << row.before;
-        const std::string expected = row.after ? row.after : "A=" + std::string(255, 'v');
+        const std::string expected = row.after            ? row.after
+                                     : row.name == "A" ? "A=" + std::string(255, 'v')
+                                                       : cutName + "=new";
         EXPECT_EQ(std::string(buffer), expected) << row.before;
     }
 }
@@ -194,6 +200,19 @@ TEST(ParameterString, CacheParsesEachDistinctTextOnce)
     EXPECT_TRUE(cache.GetValue(buffer, "A", value));
     EXPECT_EQ(value, "5");
     EXPECT_EQ(cache.GetParseCount(), 2);
+}
+
+TEST(ParameterString, SetAndGetCutALongNameTheSameWay)
+{
+    char buffer[1024] = "";
+    ASSERT_TRUE(SetParameterValue(buffer, sizeof buffer, kLongName, "old"));
+    ASSERT_TRUE(SetParameterValue(buffer, sizeof buffer, kLongName, "new"));
+    std::string value;
+    EXPECT_TRUE(GetParameterValue(buffer, kLongName, value));
+    EXPECT_EQ(value, "new");
+    EXPECT_TRUE(GetParameterValue(buffer, kLongName.substr(0, 255) + "ignored", value));
+    EXPECT_EQ(value, "new");
+    EXPECT_EQ(std::string(buffer), std::string(255, 'n') + "=new");
 }
 
 TEST(ParameterString, LibraryReaderSeesValuesSetInPlace)

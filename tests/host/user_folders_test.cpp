@@ -1,34 +1,16 @@
 #include "host/user_folders.h"
 
 #include "platform/system/files.h"
+#include "tests/support/scoped_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 
 namespace {
-
-// Sets or clears one variable for the length of a test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* Name, const char* Value) : Name(Name)
-    {
-        if (const char* old = std::getenv(Name))
-            Old = old;
-        Value ? setenv(Name, Value, 1) : unsetenv(Name);
-    }
-    ~ScopedEnv() { Old ? setenv(Name, Old->c_str(), 1) : unsetenv(Name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* Name;
-    std::optional<std::string> Old;
-};
 
 std::string Env(const char* Name)
 {

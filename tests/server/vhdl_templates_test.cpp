@@ -6,6 +6,7 @@
 #include "platform/classes/strings.h"
 #include "platform/system/folders.h"
 #include "textsource/code_templates.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 std::filesystem::path ShippedFolder()
 {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return BuiltProgramFolder();
 }
 
 struct TTemplateText {

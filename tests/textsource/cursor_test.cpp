@@ -129,3 +129,20 @@ TEST(Cursor, SavedCursorFollowsEditsAndIsRestored)
     source.RestoreCursor(std::move(saved));
     EXPECT_EQ(source.GetCursor(), At(3, 1));
 }
+
+// A load replaces the text, so every tracked position starts over with it:
+// a saved copy restored later points into the new text, not past its end.
+TEST(Cursor, LoadingResetsEveryTrackedPosition)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "0123456789\nnext\nlast line");
+    source.SetCursorPos(At(7, 2));
+    auto saved = source.SaveCursor();
+    TTrackedPosition other(source, At(4, 1));
+    LoadText(source, "x");
+    EXPECT_EQ(saved->Pos, At(0, 0));
+    EXPECT_EQ(other.Pos, At(0, 0));
+    source.SetCursorPos(At(1, 0));
+    source.RestoreCursor(std::move(saved));
+    EXPECT_EQ(source.GetCursor(), At(0, 0));
+}

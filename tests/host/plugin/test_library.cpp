@@ -8,15 +8,31 @@
 #include "host/vfs_api.h"
 #include "platform/system/startup_list.h"
 
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-std::unique_ptr<TStartupList> Startup;
+// Made by the load step and freed by the unload step only; nothing of the
+// library's state is left to static destruction.
+constinit TStartupList* Startup = nullptr;
+
+// A host that checks the library's life names a file in this variable; each
+// load and each unload appends one line to it.
+void Trace(const char* Line)
+{
+    if (const char* Name = std::getenv("TEST_SERVER_TRACE")) {
+        if (std::FILE* File = std::fopen(Name, "a")) {
+            std::fputs(Line, File);
+            std::fclose(File);
+        }
+    }
+}
 
 __attribute__((constructor)) void LoadLibrary()
 {
-    Startup = std::make_unique<TStartupList>();
+    Trace("load\n");
+    Startup = new TStartupList;
     Startup->Add("parse cache", CreateParameterCache, FreeParameterCache);
     Startup->Add("client binding", BindClient, {});
     Startup->Add("file-system binding", BindVFSExports, UnbindVFSExports);
@@ -26,7 +42,9 @@ __attribute__((constructor)) void LoadLibrary()
 __attribute__((destructor)) void UnloadLibrary()
 {
     Startup->Finalize();
-    Startup.reset();
+    delete Startup;
+    Startup = nullptr;
+    Trace("unload\n");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/resource_images.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,7 @@ const Drawing Drawings[] = {
 
 std::string ButtonsFolder()
 {
-    const std::filesystem::path here(__FILE__);
-    return (here.parent_path().parent_path().parent_path().parent_path() / "data/System/Buttons").string();
+    return (BuiltProgramFolder() / "System" / "Buttons").string();
 }
 
 std::vector<std::uint8_t> BmpBytes(TBitmap& B)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 class TShape : public TPersistent {
@@ -188,10 +190,11 @@ TEST(ObjectModel, SetsOfEnumerationValues)
 }
 
 namespace {
-std::vector<const TObject*> released;
+// Addresses kept as integers: the objects are gone when they are compared.
+std::vector<std::uintptr_t> released;
 void RecordRelease(TObject* Object)
 {
-    released.push_back(Object);
+    released.push_back(reinterpret_cast<std::uintptr_t>(Object));
 }
 } // namespace
 
@@ -200,14 +203,14 @@ TEST(ObjectModel, ReleaseHookFiresOncePerObject)
     released.clear();
     SetObjectReleaseHook(&RecordRelease);
     auto* heap = new TCircle;
-    const TObject* heapAddress = heap;
+    const auto heapAddress = reinterpret_cast<std::uintptr_t>(static_cast<TObject*>(heap));
     delete heap;
-    const TObject* stackAddress = nullptr;
+    std::uintptr_t stackAddress = 0;
     {
         TShape onStack;
-        stackAddress = &onStack;
+        stackAddress = reinterpret_cast<std::uintptr_t>(static_cast<TObject*>(&onStack));
     }
     SetObjectReleaseHook(nullptr);
     { TShape unwatched; }
-    EXPECT_EQ(released, (std::vector<const TObject*>{heapAddress, stackAddress}));
+    EXPECT_EQ(released, (std::vector<std::uintptr_t>{heapAddress, stackAddress}));
 }

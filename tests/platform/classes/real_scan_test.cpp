@@ -49,8 +49,8 @@ TEST(RealScan, ValuesAndErrorPositions)
 TEST(RealScan, DecimalPointIgnoresTheProcessLocale)
 {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+        << "no locale with a decimal comma installed (scripts/install-deps.sh makes one)";
     EXPECT_EQ(StrToFloat("2.5"), 2.5);
     EXPECT_THROW(StrToFloat("2,5"), EConvertError);
     std::setlocale(LC_NUMERIC, before.c_str());

@@ -1,5 +1,6 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/registry.h"
+#include "tests/support/scoped_state.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ std::string RaisedMessage(F&& Call)
 
 TEST(TRegistry, TypedValuesRoundTripAndReportTheirType)
 {
+    const ScopedRegistry Fresh; // an empty registry of the test's own
     {
         TRegistry Reg;
         EXPECT_EQ(Reg.GetRootKey(), HKEY_CURRENT_USER);
@@ -65,6 +67,7 @@ TEST(TRegistry, TypedValuesRoundTripAndReportTheirType)
 
 TEST(TRegistry, WrongTypesAndMissingValuesRaiseThePlatformErrors)
 {
+    const ScopedRegistry Fresh; // an empty registry of the test's own
     TRegistry Reg;
     ASSERT_TRUE(Reg.OpenKey(Root + "\\CodeEdit", true));
     Reg.WriteInteger("Number", 1);
@@ -77,6 +80,11 @@ TEST(TRegistry, WrongTypesAndMissingValuesRaiseThePlatformErrors)
     EXPECT_EQ(RaisedMessage([&] { Reg.ReadInteger("Missing"); }), "Failed to get data for 'Missing'");
     EXPECT_EQ(RaisedMessage([&] { Reg.ReadFloat("Number"); }), "Invalid data type for 'Number'");
     EXPECT_EQ(RaisedMessage([&] { Reg.ReadFloat("Long"); }), "Failed to get data for 'Long'");
+    // A value of the wrong type is that, whatever its size.
+    Reg.WriteString("Words", "longer than any number");
+    EXPECT_EQ(RaisedMessage([&] { Reg.ReadInteger("Words"); }), "Invalid data type for 'Words'");
+    EXPECT_EQ(RaisedMessage([&] { Reg.ReadFloat("Words"); }), "Invalid data type for 'Words'");
+    EXPECT_EQ(RaisedMessage([&] { Reg.ReadInteger("Long"); }), "Invalid data type for 'Long'");
     char Small[4];
     EXPECT_EQ(RaisedMessage([&] { Reg.ReadBinaryData("Long", Small, sizeof Small); }), "Invalid data type for 'Long'");
     EXPECT_EQ(Reg.ReadBinaryData("Missing", Small, sizeof Small), 0);
@@ -90,6 +98,7 @@ TEST(TRegistry, WrongTypesAndMissingValuesRaiseThePlatformErrors)
 
 TEST(TRegistry, KeysOpenRelativeToTheOpenKeyOrFromTheRoot)
 {
+    const ScopedRegistry Fresh; // an empty registry of the test's own
     TRegistry Reg;
     EXPECT_FALSE(Reg.OpenKey(Root, false));
     ASSERT_TRUE(Reg.OpenKey(Root, true));

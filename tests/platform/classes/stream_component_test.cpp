@@ -361,6 +361,9 @@ TEST_F(StreamComponent, BadInputIsRefusedAndLeavesNothingHalfMade)
         {replace(fullText, "  Color = 1193046", "  OnPing = Ping"), "Error reading Root.OnPing: Method Ping not found"},
         {replace(fullText, "First: TSampleChild", "First: TMissing"), "Class TMissing not found"},
         {replace(fullText, "Root: TSampleRoot", "Root: TOtherRoot"), "Cannot read a TOtherRoot into a TSampleRoot"},
+        // An empty name is never written, so it could not come back: the
+        // font would silently take its default face after a save.
+        {replace(fullText, "Font.Name = 'Arial'", "Font.Name = ''"), "Error reading Root.Font.Name: Invalid property value"},
     };
     for (const auto& row : rows) {
         TSampleRoot root(nullptr);

@@ -186,6 +186,19 @@ TEST(StreamText, StreamConversionLeavesInputAfterTheObject)
     EXPECT_EQ(TestStreamFormat("\x07TBitmap"), sofUnknown);
 }
 
+// An object A of class TX with one property S of the given value bytes.
+std::string Property(const std::string& Value)
+{
+    return "TPF0" + Bytes({2}) + "TX" + Bytes({1}) + "A" + Bytes({1}) + "S" + Value + Bytes({0, 0});
+}
+
+std::string DoubleBytes(double Value)
+{
+    std::string bytes(8, '\0');
+    std::memcpy(bytes.data(), &Value, 8);
+    return bytes;
+}
+
 TEST(StreamText, MalformedBinaryIsRefusedWithAReaderError)
 {
     const std::string good = ObjectTextToBinary(Lines({"object A: TX", "  S = 'abc'", "  N = 5", "end"}));
@@ -208,6 +221,22 @@ TEST(StreamText, MalformedBinaryIsRefusedWithAReaderError)
          "Error reading A.S: Stream read error"},
         {"TPF0" + Bytes({2}) + "TX" + Bytes({1}) + "A" + Bytes({1}) + "S" + Bytes({99}),
          "Error reading A.S: Invalid property value (value type 99)"},
+        // What the text form cannot write is refused, not written as text
+        // that reads back as something else.
+        {"TPF0" + Bytes({3}) + "T X" + Bytes({1}) + "A" + Bytes({0, 0}), "Identifier expected"},
+        {"TPF0" + Bytes({2}) + "TX" + Bytes({2}) + "A\x01" + Bytes({0, 0}), "Identifier expected"},
+        {"TPF0" + Bytes({2}) + "TX" + Bytes({2}) + "A'" + Bytes({0, 0}), "Identifier expected"},
+        {"TPF0" + Bytes({2}) + "TX" + Bytes({1}) + "A" + Bytes({3}) + "S T" + Bytes({2, 5, 0, 0}),
+         "Error reading A.S T: Identifier expected"},
+        {Property(Bytes({7, 3}) + "a b"), "Error reading A.S: Identifier expected"},
+        {Property(Bytes({7, 2}) + "a\x02"), "Error reading A.S: Identifier expected"},
+        {Property(Bytes({11, 2}) + "a'" + Bytes({0})), "Error reading A.S: Identifier expected"},
+        {Property(Bytes({11, 2}) + "a " + Bytes({0})), "Error reading A.S: Identifier expected"},
+        {Property(std::string(66, '\x01') + std::string(66, '\0')), "Error reading A.S: Objects nested too deeply"},
+        {Property(Bytes({21}) + DoubleBytes(std::numeric_limits<double>::infinity())),
+         "Error reading A.S: Invalid property value"},
+        {Property(Bytes({21}) + DoubleBytes(std::numeric_limits<double>::quiet_NaN())),
+         "Error reading A.S: Invalid property value"},
     };
     for (const auto& row : rows) {
         try {
@@ -243,6 +272,12 @@ TEST(StreamText, MalformedTextIsRefusedWithAParserErrorAndItsLine)
         {"object TX\r\n  S = 1\r\n", "Identifier expected on line 3"},
         {"object TX\r\n  S = 'a' +\r\n  1\r\nend", "String expected on line 3"},
         {deep, "Objects nested too deeply on line 2"},
+        // Values the binary form cannot hold are the converter's own error.
+        {"object TX\r\n  C = 99999999999999999999c\r\nend", "Floating point overflow on line 2"},
+        {"object TX\r\n  S = " + std::string(256, 'a') + "\r\nend", "Stream write error on line 2"},
+        {"object TX\r\n  " + std::string(256, 'a') + " = 1\r\nend", "Identifier expected on line 2"},
+        {"object " + std::string(256, 'a') + "\r\nend", "Identifier expected on line 1"},
+        {"object A: " + std::string(256, 'a') + "\r\nend", "Identifier expected on line 1"},
     };
     for (const auto& row : rows) {
         try {
@@ -252,6 +287,39 @@ TEST(StreamText, MalformedTextIsRefusedWithAParserErrorAndItsLine)
             EXPECT_EQ(e.GetMessage(), row.message);
         }
     }
+}
+
+// Whatever one direction writes, the other reads back to the same value.
+TEST(StreamText, TheTwoDirectionsAgreeAtTheEdges)
+{
+    std::string nested65 = "object TX\r\n  L = ", closing;
+    for (int i = 0; i < 65; ++i) {
+        nested65 += "(";
+        closing += ")";
+    }
+    nested65 += closing + "\r\nend\r\n";
+    const std::string rows[] = {
+        Lines({"object TX", "  C = 12345678901234567c", "end"}),
+        Lines({"object TX", "  C = -9223372036854775808c", "end"}),
+        Lines({"object TX", "  C = 9223372036854775807c", "end"}),
+        Lines({"object TX", "  C = 123456789012345c", "end"}),
+    };
+    for (const std::string& text : rows) {
+        const std::string binary = ObjectTextToBinary(text);
+        EXPECT_EQ(ObjectBinaryToText(binary), text);
+        EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(binary)), binary);
+    }
+    // As deep as the text reader goes, and no deeper (see the refusals).
+    const std::string deepest = ObjectTextToBinary(nested65);
+    EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(deepest)), deepest);
+    // A currency's exact scaled value survives text, 16 digits and more.
+    const std::string binary = Property(Bytes({16}) + [] {
+        std::string bytes(8, '\0');
+        const long long scaled = 1234567890123456789;
+        std::memcpy(bytes.data(), &scaled, 8);
+        return bytes;
+    }());
+    EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(binary)), binary);
 }
 
 TEST(StreamText, ExtendedFloatsMatchTheX87Format)

@@ -132,6 +132,37 @@ TEST(Strings, DelimitedTextUsesItsOwnDelimiterAndQuote)
     EXPECT_EQ(list.GetCommaText(), "a,b;c,it's");
 }
 
+// Blanks between items are skipped when reading, so with a blank delimiter
+// an empty item is written quoted (before, a, "", b went out as a<tab><tab>b
+// and came back as two items).
+TEST(Strings, ABlankDelimiterQuotesEmptyItems)
+{
+    const struct {
+        char delimiter;
+        Lines items;
+        std::string text;
+    } rows[] = {
+        {'\t', {"a", "", "b"}, "a\t\"\"\tb"},
+        {'\t', {"", "a"}, "\"\"\ta"},
+        {'\t', {"a", ""}, "a\t\"\""},
+        {'\t', {"", ""}, "\"\"\t\"\""},
+        {'\t', {"a", "b"}, "a\tb"},
+        {' ', {"a", "", "b"}, "a \"\" b"},
+        {';', {"a", "", "b"}, "a;;b"},
+    };
+    for (const auto& row : rows) {
+        TStringList list;
+        list.SetDelimiter(row.delimiter);
+        for (const std::string& s : row.items)
+            list.Add(s);
+        EXPECT_EQ(list.GetDelimitedText(), row.text);
+        TStringList back;
+        back.SetDelimiter(row.delimiter);
+        back.SetDelimitedText(row.text);
+        EXPECT_EQ(LinesOf(back), row.items) << row.text;
+    }
+}
+
 TEST(Strings, NamesAndValues)
 {
     TStringList list;

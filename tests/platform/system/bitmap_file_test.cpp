@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -203,6 +205,68 @@ TEST(BitmapFile, PngFilesRoundTripAndReplaceTheOldFile)
     EXPECT_FALSE(SavePng(s.Bitmap, "/nonexistent-folder/x.png", error));
     EXPECT_EQ(LoadPng("/nonexistent-folder/x.png", error), 0u);
     DeleteObject(back);
+}
+
+// A PNG file of a signature, a header claiming Width x Height pixels of
+// 8-bit RGB, an empty data chunk and the end chunk: 57 bytes.
+std::string ClaimingPng(std::uint32_t Width, std::uint32_t Height)
+{
+    const auto Crc = [](const std::string& Bytes) {
+        std::uint32_t C = 0xFFFFFFFFu;
+        for (const unsigned char B : Bytes) {
+            C ^= B;
+            for (int K = 0; K < 8; ++K)
+                C = C & 1 ? 0xEDB88320u ^ (C >> 1) : C >> 1;
+        }
+        return C ^ 0xFFFFFFFFu;
+    };
+    const auto Be32 = [](std::uint32_t V) {
+        return std::string{char(V >> 24), char(V >> 16 & 0xFF), char(V >> 8 & 0xFF), char(V & 0xFF)};
+    };
+    const auto Chunk = [&](const std::string& Type, const std::string& Data) {
+        return Be32(std::uint32_t(Data.size())) + Type + Data + Be32(Crc(Type + Data));
+    };
+    return std::string("\x89PNG\r\n\x1A\n", 8) +
+           Chunk("IHDR", Be32(Width) + Be32(Height) + std::string("\x08\x02\x00\x00\x00", 5)) + Chunk("IDAT", "") +
+           Chunk("IEND", "");
+}
+
+std::size_t OpenDescriptors()
+{
+    return std::size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+// A small file whose header claims a huge image is refused before any pixel
+// memory is taken (before, 57 bytes made it allocate and zero 1 GB), and no
+// call leaves the file open.
+TEST(BitmapFile, APngHeaderIsCheckedBeforeAnyPixelIsAllocated)
+{
+    const struct {
+        std::uint32_t Width, Height;
+        const char* Error;
+    } Rows[] = {
+        {16000, 16000, "an image of 16000 x 16000 pixels is larger than the 67108864 pixels allowed"},
+        {8193, 8192, "an image of 8193 x 8192 pixels is larger than the 67108864 pixels allowed"},
+        {4000, 4000, "the file is too small to hold the 4000 x 4000 pixels its header claims"},
+        {200, 200, nullptr}, // believable: libpng itself finds the data missing
+    };
+    const std::string path = (std::filesystem::temp_directory_path() / "claims.png").string();
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(testing::Message() << R.Width << " x " << R.Height);
+        const std::string bytes = ClaimingPng(R.Width, R.Height);
+        ASSERT_EQ(bytes.size(), 57u);
+        std::ofstream(path, std::ios::binary) << bytes;
+        const std::size_t before = OpenDescriptors();
+        std::string error;
+        for (int I = 0; I < 100; ++I)
+            EXPECT_EQ(LoadPng(path, error), 0u);
+        if (R.Error)
+            EXPECT_EQ(error, R.Error);
+        else
+            EXPECT_FALSE(error.empty());
+        EXPECT_EQ(OpenDescriptors(), before);
+    }
+    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/system/find_files.h"
 #include "platform/system/folders.h"
 #include "platform/system/host_binding.h"
+#include "tests/support/scoped_state.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,35 @@ TEST(Files, ListingsMatchTheMaskAndComeSortedIgnoringCase)
         EXPECT_EQ(MatchesMask(R.Name, R.Mask), R.Matches) << R.Name << " ~ " << R.Mask;
 }
 
+// INI and registry files are saved the way documents are: through a link,
+// the file it points to is replaced and the link stays; the file keeps its
+// permissions; a new file gets the mode asked for.
+TEST(Files, AtomicWritesFollowLinksAndKeepThePermissions)
+{
+    const std::string Target = Sandbox() + "/target.ini", Link = Sandbox() + "/link.ini",
+                      Chain = Sandbox() + "/chain.ini";
+    ASSERT_TRUE(WriteFileAtomically(Target, "old", 0640));
+    ASSERT_EQ(::symlink(Target.c_str(), Link.c_str()), 0);
+    ASSERT_EQ(::symlink(Link.c_str(), Chain.c_str()), 0);
+    for (const std::string& Name : {Link, Chain}) {
+        ASSERT_TRUE(WriteFileAtomically(Name, "new via " + Name, 0600));
+        struct stat St {};
+        ASSERT_EQ(::lstat(Name.c_str(), &St), 0);
+        EXPECT_TRUE(S_ISLNK(St.st_mode)) << Name << " is still a link";
+        EXPECT_EQ(Contents(Target), "new via " + Name);
+        ASSERT_EQ(::stat(Target.c_str(), &St), 0);
+        EXPECT_EQ(St.st_mode & 0777, 0640u);
+    }
+    const std::string Fresh = Sandbox() + "/fresh.dat";
+    ASSERT_TRUE(WriteFileAtomically(Fresh, "x", 0600));
+    struct stat St {};
+    ASSERT_EQ(::stat(Fresh.c_str(), &St), 0);
+    EXPECT_EQ(St.st_mode & 0777, 0600u);
+    EXPECT_FALSE(WriteFileAtomically(Sandbox(), "a folder is no file"));
+    for (const std::string& Name : {Target, Link, Chain, Fresh})
+        ::unlink(Name.c_str());
+}
+
 TEST(Folders, TemporaryFilesAreNewAndPrivate)
 {
     const std::string Path = GetTempPath();
@@ -121,9 +151,9 @@ TEST(Folders, TemporaryFilesAreNewAndPrivate)
     EXPECT_EQ(St.st_size, 0);
     EXPECT_EQ(GetTempFileName(Path + "missing/", "Pro"), "");
 
-    setenv("TMPDIR", ("/" + std::string(300, 'x')).c_str(), 1);
+    const ScopedEnv Tmp("TMPDIR", ("/" + std::string(300, 'x')).c_str());
     EXPECT_EQ(GetTempPath(), "") << "longer than 255";
-    setenv("TMPDIR", "relative", 1);
+    Tmp.Set("relative");
     EXPECT_EQ(GetTempPath(), "/tmp/");
 }
 
@@ -139,16 +169,11 @@ TEST(Folders, ApplicationDataComesFromTheFirstAbsoluteVariable)
         {nullptr, "", "", ""},
         {nullptr, nullptr, nullptr, ""},
     };
+    const ScopedEnv AppData("APPDATA", nullptr), Xdg("XDG_CONFIG_HOME", nullptr), Home("HOME", nullptr);
     for (const auto& R : Rows) {
-        const auto Set = [](const char* Name, const char* Value) {
-            if (Value)
-                setenv(Name, Value, 1);
-            else
-                unsetenv(Name);
-        };
-        Set("APPDATA", R.AppData);
-        Set("XDG_CONFIG_HOME", R.Xdg);
-        Set("HOME", R.Home);
+        AppData.Set(R.AppData);
+        Xdg.Set(R.Xdg);
+        Home.Set(R.Home);
         EXPECT_EQ(SHGetSpecialFolderPath(CSIDL_APPDATA), R.Expected);
     }
     EXPECT_EQ(SHGetSpecialFolderPath(5), "");
@@ -158,13 +183,18 @@ TEST(Folders, TheProgramFolderEndsWithASeparatorAndCanBeReplaced)
 {
     const std::string FromVariable = std::string(std::getenv("HOSTAPP_PROGRAM_DIR")) + "/";
     EXPECT_EQ(GetProgramFolder(), FromVariable);
-    setenv("HOSTAPP_PROGRAM_DIR", "/elsewhere", 1);
+    // Outlives the variable's scope, so the folder is read again from the
+    // variable as it was.
+    const struct TRestoreFolder {
+        ~TRestoreFolder() { SetProgramFolder(""); }
+    } Restore;
+    const ScopedEnv Program("HOSTAPP_PROGRAM_DIR", "/elsewhere");
     EXPECT_EQ(GetProgramFolder(), FromVariable) << "read once, at first use";
     SetProgramFolder("C:\\Program\\Host");
     EXPECT_EQ(GetProgramFolder(), "C:/Program/Host/");
     SetProgramFolder("");
     EXPECT_EQ(GetProgramFolder(), "/elsewhere/");
-    unsetenv("HOSTAPP_PROGRAM_DIR");
+    Program.Set(nullptr);
     SetProgramFolder("");
     const std::string Exe = GetExecutableName();
     EXPECT_EQ(GetProgramFolder(), Exe.substr(0, Exe.rfind('/') + 1));

@@ -78,6 +78,7 @@ TEST(Keyboard, KeyEventsBecomeMessagesWithCharacters)
         ResetKeyboardState();
         EXPECT_EQ(Feed(r.Events), r.Expected) << r.Name;
     }
+    ResetKeyboardState();
 }
 
 TEST(Keyboard, ThreadStateFollowsRetrievalAsyncStateFollowsInjection)
@@ -118,6 +119,7 @@ TEST(Keyboard, ToggledBitFlipsOnEachPress)
     ASSERT_EQ(rec.Of(WM_CHAR).size(), 2u);
     EXPECT_EQ(rec.Of(WM_CHAR)[0].W, static_cast<WPARAM>(before ? 'q' : 'Q'));
     EXPECT_EQ(rec.Of(WM_CHAR)[1].W, static_cast<WPARAM>('2'));
+    ResetKeyboardState();
 }
 
 TEST(Keyboard, KeysWithoutAWindowStillChangeTheState)
@@ -128,6 +130,7 @@ TEST(Keyboard, KeysWithoutAWindowStillChangeTheState)
     MSG m;
     EXPECT_FALSE(PeekMessage(m, 0, 0, 0, PM_REMOVE));
     EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    ResetKeyboardState();
 }
 
 TEST(Keyboard, LayoutTablesRoundTrip)

@@ -1,5 +1,6 @@
 #include "platform/system/files.h"
 #include "platform/system/registry_store.h"
+#include "tests/support/scoped_state.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,11 @@
 namespace {
 
 const char* const Root = "Software\\Vorstal (Zovud UZA)\\Ruvavid Udevav\\Version 4.11";
+
+// Every test starts from an empty registry of its own.
+class RegistryStore : public testing::Test {
+    ScopedRegistry Fresh;
+};
 
 std::string Dword(std::uint32_t V)
 {
@@ -27,16 +33,19 @@ std::string Query(const std::string& Key, const std::string& Name, DWORD Expecte
     return Data;
 }
 
-// A fresh store over the given file content.
-std::string StoreOver(const std::string& Content)
+// A fresh store over the given file content, in a file of its own unless
+// one is named.
+std::string StoreOver(const std::string& Content, std::string File = {})
 {
-    const std::string File = std::string(std::getenv("XDG_CONFIG_HOME")) + "/given.dat";
+    static int Count = 0;
+    if (File.empty())
+        File = std::string(std::getenv("XDG_CONFIG_HOME")) + "/given-" + std::to_string(++Count) + ".dat";
     EXPECT_TRUE(WriteFileAtomically(File, Content));
     RegStoreRedirect(File);
     return File;
 }
 
-TEST(RegistryStore, TypedValuesSurviveAReloadFromTheFile)
+TEST_F(RegistryStore, TypedValuesSurviveAReloadFromTheFile)
 {
     std::string AllBytes;
     for (int B = 1; B < 256; ++B)
@@ -68,7 +77,7 @@ TEST(RegistryStore, TypedValuesSurviveAReloadFromTheFile)
     EXPECT_EQ(RegStoreKeyNames(std::string(Root) + "\\codeedit"), std::vector<std::string>{"Font"});
 }
 
-TEST(RegistryStore, NamesKeepTheirFirstSpellingAndKeysHoldTheirSubtree)
+TEST_F(RegistryStore, NamesKeepTheirFirstSpellingAndKeysHoldTheirSubtree)
 {
     ASSERT_TRUE(RegStoreCreateKey("Software\\Vorstal\\Pelorwin\\Recent Corvel Filter Expressions"));
     ASSERT_TRUE(RegStoreSetValue("software\\vorstal\\pelorwin\\recent corvel filter expressions", "NewFileFormat",
@@ -89,7 +98,7 @@ TEST(RegistryStore, NamesKeepTheirFirstSpellingAndKeysHoldTheirSubtree)
     EXPECT_FALSE(RegStoreDeleteKey("")) << "the root stays";
 }
 
-TEST(RegistryStore, SavingReplacesTheFileWholeWithModeOwnerOnly)
+TEST_F(RegistryStore, SavingReplacesTheFileWholeWithModeOwnerOnly)
 {
     ASSERT_TRUE(RegStoreCreateKey("Software\\A"));
     ASSERT_TRUE(RegStoreSetValue("Software\\A", "V", REG_SZ, "first"));
@@ -113,7 +122,7 @@ TEST(RegistryStore, SavingReplacesTheFileWholeWithModeOwnerOnly)
     EXPECT_EQ(St.st_mode & 0777, 0600u);
 }
 
-TEST(RegistryStore, AnUnreadableFileIsMovedAsideReportedOnceAndKept)
+TEST_F(RegistryStore, AnUnreadableFileIsMovedAsideReportedOnceAndKept)
 {
     const std::vector<std::string> Malformed = {
         "",
@@ -157,11 +166,72 @@ TEST(RegistryStore, AnUnreadableFileIsMovedAsideReportedOnceAndKept)
     }
 }
 
-TEST(RegistryStore, ASecondBadFileDoesNotReplaceTheFirst)
+// Every key line repeats its whole path, so depth and path length are
+// bounded: a small file beyond them is refused and set aside with its reason
+// (before, 50,000 levels overflowed the stack when the tree was written).
+TEST_F(RegistryStore, KeyPathsBeyondTheBoundsAreRefusedWithTheirReason)
+{
+    const auto Levels = [](std::size_t Count) {
+        std::string Path = "a";
+        for (std::size_t I = 1; I < Count; ++I)
+            Path += "\\a";
+        return Path;
+    };
+    const struct {
+        const char* What;
+        std::string Path;
+        std::string Reason; // empty: the file reads
+    } Rows[] = {
+        {"50,000 levels", Levels(50000), "line 2: key path deeper than 512 levels"},
+        {"513 levels", Levels(513), "line 2: key path deeper than 512 levels"},
+        {"512 levels", Levels(512), ""},
+        {"4097 bytes", std::string(4097, 'k'), "line 2: key path longer than 4096 bytes"},
+        {"4096 bytes", std::string(4096, 'k'), ""},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.What);
+        const std::string Content = "PFREG 1\nK =" + R.Path + "\nE\n";
+        const std::string File = StoreOver(Content);
+        testing::internal::CaptureStderr();
+        const bool Read = RegStoreKeyExists(R.Path);
+        const std::string Said = testing::internal::GetCapturedStderr();
+        if (R.Reason.empty()) {
+            EXPECT_TRUE(Read);
+            EXPECT_EQ(Said, "");
+            // Written and read back, the deepest and the longest path included.
+            ASSERT_TRUE(RegStoreSetValue(R.Path, "v", REG_SZ, "kept"));
+            ASSERT_TRUE(RegStoreFlush());
+            RegStoreReset();
+            EXPECT_EQ(Query(R.Path, "v", REG_SZ), "kept");
+            ASSERT_TRUE(DeleteFile(File));
+        } else {
+            EXPECT_FALSE(Read);
+            EXPECT_NE(RegStoreProblem().find("(" + R.Reason + ")"), std::string::npos) << RegStoreProblem();
+            std::string Aside;
+            ASSERT_TRUE(ReadFileBytes(File + ".bad", Aside));
+            EXPECT_EQ(Aside, Content);
+            ASSERT_TRUE(DeleteFile(File + ".bad"));
+        }
+    }
+}
+
+TEST_F(RegistryStore, CallersCannotMakeAKeyTheFileCouldNotHold)
+{
+    std::string Deep = "a";
+    for (int I = 1; I < 512; ++I)
+        Deep += "\\a";
+    EXPECT_TRUE(RegStoreCreateKey(Deep));
+    EXPECT_FALSE(RegStoreCreateKey(Deep + "\\a"));
+    EXPECT_FALSE(RegStoreKeyExists(Deep + "\\a"));
+    EXPECT_FALSE(RegStoreCreateKey(std::string(4097, 'k')));
+    EXPECT_TRUE(RegStoreCreateKey(std::string(4096, 'k')));
+}
+
+TEST_F(RegistryStore, ASecondBadFileDoesNotReplaceTheFirst)
 {
     const std::string File = StoreOver("first bad\n");
     EXPECT_FALSE(RegStoreKeyExists("x"));
-    StoreOver("second bad\n");
+    StoreOver("second bad\n", File);
     EXPECT_FALSE(RegStoreKeyExists("x"));
     std::string First, Second;
     ASSERT_TRUE(ReadFileBytes(File + ".bad", First));
@@ -170,10 +240,9 @@ TEST(RegistryStore, ASecondBadFileDoesNotReplaceTheFirst)
     EXPECT_EQ(Second, "second bad\n");
 }
 
-TEST(RegistryStore, WithoutAnApplicationDataFolderNothingIsWritten)
+TEST_F(RegistryStore, WithoutAnApplicationDataFolderNothingIsWritten)
 {
-    for (const char* Name : {"APPDATA", "XDG_CONFIG_HOME", "HOME"})
-        unsetenv(Name);
+    const ScopedEnv AppData("APPDATA", nullptr), Xdg("XDG_CONFIG_HOME", nullptr), Home("HOME", nullptr);
     RegStoreRedirect("");
     EXPECT_EQ(RegStoreFileName(), "");
     ASSERT_TRUE(RegStoreCreateKey("Software\\Kept in memory"));
@@ -181,7 +250,7 @@ TEST(RegistryStore, WithoutAnApplicationDataFolderNothingIsWritten)
     EXPECT_FALSE(RegStoreFlush());
 }
 
-TEST(RegistryStore, TheDumpShowsWhatTheFileHolds)
+TEST_F(RegistryStore, TheDumpShowsWhatTheFileHolds)
 {
     ASSERT_TRUE(RegStoreCreateKey("K1\\K2"));
     ASSERT_TRUE(RegStoreSetValue("K1", "Name", REG_SZ, "a b%"));
