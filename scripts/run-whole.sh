@@ -2,13 +2,15 @@
 # Runs every test binary of a build whole, in one process each, with the
 # tests in a random order, so that a test that leaves state behind (an
 # environment variable, a registry entry, a global format) fails here even
-# when it passes alone under ctest. The seed is in each binary's log.
+# when it passes alone under ctest. The order is fixed by one seed, so that a
+# failure repeats; set TEST_SHUFFLE_SEED to try another order.
 #   scripts/run-whole.sh <build folder>
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:?usage: scripts/run-whole.sh <build folder>}")
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+seed=${TEST_SHUFFLE_SEED:-1212}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 mapfile -t binaries < <(find "$build/tests" -type f -executable -name 'test_*' | sort)
@@ -17,7 +19,7 @@ failed=0
 pids=()
 for exe in "${binaries[@]}"; do
   name=$(basename "$exe")
-  (cd "$build" && "$exe" --gtest_shuffle >"$logs/$name.log" 2>&1) &
+  (cd "$build" && "$exe" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1) &
   pids+=("$!:$name")
 done
 for entry in "${pids[@]}"; do

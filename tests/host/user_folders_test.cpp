@@ -21,7 +21,11 @@ std::string Env(const char* Name)
 
 TEST(UserFolders, TheVendorFolderIsMadeBelowTheApplicationDataFolder)
 {
-    const std::string config = Env("XDG_CONFIG_HOME");
+    // A configuration folder of its own: other tests of this process may
+    // already have made the vendor folder in the shared one.
+    std::string config = Env("TMPDIR") + "/vendor-config-XXXXXX";
+    ASSERT_NE(mkdtemp(config.data()), nullptr);
+    const ScopedEnv ownConfig("XDG_CONFIG_HOME", config.c_str());
     EXPECT_EQ(GetAppDataFolder(), config);
     EXPECT_EQ(GetSpecialFolderPath(26), config);
     EXPECT_EQ(GetSpecialFolderPath(5), "");
