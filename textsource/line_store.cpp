@@ -148,6 +148,99 @@ void TLineStore::DeleteRange(Integer Index, Integer Count)
     GapLength += n;
 }
 
+void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringItem>& Items, std::string& Bytes)
+{
+    Items.clear();
+    Bytes.clear();
+    if (Index < 0 || Index >= this->Count() || Count <= 0)
+        return;
+    const std::size_t n = std::size_t(std::min(Count, this->Count() - Index));
+    MoveGap(std::size_t(Index), 0);
+    const auto first = Lines.begin() + std::ptrdiff_t(GapStart + GapLength);
+    Items.assign(std::make_move_iterator(first), std::make_move_iterator(first + std::ptrdiff_t(n)));
+    // Moved-from records keep their text pointers: empty the gap's slots.
+    for (auto it = first; it != first + std::ptrdiff_t(n); ++it)
+        *it = TStringItem();
+    GapLength += n;
+    std::size_t total = 0;
+    for (const TStringItem& item : Items)
+        total += item.Length;
+    // Kept out of the short-string buffer, so that moving Bytes keeps the
+    // texts where the records point.
+    Bytes.reserve(std::max<std::size_t>(total, 64));
+    std::vector<TChunk*> touched;
+    for (TStringItem& item : Items) {
+        if (!item.Data)
+            continue;
+        const char* old = std::exchange(item.Data, Bytes.data() + Bytes.size());
+        Bytes.append(old, item.Length);
+        TChunk* chunk = Forget(old, item.Length);
+        if (touched.empty() || touched.back() != chunk)
+            touched.push_back(chunk);
+    }
+    // Settling one chunk may free or compact others: settle what is left.
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (TChunk* chunk : touched) {
+        const bool present =
+            std::any_of(Chunks.begin(), Chunks.end(), [&](const auto& entry) { return entry.second.get() == chunk; });
+        if (present)
+            Settle(chunk);
+    }
+}
+
+void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, std::string&& Bytes)
+{
+    if (Index < 0 || Index > Count() || Items.empty())
+        return;
+    const std::size_t n = Items.size();
+    MoveGap(std::size_t(Index), n);
+    std::move(Items.begin(), Items.end(), Lines.begin() + std::ptrdiff_t(GapStart));
+    const std::size_t first = GapStart;
+    GapStart += n;
+    GapLength -= n;
+    Items.clear();
+    if (Bytes.size() * 4 >= ChunkSize) {
+        auto chunk = std::make_unique<TChunk>();
+        chunk->Live = Bytes.size();
+        LiveBytes += Bytes.size();
+        chunk->Bytes = std::move(Bytes); // a moved heap buffer stays where it was
+        AddChunk(std::move(chunk));
+        return;
+    }
+    for (std::size_t i = first; i < first + n; ++i) {
+        TStringItem& item = Lines[i];
+        if (item.Data)
+            item.Data = Place(item.Text());
+    }
+    Bytes.clear();
+}
+
+void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
+                           std::vector<TStringItem>& Items, std::string& Bytes)
+{
+    const auto cut = [&](const std::string& S) {
+        std::size_t end = S.size();
+        while (CutTrailing && end > 0 && static_cast<unsigned char>(S[end - 1]) <= ' ')
+            --end;
+        return std::string_view(S).substr(0, end);
+    };
+    std::size_t total = 0;
+    for (std::size_t i = From; i < To; ++i)
+        total += cut(Texts[i]).size();
+    Items.clear();
+    Items.reserve(To - From);
+    Bytes.clear();
+    Bytes.reserve(std::max<std::size_t>(total, 64)); // never reallocated below
+    for (std::size_t i = From; i < To; ++i) {
+        const std::string_view text = cut(Texts[i]);
+        TStringItem& item = Items.emplace_back();
+        item.Length = static_cast<Cardinal>(text.size());
+        item.Data = text.empty() ? nullptr : Bytes.data() + Bytes.size();
+        Bytes.append(text);
+    }
+}
+
 void TLineStore::Clear()
 {
     Lines.clear();
@@ -245,18 +338,21 @@ TLineStore::TChunk* TLineStore::ChunkOf(const char* Data)
     return it == Chunks.begin() ? nullptr : std::prev(it)->second.get();
 }
 
-void TLineStore::Release(const char* Data, Cardinal Length)
+TLineStore::TChunk* TLineStore::Forget(const char* Data, Cardinal Length)
 {
-    if (!Data)
-        return;
     TChunk* chunk = ChunkOf(Data);
     chunk->Live -= Length;
     LiveBytes -= Length;
     DeadBytes += Length;
-    if (chunk == Active)
+    return chunk;
+}
+
+void TLineStore::Settle(TChunk* Chunk)
+{
+    if (Chunk == Active)
         return;
-    if (chunk->Live == 0) {
-        FreeChunk(chunk);
+    if (Chunk->Live == 0) {
+        FreeChunk(Chunk);
         return;
     }
     if (DeadOutsideActive() * 2 <= LiveBytes)
@@ -264,6 +360,12 @@ void TLineStore::Release(const char* Data, Cardinal Length)
     for (auto& [start, c] : Chunks)
         c->Moving = c.get() != Active && (c->Bytes.size() - c->Live) * 4 > c->Bytes.size();
     Compact();
+}
+
+void TLineStore::Release(const char* Data, Cardinal Length)
+{
+    if (Data)
+        Settle(Forget(Data, Length));
 }
 
 std::size_t TLineStore::DeadOutsideActive() const

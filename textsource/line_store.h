@@ -48,6 +48,17 @@ public:
     void InsertEmpty(Integer Index, Integer Count);
     // Lines Index..Index+Count-1, clamped to the lines there are, in one move.
     void DeleteRange(Integer Index, Integer Count);
+    // Takes lines Index..Index+Count-1 (clamped) out in one move: their
+    // records go to Items with their texts copied back to back into Bytes.
+    void ExtractRange(Integer Index, Integer Count, std::vector<TStringItem>& Items, std::string& Bytes);
+    // Puts records taken out by ExtractRange back at Index (0..Count) in one
+    // move. A large Bytes becomes a chunk as it is; small texts are copied.
+    void InsertRange(Integer Index, std::vector<TStringItem>&& Items, std::string&& Bytes);
+    // New records for Texts[From..To), their texts back to back in Bytes,
+    // ready for InsertRange. With CutTrailing, bytes up to the blank are
+    // cut from each text's end.
+    static void MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
+                          std::vector<TStringItem>& Items, std::string& Bytes);
 
     // Replaces every line by the lines of Text (line breaks CR LF, CR or LF;
     // a final break adds no empty line). Unless KeepTrailingBlanks, bytes up
@@ -83,6 +94,11 @@ private:
     void Grow(std::size_t Room);
     const char* Place(std::string_view S);
     void Release(const char* Data, Cardinal Length);
+    // Release split in two, so that many texts can go before the chunks
+    // are looked at once: Forget counts the bytes dead, Settle frees an
+    // emptied chunk and compacts when the dead bytes call for it.
+    TChunk* Forget(const char* Data, Cardinal Length);
+    void Settle(TChunk* Chunk);
     TChunk* ChunkOf(const char* Data);
     void AddChunk(std::unique_ptr<TChunk> Chunk);
     std::unique_ptr<TChunk> NewChunk(std::size_t Size);

@@ -1,6 +1,7 @@
 // Undo and redo: writing records, trimming the history, replaying inverses,
 // and the saved state that undo can return to.
 #include "foundation/simple_parser.h"
+#include "textsource/line_run.h"
 #include "textsource/text_source.h"
 
 #include <utility>
@@ -24,7 +25,7 @@ TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind)
 void TCustomMemoSource::TrimUndo()
 {
     TUndoList& list = CurrentUndo();
-    if (UndoSwapped || !AllowUndo || UndoLimit == 0 || UndoLimit >= list.Count() - 100)
+    if (UndoSwapped || !AllowUndo || UndoLimit == 0 || UndoLimit >= list.Weight() - 100)
         return;
     const Integer n = list.TrimPoint(UndoLimit);
     if (n < 1)
@@ -137,6 +138,12 @@ void TCustomMemoSource::ApplyInverse(const TUndoRecord& R)
         break;
     case ukColor:
         UndoColorChange(R);
+        break;
+    case ukLinesOut:
+        InsertLineRun(R.Int1, R.Run);
+        break;
+    case ukLinesIn:
+        RemoveLineRun(R.Int1, R.Int2);
         break;
     }
 }
