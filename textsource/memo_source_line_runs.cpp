@@ -91,10 +91,9 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
 
     InternalStrings->GetStore().ExtractRange(First, Count, run->Items, run->Bytes);
     CheckParseChain(First);
-    if (TUndoRecord* record = NewUndoRecord(ukLinesOut)) {
+    if (TUndoRecord* record = NewUndoRecord(ukLinesOut, 2 * Count)) {
         record->Int1 = First;
         record->Int2 = Count;
-        record->Weight = 2 * Count;
         record->Run = std::move(run);
     }
     MarkTextChanged(First, MaxInt);
@@ -133,10 +132,9 @@ void TCustomMemoSource::InsertLineRun(Integer First, const std::shared_ptr<TLine
         for (Integer line = First + 1; line < First + count; ++line)
             GetLineItem(line)->SetFlag(lfParsed, false);
     CheckParseChain(First + count);
-    if (TUndoRecord* record = NewUndoRecord(ukLinesIn)) {
+    if (TUndoRecord* record = NewUndoRecord(ukLinesIn, 2 * count)) {
         record->Int1 = First;
         record->Int2 = count;
-        record->Weight = 2 * count;
     }
     MarkTextChanged(First, MaxInt);
     if (NeedMaxLineLength)

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind)
+TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind, Integer Weight)
 {
     if (!AllowUndo)
         return nullptr;
@@ -16,6 +16,7 @@ TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind)
     record.First = std::exchange(FirstRecord, false);
     record.Code = Byte(ChangeCode);
     record.InBlock = UndoBlockCount > 0;
+    record.Weight = Weight;
     CurrentUndo().Add(std::move(record));
     return &CurrentUndo().Last();
 }

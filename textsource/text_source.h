@@ -518,7 +518,7 @@ private:
     // Undo helpers.
     TUndoList& CurrentUndo() { return *(UndoSwapped ? RedoList : UndoList); }
     TUndoList& OtherUndo() { return *(UndoSwapped ? UndoList : RedoList); }
-    TUndoRecord* NewUndoRecord(TUndoKind Kind);
+    TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight = 1);
     void TrimUndo();
     void ApplyInverse(const TUndoRecord& R);
     void UndoColorChange(const TUndoRecord& R);

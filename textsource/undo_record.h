@@ -36,7 +36,7 @@ struct TUndoRecord {
     // have written (a delete and a join, or a break and an insert, per
     // line), so that the undo limit counts the same.
     Integer Weight = 1;
-    Int64 Total = 0; // the weights of the list up to this record, set by the list
+    Int64 Total = 0; // the weights of the list up to this record, set when it is added
     std::shared_ptr<TLineRun> Run;
 
     // Moves and colour changes leave the text alone.

@@ -227,3 +227,214 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TRunCase>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
+
+namespace {
+
+std::string NumberedLines(Integer Count, const std::string& Tail = "")
+{
+    std::string text;
+    for (Integer i = 0; i < Count; ++i)
+        text += "line " + std::to_string(i) + Tail + "\n";
+    return text;
+}
+
+void SelectLines(TTestSource& S, Integer TopColumn, Integer Top, Integer BottomColumn, Integer Bottom)
+{
+    S.SetSelection(stStream, At(TopColumn, Top), At(BottomColumn, Bottom));
+}
+
+} // namespace
+
+TEST(LineRunUndo, SaveDeleteUndoIsUnmodifiedAndOneMoreUndoIsModified)
+{
+    TTestSource source(nullptr);
+    LoadText(source, NumberedLines(40));
+    source.SetCursorPos(At(2, 0));
+    Type(source, "x");
+    source.SetModified(false);
+    SelectLines(source, 1, 3, 2, 30);
+    source.DeleteSelection();
+    EXPECT_EQ(RunRecords(source.GetUndoList()), 1);
+    EXPECT_TRUE(source.GetModified());
+    source.Undo();
+    EXPECT_FALSE(source.GetModified());
+    source.Undo();
+    EXPECT_TRUE(source.GetModified());
+    EXPECT_EQ(source.GetLineText(0), "line 0");
+    // Redone past the save point the text stays changed since saving.
+    source.Redo();
+    EXPECT_TRUE(source.GetModified());
+    source.Redo();
+    EXPECT_TRUE(source.GetModified());
+    EXPECT_EQ(source.GetLineCount(), 40 - 27);
+}
+
+// The run weighs what the per-line records would, so the limit cuts the
+// same updates either way.
+TEST(LineRunUndo, TheUndoLimitCountsARunAsTheRecordsItStandsFor)
+{
+    const auto undos = [](bool AsRun) {
+        TTestSource source(nullptr);
+        LoadText(source, NumberedLines(200));
+        Options(source, {}, {soGroupUndo});
+        source.SetUndoLimit(20);
+        source.SetCursorPos(At(6, 0));
+        Type(source, std::string(40, 'a'));
+        SelectLines(source, 0, 2, 0, 70);
+        if (AsRun)
+            source.DeleteSelection();
+        else
+            DeletePerLine(source);
+        EXPECT_EQ(RunRecords(source.GetUndoList()), AsRun ? 1 : 0);
+        Type(source, "bcd");
+        Integer n = 0;
+        for (; source.CanUndo(); ++n)
+            source.Undo();
+        return std::pair(n, Joined(source));
+    };
+    const auto [runUndos, runText] = undos(true);
+    const auto [lineUndos, lineText] = undos(false);
+    EXPECT_EQ(runUndos, lineUndos);
+    EXPECT_EQ(runText, lineText);
+    // Only the typing after the deletion and the deletion itself survive.
+    EXPECT_EQ(runUndos, 4);
+    EXPECT_EQ(runText.substr(0, 8 + 40), "line 0" + std::string(40, 'a') + "|l");
+}
+
+// A stream paste as one run of middle lines, against breaking and typing
+// each line.
+TEST(LineRunUndo, PastedLinesAgreeWithBreakingAndTypingEachLine)
+{
+    for (bool keepBlanks : {false, true}) {
+        const std::string block = "first\r\nmiddle one  \r\n\r\n\tmiddle three \r\nlast";
+        TRunDoc run(false), lines(false);
+        for (TRunDoc* d : {&run, &lines}) {
+            d->Source.SetKeepTrailingBlanks(keepBlanks);
+            d->Source.SetCursorPos(At(3, 7));
+            Options(d->Source, {soUseTabCharacter});
+            d->State();
+        }
+        const std::string original = Joined(run.Source);
+        run.Source.InsertTextBlock(block);
+        EXPECT_EQ(RunRecords(run.Source.GetUndoList()), 1);
+        {
+            TTestSource& s = lines.Source;
+            TMemoUpdate update(s, ChangeCode::InsertTextBlock);
+            const TSelectionType type = s.GetSelectionType();
+            const TTextPos topLeft = s.GetTopLeft(), bottomRight = s.GetBottomRight();
+            TMemoUpdate inner(s, ChangeCode::InsertBlock);
+            const TTextPos at = s.GetCursor();
+            s.BreakLine();
+            s.InsertText("first");
+            s.SetCursorPos(At(0, at.Line + 1));
+            s.InsertText("last");
+            const std::vector<std::string> middle = {"middle one  ", "", "\tmiddle three "};
+            for (std::size_t i = 0; i < middle.size(); ++i) {
+                s.SetCursorPos(At(0, at.Line + 1 + Integer(i)));
+                s.BreakLine();
+                s.InsertText(middle[i]);
+            }
+            s.SetSelection(stStream, at, At(4, at.Line + 4));
+            s.SetCursorPos(At(4, at.Line + 4));
+            inner.Close();
+            s.PlaceSelection(type, topLeft, bottomRight);
+            update.Close();
+        }
+        EXPECT_EQ(run.State(), lines.State()) << keepBlanks;
+        EXPECT_EQ(run.Marks(), lines.Marks());
+        EXPECT_EQ(run.Source.GetLineText(10), keepBlanks ? "\tmiddle three " : "\tmiddle three");
+        run.Source.Undo();
+        lines.Source.Undo();
+        EXPECT_EQ(Joined(run.Source), original);
+        EXPECT_EQ(run.State(), lines.State());
+        run.Source.Redo();
+        lines.Source.Redo();
+        EXPECT_EQ(run.State(), lines.State());
+        EXPECT_EQ(run.Marks(), lines.Marks());
+        // The redo list the undo left is one record, not one per line.
+        run.Source.Undo();
+        EXPECT_LE(run.Source.GetRedoList().Count(), 8);
+    }
+}
+
+// Restored lines keep the colours they had while the state they start from
+// is the same, and are parsed again, lazily, where it changed.
+TEST(LineRunUndo, RestoredLinesColourAsAFreshParseWithoutParsingUnaskedLines)
+{
+    std::string text = NumberedLines(300);
+    text.replace(text.find("line 5\n"), 7, "line 5 /*\n");
+    text.replace(text.find("line 200\n"), 9, "line 200 */\n");
+    for (auto [top, bottom] : {std::pair{20, 180}, std::pair{3, 150}, std::pair{190, 260}}) {
+        TTestSource source(nullptr);
+        TCountingParser parser(nullptr);
+        source.SetSyntaxParser(&parser);
+        LoadText(source, text);
+        source.ParseRange(0, MaxInt, true);
+        SelectLines(source, 2, top, 3, bottom);
+        source.DeleteSelection();
+        std::string colors;
+        source.GetLineAttributes(top, colors);
+        parser.Parsed.clear();
+        source.Undo();
+        // The undo itself re-parses the lines it edits character by
+        // character, never the lines that came back as a run.
+        for (Integer line : parser.Parsed)
+            EXPECT_TRUE(line == top || line == bottom) << line << " after deleting " << top << ".." << bottom;
+        parser.Parsed.clear();
+        source.GetLineAttributes(top + 1, colors); // inside the run, asked for
+        // The lines after the run were parsed after the deletion from another
+        // state and need it again; the run itself starts from its old state.
+        for (Integer line : parser.Parsed)
+            EXPECT_FALSE(line > top && line < bottom) << line << " after deleting " << top << ".." << bottom;
+        EXPECT_LE(parser.Parsed.size(), 102u);
+
+        TTestSource fresh(nullptr);
+        TCountingParser freshParser(nullptr);
+        fresh.SetSyntaxParser(&freshParser);
+        LoadText(fresh, text);
+        EXPECT_EQ(Joined(source), Joined(fresh));
+        for (Integer line = 0; line < fresh.GetLineCount(); ++line) {
+            std::string expected, actual;
+            fresh.GetLineAttributes(line, expected);
+            source.GetLineAttributes(line, actual);
+            ASSERT_EQ(actual, expected) << "line " << line << " after deleting " << top << ".." << bottom;
+        }
+    }
+}
+
+TEST(LineRunUndo, DeletingAndUndoingWholeDocumentsOfOddShapes)
+{
+    for (const std::string& text : {std::string(), std::string("one line"), std::string(1 << 20, 'x'),
+                                    std::string(1 << 20, 'y') + "\n" + std::string(1 << 20, 'z') + "\nend",
+                                    NumberedLines(3000)}) {
+        TTestSource source(nullptr);
+        LoadText(source, text);
+        const std::string original = Joined(source);
+        const Integer lines = source.GetLineCount();
+        source.SelectAll();
+        source.DeleteSelection();
+        EXPECT_EQ(Joined(source), "");
+        EXPECT_LE(source.GetLineCount(), 1);
+        source.Undo();
+        EXPECT_EQ(Joined(source), original);
+        EXPECT_EQ(source.GetLineCount(), lines);
+        source.Redo();
+        EXPECT_EQ(Joined(source), "");
+        source.Undo();
+        EXPECT_EQ(Joined(source), original);
+    }
+}
+
+TEST(LineRunUndo, TypingIntoAMillionCharacterLine)
+{
+    TTestSource source(nullptr);
+    LoadText(source, std::string(1000000, 'q') + "\nnext");
+    source.SetCursorPos(At(1000000, 0));
+    Type(source, "abc");
+    source.SetCursorPos(At(500000, 0));
+    Type(source, "de");
+    EXPECT_EQ(source.GetLineText(0).size(), 1000005u);
+    EXPECT_EQ(source.GetLineText(0).substr(999998 + 2), "qqabc");
+    EXPECT_EQ(source.GetLineText(0).substr(500000, 3), "deq");
+    EXPECT_EQ(source.GetCursor(), At(500002, 0));
+}
