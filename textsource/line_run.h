@@ -4,6 +4,7 @@
 #pragma once
 
 #include "textsource/bookmark_list.h"
+#include "textsource/line_store.h"
 #include "textsource/string_item.h"
 
 #include <string>
@@ -11,7 +12,7 @@
 
 struct TLineRun {
     std::vector<TStringItem> Items;
-    std::string Bytes; // the texts of Items, back to back
+    TLineStore::TDetached Texts; // where the texts of Items are
     std::vector<TPositionRec> Bookmarks; // those that stood on the lines
     std::vector<Integer> Hidden;         // hidden lines among them and the line after
     // The marks of the line after the run before those of the run merged

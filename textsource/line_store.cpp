@@ -148,10 +148,15 @@ void TLineStore::DeleteRange(Integer Index, Integer Count)
     GapLength += n;
 }
 
-void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringItem>& Items, std::string& Bytes)
+TLineStore::TDetached::TDetached() = default;
+TLineStore::TDetached::TDetached(TDetached&&) noexcept = default;
+TLineStore::TDetached& TLineStore::TDetached::operator=(TDetached&&) noexcept = default;
+TLineStore::TDetached::~TDetached() = default;
+
+void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringItem>& Items, TDetached& Texts)
 {
     Items.clear();
-    Bytes.clear();
+    Texts = TDetached();
     if (Index < 0 || Index >= this->Count() || Count <= 0)
         return;
     const std::size_t n = std::size_t(std::min(Count, this->Count() - Index));
@@ -162,26 +167,59 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     for (auto it = first; it != first + std::ptrdiff_t(n); ++it)
         *it = TStringItem();
     GapLength += n;
-    std::size_t total = 0;
-    for (const TStringItem& item : Items)
-        total += item.Length;
-    // Kept out of the short-string buffer, so that moving Bytes keeps the
+
+    // The bytes the run holds in each chunk decide whether the chunk goes
+    // whole: copying a large run would write as many fresh pages as it has
+    // bytes, moving the few texts left behind in its chunks writes few.
+    std::map<TChunk*, std::size_t> held;
+    TChunk* last = nullptr;
+    std::size_t* lastHeld = nullptr;
+    for (const TStringItem& item : Items) {
+        if (!item.Data)
+            continue;
+        if (!last || !last->Holds(item.Data)) {
+            last = ChunkOf(item.Data);
+            lastHeld = &held[last];
+        }
+        *lastHeld += item.Length;
+    }
+    std::size_t copied = 0;
+    for (auto& [chunk, bytes] : held) {
+        chunk->Moving = bytes * 2 >= chunk->Live;
+        if (!chunk->Moving)
+            copied += bytes;
+    }
+    // Kept out of the short-string buffer, so that moving it keeps the
     // texts where the records point.
-    Bytes.reserve(std::max<std::size_t>(total, 64));
-    std::vector<TChunk*> touched;
+    Texts.Bytes.reserve(std::max<std::size_t>(copied, 64));
+    last = nullptr;
     for (TStringItem& item : Items) {
         if (!item.Data)
             continue;
-        const char* old = std::exchange(item.Data, Bytes.data() + Bytes.size());
-        Bytes.append(old, item.Length);
-        TChunk* chunk = Forget(old, item.Length);
-        if (touched.empty() || touched.back() != chunk)
-            touched.push_back(chunk);
+        if (!last || !last->Holds(item.Data))
+            last = ChunkOf(item.Data);
+        last->Live -= item.Length;
+        LiveBytes -= item.Length;
+        DeadBytes += item.Length;
+        if (last->Moving)
+            continue;
+        const char* old = std::exchange(item.Data, Texts.Bytes.data() + Texts.Bytes.size());
+        Texts.Bytes.append(old, item.Length);
+    }
+    if (Active && Active->Moving)
+        Active = nullptr;
+    Evacuate();
+    for (auto& [chunk, bytes] : held) {
+        if (chunk->Moving) {
+            Texts.Chunks.push_back(Detach(chunk));
+            Texts.Chunks.back()->Live = bytes;
+            Texts.Chunks.back()->Moving = false;
+        }
     }
     // Settling one chunk may free or compact others: settle what is left.
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (TChunk* chunk : touched) {
+    for (auto& [chunk, bytes] : held) {
+        if (chunk->Moving)
+            continue;
         const bool present =
             std::any_of(Chunks.begin(), Chunks.end(), [&](const auto& entry) { return entry.second.get() == chunk; });
         if (present)
@@ -189,7 +227,7 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     }
 }
 
-void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, std::string&& Bytes)
+void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, TDetached&& Texts)
 {
     if (Index < 0 || Index > Count() || Items.empty())
         return;
@@ -200,24 +238,33 @@ void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, st
     GapStart += n;
     GapLength -= n;
     Items.clear();
-    if (Bytes.size() * 4 >= ChunkSize) {
+    for (auto& chunk : Texts.Chunks) {
+        LiveBytes += chunk->Live;
+        DeadBytes += chunk->Bytes.size() - chunk->Live;
+        AddChunk(std::move(chunk));
+    }
+    Texts.Chunks.clear();
+    std::string& bytes = Texts.Bytes;
+    if (bytes.size() * 4 >= ChunkSize) {
         auto chunk = std::make_unique<TChunk>();
-        chunk->Live = Bytes.size();
-        LiveBytes += Bytes.size();
-        chunk->Bytes = std::move(Bytes); // a moved heap buffer stays where it was
+        chunk->Live = bytes.size();
+        LiveBytes += bytes.size();
+        chunk->Bytes = std::move(bytes); // a moved heap buffer stays where it was
         AddChunk(std::move(chunk));
         return;
     }
+    // Small copied texts go where new texts go.
     for (std::size_t i = first; i < first + n; ++i) {
         TStringItem& item = Lines[i];
-        if (item.Data)
+        if (item.Data && !std::less<const char*>()(item.Data, bytes.data()) &&
+            std::less<const char*>()(item.Data, bytes.data() + bytes.size()))
             item.Data = Place(item.Text());
     }
-    Bytes.clear();
+    bytes.clear();
 }
 
 void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
-                           std::vector<TStringItem>& Items, std::string& Bytes)
+                           std::vector<TStringItem>& Items, TDetached& Detached)
 {
     const auto cut = [&](const std::string& S) {
         std::size_t end = S.size();
@@ -230,14 +277,15 @@ void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t Fr
         total += cut(Texts[i]).size();
     Items.clear();
     Items.reserve(To - From);
-    Bytes.clear();
-    Bytes.reserve(std::max<std::size_t>(total, 64)); // never reallocated below
+    Detached = TDetached();
+    std::string& bytes = Detached.Bytes;
+    bytes.reserve(std::max<std::size_t>(total, 64)); // never reallocated below
     for (std::size_t i = From; i < To; ++i) {
         const std::string_view text = cut(Texts[i]);
         TStringItem& item = Items.emplace_back();
         item.Length = static_cast<Cardinal>(text.size());
-        item.Data = text.empty() ? nullptr : Bytes.data() + Bytes.size();
-        Bytes.append(text);
+        item.Data = text.empty() ? nullptr : bytes.data() + bytes.size();
+        bytes.append(text);
     }
 }
 
@@ -375,45 +423,57 @@ std::size_t TLineStore::DeadOutsideActive() const
 
 void TLineStore::FreeChunk(TChunk* Chunk)
 {
-    if (Chunk == Active)
-        Active = nullptr;
-    DeadBytes -= Chunk->Bytes.size() - Chunk->Live;
-    LiveBytes -= Chunk->Live;
-    auto node = Chunks.extract(Chunk->Begin());
+    std::unique_ptr<TChunk> freed = Detach(Chunk);
     // Worth keeping only while it is a small part of the document.
-    if (!Spare && Chunk->Bytes.capacity() == ChunkSize && LiveBytes >= 4 * ChunkSize) {
-        Spare = std::move(node.mapped());
+    if (!Spare && freed->Bytes.capacity() == ChunkSize && LiveBytes >= 4 * ChunkSize) {
+        Spare = std::move(freed);
         Spare->Bytes.clear();
         Spare->Live = 0;
         Spare->Moving = false;
     }
 }
 
-void TLineStore::Compact()
+void TLineStore::Evacuate()
 {
     if (Active && Active->Moving)
         Active = nullptr;
     const auto move = [&](std::size_t From, std::size_t To) {
+        TChunk* last = nullptr;
         for (std::size_t i = From; i < To; ++i) {
             TStringItem& item = Lines[i];
             if (!item.Data)
                 continue;
-            TChunk* chunk = ChunkOf(item.Data);
-            if (!chunk->Moving)
+            if (!last || !last->Holds(item.Data))
+                last = ChunkOf(item.Data);
+            if (!last->Moving)
                 continue;
             // The copy counts as live where it goes; the old place goes with its chunk.
             item.Data = Place(item.Text());
-            chunk->Live -= item.Length;
+            last->Live -= item.Length;
             LiveBytes -= item.Length;
             DeadBytes += item.Length;
         }
     };
     move(0, GapStart);
     move(GapStart + GapLength, Lines.size());
+}
+
+void TLineStore::Compact()
+{
+    Evacuate();
     std::vector<TChunk*> moved;
     for (auto& [start, chunk] : Chunks)
         if (chunk->Moving)
             moved.push_back(chunk.get());
     for (TChunk* chunk : moved)
         FreeChunk(chunk);
+}
+
+std::unique_ptr<TLineStore::TChunk> TLineStore::Detach(TChunk* Chunk)
+{
+    if (Chunk == Active)
+        Active = nullptr;
+    DeadBytes -= Chunk->Bytes.size() - Chunk->Live;
+    LiveBytes -= Chunk->Live;
+    return std::move(Chunks.extract(Chunk->Begin()).mapped());
 }

@@ -89,7 +89,7 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
             next.SetLineObject(item.LineObject());
     }
 
-    InternalStrings->GetStore().ExtractRange(First, Count, run->Items, run->Bytes);
+    InternalStrings->GetStore().ExtractRange(First, Count, run->Items, run->Texts);
     CheckParseChain(First);
     if (TUndoRecord* record = NewUndoRecord(ukLinesOut, 2 * Count)) {
         record->Int1 = First;
@@ -122,7 +122,7 @@ void TCustomMemoSource::InsertLineRun(Integer First, const std::shared_ptr<TLine
     } else {
         HiddenLines.Shift(First - 1, count);
     }
-    InternalStrings->GetStore().InsertRange(First, std::move(Run->Items), std::move(Run->Bytes));
+    InternalStrings->GetStore().InsertRange(First, std::move(Run->Items), std::move(Run->Texts));
     // The run's colours stand while it starts from the state it was parsed
     // from, and the line after it likewise.
     const TStringItem* head = GetLineItem(First);
@@ -155,7 +155,7 @@ bool TCustomMemoSource::PasteAsRun(Integer First, const std::vector<std::string>
         !GetLineItem(First)->AuxText().empty() || (colored && (!Colors || Colors->size() < last)))
         return false;
     auto run = std::make_shared<TLineRun>();
-    TLineStore::MakeRange(Lines, 1, last, !KeepTrailingBlanks, run->Items, run->Bytes);
+    TLineStore::MakeRange(Lines, 1, last, !KeepTrailingBlanks, run->Items, run->Texts);
     if (colored)
         for (std::size_t i = 1; i < last; ++i) {
             TStringItem& item = run->Items[i - 1];
