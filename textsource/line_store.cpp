@@ -161,12 +161,7 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
         return;
     const std::size_t n = std::size_t(std::min(Count, this->Count() - Index));
     MoveGap(std::size_t(Index), 0);
-    const auto first = Lines.begin() + std::ptrdiff_t(GapStart + GapLength);
-    Items.assign(std::make_move_iterator(first), std::make_move_iterator(first + std::ptrdiff_t(n)));
-    // Moved-from records keep their text pointers: empty the gap's slots.
-    for (auto it = first; it != first + std::ptrdiff_t(n); ++it)
-        *it = TStringItem();
-    GapLength += n;
+    TakeRecords(n, Items);
 
     // The bytes the run holds in each chunk decide whether the chunk goes
     // whole: copying a large run would write as many fresh pages as it has
@@ -227,17 +222,65 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     }
 }
 
+// Most of the records going out keep their vector, and the few staying get
+// a new one: a large run costs a move of records, not fresh memory for them.
+void TLineStore::TakeRecords(std::size_t N, std::vector<TStringItem>& Items)
+{
+    const std::size_t from = GapStart + GapLength;
+    const std::size_t count = Lines.size() - GapLength;
+    if (N * 2 <= count) {
+        const auto first = Lines.begin() + std::ptrdiff_t(from);
+        Items.assign(std::make_move_iterator(first), std::make_move_iterator(first + std::ptrdiff_t(N)));
+        // Moved-from records keep their text pointers: empty the gap's slots.
+        for (auto it = first; it != first + std::ptrdiff_t(N); ++it)
+            *it = TStringItem();
+        GapLength += N;
+        return;
+    }
+    const std::size_t slack = std::max<std::size_t>((count - N) / 2, 64);
+    std::vector<TStringItem> rest(count - N + slack);
+    std::move(Lines.begin(), Lines.begin() + std::ptrdiff_t(GapStart), rest.begin());
+    std::move(Lines.begin() + std::ptrdiff_t(from + N), Lines.end(), rest.begin() + std::ptrdiff_t(GapStart + slack));
+    std::move(Lines.begin() + std::ptrdiff_t(from), Lines.begin() + std::ptrdiff_t(from + N), Lines.begin());
+    Lines.resize(N);
+    Items = std::move(Lines);
+    Lines = std::move(rest);
+    GapLength = slack;
+}
+
+// The inverse: a run larger than the lines around it takes them into its
+// vector, which becomes the store's.
+void TLineStore::PutRecords(std::size_t Index, std::vector<TStringItem>&& Items)
+{
+    const std::size_t n = Items.size();
+    const std::size_t count = Lines.size() - GapLength;
+    if (n <= count) {
+        MoveGap(Index, n);
+        std::move(Items.begin(), Items.end(), Lines.begin() + std::ptrdiff_t(GapStart));
+        GapStart += n;
+        GapLength -= n;
+        Items.clear();
+        return;
+    }
+    MoveGap(Index, 0);
+    const auto at = [&](std::size_t I) { return std::make_move_iterator(Lines.begin() + std::ptrdiff_t(I)); };
+    Items.insert(Items.begin(), at(0), at(GapStart));
+    Items.insert(Items.end(), at(GapStart + GapLength), at(Lines.size()));
+    const std::size_t total = Items.size();
+    Items.resize(Items.capacity()); // the gap: whatever room the vector has, grown when needed
+    Lines = std::move(Items);
+    Items.clear();
+    GapStart = total;
+    GapLength = Lines.size() - total;
+}
+
 void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, TDetached&& Texts)
 {
     if (Index < 0 || Index > Count() || Items.empty())
         return;
     const std::size_t n = Items.size();
-    MoveGap(std::size_t(Index), n);
-    std::move(Items.begin(), Items.end(), Lines.begin() + std::ptrdiff_t(GapStart));
-    const std::size_t first = GapStart;
-    GapStart += n;
-    GapLength -= n;
-    Items.clear();
+    const std::size_t first = std::size_t(Index);
+    PutRecords(first, std::move(Items));
     for (auto& chunk : Texts.Chunks) {
         LiveBytes += chunk->Live;
         DeadBytes += chunk->Bytes.size() - chunk->Live;

@@ -108,6 +108,10 @@ private:
     // Makes the gap begin at Index, with at least Room free slots.
     void MoveGap(std::size_t Index, std::size_t Room = 1);
     void Grow(std::size_t Room);
+    // Moves the N records after the gap to Items, closing them into the gap.
+    void TakeRecords(std::size_t N, std::vector<TStringItem>& Items);
+    // Moves Items in as lines Index.., leaving the gap after them.
+    void PutRecords(std::size_t Index, std::vector<TStringItem>&& Items);
     const char* Place(std::string_view S);
     void Release(const char* Data, Cardinal Length);
     // Release split in two, so that many texts can go before the chunks

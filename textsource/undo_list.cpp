@@ -40,9 +40,18 @@ void TUndoList::DeleteFirst(Integer N)
     NewestFirst = NewestFirst >= Integer(n) ? NewestFirst - Integer(n) : -1;
 }
 
+// One block stays, so that the first record after clearing (the first
+// keystroke after an undo empties the redo list) does not allocate, and only
+// the records in use are reset.
 void TUndoList::Clear()
 {
-    Blocks.clear();
+    for (std::size_t i = 0; i < Size; ++i)
+        At(i) = TUndoRecord();
+    if (!Blocks.empty()) {
+        TBlock kept = std::move(Blocks.front());
+        Blocks.clear();
+        Blocks.push_back(std::move(kept));
+    }
     Start = Size = 0;
     Before = 0;
     NewestFirst = -1;
