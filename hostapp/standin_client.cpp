@@ -8,6 +8,12 @@
 
 #include <algorithm>
 
+TStandInClient::TStandInClient()
+    : Gui(NewObject<TStandInGUI>()), GuiReference(Gui), ApplicationHandle(MainWindow.GetHandle()),
+      MainWindowHandle(MainWindow.GetHandle())
+{
+}
+
 TStandInClient::~TStandInClient()
 {
     UnloadPlugins();
@@ -21,18 +27,72 @@ IServerModule* TStandInClient::LoadPlugin(const std::string& FileName)
 
 void TStandInClient::UnloadPlugins()
 {
-    for (const auto& document : Documents)
-        Guarded([&] {
-            TInterfacePtr<IServerModule> module = TInterfacePtr<IServerModule>::Adopt(document->GetServerModule());
-            if (module)
-                module->RemoveDocument(document.Get());
-        });
-    Documents.clear();
+    std::vector<TOpenDocument> closing;
+    closing.swap(Documents);
+    for (auto& open : closing)
+        Close(open);
     CurrentView.Reset();
     for (const auto& library : Libraries)
         library->ReleaseModule();
     while (!Libraries.empty())
         Libraries.pop_back();
+}
+
+void TStandInClient::CloseDocument(IServerDocument* Document)
+{
+    auto found = std::find_if(Documents.begin(), Documents.end(),
+                              [&](const TOpenDocument& Open) { return Open.Document.Get() == Document; });
+    if (found == Documents.end())
+        return;
+    TOpenDocument closing = std::move(*found);
+    Documents.erase(found);
+    Close(closing);
+}
+
+// Each step is the plug-in's code and may fail on its own.
+void TStandInClient::Close(TOpenDocument& Open)
+{
+    for (const auto& view : Open.Views)
+        Guarded([&] { view->SetHolder(nullptr); });
+    Guarded([&] {
+        auto module = TInterfacePtr<IServerModule>::Adopt(Open.Document->GetServerModule());
+        if (module)
+            module->RemoveDocument(Open.Document.Get());
+    });
+    Open.Views.clear();
+    Open.Document.Reset();
+    Open.Holders.clear();
+}
+
+void TStandInClient::EmbedViews(TOpenDocument& Open)
+{
+    const Integer count = Open.Document->GetViewCount();
+    for (Integer i = 0; i < count; ++i) {
+        auto view = TInterfacePtr<IServerDocumentView>::Adopt(Open.Document->GetView(i));
+        if (!view)
+            continue;
+        TInterfacePtr<IExternalFormHolder> holder(NewObject<TStandInHolder>(MainWindowHandle));
+        Open.Holders.push_back(holder);
+        Open.Views.push_back(view);
+        view->SetHolder(holder.Get());
+        view->AttachToHolder();
+        view->SetBounds(0, 0, 800, 600);
+        view->Show();
+    }
+}
+
+HWND TStandInClient::GetHolderWindow(IServerView* View) const
+{
+    for (const auto& open : Documents)
+        for (std::size_t i = 0; i < open.Views.size(); ++i)
+            if (static_cast<IServerView*>(open.Views[i].Get()) == View)
+                return open.Holders[i]->GetWindowHandle();
+    return 0;
+}
+
+IClientGUI* TStandInClient::GetGUI()
+{
+    return OffersGUI ? TInterfacePtr<IClientGUI>(GuiReference).Detach() : nullptr;
 }
 
 IServerModule* TStandInClient::GetModule(Integer Index) const
@@ -49,6 +109,11 @@ void TStandInClient::SetWindowHandles(HWND Application, HWND MainWindow)
 {
     ApplicationHandle = Application;
     MainWindowHandle = MainWindow;
+}
+
+void TStandInClient::SetServerFile(const std::string& ServerName, const std::string& FileName)
+{
+    ServerFiles[UpperCase(ServerName)] = FileName;
 }
 
 IServerModule* TStandInClient::ModuleForKind(const std::string& Kind) const
@@ -93,7 +158,8 @@ IServerDocument* TStandInClient::OpenDocument(const char* Kind, const char* File
         if (!document)
             return nullptr;
         document->DoFileLoad();
-        Documents.push_back(document);
+        Documents.push_back({document, {}, {}});
+        EmbedViews(Documents.back());
         return document.Detach();
     });
 }
@@ -109,7 +175,8 @@ const char* TStandInClient::GetProcessServerFileName(const char* ProcessReferenc
     return Guarded<const char*>("", [&] {
         const std::string reference = TextOf(ProcessReference);
         const std::string server = reference.substr(0, reference.find(':'));
-        ServerFileName.clear();
+        const auto known = ServerFiles.find(UpperCase(server));
+        ServerFileName = known != ServerFiles.end() ? known->second : std::string();
         for (const auto& library : Libraries)
             if (SameText(library->GetModule()->GetModuleName(), server))
                 ServerFileName = library->GetFileName();

@@ -1,11 +1,14 @@
 // The stand-in host's client: what the plug-ins reach through IClient and
 // IProcessRunner. It loads plug-in libraries, delivers notifications to every
 // module, opens documents through the module that serves their kind, and
-// answers or records the processes the plug-ins run.
+// answers or records the processes the plug-ins run. Each document it opens
+// has its views embedded in holder windows below a hidden main window.
 #pragma once
 
 #include "hostapp/common_dialogs.h"
+#include "hostapp/host_window.h"
 #include "hostapp/plugin_library.h"
+#include "hostapp/standin_gui.h"
 
 #include "host/client_interfaces.h"
 #include "platform/classes/interfaced_object.h"
@@ -18,14 +21,20 @@
 class TStandInClient : public TInterfaced<IProcessRunner, TInterfaced<IClient>> {
     DECLARE_CLASS(TStandInClient, TInterfaced<IProcessRunner, TInterfaced<IClient>>)
 public:
-    TStandInClient() = default;
+    TStandInClient();
     ~TStandInClient() override;
 
     // Loads a plug-in library and keeps its module; Exception when it fails.
     IServerModule* LoadPlugin(const std::string& FileName);
-    // Releases the open documents and every module, then unloads the
+    // Closes the open documents, releases every module, then unloads the
     // libraries, newest first.
     void UnloadPlugins();
+    // Takes the document off its module, then releases its views, their
+    // holders and the document. Nothing for a document it did not open.
+    void CloseDocument(IServerDocument* Document);
+    Integer GetOpenDocumentCount() const { return static_cast<Integer>(Documents.size()); }
+    // The holder window of a view of an open document, 0 when none.
+    HWND GetHolderWindow(IServerView* View) const;
     Integer GetModuleCount() const { return static_cast<Integer>(Libraries.size()); }
     IServerModule* GetModule(Integer Index) const;
 
@@ -34,7 +43,13 @@ public:
     void SetKindModule(const std::string& Kind, const std::string& ModuleName);
     void SetCurrentView(IServerView* View) { CurrentView = TInterfacePtr<IServerView>(View); }
     void SetWindowHandles(HWND Application, HWND MainWindow);
+    // A server the host knows besides the loaded modules: the file its
+    // processes "ServerName:..." belong to.
+    void SetServerFile(const std::string& ServerName, const std::string& FileName);
     TCommonDialogScript& CommonDialogs() { return Dialogs; }
+    TStandInGUI& GUI() { return *Gui; }
+    // A host without a hotkey engine answers GetGUI with nil.
+    void SetOffersGUI(bool Value) { OffersGUI = Value; }
     // Every notification delivered, as "code text".
     const std::vector<std::string>& GetBroadcasts() const { return Broadcasts; }
 
@@ -43,7 +58,7 @@ public:
     HWND GetApplicationHandle() override { return ApplicationHandle; }
     IServerView* GetCurrentView() override;
     HWND GetMainWindowHandle() override { return MainWindowHandle; }
-    IClientGUI* GetGUI() override { return nullptr; }
+    IClientGUI* GetGUI() override;
     IServerDocument* OpenDocument(const char* Kind, const char* FileName) override;
     void ShowDocument(IServerDocument* Document) override;
     const char* GetProcessServerFileName(const char* ProcessReference) override;
@@ -87,9 +102,24 @@ public:
 private:
     IServerModule* ModuleForKind(const std::string& Kind) const;
 
+    // An open document with its embedded views; the holders outlive the
+    // views, which release them as they go.
+    struct TOpenDocument {
+        TInterfacePtr<IServerDocument> Document;
+        std::vector<TInterfacePtr<IExternalFormHolder>> Holders;
+        std::vector<TInterfacePtr<IServerDocumentView>> Views;
+    };
+    void EmbedViews(TOpenDocument& Open);
+    static void Close(TOpenDocument& Open);
+
+    THostWindow MainWindow{0, "HostMainWindow"};
+    TStandInGUI* Gui;
+    TInterfacePtr<IClientGUI> GuiReference;
+    bool OffersGUI = true;
     std::vector<std::unique_ptr<TPluginLibrary>> Libraries;
-    std::vector<TInterfacePtr<IServerDocument>> Documents;
+    std::vector<TOpenDocument> Documents;
     std::map<std::string, std::string> KindModules; // upper-case kind -> module name
+    std::map<std::string, std::string> ServerFiles; // upper-case server name -> file
     TInterfacePtr<IServerView> CurrentView;
     HWND ApplicationHandle = 0;
     HWND MainWindowHandle = 0;

@@ -4,6 +4,8 @@
 // section or key counts. Lines the rules do not touch are kept as they were.
 #pragma once
 
+#include "platform/system/api.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@
 
 namespace pfsys {
 
-class ProfileFile {
+class PFSYS_API ProfileFile {
 public:
     // LF and CR LF line ends are both accepted.
     explicit ProfileFile(std::string_view Text);
@@ -43,6 +45,6 @@ private:
 
 // The value as it must be written to read back unchanged: quoted when it
 // begins or ends with a blank or a double quote.
-std::string QuotedProfileValue(std::string_view Value);
+PFSYS_API std::string QuotedProfileValue(std::string_view Value);
 
 } // namespace pfsys

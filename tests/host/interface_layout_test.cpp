@@ -1,26 +1,9 @@
 // The order of an interface's methods is the binary contract: each method
 // must sit in its numbered entry of the table.
 #include "host/client_interfaces.h"
+#include "tests/host/vtable_entry.h"
 
 #include <gtest/gtest.h>
-
-#include <cstddef>
-#include <cstring>
-
-namespace {
-
-// The table entry of a virtual method: the Itanium ABI encodes a pointer to
-// a virtual member as 1 + its byte offset in the table.
-template <class M>
-std::ptrdiff_t Entry(M Member)
-{
-    std::ptrdiff_t encoded;
-    static_assert(sizeof(M) >= sizeof encoded);
-    std::memcpy(&encoded, &Member, sizeof encoded);
-    return (encoded - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
-
-} // namespace
 
 TEST(InterfaceLayout, PlugInSideEntries)
 {

@@ -5,7 +5,11 @@
 #include "hostapp/host_log.h"
 #include "hostapp/standin_client.h"
 
+#include "host/user_folders.h"
 #include "platform/classes/exception.h"
+#include "platform/system/folders.h"
+#include "platform/system/window.h"
+#include "platform/system/window_styles.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,10 @@ protected:
         return result;
     }
 
+public:
+    Integer LaunchFor(const char* Name, std::string& Text) { return Launch(Name, Text); }
+
+protected:
     TInterfacePtr<IClient> client;
     TStandInClient* host = nullptr;
     IServerModule* module = nullptr;
@@ -150,4 +158,147 @@ TEST_F(RoundTrip, NotificationsTravelThroughTheHostToEveryModule)
     text = "";
     EXPECT_EQ(Launch("Received", text), 1);
     EXPECT_EQ(text, "Received=4:/w/a.vhd;5:;");
+}
+
+namespace {
+
+// The plug-in's live documents and forms, as "Documents=n|Forms=m".
+std::string Alive(RoundTrip& Test)
+{
+    std::string text;
+    Test.LaunchFor("Alive", text);
+    return text;
+}
+
+} // namespace
+
+TEST_F(RoundTrip, DocumentsOfferTheirViewsInOrderAndByName)
+{
+    auto document = TInterfacePtr<IServerDocument>::Adopt(module->CreateDocument("Test", "/w/a.vhd"));
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->GetViewCount(), 2);
+    auto panel = TInterfacePtr<IServerDocumentView>::Adopt(document->GetView(0));
+    auto editor = TInterfacePtr<IServerDocumentView>::Adopt(document->GetView(1));
+    EXPECT_STREQ(panel->GetViewName(), "TestPanel");
+    EXPECT_EQ(panel->GetIsPanel(), -1);
+    EXPECT_STREQ(editor->GetViewName(), "TestEditor");
+    EXPECT_EQ(editor->GetIsPanel(), 0);
+    EXPECT_STREQ(editor->GetKind(), "Test");
+    EXPECT_STREQ(editor->GetCaption(), "Editor");
+    auto found = TInterfacePtr<IServerDocumentView>::Adopt(document->GetViewByName("TESTEDITOR"));
+    EXPECT_EQ(found.Get(), editor.Get());
+    EXPECT_EQ(document->GetViewByName("Nothing"), nullptr);
+    EXPECT_EQ(document->GetView(2), nullptr);
+    EXPECT_EQ(document->GetView(-1), nullptr);
+    EXPECT_EQ(module->GetDocument(5), nullptr);
+    EXPECT_EQ(module->GetView(0), nullptr);
+
+    // Not embedded yet: no window, and asking makes none.
+    EXPECT_EQ(editor->GetWindowHandle(), 0u);
+    EXPECT_EQ(editor->GetWindowHandle(), 0u);
+    module->RemoveDocument(document.Get());
+}
+
+TEST_F(RoundTrip, TheHostEmbedsViewsInItsHoldersAndDetachesThem)
+{
+    auto document = TInterfacePtr<IServerDocument>::Adopt(client->OpenDocument("Test", "/w/a.vhd"));
+    ASSERT_TRUE(document);
+    auto editor = TInterfacePtr<IServerDocumentView>::Adopt(document->GetView(1));
+    const HWND window = editor->GetWindowHandle();
+    ASSERT_NE(window, 0u);
+    const HWND holder = host->GetHolderWindow(editor.Get());
+    EXPECT_EQ(GetParent(window), holder);
+    EXPECT_EQ(GetParent(holder), client->GetMainWindowHandle());
+    // Shown in its holder (the host's main window itself stays hidden).
+    EXPECT_NE(GetWindowLong(window, GWL_STYLE) & WS_VISIBLE, 0);
+    Integer left = -1, top = -1, width = -1, height = -1;
+    editor->GetBounds(left, top, width, height);
+    EXPECT_EQ((std::vector<Integer>{left, top, width, height}), (std::vector<Integer>{0, 0, 800, 600}));
+
+    // Detached: the window goes and the form hides.
+    editor->SetHolder(nullptr);
+    EXPECT_EQ(editor->GetWindowHandle(), 0u);
+    EXPECT_FALSE(IsWindow(window));
+
+    // Attached without a holder: hidden, bounds kept.
+    editor->SetBounds(5, 6, 200, 100);
+    editor->AttachToHolder();
+    editor->GetBounds(left, top, width, height);
+    EXPECT_EQ((std::vector<Integer>{left, top, width, height}), (std::vector<Integer>{5, 6, 200, 100}));
+    const HWND again = editor->GetWindowHandle();
+    EXPECT_TRUE(again == 0 || (GetWindowLong(again, GWL_STYLE) & WS_VISIBLE) == 0);
+}
+
+TEST_F(RoundTrip, ClosingFreesTheDocumentItsViewsAndTheirForms)
+{
+    auto document = TInterfacePtr<IServerDocument>::Adopt(client->OpenDocument("Test", "/w/a.vhd"));
+    ASSERT_TRUE(document);
+    auto editor = TInterfacePtr<IServerDocumentView>::Adopt(document->GetView(1));
+    const HWND window = editor->GetWindowHandle();
+    EXPECT_EQ(Alive(*this), "Documents=1|Forms=2");
+    editor.Reset();
+
+    host->CloseDocument(document.Get());
+    EXPECT_EQ(module->GetDocumentCount(), 0);
+    EXPECT_EQ(Alive(*this), "Documents=1|Forms=2") << "this test still holds the document";
+    document.Reset();
+    EXPECT_EQ(Alive(*this), "Documents=0|Forms=0");
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(host->GetOpenDocumentCount(), 0);
+
+    // Released, the module writes its recent expressions.
+    const std::string recent = GetAppDataVendorFolder() + "/TestServerRecentFilters.Txt";
+    fs::remove(recent);
+    host->UnloadPlugins();
+    std::ifstream in(recent, std::ios::binary);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("[Recent TestServer Filter Expressions]"),
+              std::string::npos);
+}
+
+TEST_F(RoundTrip, AViewKeptByTheHostOutlivesItsDocumentSafely)
+{
+    auto document = TInterfacePtr<IServerDocument>::Adopt(module->CreateDocument("Test", "/w/a.vhd"));
+    auto panel = TInterfacePtr<IServerDocumentView>::Adopt(document->GetView(0));
+    auto owner = TInterfacePtr<IServerDocument>::Adopt(panel->GetOwnerDocument());
+    EXPECT_EQ(owner.Get(), document.Get());
+    owner.Reset();
+    module->RemoveDocument(document.Get());
+    document.Reset();
+    EXPECT_EQ(Alive(*this), "Documents=0|Forms=1");
+    EXPECT_EQ(panel->GetOwnerDocument(), nullptr);
+    EXPECT_STREQ(panel->GetKind(), "");
+    panel.Reset();
+    EXPECT_EQ(Alive(*this), "Documents=0|Forms=0");
+}
+
+TEST_F(RoundTrip, FailuresInsideThePlugInAnswerNilAndLeaveNothing)
+{
+    const char* kinds[] = {"Throw", "None", "ThrowingViews"};
+    for (const char* kind : kinds) {
+        EXPECT_EQ(module->CreateDocument(kind, "/w/x.vhd"), nullptr) << kind;
+        EXPECT_EQ(client->OpenDocument(kind, "/w/x.vhd"), nullptr) << kind;
+    }
+    EXPECT_EQ(module->GetDocumentCount(), 0);
+    EXPECT_EQ(Alive(*this), "Documents=0|Forms=0");
+}
+
+TEST_F(RoundTrip, TheOldNameAnsweredByARenameStaysValidUntilTheNextOne)
+{
+    auto document = TInterfacePtr<IServerDocument>::Adopt(module->CreateDocument("Test", "/w/a.vhd"));
+    const char* first = document->SetFileName("/w/b.vhd");
+    EXPECT_STREQ(first, "/w/a.vhd");
+    const char* second = document->SetFileName("/w/c.$$$");
+    EXPECT_STREQ(second, "/w/b.vhd");
+    EXPECT_STREQ(document->SetFileName("/w/b.vhd"), "/w/c.$$$");
+    const std::vector<std::string> expected = {"4 /w/a.vhd"};
+    EXPECT_EQ(host->GetBroadcasts(), expected);
+    module->RemoveDocument(document.Get());
+}
+
+TEST_F(RoundTrip, ThePlugInsHelpFilesAreNamedAfterItsOwnLibrary)
+{
+    std::string text;
+    EXPECT_EQ(Launch("HelpFiles", text), 1);
+    const std::string help = GetProgramFolder() + "Help/";
+    EXPECT_EQ(text, "Main=" + help + "TestServer.hlp|WhatsThis=" + help + "TestServerwth.hlp");
 }

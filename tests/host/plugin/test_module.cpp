@@ -4,44 +4,61 @@
 
 #include "host/document_notification.h"
 #include "host/guarded.h"
+#include "host/help_files.h"
 #include "host/library_globals.h"
 #include "host/parameter_string.h"
 #include "host/process_calls.h"
 #include "host/vfs_stream.h"
 #include "platform/classes/exception.h"
 
-#include <algorithm>
-
-TTestModule::TTestModule(IClient* Client) : Client(Client)
+TTestModule::TTestModule(IClient* Client) : TServerModule(Client, "TestServer")
 {
-    SetClient(Client);
-    SetServerModule(this);
-    RegisterProcesses();
 }
 
-TTestModule::~TTestModule()
+TServerDocument* TTestModule::NewDocument(const std::string& Kind, const std::string& FileName)
 {
-    SetServerModule(nullptr);
+    if (Kind == "Throw")
+        throw Exception("no such kind");
+    return Kind == "None" ? nullptr : NewObject<TTestDocument>(this, Kind, FileName);
 }
 
-void TTestModule::RegisterProcesses()
+TInterfacePtr<IServerDocument> TTestModule::FirstDocument()
 {
-    Launcher.RegisterCommand("Echo", [](IServerView*, char* Parameters, Integer BufferSize) {
+    return GetDocumentCount() > 0 ? TInterfacePtr<IServerDocument>::Adopt(GetDocument(0))
+                                  : TInterfacePtr<IServerDocument>();
+}
+
+void TTestModule::AfterCreate()
+{
+    TCommandLauncher& launcher = *GetLauncher();
+    launcher.RegisterCommand("Echo", [](IServerView*, char* Parameters, Integer BufferSize) {
         std::string text;
         GetParameterValue(Parameters, "Text", text);
         return SetParameterValue(Parameters, BufferSize, "Answer", text) ? 1 : 0;
     }, [](IServerView*, const char*, LongBool&, LongBool& Checked, LongBool&) { Checked = LongTrue; });
-    Launcher.RegisterCommand("CopyFile", [this](IServerView*, char* P, Integer S) { return CopyFile(P, S); });
-    Launcher.RegisterCommand("AskPath", [this](IServerView* V, char* P, Integer S) { return AskPath(V, P, S); });
-    Launcher.RegisterCommand("Rename", [this](IServerView*, char* P, Integer S) { return Rename(P, S); });
-    Launcher.RegisterCommand("Settings", [this](IServerView*, char*, Integer) {
-        BroadcastDocumentNotification(ncEditorSettingsChanged, Documents.empty() ? nullptr : Documents[0].Get());
+    launcher.RegisterCommand("CopyFile", [this](IServerView*, char* P, Integer S) { return CopyFile(P, S); });
+    launcher.RegisterCommand("AskPath", [this](IServerView* V, char* P, Integer S) { return AskPath(V, P, S); });
+    launcher.RegisterCommand("Rename", [this](IServerView*, char* P, Integer S) { return Rename(P, S); });
+    launcher.RegisterCommand("Settings", [this](IServerView*, char*, Integer) {
+        BroadcastDocumentNotification(ncEditorSettingsChanged, FirstDocument().Get());
         return 1;
     });
-    Launcher.RegisterCommand("Received", [this](IServerView*, char* Parameters, Integer BufferSize) {
+    launcher.RegisterCommand("Received", [this](IServerView*, char* Parameters, Integer BufferSize) {
         return SetParameterValue(Parameters, BufferSize, "Received", Received) ? 1 : 0;
     });
-    Launcher.RegisterCommand("Throw", [](IServerView*, char*, Integer) -> Integer { throw Exception("boom"); });
+    launcher.RegisterCommand("Alive", [](IServerView*, char* Parameters, Integer BufferSize) {
+        return SetParameterValue(Parameters, BufferSize, "Documents", std::to_string(TTestDocument::LiveDocuments())) &&
+                       SetParameterValue(Parameters, BufferSize, "Forms", std::to_string(TTestDocument::LiveForms()))
+                   ? 1
+                   : 0;
+    });
+    launcher.RegisterCommand("HelpFiles", [](IServerView*, char* Parameters, Integer BufferSize) {
+        return SetParameterValue(Parameters, BufferSize, "Main", MainHelpFileName()) &&
+                       SetParameterValue(Parameters, BufferSize, "WhatsThis", WhatsThisHelpFileName())
+                   ? 1
+                   : 0;
+    });
+    launcher.RegisterCommand("Throw", [](IServerView*, char*, Integer) -> Integer { throw Exception("boom"); });
 }
 
 // Source is read whole through one host stream and written through another.
@@ -74,9 +91,10 @@ Integer TTestModule::AskPath(IServerView* View, char* Parameters, Integer Buffer
 Integer TTestModule::Rename(char* Parameters, Integer BufferSize)
 {
     std::string name;
-    if (Documents.empty() || !GetParameterValue(Parameters, "New", name))
+    const TInterfacePtr<IServerDocument> document = FirstDocument();
+    if (!document || !GetParameterValue(Parameters, "New", name))
         return 0;
-    return SetParameterValue(Parameters, BufferSize, "Old", Documents[0]->SetFileName(name.c_str())) ? 1 : 0;
+    return SetParameterValue(Parameters, BufferSize, "Old", document->SetFileName(name.c_str())) ? 1 : 0;
 }
 
 void TTestModule::ReceiveNotification(INotification* Notification)
@@ -85,39 +103,5 @@ void TTestModule::ReceiveNotification(INotification* Notification)
         TInterfacePtr<IDocumentNotification> document;
         const std::string text = Supports(Notification, document) ? document->GetText() : "";
         Received += std::to_string(Notification->GetCode()) + ":" + text + ";";
-    });
-}
-
-IServerDocument* TTestModule::CreateDocument(const char* Kind, const char* FileName)
-{
-    return Guarded<IServerDocument*>(nullptr, [&] {
-        const std::string kind = Kind ? Kind : "";
-        if (kind == "Throw")
-            throw Exception("no such kind");
-        TInterfacePtr<IServerDocument> document(NewObject<TTestDocument>(this, kind, FileName ? FileName : ""));
-        Documents.push_back(document);
-        return document.Detach();
-    });
-}
-
-void TTestModule::RemoveDocument(IServerDocument* Document)
-{
-    Guarded([&] {
-        auto found = std::find_if(Documents.begin(), Documents.end(),
-                                  [&](const auto& entry) { return entry.Get() == Document; });
-        if (found != Documents.end())
-            Documents.erase(found);
-    });
-}
-
-IClient* TTestModule::GetClient()
-{
-    return TInterfacePtr<IClient>(Client).Detach();
-}
-
-IServerDocument* TTestModule::GetDocument(Integer Index)
-{
-    return Guarded<IServerDocument*>(nullptr, [&] {
-        return TInterfacePtr<IServerDocument>(Documents.at(static_cast<std::size_t>(Index))).Detach();
     });
 }

@@ -1,5 +1,6 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/ini_file.h"
+#include "platform/classes/mem_ini_file.h"
 #include "platform/classes/registry.h"
 #include "platform/classes/registry_ini_file.h"
 #include "platform/system/files.h"
@@ -68,6 +69,52 @@ TEST(TIniFile, AFailedWriteRaisesUnableToWrite)
     }
     TIniFile Good(SandboxFile("good.ini"));
     EXPECT_THROW(Good.WriteString("S", "K", "two\r\nlines"), EIniFileException);
+}
+
+TEST(TMemIniFile, ChangesReachTheFileOnlyWithUpdateFileAndKeepTheRest)
+{
+    const std::string File = SandboxFile("settings.ini");
+    ASSERT_TRUE(WriteFileAtomically(File, "; comment\r\n[Other]\r\nKept = \" padded \"\r\n\r\n[Text Preferences]\r\nTabStops=4\r\n"));
+    TMemIniFile Ini(File);
+    ExerciseIni(Ini);
+    EXPECT_EQ(Ini.ReadString("Other", "Kept", ""), " padded ");
+
+    Ini.WriteString("Text Preferences", "TabStops", "4,7");
+    Ini.WriteString("Text Preferences", "Padded", " a ");
+    Ini.DeleteKey("Other", "Missing");
+    std::string OnDisk;
+    ASSERT_TRUE(ReadFileBytes(File, OnDisk));
+    EXPECT_EQ(OnDisk.find("4,7"), std::string::npos) << "nothing is written before UpdateFile";
+    Ini.UpdateFile();
+
+    TMemIniFile Again(File);
+    EXPECT_EQ(Again.ReadString("Text Preferences", "TabStops", ""), "4,7");
+    EXPECT_EQ(Again.ReadString("Text Preferences", "Padded", ""), " a ");
+    EXPECT_EQ(Again.ReadString("Other", "Kept", ""), " padded ");
+    EXPECT_EQ(Again.ReadSectionNames(), (std::vector<std::string>{"Other", "Text Preferences"}));
+    ASSERT_TRUE(ReadFileBytes(File, OnDisk));
+    EXPECT_EQ(OnDisk.rfind("; comment\r\n", 0), 0u) << "lines the rules do not touch stay";
+    EXPECT_EQ(OnDisk, Again.GetText());
+}
+
+TEST(TMemIniFile, RefusedValuesAndFailedWritesKeepWhatWasThere)
+{
+    TMemIniFile Ini(SandboxFile("refused.ini"));
+    Ini.WriteString("S", "K", "V");
+    EXPECT_THROW(Ini.WriteString("S", "K", "two\r\nlines"), EIniFileException);
+    EXPECT_THROW(Ini.WriteString("S", "a=b", "x"), EIniFileException);
+    EXPECT_EQ(Ini.ReadString("S", "K", ""), "V");
+    EXPECT_EQ(Ini.ReadKeyNames("S"), (std::vector<std::string>{"K"}));
+
+    const std::string File = SandboxFile("missing-folder/settings.ini");
+    TMemIniFile Lost(File);
+    Lost.WriteString("S", "K", "V");
+    try {
+        Lost.UpdateFile();
+        FAIL() << "nothing raised";
+    } catch (const EIniFileException& E) {
+        EXPECT_EQ(E.GetMessage(), "Unable to write to " + File);
+    }
 }
 
 TEST(TRegistryIniFile, SectionsAreSubKeysWithTypedValues)

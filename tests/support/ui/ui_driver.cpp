@@ -4,6 +4,7 @@
 #include "platform/classes/button.h"
 #include "platform/classes/message_dialog.h"
 #include "platform/classes/text_case.h"
+#include "platform/system/context_help.h"
 #include "platform/system/keyboard.h"
 #include "platform/system/mouse.h"
 #include "platform/system/timer.h"
@@ -160,6 +161,14 @@ void DoubleClick(TControl* Control, std::optional<TPoint> At)
 void RightClick(TControl* Control, std::optional<TPoint> At)
 {
     Button(VK_RBUTTON, Control, At, 1);
+}
+
+bool WhatsThisClick(TControl* Control, std::optional<TPoint> At)
+{
+    TCustomForm* form = GetParentForm(Control);
+    const bool asked = form && ContextHelpClick(form->GetHandle(), ScreenPoint(Control, At));
+    Pump();
+    return asked;
 }
 
 void Drag(TControl* Control, TPoint From, TPoint To, int Steps)

@@ -35,6 +35,9 @@ void MoveMouse(TControl* Control, std::optional<TPoint> At = std::nullopt);
 void Click(TControl* Control, std::optional<TPoint> At = std::nullopt);
 void DoubleClick(TControl* Control, std::optional<TPoint> At = std::nullopt);
 void RightClick(TControl* Control, std::optional<TPoint> At = std::nullopt);
+// The form's title-bar help button, then a click on Control: false when the
+// form has no help button.
+bool WhatsThisClick(TControl* Control, std::optional<TPoint> At = std::nullopt);
 // Press at From, move in Steps to To, release there (client points).
 void Drag(TControl* Control, TPoint From, TPoint To, int Steps = 4);
 

@@ -1,0 +1,122 @@
+// Reading and writing a full recent list (99 expressions of 4 KB with line
+// breaks and "|", and "(All)") against a plain read and write of the same
+// bytes; and a file claiming a count of 2147483647 against one claiming 100.
+#include "bench_support.h"
+
+#include "host/recent_expressions.h"
+#include "host/server_module.h"
+#include "platform/classes/mem_ini_file.h"
+#include "platform/classes/registry_ini_file.h"
+#include "platform/system/files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+class TBenchModule : public TServerModule {
+public:
+    using TServerModule::TServerModule;
+
+protected:
+    TServerDocument* NewDocument(const std::string&, const std::string&) override { return nullptr; }
+};
+
+std::string Expression(int K)
+{
+    std::string text;
+    while (text.size() < 4096)
+        text += "sig_" + std::to_string(K) + " = '1' | clk'event\r\n";
+    return text;
+}
+
+std::string ReadAll(const std::string& Name)
+{
+    std::ifstream in(Name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void BM_RecentListReadAndWrite(benchmark::State& State)
+{
+    const TInterfacePtr<IServerModule> module(NewObject<TBenchModule>(nullptr, "Bench"));
+    TRecentExpressionList& library = *GetRecentExpressions();
+    for (int k = 1; k < TRecentExpressionList::Capacity; ++k)
+        library.Add(Expression(k), "description " + std::to_string(k));
+    library.Save();
+    const std::string file = library.RecentFileName();
+    const std::string bytes = ReadAll(file);
+
+    for (auto _ : State) {
+        // Every file this system writes goes through the atomic replace, so
+        // the plain read and write is the system's own; a stream write
+        // without it is shown beside.
+        const double plain = MedianMs(9, [&] {
+            std::string read;
+            ReadFileBytes(file, read);
+            WriteFileAtomically(file + ".copy", read);
+        });
+        const double streamed = MedianMs(9, [&] {
+            const std::string read = ReadAll(file);
+            std::ofstream(file + ".copy", std::ios::binary).write(read.data(), static_cast<std::streamsize>(read.size()));
+        });
+        std::optional<TRecentExpressionList> list;
+        std::vector<double> times;
+        for (int i = 0; i < 10; ++i) {
+            const auto start = TClock::now();
+            list.emplace();
+            list->Save();
+            if (i > 0)
+                times.push_back(MsSince(start));
+            list.reset(); // saves once more, outside the timing
+        }
+        const double listed = Median(times);
+        // Where the saving goes: the registry copy and the file's own INI.
+        const double registryCopy = MedianMs(5, [&] {
+            TRegistryIniFile registry("Software\\Vorstal\\Pelorwin");
+            library.SaveTo(registry);
+        });
+        const double fileIni = MedianMs(5, [&] {
+            TMemIniFile ini(file);
+            library.SaveTo(ini);
+            ini.UpdateFile();
+        });
+        std::printf("saving: registry copy %.2f ms, recent file %.2f ms\n", registryCopy, fileIni);
+        const auto countFile = [&](const std::string& Count) {
+            std::string text = bytes;
+            const std::string key = "RecentExpressionCount=100";
+            text.replace(text.find(key), key.size(), "RecentExpressionCount=" + Count);
+            std::ofstream(file, std::ios::binary) << text;
+            std::vector<double> loads;
+            for (int i = 0; i < 10; ++i) {
+                list.reset(); // its saving is left out of the timing
+                const auto start = TClock::now();
+                list.emplace();
+                if (i > 0)
+                    loads.push_back(MsSince(start));
+            }
+            return Median(loads);
+        };
+        const double loadHundred = countFile("100");
+        const double loadHuge = countFile("2147483647");
+        list.reset();
+        std::ofstream(file, std::ios::binary) << bytes;
+
+        State.counters["plain_ms"] = plain;
+        State.counters["list_ms"] = listed;
+        State.counters["list_per_plain"] = listed / plain;
+        State.counters["huge_per_hundred"] = loadHuge / loadHundred;
+        State.counters["list_per_stream"] = listed / streamed;
+        std::printf("file %zu bytes: plain read+atomic write %.2f ms (stream write %.2f ms), list read+save %.2f ms "
+                    "(%.2fx, bar 4; %.2fx the stream write); load claiming 100 %.2f ms, claiming 2147483647 %.2f ms "
+                    "(%.2fx, bar 2)\n",
+                    bytes.size(), plain, streamed, listed, listed / plain, listed / streamed, loadHundred, loadHuge,
+                    loadHuge / loadHundred);
+    }
+}
+BENCHMARK(BM_RecentListReadAndWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,104 @@
+// A dialog of 500 controls loaded from its layout, then 500 more inserted
+// one by one: the time its theming takes, against theming 1,000 controls
+// once.
+#include "bench_support.h"
+
+#include "host/server_dialog.h"
+#include "platform/classes/form_resource.h"
+#include "platform/classes/label.h"
+#include "platform/classes/theme_control.h"
+#include "platform/classes/themed_controls.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Times every theming call the dialog makes.
+class TBenchDialog : public TServerDialog {
+    DECLARE_CLASS(TBenchDialog, TServerDialog)
+public:
+    using TServerDialog::TServerDialog;
+    static inline double ThemingMs = 0;
+    static inline int ThemingCalls = 0;
+
+    void ThemeControl(TComponent* Component) override
+    {
+        const auto start = TClock::now();
+        TServerDialog::ThemeControl(Component);
+        ThemingMs += MsSince(start);
+        ++ThemingCalls;
+    }
+};
+
+std::string Layout(const char* Root, int Controls)
+{
+    std::string text = "object " + std::string(Root).substr(1) + ": " + Root + "\n  Width = 800\n  Height = 600\n";
+    for (int i = 0; i < Controls; ++i) {
+        const bool label = i % 2 == 0;
+        text += std::string("  object C") + std::to_string(i) + (label ? ": TLabel\n" : ": TTeThemeCheckBox\n");
+        text += "    Left = " + std::to_string(i % 40 * 20) + "\n    Top = " + std::to_string(i / 40 * 20) + "\n";
+        text += "    Font.Color = clGrayText\n  end\n";
+    }
+    return text + "end\n";
+}
+
+std::unique_ptr<TBenchDialog> LoadAndInsert()
+{
+    std::unique_ptr<TBenchDialog> form(NewObject<TBenchDialog>(nullptr));
+    for (int i = 0; i < 500; ++i) {
+        TControl* control = i % 2 ? static_cast<TControl*>(new TTeThemeCheckBox(form.get())) : new TLabel(form.get());
+        control->SetParent(form.get());
+    }
+    return form;
+}
+
+void BM_ThemingOnLoadAndInsert(benchmark::State& State)
+{
+    RegisterFormResource(TBenchDialog::StaticClass(), Layout("TBenchDialog", 500));
+    for (auto _ : State) {
+        std::vector<double> runs;
+        for (int i = 0; i < 10; ++i) {
+            TBenchDialog::ThemingMs = 0;
+            TBenchDialog::ThemingCalls = 0;
+            LoadAndInsert();
+            runs.push_back(TBenchDialog::ThemingMs);
+        }
+        const double theming = Median(runs);
+
+        // The same controls on a plain form: half of them grey, as loaded,
+        // made grey again before each run.
+        TForm thousand(nullptr);
+        std::vector<TControl*> grey;
+        for (int i = 0; i < 1000; ++i) {
+            TControl* control = i % 2 ? static_cast<TControl*>(new TTeThemeCheckBox(&thousand)) : new TLabel(&thousand);
+            control->SetParent(&thousand);
+            if (i < 500)
+                grey.push_back(control);
+        }
+        TTeThemeEngine engine(nullptr);
+        std::vector<double> onceRuns;
+        for (int run = 0; run < 10; ++run) {
+            for (TControl* control : grey) {
+                control->GetFont()->SetColor(clGrayText);
+                control->GetFont()->SetName("Tahoma");
+            }
+            const auto start = TClock::now();
+            ThemeControl(&thousand, &engine);
+            if (run > 0)
+                onceRuns.push_back(MsSince(start));
+        }
+        const double once = Median(onceRuns);
+
+        State.counters["theming_ms"] = theming;
+        State.counters["theming_calls"] = TBenchDialog::ThemingCalls;
+        State.counters["theming_per_once"] = theming / once;
+        std::printf("500 loaded + 500 inserted: %d theming calls, %.3f ms; theming 1,000 once %.3f ms (%.2fx, bar 1.2)\n",
+                    TBenchDialog::ThemingCalls, theming, once, theming / once);
+    }
+}
+BENCHMARK(BM_ThemingOnLoadAndInsert)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
