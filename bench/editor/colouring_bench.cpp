@@ -1,6 +1,8 @@
 // Colouring a large VHDL file through the syntax parser and the text
 // source's lazy parsing, against a plain read-and-split of the same bytes.
 // The colouring should cost at most five times the split.
+#include "vhdl_corpus.h"
+
 #include "editor/syntax_parser.h"
 #include "editor/syntax_scheme.h"
 #include "platform/classes/string_stream.h"
@@ -14,36 +16,6 @@
 #include <sstream>
 
 namespace {
-
-const std::filesystem::path DataFolder = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-
-std::string ReadFile(const std::filesystem::path& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// The examples repeated to at least 200,000 lines.
-const std::string& Corpus(Integer& LineCount)
-{
-    static Integer lines = 0;
-    static const std::string text = [] {
-        std::string one;
-        for (const char* name : {"counter.vhd", "utilities.vhd", "counter_tb.vhd"})
-            one += ReadFile(DataFolder / "examples" / name);
-        const auto perCopy = Integer(std::count(one.begin(), one.end(), '\n'));
-        std::string all;
-        while (lines < 200000) {
-            all += one;
-            lines += perCopy;
-        }
-        return all;
-    }();
-    LineCount = lines;
-    return text;
-}
 
 void Split(const std::string& Text)
 {
