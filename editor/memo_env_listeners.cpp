@@ -30,10 +30,10 @@ void RemoveMemoEnvListener(TObject* Listener)
 void NotifyMemoEnvListeners()
 {
     const std::vector<TObject*> snapshot = Listeners();
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
-        if (std::find(Listeners().begin(), Listeners().end(), *it) != Listeners().end()) {
+    for (TObject* listener : snapshot)
+        if (std::find(Listeners().begin(), Listeners().end(), listener) != Listeners().end()) {
             TMessage msg;
             msg.Msg = CM_ENVOPTIONSCHANGED;
-            (*it)->Dispatch(msg);
+            listener->Dispatch(msg);
         }
 }

@@ -11,6 +11,6 @@ constexpr Cardinal CM_ENVOPTIONSCHANGED = 0x81F;
 
 void AddMemoEnvListener(TObject* Listener);
 void RemoveMemoEnvListener(TObject* Listener);
-// Dispatches CM_ENVOPTIONSCHANGED to every listener, newest first; a
-// listener may leave meanwhile.
+// Dispatches CM_ENVOPTIONSCHANGED to every listener once, in the order they
+// joined; one that left meanwhile is skipped.
 void NotifyMemoEnvListeners();

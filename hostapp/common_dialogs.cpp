@@ -4,6 +4,8 @@
 #include "host/parameter_list.h"
 #include "platform/classes/text_case.h"
 
+#include <cstring>
+
 namespace {
 
 std::optional<std::string> Next(std::deque<std::optional<std::string>>& Answers)
@@ -19,6 +21,14 @@ std::optional<std::string> Next(std::deque<std::optional<std::string>>& Answers)
 
 bool TCommonDialogScript::Run(char* Parameters, int BufferSize)
 {
+    if (!TextAnswers.empty()) {
+        const std::string reply = std::move(TextAnswers.front());
+        TextAnswers.pop_front();
+        if (!Parameters || BufferSize <= 0 || reply.size() >= static_cast<std::size_t>(BufferSize))
+            return false;
+        std::memcpy(Parameters, reply.c_str(), reply.size() + 1);
+        return true;
+    }
     TParameterList list;
     list.Parse(ReadBuffer(Parameters, BufferSize));
     std::string dialog;

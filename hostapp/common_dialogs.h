@@ -12,6 +12,9 @@ public:
     // Queues the answer of the next dialog of that kind; nullopt cancels it.
     void AnswerFileDialog(std::optional<std::string> Path) { FileAnswers.push_back(std::move(Path)); }
     void AnswerColorDialog(std::optional<std::string> Color) { ColorAnswers.push_back(std::move(Color)); }
+    // The next dialog of any kind writes Reply into the buffer as it stands,
+    // as a host that spells its answer its own way would.
+    void AnswerWithText(std::string Reply) { TextAnswers.push_back(std::move(Reply)); }
 
     // Answers the dialog that Parameters ask for ("Dialog=FileOpenSave" or
     // "Dialog=Color") into the parameter buffer, within BufferSize: Result
@@ -22,4 +25,5 @@ public:
 private:
     std::deque<std::optional<std::string>> FileAnswers;
     std::deque<std::optional<std::string>> ColorAnswers;
+    std::deque<std::string> TextAnswers;
 };

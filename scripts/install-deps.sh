@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build ccache lld libgtest-dev libgmock-dev libbenchmark-dev
           libfreetype-dev libfontconfig1-dev fonts-dejavu-core fonts-liberation2
-          libpng-dev libx11-dev)
+          libpng-dev libx11-dev libxrandr-dev libxfixes-dev libxtst-dev xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "foundation/simple_parser.h"
 #include "platform/classes/path_text.h"
 #include "platform/classes/text_case.h"
+#include "textsource/code_templates.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 
@@ -30,6 +31,7 @@ TCustomMemoSource::TCustomMemoSource(TComponent* AOwner)
       UndoList(std::make_unique<TUndoList>()),
       RedoList(std::make_unique<TUndoList>())
 {
+    CodeTemplates = std::make_unique<TMemoCodeTemplates>(this);
     InternalStrings->OnGetTabString = TGetTabStringEvent::Bind<&TCustomMemoSource::ExpandTabs>(this);
     MemoSourceList().push_back(this);
 }
@@ -119,6 +121,11 @@ TCustomMemoSource* TCustomMemoSource::FindMemoSource(const std::string& Name)
         if (SameText(source->ObjectName, Name))
             return source;
     return nullptr;
+}
+
+const std::vector<TCustomMemoSource*>& TCustomMemoSource::GetMemoSourceList()
+{
+    return MemoSourceList();
 }
 
 bool TCustomMemoSource::GetOverwriteMode() const

@@ -1,6 +1,7 @@
 // The published properties of the text source, in stream order.
 #include "foundation/simple_parser.h"
 #include "platform/classes/strings.h"
+#include "textsource/code_templates.h"
 #include "textsource/memo_source.h"
 #include "textsource/source_strings.h"
 
@@ -22,6 +23,8 @@ BEGIN_PUBLISHED(TMemoSource)
     PROPERTY(ReadOnly, GetReadOnly, SetReadOnly),
     PROPERTY(BlockIndent, GetBlockIndent, SetBlockIndent).Default(1),
     PROPERTY(SpacesInTab, GetSpacesInTab, SetSpacesInTab),
+    PROPERTY(CodeTemplates, GetCodeTemplates, SetCodeTemplates),
+    PROPERTY(TemplatesType, GetTemplatesType, SetTemplatesType),
     PROPERTY(HighlightUrls, GetHighlightUrls, SetHighlightUrls),
     PROPERTY(BlockOption, GetBlockOption, SetBlockOption).Default(bkBoth),
     PROPERTY(OutFormat, GetOutFormat, SetOutFormat).Default(ofWindows),
@@ -30,4 +33,5 @@ BEGIN_PUBLISHED(TMemoSource)
     PROPERTY(OnGetBackupName, OnGetBackupName, OnGetBackupName),
     PROPERTY(OnGetSelectionType, OnGetSelectionType, OnGetSelectionType),
     PROPERTY(OnPasteFromClipboard, OnPasteFromClipboard, OnPasteFromClipboard),
+    PROPERTY(UseGlobalOptions, GetUseGlobalOptions, SetUseGlobalOptions),
 END_PUBLISHED

@@ -27,11 +27,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TLineRun;
 class Exception;
 class TCustomForm;
 class TInternalStrings;
+class TMemoCodeTemplates;
 class TExternalStrings;
 class TSearchOptions;
 class TSelectionStrings;
@@ -205,6 +207,8 @@ public:
     virtual void RenameObject(const std::string& NewName) { SetObjectName(NewName); }
     // The first live source with that object name, ignoring case.
     static TCustomMemoSource* FindMemoSource(const std::string& Name);
+    // Every live source, oldest first.
+    static const std::vector<TCustomMemoSource*>& GetMemoSourceList();
 
     // One insert/overwrite mode for every source; a change notifies the
     // views of the source it went through.
@@ -253,6 +257,8 @@ public:
     Integer GetUndoLimit() const { return UndoLimit; }
     void SetUndoLimit(Integer Value);
     bool IsModifiedSinceSave() const;
+    // ClearUndo for the views (loading, EM_EMPTYUNDOBUFFER).
+    void EmptyUndoBuffer() { ClearUndo(); }
     // The list new records go to, and the other one.
     const TUndoList& GetUndoList() const { return *(UndoSwapped ? RedoList : UndoList); }
     const TUndoList& GetRedoList() const { return *(UndoSwapped ? UndoList : RedoList); }
@@ -376,6 +382,18 @@ public:
     void MatchBracketForward();
     void MatchBracketBackward();
     void MatchBracket();
+
+    // --- Global options and code templates (memo_source_templates.cpp) ----
+    TMemoCodeTemplates* GetCodeTemplates() const { return CodeTemplates.get(); }
+    void SetCodeTemplates(TMemoCodeTemplates* Value);
+    // "None" at first; only names registered as template sets are taken.
+    const std::string& GetTemplatesType() const { return TemplatesType; }
+    void SetTemplatesType(const std::string& Value);
+    bool GetUseGlobalOptions() const { return UseGlobalOptions; }
+    // Switching on takes the global text-source options at once.
+    virtual void SetUseGlobalOptions(bool Value);
+    // Copies the global text-source options into this source's settings.
+    void TakeGlobalOptions();
 
     // --- Views -------------------------------------------------------------
     // The view that last had the focus; only it scrolls to the cursor. The
@@ -607,6 +625,9 @@ private:
     bool QuickLoad = false;
     std::string ObjectName;
     std::string OldObjectName;
+    std::unique_ptr<TMemoCodeTemplates> CodeTemplates;
+    std::string TemplatesType = "None";
+    bool UseGlobalOptions = false;
 
     // The current update.
     Integer UpdateCount = 0;

@@ -4,16 +4,10 @@
 #include "vhdl_corpus.h"
 
 #include "editor/syntax_parser.h"
-#include "editor/syntax_scheme.h"
 #include "platform/classes/string_stream.h"
 #include "textsource/text_source.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -38,21 +32,12 @@ void Colour(const std::string& Text, TSyntaxParser& Parser)
     source.SetSyntaxParser(nullptr);
 }
 
-double Seconds(const std::function<void()>& Run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    Run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_ColourVersusSplit(benchmark::State& State)
 {
     Integer lines = 0;
-    const std::string& text = Corpus(lines);
+    const std::string& text = VhdlCorpus(lines);
     TSyntaxParser parser(nullptr);
-    TSyntaxScheme scheme;
-    scheme.LoadFromFile((DataFolder / "System" / "Languages" / "VHDL.syn").string());
-    parser.SetSyntaxScheme(&scheme);
+    LoadVhdlScheme(parser);
     double split = 0;
     double colour = 0;
     for (auto _ : State) {

@@ -1,15 +1,19 @@
-// The VHDL corpus of the editor benchmarks: the examples of data/ repeated
-// to at least 200,000 lines. The folder is found from this source's path as
-// the compiler saw it: run the benchmarks from the build folder when that
-// path is relative.
+// The VHDL examples repeated to 200,000 lines, and the shipped VHDL scheme,
+// as the editor benchmarks colour them.
 #pragma once
 
 #include "platform/classes/types.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
-extern const std::filesystem::path DataFolder;
+class TSyntaxParser;
 
-std::string ReadFile(const std::filesystem::path& Path);
-const std::string& Corpus(Integer& LineCount);
+std::filesystem::path DataFolder();
+// The examples repeated to at least 200,000 lines; LineCount gets the count.
+const std::string& VhdlCorpus(Integer& LineCount);
+// Gives Parser the shipped VHDL scheme.
+void LoadVhdlScheme(TSyntaxParser& Parser);
+
+double Seconds(const std::function<void()>& Run);

@@ -5,7 +5,6 @@
 #include "vhdl_corpus.h"
 
 #include "editor/syntax_parser.h"
-#include "editor/syntax_scheme.h"
 #include "platform/classes/string_stream.h"
 #include "textsource/text_source.h"
 
@@ -44,11 +43,9 @@ double KeystrokeMs(TCustomMemoSource& Source)
 void BM_ColouredDeleteAndUndo(benchmark::State& State)
 {
     Integer lines = 0;
-    const std::string& text = Corpus(lines);
+    const std::string& text = VhdlCorpus(lines);
     TSyntaxParser parser(nullptr);
-    TSyntaxScheme scheme;
-    scheme.LoadFromFile((DataFolder / "System" / "Languages" / "VHDL.syn").string());
-    parser.SetSyntaxScheme(&scheme);
+    LoadVhdlScheme(parser);
     for (auto _ : State) {
         std::vector<double> load, remove, undo, first, placed;
         for (int run = 0; run < 6; ++run) {

@@ -53,7 +53,12 @@ std::string TApplication::GetExeName() const
 
 bool TApplication::ProcessMessage(MSG& Msg)
 {
-    if (!PeekMessage(Msg, 0, 0, 0, PM_REMOVE))
+    return Take(Msg, 0);
+}
+
+bool TApplication::Take(MSG& Msg, HWND Within)
+{
+    if (!(Within ? PeekMessageWithin(Msg, Within, PM_REMOVE) : PeekMessage(Msg, 0, 0, 0, PM_REMOVE)))
         return false;
     if (Msg.message == WM_QUIT) {
         Terminated = true;
@@ -75,6 +80,13 @@ void TApplication::ProcessMessages()
 {
     MSG msg;
     while (ProcessMessage(msg)) {
+    }
+}
+
+void TApplication::ProcessMessagesWithin(HWND Root)
+{
+    MSG msg;
+    while (Take(msg, Root)) {
     }
 }
 

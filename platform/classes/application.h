@@ -50,6 +50,10 @@ public:
     // queue is empty.
     bool ProcessMessage(MSG& Msg);
     void ProcessMessages();
+    // Handles what is queued for Root and the windows inside it, and leaves
+    // every other message queued: a job that must not be re-entered (a
+    // print job) keeps only its progress form alive this way.
+    void ProcessMessagesWithin(HWND Root);
     // One message, or idle processing when there is none.
     void HandleMessage();
     // OnIdle, and the mouse-enter and mouse-leave notices.
@@ -72,6 +76,7 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    bool Take(MSG& Msg, HWND Within);
     void TrackMouseControl();
 
     HWND Handle = 0;

@@ -72,3 +72,36 @@ std::u16string Cp1252ToWide(std::string_view Text)
     }
     return result;
 }
+
+Integer WideCharToMultiByte(Cardinal CodePage, Cardinal Flags, const char16_t* Src, Integer SrcLength, char* Dst,
+                            Integer DstSize, const char* DefaultChar, bool* UsedDefaultChar)
+{
+    if ((CodePage != CP_ACP && CodePage != CP_WINDOWS_1252) || !Src || SrcLength < -1 || DstSize < 0 ||
+        (DstSize > 0 && !Dst))
+        return 0;
+    const std::u16string_view wide =
+        SrcLength == -1 ? std::u16string_view(Src, std::char_traits<char16_t>::length(Src) + 1)
+                        : std::u16string_view(Src, static_cast<size_t>(SrcLength));
+    std::string narrow = WideToCp1252(wide);
+    const char fill = DefaultChar ? *DefaultChar : '?';
+    bool usedDefault = false;
+    // A "?" the text did not hold stands for a character the page lacks.
+    for (size_t i = 0, w = 0; i < narrow.size(); ++i) {
+        const bool pair = w + 1 < wide.size() && wide[w] >= 0xD800 && wide[w] <= 0xDBFF && wide[w + 1] >= 0xDC00 &&
+                          wide[w + 1] <= 0xDFFF;
+        if (narrow[i] == '?' && wide[w] != u'?') {
+            narrow[i] = fill;
+            usedDefault = true;
+        }
+        w += pair ? 2 : 1;
+    }
+    if (UsedDefaultChar)
+        *UsedDefaultChar = usedDefault;
+    const auto needed = static_cast<Integer>(narrow.size());
+    if (DstSize == 0)
+        return needed;
+    if (needed > DstSize)
+        return 0;
+    std::memcpy(Dst, narrow.data(), narrow.size());
+    return needed;
+}

@@ -19,3 +19,15 @@ void CharToOemBuff(const char* Src, char* Dst, Cardinal Length);
 std::string WideToCp1252(std::u16string_view Text);
 std::string WideToCp1252(std::u32string_view Text);
 std::u16string Cp1252ToWide(std::string_view Text);
+
+// The system's ANSI code page, which is Windows-1252.
+constexpr Cardinal CP_ACP = 0;
+constexpr Cardinal CP_WINDOWS_1252 = 1252;
+
+// Src (SrcLength units; -1 for up to and including its terminating #0) in
+// Windows-1252, as WideToCp1252 gives it, into Dst of DstSize bytes.
+// Answers the bytes written; with DstSize 0, the bytes needed. 0 for
+// another code page, a negative size or a Dst too small (nothing written).
+// UsedDefaultChar, when given, tells whether some character became "?".
+Integer WideCharToMultiByte(Cardinal CodePage, Cardinal Flags, const char16_t* Src, Integer SrcLength, char* Dst,
+                            Integer DstSize, const char* DefaultChar, bool* UsedDefaultChar);

@@ -2,15 +2,20 @@
 
 #include "platform/classes/bevel.h"
 #include "platform/classes/class_registry.h"
+#include "platform/classes/combo_box.h"
 #include "platform/classes/data_module.h"
 #include "platform/classes/dx_edit.h"
 #include "platform/classes/frame.h"
+#include "platform/classes/header_control.h"
 #include "platform/classes/image.h"
 #include "platform/classes/label.h"
 #include "platform/classes/menus.h"
+#include "platform/classes/paint_box.h"
 #include "platform/classes/panel.h"
 #include "platform/classes/printer_setup_dialog.h"
 #include "platform/classes/progress_bar.h"
+#include "platform/classes/speed_button.h"
+#include "platform/classes/string_grid.h"
 #include "platform/classes/themed_controls.h"
 
 void RegisterControlClasses()
@@ -25,6 +30,7 @@ void RegisterControlClasses()
         TTeThemeCheckBox::StaticClass(), TTeRadioButton::StaticClass(), TTeGroupBox::StaticClass(),
         TTeRadioGroup::StaticClass(), TTeEdit::StaticClass(), TTeListBox::StaticClass(),
         TKsCustomTabControl::StaticClass(), TKsCustomTabSheet::StaticClass(), TdxEdit::StaticClass(),
-        TPrinterSetupDialog::StaticClass(),
+        TPrinterSetupDialog::StaticClass(), TPaintBox::StaticClass(), TComboBox::StaticClass(), TSpeedButton::StaticClass(),
+        THeaderControl::StaticClass(), TStringGrid::StaticClass(),
     });
 }

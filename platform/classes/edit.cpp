@@ -9,6 +9,7 @@
 #include "platform/system/window_styles.h"
 
 #include <algorithm>
+#include <string_view>
 
 TEdit::TEdit(TComponent* AOwner) : TCustomControl(AOwner)
 {
@@ -44,8 +45,15 @@ void TEdit::SelectAll()
 void TEdit::ReplaceSelection(const std::string& With)
 {
     std::string text = GetText();
-    text.replace(static_cast<std::size_t>(SelStart), static_cast<std::size_t>(SelLength), With);
-    const int caret = SelStart + static_cast<int>(With.size());
+    std::string_view insert = With;
+    if (MaxLength > 0) {
+        const int kept = static_cast<int>(text.size()) - SelLength;
+        insert = insert.substr(0, static_cast<std::size_t>(std::max(MaxLength - kept, 0)));
+        if (insert.empty() && !With.empty())
+            return; // full: the system's edit refuses the input and changes nothing
+    }
+    text.replace(static_cast<std::size_t>(SelStart), static_cast<std::size_t>(SelLength), insert);
+    const int caret = SelStart + static_cast<int>(insert.size());
     SetText(text);
     SetSelStart(caret);
 }
@@ -101,6 +109,7 @@ void TEdit::Dispatch(TMessage& Message)
 void TEdit::CMTextChanged(TMessage& Message)
 {
     SetSelStart(std::min(SelStart, static_cast<int>(GetText().size())));
+    Invalidate(); // the text shows as it changes, on a display too
     Change();
     inherited::Dispatch(Message);
 }
@@ -123,5 +132,6 @@ void TEdit::Paint()
 
 BEGIN_PUBLISHED(TEdit)
     PROPERTY(Text, GetText, SetText),
+    PROPERTY(MaxLength, GetMaxLength, SetMaxLength).Default(0),
     PROPERTY(OnChange, OnChange, OnChange),
 END_PUBLISHED

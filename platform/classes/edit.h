@@ -16,6 +16,10 @@ public:
     int GetSelLength() const { return SelLength; }
     void SetSelLength(int Value);
     void SelectAll();
+    // The most characters the user can enter (typing or replacing the
+    // selection); 0 for no limit. Text set by the program is not cut.
+    int GetMaxLength() const { return MaxLength; }
+    void SetMaxLength(int Value) { MaxLength = Value < 0 ? 0 : Value; }
 
     TNotifyEvent OnChange;
     void Dispatch(TMessage& Message) override;
@@ -27,12 +31,14 @@ protected:
     void KeyDown(Word& Key, TShiftState Shift) override;
     void KeyPress(char& Key) override;
     virtual void Change();
+    // Puts With in place of the selection, within MaxLength, the caret after it.
+    void ReplaceSelection(const std::string& With);
 
 private:
-    void ReplaceSelection(const std::string& With);
     void CMTextChanged(TMessage& Message);
     void WMGetDlgCode(TMessage& Message);
 
     int SelStart = 0;
     int SelLength = 0;
+    int MaxLength = 0;
 };

@@ -121,11 +121,30 @@ void TCustomForm::ShowingChanged()
     ShowWindow(GetHandle(), show ? SW_SHOW : SW_HIDE);
 }
 
+// Centring on a form falls back to the main form, then to the screen: a
+// plug-in's dialog owned by no form of its own library centres on the
+// screen.
 void TCustomForm::PlaceOnScreen()
 {
-    if (Position != poScreenCenter && Position != poDesktopCenter)
-        return;
-    SetBounds((Screen->GetWidth() - GetWidth()) / 2, (Screen->GetHeight() - GetHeight()) / 2, GetWidth(), GetHeight());
+    TRect area{0, 0, Screen->GetWidth(), Screen->GetHeight()};
+    switch (Position) {
+    case poScreenCenter:
+    case poDesktopCenter: break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+        TCustomForm* centre = Application->GetMainForm();
+        if (auto* owner = dynamic_cast<TCustomForm*>(GetOwner()); owner && Position == poOwnerFormCenter)
+            centre = owner;
+        if (centre && centre->HandleAllocated())
+            GetWindowRect(centre->GetHandle(), area);
+        else if (centre)
+            area = centre->GetBoundsRect();
+        break;
+    }
+    default: return;
+    }
+    SetBounds(area.Left + (area.Width() - GetWidth()) / 2, area.Top + (area.Height() - GetHeight()) / 2, GetWidth(),
+              GetHeight());
 }
 
 void TCustomForm::DoShow()

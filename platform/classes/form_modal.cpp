@@ -71,7 +71,8 @@ TModalResult TCustomForm::ShowModal()
 
 // Headless, nothing arrives by itself: when the queue runs dry before a
 // result is set, the form is recorded as unanswered (which fails the test)
-// and closed with mrCancel, without asking OnCloseQuery again.
+// and closed with mrCancel, without asking OnCloseQuery again. On a display
+// the loop waits for the user instead.
 void TCustomForm::AwaitModalResult()
 {
     RunModalHandler(GetHandle());
@@ -85,7 +86,7 @@ void TCustomForm::AwaitModalResult()
         if (Application->ProcessMessage(msg))
             continue;
         Application->Idle();
-        if (ModalResult == mrNone && !HasPendingMessages()) {
+        if (ModalResult == mrNone && !HasPendingMessages() && !WaitMessage()) {
             ReportUnansweredModal(TModalRecord{ClassName(), GetCaption(), GetModalText()});
             ModalResult = mrCancel;
             return;

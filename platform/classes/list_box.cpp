@@ -7,10 +7,16 @@
 #include "platform/classes/text_case.h"
 #include "platform/classes/text_measure.h"
 #include "platform/classes/typinfo.h"
+#include "platform/system/messages.h"
+#include "platform/system/window_proc.h"
+#include "platform/classes/control_messages.h"
+#include "platform/classes/canvas.h"
+#include "platform/classes/brush.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window_styles.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,21 +42,29 @@ TListBoxStrings::TListBoxStrings(TListBox* AListBox) : ListBox(AListBox)
 
 void TListBoxStrings::InsertObject(Integer Index, const std::string& S, TObject* AObject)
 {
-    inherited::InsertObject(Index, S, AObject);
-    ListBox->ItemInserted(Index);
+    PendingObject = AObject;
+    ListBox->Perform(LB_INSERTSTRING, static_cast<NativeUInt>(Index), reinterpret_cast<NativeInt>(S.c_str()));
 }
 
 Integer TListBoxStrings::AddObject(const std::string& S, TObject* AObject)
 {
-    const Integer index = inherited::AddObject(S, AObject);
-    ListBox->ItemInserted(index);
-    return index;
+    PendingObject = AObject;
+    return static_cast<Integer>(ListBox->Perform(LB_ADDSTRING, 0, reinterpret_cast<NativeInt>(S.c_str())));
 }
 
 void TListBoxStrings::Delete(Integer Index)
 {
-    inherited::Delete(Index);
-    ListBox->ItemDeleted(Index);
+    ListBox->Perform(LB_DELETESTRING, static_cast<NativeUInt>(Index), 0);
+}
+
+// Redrawing stays off for the whole bracket; the end shows the result once.
+void TListBoxStrings::SetUpdateState(bool Updating)
+{
+    if (!ListBox->HandleAllocated())
+        return;
+    SendMessage(ListBox->GetHandle(), WM_SETREDRAW, Updating ? 0 : 1, 0);
+    if (!Updating)
+        ListBox->Invalidate();
 }
 
 void TListBoxStrings::Clear()
@@ -93,6 +107,36 @@ void TListBox::ItemsCleared()
 {
     ItemIndex = -1;
     TopIndex = 0;
+    Invalidate();
+}
+
+// The default handling of the item messages: the change is stored.
+void TListBox::StoreItem(TMessage& Message)
+{
+    TObject* object = std::exchange(Items->PendingObject, nullptr);
+    const std::string text = Message.LParam ? reinterpret_cast<const char*>(Message.LParam) : "";
+    const auto index = static_cast<Integer>(static_cast<NativeInt>(Message.WParam));
+    switch (Message.Msg) {
+    case LB_ADDSTRING: Message.Result = Items->TStringList::AddObject(text, object); break;
+    case LB_INSERTSTRING:
+        Items->TStringList::InsertObject(index, text, object);
+        Message.Result = index;
+        break;
+    default:
+        Items->TStringList::Delete(index);
+        ItemDeleted(index);
+        Message.Result = GetCount();
+        return;
+    }
+    ItemInserted(static_cast<int>(Message.Result));
+}
+
+void TListBox::SetStyle(TListBoxStyle Value)
+{
+    if (Value == Style)
+        return;
+    Style = Value;
+    RecreateWnd();
     Invalidate();
 }
 
@@ -156,6 +200,10 @@ void TListBox::CreateParams(TCreateParams& Params)
 {
     inherited::CreateParams(Params);
     Params.Style |= LBS_NOTIFY | LBS_HASSTRINGS;
+    if (Style == lbOwnerDrawFixed)
+        Params.Style |= LBS_OWNERDRAWFIXED;
+    else if (Style == lbOwnerDrawVariable)
+        Params.Style |= LBS_OWNERDRAWVARIABLE;
     if (GetSorted())
         Params.Style |= LBS_SORT;
 }
@@ -223,6 +271,7 @@ void TListBox::Dispatch(TMessage& Message)
         Message.Result = found < 0 ? LB_ERR : found;
         return;
     }
+    case CN_DRAWITEM: CNDrawItem(Message); return;
     default: inherited::Dispatch(Message);
     }
 }
@@ -236,6 +285,9 @@ void TListBox::DefaultHandler(TMessage& Message)
     case WM_CHAR: CharSearch(Message); return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: MouseSelect(Message); return;
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+    case LB_DELETESTRING: StoreItem(Message); return;
     default: inherited::DefaultHandler(Message);
     }
 }
@@ -287,6 +339,18 @@ void TListBox::Paint()
     for (int i = TopIndex; i < GetCount() && (i - TopIndex) * h < client.Bottom; ++i) {
         const TRect row = ItemRect(i);
         const bool selected = i == ItemIndex;
+        if (Style != lbStandard) {
+            DRAWITEMSTRUCT item;
+            item.CtlType = ODT_LISTBOX;
+            item.itemID = static_cast<UINT>(i);
+            item.itemState = (selected ? ODS_SELECTED : 0) | (selected && Focused() ? ODS_FOCUS : 0) |
+                             (GetEnabled() ? 0 : ODS_DISABLED);
+            item.hwndItem = GetHandle();
+            item.hDC = canvas->GetHandle();
+            item.rcItem = row;
+            Perform(CN_DRAWITEM, 0, reinterpret_cast<NativeInt>(&item));
+            continue;
+        }
         if (selected)
             FillWith(canvas, row, clHighlight);
         canvas->GetFont()->SetColor(selected ? clHighlightText : GetFont()->GetColor());
@@ -295,8 +359,44 @@ void TListBox::Paint()
     }
 }
 
+// The row's colours are preset for its state, so a handler that only
+// fills and writes shows the selection.
+void TListBox::CNDrawItem(TMessage& Message)
+{
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam);
+    TOwnerDrawState state;
+    if (item.itemState & ODS_SELECTED)
+        state.Include(odSelected);
+    if (item.itemState & ODS_FOCUS)
+        state.Include(odFocused);
+    if (item.itemState & ODS_DISABLED)
+        state.Include(odDisabled);
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    canvas->GetBrush()->SetColor(state.Contains(odSelected) ? clHighlight : GetColor());
+    canvas->GetBrush()->SetStyle(bsSolid);
+    canvas->GetFont()->SetColor(state.Contains(odSelected) ? clHighlightText : GetFont()->GetColor());
+    DrawItem(static_cast<int>(item.itemID), item.rcItem, state);
+    Message.Result = 1;
+}
+
+void TListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
+{
+    if (OnDrawItem.Assigned()) {
+        OnDrawItem(this, Index, Rect, State);
+        return;
+    }
+    TCanvas* canvas = GetCanvas();
+    canvas->FillRect(Rect);
+    canvas->TextOut(Rect.Left + 2, Rect.Top, Items->Get(Index));
+}
+
+PUBLISH_ENUM(TListBoxStyle, lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable)
+
 BEGIN_PUBLISHED(TListBox)
     PROPERTY(ItemHeight, GetItemHeight, SetItemHeight),
     PROPERTY(Items, GetItems, SetItems),
     PROPERTY(Sorted, GetSorted, SetSorted).Default(false),
+    PROPERTY(Style, GetStyle, SetStyle).Default(lbStandard),
+    PROPERTY(OnDrawItem, OnDrawItem, OnDrawItem),
 END_PUBLISHED

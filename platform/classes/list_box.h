@@ -2,7 +2,11 @@
 // none), keyboard and mouse selection, prefix search and its own item
 // messages (LB_FINDSTRING, LB_FINDSTRINGEXACT). OnClick runs when the user
 // selects (a click, or a key that moves the selection); OnKeyDown and
-// OnKeyPress see a key before the list box's own handling.
+// OnKeyPress see a key before the list box's own handling. Items are added
+// and deleted through LB_ADDSTRING, LB_INSERTSTRING and LB_DELETESTRING, so
+// a descendant sees each change as the system's list box would; an update
+// bracket of the items turns the window's redrawing off (WM_SETREDRAW).
+// Owner-drawn styles paint each row through CN_DRAWITEM and DrawItem.
 #pragma once
 
 #include "platform/classes/string_list.h"
@@ -11,6 +15,11 @@
 #include <memory>
 
 class TListBox;
+
+enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
+enum TOwnerDrawStateFlag { odSelected, odGrayed, odDisabled, odChecked, odFocused };
+using TOwnerDrawState = TSet<TOwnerDrawStateFlag>;
+using TDrawItemEvent = TEvent<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)>;
 
 // The list box's items; inserting and deleting keep the selection on its
 // item, as the system's list box does.
@@ -24,8 +33,13 @@ public:
     void Delete(Integer Index) override;
     void Clear() override;
 
+protected:
+    void SetUpdateState(bool Updating) override;
+
 private:
+    friend class TListBox;
     TListBox* ListBox;
+    TObject* PendingObject = nullptr; // the object of the item being added
 };
 
 class TListBox : public TCustomControl {
@@ -56,6 +70,10 @@ public:
     int ItemAtPos(TPoint Pos, bool Existing);
     TRect ItemRect(int Index) const;
     void Clear() { Items->Clear(); }
+    TListBoxStyle GetStyle() const { return Style; }
+    void SetStyle(TListBoxStyle Value);
+
+    TDrawItemEvent OnDrawItem;
 
     // The first item from Start + 1 on (wrapping) that begins with Prefix or
     // equals Text, ignoring case; -1 when none. Start -1 searches from the
@@ -71,6 +89,10 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void Paint() override;
     bool TakesFocusOnClick() const override { return true; }
+    // Paints one owner-drawn row on the canvas, whose brush and font colour
+    // are preset for the row's state: OnDrawItem, else the row filled and
+    // its text drawn.
+    virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
 
 private:
     friend class TListBoxStrings;
@@ -85,9 +107,12 @@ private:
     void KeyNavigate(TMessage& Message);
     void CharSearch(TMessage& Message);
     void MouseSelect(TMessage& Message);
+    void StoreItem(TMessage& Message);
+    void CNDrawItem(TMessage& Message);
 
     std::unique_ptr<TListBoxStrings> Items;
     int ItemIndex = -1;
     int TopIndex = 0;
     int ItemHeight = 0; // 0: the font's line height
+    TListBoxStyle Style = lbStandard;
 };

@@ -39,6 +39,11 @@ std::vector<std::string> TMemIniFile::ReadKeyNames(const std::string& Section)
     return Profile.KeyNames(Section);
 }
 
+std::vector<std::pair<std::string, std::string>> TMemIniFile::ReadSectionValues(const std::string& Section) const
+{
+    return Profile.SectionValues(Section);
+}
+
 std::vector<std::string> TMemIniFile::ReadSectionNames() const
 {
     return Profile.SectionNames();

@@ -20,6 +20,9 @@ public:
     void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value) override;
     std::vector<std::string> ReadKeyNames(const std::string& Section) override;
     std::vector<std::string> ReadSectionNames() const;
+    // Every key of the section with its value, in file order, duplicates
+    // included, read in one pass.
+    std::vector<std::pair<std::string, std::string>> ReadSectionValues(const std::string& Section) const;
     void DeleteKey(const std::string& Section, const std::string& Ident);
     void EraseSection(const std::string& Section) override;
     // Writes the whole file through a temporary file and a rename; on failure

@@ -1,5 +1,5 @@
-// BMP files: reading the uncompressed forms, writing 24-bit colour and
-// 1-bit monochrome.
+// BMP files: reading the uncompressed and the run-length encoded forms,
+// writing 24-bit colour and 1-bit monochrome.
 #include "platform/system/bitmaps.h"
 
 #include "platform/system/gdi_table.h"
@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
 constexpr long long MaxPixels = 1LL << 26;
+constexpr std::uint32_t BI_RLE8 = 1;
+constexpr std::uint32_t BI_RLE4 = 2;
 
 std::uint32_t U16(std::span<const std::uint8_t> D, std::size_t At)
 {
@@ -70,8 +72,11 @@ std::string ReadHeader(std::span<const std::uint8_t> D, Header& H)
     H.PaletteAt = FileHeaderSize + infoSize;
     if (H.Bits != 1 && H.Bits != 4 && H.Bits != 8 && H.Bits != 24 && H.Bits != 32)
         return "unsupported bits per pixel";
-    if (H.Compression != 0)
+    const bool rle = (H.Compression == BI_RLE8 && H.Bits == 8) || (H.Compression == BI_RLE4 && H.Bits == 4);
+    if (H.Compression != 0 && !rle)
         return "compressed BMP files are not supported";
+    if (rle && H.Height < 0)
+        return "a run-length encoded BMP file cannot be top-down";
     if (H.Width <= 0 || H.Height == 0 || H.Height == INT32_MIN ||
         static_cast<long long>(H.Width) * std::abs(static_cast<long long>(H.Height)) > MaxPixels)
         return "bad BMP dimensions";
@@ -80,7 +85,7 @@ std::string ReadHeader(std::span<const std::uint8_t> D, Header& H)
     if (H.Bits <= 8 && H.PaletteAt + H.PaletteCount * H.PaletteEntrySize > D.size())
         return "truncated BMP palette";
     const std::size_t stride = (static_cast<std::size_t>(H.Width) * H.Bits + 31) / 32 * 4;
-    if (H.PixelsAt > D.size() || stride * std::abs(H.Height) > D.size() - H.PixelsAt)
+    if (H.PixelsAt > D.size() || (!rle && stride * std::abs(H.Height) > D.size() - H.PixelsAt))
         return "truncated BMP pixels";
     return {};
 }
@@ -91,9 +96,127 @@ std::uint32_t Entry(std::span<const std::uint8_t> D, const Header& H, std::size_
     return (D[at + 2] << 16) | (D[at + 1] << 8) | D[at];
 }
 
+// Decodes the runs of an RLE8 or RLE4 file into palette colours, bottom row
+// first. Every run is checked against the row and the rows left before a
+// pixel is written; pixels the runs skip keep palette entry 0. Empty when
+// the data ends the bitmap soundly, else the reason.
+class TRleReader {
+public:
+    TRleReader(std::span<const std::uint8_t> D, const Header& H, std::vector<std::uint32_t>& Out)
+        : D(D), H(H), Out(Out), Rows(H.Height), At(H.PixelsAt)
+    {
+    }
+
+    std::string Read()
+    {
+        Out.assign(static_cast<std::size_t>(H.Width) * Rows, Entry(D, H, 0));
+        for (;;) {
+            if (At + 2 > D.size())
+                return Y >= Rows ? std::string() : "truncated RLE data";
+            const unsigned count = D[At], value = D[At + 1];
+            At += 2;
+            std::string error;
+            if (count > 0)
+                error = Run(count, value);
+            else if (value == 0)
+                error = NextLine();
+            else if (value == 1)
+                return {};
+            else if (value == 2)
+                error = Delta();
+            else
+                error = Absolute(value);
+            if (!error.empty())
+                return error;
+        }
+    }
+
+private:
+    bool Four() const { return H.Compression == BI_RLE4; }
+
+    std::string Room(unsigned Pixels) const
+    {
+        if (Y >= Rows)
+            return "RLE data past the end of the bitmap";
+        if (X + Pixels > static_cast<unsigned>(H.Width))
+            return "RLE run past the end of a row";
+        return {};
+    }
+
+    std::string Put(unsigned Index)
+    {
+        if (Index >= H.PaletteCount)
+            return "BMP palette index out of range";
+        Out[static_cast<std::size_t>(Rows - 1 - Y) * H.Width + X++] = Entry(D, H, Index);
+        return {};
+    }
+
+    // Index I of a run or absolute span: RLE4 alternates the high and low
+    // nibble of its byte.
+    static unsigned Nibble(unsigned Byte, unsigned I) { return I % 2 == 0 ? Byte >> 4 : Byte & 0x0F; }
+
+    std::string Run(unsigned Count, unsigned Value)
+    {
+        if (std::string e = Room(Count); !e.empty())
+            return e;
+        for (unsigned i = 0; i < Count; ++i)
+            if (std::string e = Put(Four() ? Nibble(Value, i) : Value); !e.empty())
+                return e;
+        return {};
+    }
+
+    std::string Absolute(unsigned Count)
+    {
+        const std::size_t bytes = Four() ? (Count + 1) / 2 : Count;
+        if (At + bytes > D.size())
+            return "truncated RLE data";
+        if (std::string e = Room(Count); !e.empty())
+            return e;
+        for (unsigned i = 0; i < Count; ++i) {
+            const unsigned index = Four() ? Nibble(D[At + i / 2], i) : D[At + i];
+            if (std::string e = Put(index); !e.empty())
+                return e;
+        }
+        At += bytes + bytes % 2; // spans end on a 16-bit boundary
+        return {};
+    }
+
+    std::string NextLine()
+    {
+        if (Y >= Rows)
+            return "RLE data past the end of the bitmap";
+        ++Y;
+        X = 0;
+        return {};
+    }
+
+    std::string Delta()
+    {
+        if (At + 2 > D.size())
+            return "truncated RLE data";
+        const unsigned dx = D[At], dy = D[At + 1];
+        At += 2;
+        if (Y + dy >= static_cast<unsigned>(Rows) || X + dx > static_cast<unsigned>(H.Width))
+            return "RLE delta past the end of the bitmap";
+        X += dx;
+        Y += static_cast<int>(dy);
+        return {};
+    }
+
+    std::span<const std::uint8_t> D;
+    const Header& H;
+    std::vector<std::uint32_t>& Out;
+    int Rows;
+    std::size_t At;
+    unsigned X = 0;
+    int Y = 0; // file rows from the bottom
+};
+
 // Empty when every pixel was read, else the reason.
 std::string ReadPixels(std::span<const std::uint8_t> D, const Header& H, std::vector<std::uint32_t>& Out)
 {
+    if (H.Compression != 0)
+        return TRleReader(D, H, Out).Read();
     const int rows = std::abs(H.Height);
     const std::size_t stride = (static_cast<std::size_t>(H.Width) * H.Bits + 31) / 32 * 4;
     Out.resize(static_cast<std::size_t>(H.Width) * rows);

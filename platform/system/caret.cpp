@@ -137,3 +137,17 @@ TCaretState GetCaretState() noexcept
     s.BlinkOn = s.Visible && ((GetClockMs() - c.PhaseStart) / t.BlinkMs) % 2 == 0;
     return s;
 }
+
+namespace pfsys {
+
+bool NextCaretBlink(std::uint64_t& At)
+{
+    const CaretTable& t = Carets();
+    if (!t.Exists || t.Current.HideCount != 0)
+        return false;
+    const std::uint64_t elapsed = GetClockMs() - t.Current.PhaseStart;
+    At = t.Current.PhaseStart + (elapsed / t.BlinkMs + 1) * t.BlinkMs;
+    return true;
+}
+
+} // namespace pfsys

@@ -6,6 +6,8 @@
 #include "platform/system/api.h"
 #include "platform/system/gdi_types.h"
 
+#include <cstdint>
+
 // Bitmap 0 is a solid caret, 1 a grey one. Replaces any caret the thread
 // has (the old owner loses it). The new caret is hidden, at (0, 0).
 PFSYS_API bool CreateCaret(HWND Owner, HBITMAP Bitmap, int Width, int Height) noexcept;
@@ -34,3 +36,8 @@ struct TCaretState {
     bool BlinkOn = false; // visible and in the on phase
 };
 PFSYS_API TCaretState GetCaretState() noexcept;
+
+namespace pfsys {
+// When a visible caret next changes its blink phase; false without one.
+bool NextCaretBlink(std::uint64_t& At);
+} // namespace pfsys

@@ -18,6 +18,8 @@ struct ClipboardState {
     DWORD Sequence = 0;
     std::map<UINT, std::string> Blocks;
     std::map<std::string, UINT, pfsys::NameLess> Registered;
+    pfsys::ClipboardLink* Link = nullptr;
+    bool ForeignPending = false; // another program's text not fetched yet
 };
 
 ClipboardState& Clip()
@@ -30,7 +32,29 @@ void EmptyLocked(ClipboardState& State, HWND NewOwner)
 {
     State.Blocks.clear();
     State.Owner = NewOwner;
+    State.ForeignPending = false;
     ++State.Sequence;
+}
+
+// Another program's text arrives when the clipboard is read, not when it
+// changes hands; the lock is not held while the display is asked.
+void FetchForeignText(ClipboardState& State)
+{
+    pfsys::ClipboardLink* link = nullptr;
+    {
+        const std::lock_guard Guard(State.Lock);
+        if (!State.ForeignPending || !State.Link)
+            return;
+        link = State.Link;
+    }
+    std::string text;
+    const bool fetched = link->FetchForeign(text);
+    const std::lock_guard Guard(State.Lock);
+    if (!State.ForeignPending)
+        return;
+    State.ForeignPending = false;
+    if (fetched)
+        State.Blocks[CF_TEXT] = text + '\0';
 }
 
 } // namespace
@@ -38,6 +62,7 @@ void EmptyLocked(ClipboardState& State, HWND NewOwner)
 bool OpenClipboard(HWND Window)
 {
     ClipboardState& State = Clip();
+    FetchForeignText(State);
     const std::lock_guard Guard(State.Lock);
     if (State.IsOpen || State.OpenFails)
         return false;
@@ -58,10 +83,16 @@ bool CloseClipboard()
 bool EmptyClipboard()
 {
     ClipboardState& State = Clip();
-    const std::lock_guard Guard(State.Lock);
-    if (!State.IsOpen)
-        return false;
-    EmptyLocked(State, State.Opener);
+    pfsys::ClipboardLink* link = nullptr;
+    {
+        const std::lock_guard Guard(State.Lock);
+        if (!State.IsOpen)
+            return false;
+        EmptyLocked(State, State.Opener);
+        link = State.Link;
+    }
+    if (link)
+        link->Claimed();
     return true;
 }
 
@@ -92,6 +123,7 @@ bool GetClipboardData(UINT Format, std::string& Block)
 bool IsClipboardFormatAvailable(UINT Format)
 {
     ClipboardState& State = Clip();
+    FetchForeignText(State);
     const std::lock_guard Guard(State.Lock);
     return State.Blocks.contains(Format);
 }
@@ -151,5 +183,37 @@ void ResetClipboard()
     State.OpenFails = false;
     State.Opener = 0;
     State.Owner = 0;
+    State.ForeignPending = false;
     State.Blocks.clear();
 }
+
+namespace pfsys {
+
+void SetClipboardLink(ClipboardLink* Link)
+{
+    ClipboardState& State = Clip();
+    const std::lock_guard Guard(State.Lock);
+    State.Link = Link;
+    State.ForeignPending = false;
+}
+
+void ForeignClipboardTaken()
+{
+    ClipboardState& State = Clip();
+    const std::lock_guard Guard(State.Lock);
+    EmptyLocked(State, ForeignClipboardOwner);
+    State.ForeignPending = true;
+}
+
+bool OwnClipboardText(std::string& Text)
+{
+    ClipboardState& State = Clip();
+    const std::lock_guard Guard(State.Lock);
+    const auto found = State.Blocks.find(CF_TEXT);
+    if (State.Owner == ForeignClipboardOwner || found == State.Blocks.end())
+        return false;
+    Text = ClipboardTextOf(found->second);
+    return true;
+}
+
+} // namespace pfsys

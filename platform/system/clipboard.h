@@ -43,3 +43,25 @@ PFSYS_API void InjectForeignClipboardText(std::string_view Text);
 PFSYS_API void SetClipboardOpenFails(bool Fails);
 // Closed, empty, unowned, the counter and the registered formats kept.
 PFSYS_API void ResetClipboard();
+
+namespace pfsys {
+
+// A display's clipboard joined to this one: it hears when one of our windows
+// takes the clipboard, and fetches another program's text when it is read.
+class ClipboardLink {
+public:
+    virtual ~ClipboardLink() = default;
+    virtual void Claimed() = 0;
+    // False when the other program offers no text (or never answers).
+    virtual bool FetchForeign(std::string& Text) = 0;
+};
+// Null removes the link.
+void SetClipboardLink(ClipboardLink* Link);
+// Another program took the clipboard: the counter moves, the owner becomes
+// the foreign one, and its text is fetched when the clipboard is next read.
+void ForeignClipboardTaken();
+// Our own CF_TEXT, for answering another program; false when another
+// program owns the clipboard or there is no text.
+bool OwnClipboardText(std::string& Text);
+
+} // namespace pfsys

@@ -3,6 +3,7 @@
 #include "platform/system/dc_table.h"
 #include "platform/system/draw_record.h"
 #include "platform/system/gdi_table.h"
+#include "platform/system/last_error.h"
 #include "platform/system/printers.h"
 #include "platform/system/window_dc.h"
 
@@ -109,8 +110,10 @@ HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object) noexcept
 {
     pfsys::Dc* d = FindDc(Dc);
     pfsys::GdiObject* o = pfsys::FindObject(Object);
-    if (!d || !o)
+    if (!d || !o) {
+        SetLastError(ERROR_INVALID_HANDLE);
         return 0;
+    }
     pfsys::DcState& s = d->State;
     if (auto* pen = std::get_if<LOGPEN>(&o->Value)) {
         s.Pen = *pen;

@@ -1,4 +1,7 @@
 #include "platform/system/font_faces.h"
+#include "platform/system/fonts.h"
+
+#include "platform/system/code_page_1252.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -31,26 +34,22 @@ struct FaceMapping {
 
 // The one face table: names as the system's code and its stored files give them.
 constexpr FaceMapping Faces[] = {
-    {"arial", "Liberation Sans"},          {"ms sans serif", "Liberation Sans"},
-    {"tahoma", "Liberation Sans"},         {"verdana", "Liberation Sans"},
-    {"courier new", "Liberation Mono"},    {"courier", "Liberation Mono"},
-    {"lucida console", "Liberation Mono"}, {"fixedsys", "Liberation Mono"},
-    {"terminal", "Liberation Mono"},       {"times new roman", "Liberation Serif"},
-    {"liberation sans", "Liberation Sans"}, {"liberation mono", "Liberation Mono"},
-    {"liberation serif", "Liberation Serif"}, {"dejavu sans", "DejaVu Sans"},
-    {"dejavu sans mono", "DejaVu Sans Mono"}, {"dejavu serif", "DejaVu Serif"},
+    {"Arial", "Liberation Sans"},          {"MS Sans Serif", "Liberation Sans"},
+    {"Tahoma", "Liberation Sans"},         {"Verdana", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},    {"Courier", "Liberation Mono"},
+    {"Lucida Console", "Liberation Mono"}, {"Fixedsys", "Liberation Mono"},
+    {"Terminal", "Liberation Mono"},       {"Times New Roman", "Liberation Serif"},
+    {"Liberation Sans", "Liberation Sans"}, {"Liberation Mono", "Liberation Mono"},
+    {"Liberation Serif", "Liberation Serif"}, {"DejaVu Sans", "DejaVu Sans"},
+    {"DejaVu Sans Mono", "DejaVu Sans Mono"}, {"DejaVu Serif", "DejaVu Serif"},
 };
 
-// Code points of the Windows-1252 bytes 0x80..0x9F; 0 where the code page
-// has no character.
-constexpr char32_t HighControls[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
-};
-
-char32_t CodePoint(unsigned char Code)
+std::string Lower(std::string_view Name)
 {
-    return Code >= 0x80 && Code < 0xA0 ? HighControls[Code - 0x80] : Code;
+    std::string key(Name);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
 }
 
 FT_Library Library()
@@ -137,7 +136,7 @@ int Scale(int Units, int PixelSize, int UnitsPerEm)
 FT_GlyphSlot LoadGlyph(const FaceSource& Source, unsigned char Code)
 {
     FT_Face f = Source.Face;
-    const FT_UInt index = FT_Get_Char_Index(f, CodePoint(Code));
+    const FT_UInt index = FT_Get_Char_Index(f, CodePointOf(Code));
     if (FT_Load_Glyph(f, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0)
         return nullptr;
     if (Source.SynthItalic)
@@ -202,11 +201,9 @@ int PixelSizeFor(const FaceSource& Source, int Height)
 
 std::string MappedFamily(std::string_view Name, std::uint8_t Pitch)
 {
-    std::string key(Name);
-    for (char& c : key)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string key = Lower(Name);
     for (const FaceMapping& m : Faces)
-        if (key == m.Windows)
+        if (key == Lower(m.Windows))
             return m.Installed;
     return (Pitch & 3) == FIXED_PITCH ? "DejaVu Sans Mono" : "DejaVu Sans";
 }
@@ -246,3 +243,15 @@ Glyph RenderGlyph(const FontInstance& Font, unsigned char Code)
 }
 
 } // namespace pfsys
+
+std::vector<std::string> GetFontFaceNames() noexcept
+{
+    try {
+        std::vector<std::string> names;
+        for (const pfsys::FaceMapping& m : pfsys::Faces)
+            names.emplace_back(m.Windows);
+        return names;
+    } catch (...) {
+        return {};
+    }
+}

@@ -3,6 +3,7 @@
 #include "platform/system/dc_table.h"
 #include "platform/system/font_faces.h"
 #include "platform/system/gdi_table.h"
+#include "platform/system/last_error.h"
 
 #include <cctype>
 #include <map>
@@ -63,10 +64,14 @@ const Interned& DefaultFont()
     return *font;
 }
 
+// Sets the last error when the context has no font to measure with.
 const FontInstance* DcFont(HDC Dc)
 {
     const pfsys::Dc* d = FindDc(Dc);
-    return d && d->State.Font ? d->State.Font.get() : nullptr;
+    if (d && d->State.Font)
+        return d->State.Font.get();
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 constexpr int FW_NORMAL = 400;
@@ -64,6 +65,9 @@ struct TEXTMETRIC {
 // font handle stays valid for the whole process. 0 when no face is found.
 PFSYS_API HFONT CreateFontIndirect(const LOGFONT& Font) noexcept;
 PFSYS_API bool GetObject(HFONT Font, LOGFONT& Out) noexcept;
+// The face names the face table knows, as the system's code spells them
+// ("Courier New"), in the table's order.
+PFSYS_API std::vector<std::string> GetFontFaceNames() noexcept;
 // The family that actually draws the font ("Liberation Mono").
 PFSYS_API std::string GetFontFamily(HFONT Font) noexcept;
 

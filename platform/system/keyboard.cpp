@@ -182,7 +182,35 @@ bool KeyForChar(unsigned char Ch, UINT& Vk, bool& Shift) noexcept
     return false;
 }
 
+std::int16_t VkKeyScan(char Ch) noexcept
+{
+    constexpr int kShiftBit = 0x100;
+    constexpr int kCtrlBit = 0x200;
+    const auto ch = static_cast<unsigned char>(Ch);
+    UINT vk = 0;
+    bool shift = false;
+    if (KeyForChar(ch, vk, shift))
+        return static_cast<std::int16_t>(static_cast<int>(vk) | (shift ? kShiftBit : 0));
+    // The control characters the Ctrl chords type, searched in the layout's
+    // own table so the two directions cannot disagree.
+    for (const bool withShift : {false, true})
+        for (UINT key = 1; key < 0xFF; ++key)
+            if (ControlChar(key, withShift) == ch)
+                return static_cast<std::int16_t>(static_cast<int>(key) | kCtrlBit | (withShift ? kShiftBit : 0));
+    return -1;
+}
+
 namespace pfsys {
+
+void SetLockToggles(bool CapsLock, bool NumLock)
+{
+    KeyboardState& k = State();
+    for (auto* keys : {&k.Thread, &k.Async}) {
+        (*keys)[VK_CAPITAL] = static_cast<std::uint8_t>(((*keys)[VK_CAPITAL] & ~kToggled) | (CapsLock ? kToggled : 0));
+        (*keys)[VK_NUMLOCK] = static_cast<std::uint8_t>(((*keys)[VK_NUMLOCK] & ~kToggled) | (NumLock ? kToggled : 0));
+    }
+}
+
 
 void ApplyToKeyState(const MSG& Msg)
 {

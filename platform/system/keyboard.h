@@ -29,11 +29,19 @@ PFSYS_API int CharForKey(UINT Vk, bool Shift, bool Ctrl, bool CapsLock, bool Num
 // The key (and whether Shift is needed) that types a character; false when
 // no key of the layout gives it.
 PFSYS_API bool KeyForChar(unsigned char Ch, UINT& Vk, bool& Shift) noexcept;
+// The key that types a character with the US layout: the key code in the
+// low byte, the modifiers in the high byte (1 Shift, 2 Ctrl); control
+// characters answer their Ctrl chord unless a key of their own types them
+// (Backspace, Tab, Enter, Esc). -1 when no key of the layout types it.
+PFSYS_API std::int16_t VkKeyScan(char Ch) noexcept;
 
 namespace pfsys {
 // The thread's key state follows the input message being retrieved.
 void ApplyToKeyState(const MSG& Msg);
 void SetAsyncKeyDown(UINT Vk, bool Down);
+// Follows a display's Caps Lock and Num Lock without a key message (they
+// were toggled while another program had the keyboard).
+void SetLockToggles(bool CapsLock, bool NumLock);
 // MK_ flags for Shift and Ctrl, from the asynchronous state.
 WPARAM ModifierKeyFlags();
 } // namespace pfsys

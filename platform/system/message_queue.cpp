@@ -1,5 +1,6 @@
 #include "platform/system/message_queue.h"
 
+#include "platform/system/event_source.h"
 #include "platform/system/focus.h"
 #include "platform/system/keyboard.h"
 #include "platform/system/messages.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -39,10 +41,12 @@ struct Filter {
     HWND Window;
     UINT Min;
     UINT Max;
+    bool WithChildren = false;
     bool Accepts(const MSG& m) const { return Accepts(m.hwnd, m.message); }
     bool Accepts(HWND h, UINT message) const
     {
-        return (Window == 0 || h == Window) && ((Min == 0 && Max == 0) || (message >= Min && message <= Max));
+        const bool window = Window == 0 || h == Window || (WithChildren && h && IsChild(Window, h));
+        return window && ((Min == 0 && Max == 0) || (message >= Min && message <= Max));
     }
 };
 
@@ -154,11 +158,37 @@ void PostQuitMessage(int ExitCode) noexcept
 
 bool PeekMessage(MSG& Msg, HWND Window, UINT MsgMin, UINT MsgMax, UINT Remove) noexcept
 {
+    pfsys::PumpEventSource();
     const Filter f{Window, MsgMin, MsgMax};
     const bool remove = (Remove & PM_REMOVE) != 0;
     const bool found = TakePosted(Msg, f, remove) || TakeInput(Msg, f, remove) || TakeQuit(Msg, f, remove) ||
                        (f.Accepts(Window, WM_PAINT) && pfsys::TakePaintMessage(Msg, Window)) ||
                        (f.Accepts(Window, WM_TIMER) && pfsys::TakeTimerMessage(Msg, Window, remove));
+    if (found && remove)
+        TheQueue().LastTime = Msg.time;
+    if (!found)
+        pfsys::PresentEventSource();
+    return found;
+}
+
+bool PeekMessageWithin(MSG& Msg, HWND Root, UINT Remove) noexcept
+{
+    if (!Root || !IsWindow(Root))
+        return false;
+    const Filter f{Root, 0, 0, true};
+    const bool remove = (Remove & PM_REMOVE) != 0;
+    bool found = TakePosted(Msg, f, remove) || TakeInput(Msg, f, remove);
+    if (!found) {
+        std::vector<HWND> windows{Root};
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            for (HWND child : GetChildWindows(windows[i]))
+                windows.push_back(child);
+        for (HWND h : windows)
+            if ((found = pfsys::TakePaintMessage(Msg, h)))
+                break;
+        for (std::size_t i = 0; !found && i < windows.size(); ++i)
+            found = pfsys::TakeTimerMessage(Msg, windows[i], remove);
+    }
     if (found && remove)
         TheQueue().LastTime = Msg.time;
     return found;

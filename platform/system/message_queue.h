@@ -20,6 +20,11 @@ PFSYS_API void PostQuitMessage(int ExitCode) noexcept;
 // updates the thread's key state and runs the mouse hooks, which may take
 // it away.
 PFSYS_API bool PeekMessage(MSG& Msg, HWND Window, UINT MsgMin, UINT MsgMax, UINT Remove) noexcept;
+// PeekMessage for Root and every window inside it: posted messages, input
+// addressed to one of them, their paint and their due timers. Everything
+// else stays queued in its order, so a loop that serves one form leaves
+// the rest of the application's input for later.
+PFSYS_API bool PeekMessageWithin(MSG& Msg, HWND Root, UINT Remove) noexcept;
 // WM_KEYDOWN / WM_SYSKEYDOWN that give a character queue WM_CHAR /
 // WM_SYSCHAR (Alt held) ahead of every other message.
 PFSYS_API bool TranslateMessage(const MSG& Msg) noexcept;
@@ -27,6 +32,10 @@ PFSYS_API bool TranslateMessage(const MSG& Msg) noexcept;
 PFSYS_API LRESULT DispatchMessage(const MSG& Msg) noexcept;
 // Any message retrievable now (posted, input, paint or due timer).
 PFSYS_API bool HasPendingMessages() noexcept;
+// Sleeps until a message can be retrieved, serving the display and the
+// clock meanwhile. Headless nothing arrives by itself: false at once when
+// the queue is empty.
+PFSYS_API bool WaitMessage() noexcept;
 // The time and cursor position of the last message retrieved.
 PFSYS_API DWORD GetMessageTime() noexcept;
 

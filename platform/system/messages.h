@@ -2,6 +2,7 @@
 // code names them (WM_USER, WM_KEYDOWN, EM_GETLINE ...).
 #pragma once
 
+#include "platform/system/gdi_types.h"
 #include "platform/system/window_types.h"
 
 constexpr UINT WM_NULL = 0x0000;
@@ -26,6 +27,19 @@ constexpr UINT WM_ACTIVATEAPP = 0x001C;
 constexpr UINT WM_CANCELMODE = 0x001F;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_DRAWITEM = 0x002B;
+// WM_DRAWITEM's LParam: an owner-drawn item to paint.
+constexpr UINT ODT_LISTBOX = 2;
+constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_DISABLED = 0x0004;
+constexpr UINT ODS_FOCUS = 0x0010;
+struct DRAWITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT itemID = 0;
+    UINT itemState = 0;
+    HWND hwndItem = 0;
+    HDC hDC = 0;
+    TRect rcItem;
+};
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_HELP = 0x0053;
 constexpr UINT WM_CONTEXTMENU = 0x007B;

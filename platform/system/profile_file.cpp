@@ -104,6 +104,16 @@ std::vector<std::string> ProfileFile::KeyNames(std::string_view Section) const
     return Names;
 }
 
+std::vector<std::pair<std::string, std::string>> ProfileFile::SectionValues(std::string_view Section) const
+{
+    std::vector<std::pair<std::string, std::string>> Values;
+    for (const Range R : Sections(Section))
+        for (std::size_t I = R.Header + 1; I < R.End; ++I)
+            if (const auto K = KeyOf(Lines[I]))
+                Values.emplace_back(*K, ValueOf(Lines[I]));
+    return Values;
+}
+
 std::vector<std::string> ProfileFile::SectionNames() const
 {
     std::vector<std::string> Names;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pfsys {
@@ -20,6 +21,9 @@ public:
 
     std::optional<std::string> Value(std::string_view Section, std::string_view Key) const;
     std::vector<std::string> KeyNames(std::string_view Section) const;
+    // Every key of the section with its value, in file order, duplicates
+    // included: one pass, for readers of many keys.
+    std::vector<std::pair<std::string, std::string>> SectionValues(std::string_view Section) const;
     std::vector<std::string> SectionNames() const;
 
     // False when the names or the value cannot be written so that they read

@@ -8,6 +8,7 @@
 #include "platform/system/paint.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
+#include "platform/system/window_filter.h"
 #include "platform/system/window_rect.h"
 #include "platform/system/window_styles.h"
 #include "platform/system/window_table.h"
@@ -66,6 +67,12 @@ void SendHelp(HWND h)
 LRESULT SendMessage(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
 {
     const Window* w = FindWindowRecord(h);
+    if (!w)
+        return 0;
+    LRESULT filtered = 0;
+    if (pfsys::RunWindowFilters(h, Msg, W, L, filtered))
+        return filtered;
+    w = FindWindowRecord(h); // a filter may have destroyed it
     return w ? CallWindowProc(w->Proc, h, Msg, W, L) : 0;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/system/window_table.h"
 
 #include "platform/system/window.h"
+#include "platform/system/window_filter.h"
 #include "platform/system/window_styles.h"
 
 #include <algorithm>
@@ -88,6 +89,7 @@ void EraseWindowRecord(HWND h)
     ForgetWindowTimers(h);
     ForgetWindowMessages(h);
     ForgetWindowCaret(h);
+    ForgetWindowFilters(h);
     for (auto& [handle, other] : Windows().Windows)
         if (other->Owner == h)
             other->Owner = 0;

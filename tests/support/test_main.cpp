@@ -2,8 +2,17 @@
 // write to (application data, registry, INI, temporary, program folder) is
 // pointed into a fresh temporary folder, so tests never touch the user's
 // configuration and may run in parallel. A modal form that no handler
-// answers fails the running test with its caption and text.
+// answers fails the running test with its caption and text. The
+// component's start-up steps run once, as each library's start-up list runs
+// them.
+#include "foundation/memo_print_form.h"
+#include "foundation/memo_print_progress.h"
+#include "foundation/popup_list_box.h"
 #include "platform/system/modal.h"
+#ifdef PROJECT_TEST_EDITOR_STARTUP
+#include "editor/editor_startup.h"
+#endif
+#include "textsource/input_line_form.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +50,17 @@ int main(int argc, char** argv)
     const std::filesystem::path sandbox = MakeSandbox();
     testing::InitGoogleTest(&argc, argv);
     SetUnansweredModalReporter(&FailUnansweredModal, nullptr);
+#ifdef PROJECT_TEST_EDITOR_STARTUP
+    InitEditorUnit();
+#endif
+    RegisterPopupListBoxClass();
+    RegisterMemoPrintProgressForm();
+    RegisterMemoPrintForm();
+    InstallInputLineQuery();
     const int rc = RUN_ALL_TESTS();
+#ifdef PROJECT_TEST_EDITOR_STARTUP
+    DoneEditorUnit();
+#endif
     std::error_code ignored;
     std::filesystem::remove_all(sandbox, ignored);
     return rc;

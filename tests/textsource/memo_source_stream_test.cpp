@@ -27,9 +27,9 @@ TEST(PublishedSource, PropertiesInStreamOrder)
         names.push_back(p->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Version", "Options", "SyntaxParser", "TabStops",
                                                "Delimeters", "Lines", "ReadOnly", "BlockIndent", "SpacesInTab",
-                                               "HighlightUrls", "BlockOption", "OutFormat", "AllowUndo",
+                                               "CodeTemplates", "TemplatesType", "HighlightUrls", "BlockOption", "OutFormat", "AllowUndo",
                                                "UndoLimit", "OnGetBackupName", "OnGetSelectionType",
-                                               "OnPasteFromClipboard"}));
+                                               "OnPasteFromClipboard", "UseGlobalOptions"}));
     EXPECT_EQ(GetPropInfo(TMemoSource::StaticClass(), "BlockIndent")->Default, 1);
     EXPECT_EQ(GetPropInfo(TMemoSource::StaticClass(), "BlockOption")->Default, Integer(bkBoth));
     EXPECT_EQ(GetPropInfo(TMemoSource::StaticClass(), "SpacesInTab")->Default, NoDefault);

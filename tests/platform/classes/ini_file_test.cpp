@@ -117,6 +117,16 @@ TEST(TMemIniFile, RefusedValuesAndFailedWritesKeepWhatWasThere)
     }
 }
 
+TEST(TMemIniFile, SectionValuesComeInOnePassUnderTheProfileRules)
+{
+    const std::string File = SandboxFile("values.ini");
+    ASSERT_TRUE(WriteFileAtomically(File, "[A]\r\n k = \" v \" \r\nno equals\r\nK=second\r\n[B]\r\nx=1\r\n[a]\r\nlast=3\r\n"));
+    const TMemIniFile Ini(File);
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(Ini.ReadSectionValues("a"), (Pairs{{"k", " v "}, {"K", "second"}, {"last", "3"}}));
+    EXPECT_EQ(Ini.ReadSectionValues("missing"), Pairs{});
+}
+
 TEST(TRegistryIniFile, SectionsAreSubKeysWithTypedValues)
 {
     TRegistryIniFile Ini("Software\\Vorstal\\Pelorwin");

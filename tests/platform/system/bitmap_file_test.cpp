@@ -95,6 +95,97 @@ TEST(BitmapFile, MalformedFilesAreRefusedWithAReason)
     }
 }
 
+// A run-length encoded file by hand (compression 1 for 8 bits, 2 for 4),
+// with the 16 colours of FourBitFile's palette.
+std::vector<std::uint8_t> RleFile(int Bits, int Width, int Height, const std::vector<std::uint8_t>& Runs)
+{
+    std::vector<std::uint8_t> f = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 14 + 40 + 16 * 4, 0, 0, 0, 40, 0, 0, 0};
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            f.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put32(static_cast<std::uint32_t>(Width));
+    put32(static_cast<std::uint32_t>(Height));
+    f.push_back(1);
+    f.push_back(0);
+    f.push_back(static_cast<std::uint8_t>(Bits));
+    f.push_back(0);
+    put32(Bits == 8 ? 1 : 2);
+    put32(static_cast<std::uint32_t>(Runs.size()));
+    put32(0);
+    put32(0);
+    put32(16);
+    put32(0);
+    for (int i = 0; i < 16; ++i) {
+        const std::uint8_t entry[] = {static_cast<std::uint8_t>(i * 16), 0, static_cast<std::uint8_t>(255 - i * 16), 0};
+        f.insert(f.end(), std::begin(entry), std::end(entry));
+    }
+    f.insert(f.end(), Runs.begin(), Runs.end());
+    return f;
+}
+
+std::uint32_t PaletteColour(int i)
+{
+    return static_cast<std::uint32_t>(((255 - i * 16) << 16) | (i * 16));
+}
+
+TEST(BitmapFile, RunLengthEncodedFilesDecodeRunsSpansAndMoves)
+{
+    const struct {
+        const char* Name;
+        int Bits, Width, Height;
+        std::vector<std::uint8_t> Runs;
+        std::vector<int> Indexes; // top row first
+    } rows[] = {
+        {"RLE8 runs, a padded span, a skipped tail", 8, 4, 3,
+         {4, 1, 0, 0, /**/ 0, 3, 2, 3, 4, 0, 1, 5, 0, 0, /**/ 1, 6, 0, 1},
+         {6, 0, 0, 0, /**/ 2, 3, 4, 5, /**/ 1, 1, 1, 1}},
+        {"RLE8 delta", 8, 4, 2, {1, 7, 0, 2, 1, 1, 2, 8, 0, 1}, {0, 0, 8, 8, /**/ 7, 0, 0, 0}},
+        {"RLE8 without the closing mark", 8, 2, 1, {2, 9, 0, 0}, {9, 9}},
+        {"RLE4 alternating run", 4, 5, 1, {5, 0x12, 0, 1}, {1, 2, 1, 2, 1}},
+        {"RLE4 span of three", 4, 4, 1, {0, 3, 0x34, 0x50, 1, 0xF0, 0, 1}, {3, 4, 5, 15}},
+    };
+    for (const auto& row : rows) {
+        std::string error;
+        const HBITMAP b = ReadBmp(RleFile(row.Bits, row.Width, row.Height, row.Runs), error);
+        ASSERT_NE(b, 0u) << row.Name << ": " << error;
+        std::vector<std::uint32_t> expected;
+        for (int i : row.Indexes)
+            expected.push_back(PaletteColour(i));
+        EXPECT_EQ(PixelsOf(b), expected) << row.Name;
+        DeleteObject(b);
+    }
+}
+
+TEST(BitmapFile, MalformedRunsAreRefusedBeforeTheyWritePastTheBitmap)
+{
+    const struct {
+        const char* Name;
+        int Bits, Height;
+        std::vector<std::uint8_t> Runs;
+        const char* Reason;
+    } rows[] = {
+        {"run past the row", 8, 2, {5, 1, 0, 1}, "RLE run past the end of a row"},
+        {"RLE4 run past the row", 4, 2, {6, 0x11, 0, 1}, "RLE run past the end of a row"},
+        {"span past the row", 8, 2, {0, 5, 1, 1, 1, 1, 1, 0, 0, 1}, "RLE run past the end of a row"},
+        {"past the last row", 8, 2, {0, 0, 0, 0, 1, 1}, "RLE data past the end of the bitmap"},
+        {"line end past the last row", 8, 1, {0, 0, 0, 0}, "RLE data past the end of the bitmap"},
+        {"delta past the end", 8, 2, {0, 2, 0, 2}, "RLE delta past the end of the bitmap"},
+        {"delta past the row", 8, 2, {0, 2, 5, 0}, "RLE delta past the end of the bitmap"},
+        {"span cut short", 8, 2, {0, 4, 1, 2}, "truncated RLE data"},
+        {"delta cut short", 8, 2, {0, 2, 1}, "truncated RLE data"},
+        {"rows left undone", 8, 2, {4, 1}, "truncated RLE data"},
+        {"no runs", 8, 2, {}, "truncated RLE data"},
+        {"palette index", 8, 2, {1, 20, 0, 1}, "BMP palette index out of range"},
+        {"top-down", 8, -2, {4, 1, 0, 1}, "a run-length encoded BMP file cannot be top-down"},
+    };
+    for (const auto& row : rows) {
+        std::string error;
+        EXPECT_EQ(ReadBmp(RleFile(row.Bits, 4, row.Height, row.Runs), error), 0u) << row.Name;
+        EXPECT_EQ(error, row.Reason) << row.Name;
+    }
+}
+
 TEST(BitmapFile, PngFilesRoundTripAndReplaceTheOldFile)
 {
     TestSurface s(5, 4);

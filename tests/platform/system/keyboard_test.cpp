@@ -156,6 +156,29 @@ TEST(Keyboard, LayoutTablesRoundTrip)
         EXPECT_EQ(CharForKey(r.Vk, r.Shift, r.Ctrl, r.Caps, r.Num), r.Expected) << r.Vk;
 }
 
+TEST(Keyboard, VkKeyScanAnswersTheUsKeyWithItsModifiersInTheHighByte)
+{
+    const struct {
+        char Ch;
+        int Expected;
+    } rows[] = {
+        {'[', 0x00DB},  {'{', 0x01DB},  {'a', 0x0041},  {'A', 0x0141},  {'1', 0x0031},  {'!', 0x0131},
+        {'*', 0x0138},  {' ', 0x0020},  {'\t', 0x0009}, {'\r', 0x000D}, {'\b', 0x0008}, {'\x1B', 0x001B},
+        {'\x01', 0x0241}, {'\x1A', 0x025A}, {'\n', 0x020D}, {'\x7F', 0x0208}, {'\x1C', 0x02DC},
+        {'\x1E', 0x0336}, {'\x1F', 0x03BD}, {'\xE9', -1},    {'\0', -1},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(VkKeyScan(row.Ch), row.Expected) << static_cast<int>(static_cast<unsigned char>(row.Ch));
+    // Every key the layout answers types the character back.
+    for (int c = 1; c < 0x100; ++c) {
+        const int scan = VkKeyScan(static_cast<char>(c));
+        if (scan < 0)
+            continue;
+        EXPECT_EQ(CharForKey(static_cast<UINT>(scan & 0xFF), (scan & 0x100) != 0, (scan & 0x200) != 0, false, true), c)
+            << c;
+    }
+}
+
 TEST(Keyboard, InjectedCharactersReachTheFocus)
 {
     WindowRecorder rec;

@@ -1,5 +1,7 @@
 #include "tests/support/ui/ui_driver.h"
 
+#include "platform/system/app_activation.h"
+
 #include "platform/classes/application.h"
 #include "platform/classes/button.h"
 #include "platform/classes/message_dialog.h"
@@ -183,6 +185,12 @@ void Drag(TControl* Control, TPoint From, TPoint To, int Steps)
         Pump();
     }
     InjectMouseButton(VK_LBUTTON, false, ScreenPoint(Control, To));
+    Pump();
+}
+
+void SwitchApplication(bool Active)
+{
+    SetApplicationActive(Active);
     Pump();
 }
 

@@ -41,6 +41,11 @@ bool WhatsThisClick(TControl* Control, std::optional<TPoint> At = std::nullopt);
 // Press at From, move in Steps to To, release there (client points).
 void Drag(TControl* Control, TPoint From, TPoint To, int Steps = 4);
 
+// Another application takes the activation (Active false) or gives it
+// back: WM_ACTIVATEAPP to the top-level windows and the activation
+// callbacks, then the queue is pumped.
+void SwitchApplication(bool Active);
+
 // The owned component of that name at any depth, ignoring ASCII case.
 TComponent* FindByName(TComponent* Root, const std::string& Name);
 template <class T>

@@ -1,0 +1,94 @@
+// The font manager's width sums and pixel lookups over a 1 MB line of the
+// netlist, against a plain loop summing a 256-entry width table over the
+// same bytes. Both should cost at most twice the plain loop, allocate
+// nothing and make no device call for a cached font.
+#include "alloc_counter.h"
+#include "netlist_lines.h"
+
+#include "foundation/font_manager.h"
+#include "platform/system/fonts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string& MegabyteLine()
+{
+    static const std::string line = [] {
+        std::string all;
+        for (const std::string& l : MakeNetlistLines(60000)) {
+            all += l;
+            all += ' ';
+            if (all.size() >= (1u << 20))
+                break;
+        }
+        all.resize(1u << 20, 'x');
+        return all;
+    }();
+    return line;
+}
+
+HFONT ArialFont()
+{
+    LOGFONT lf;
+    lf.lfFaceName = "Arial";
+    lf.lfHeight = -13;
+    return CreateFontIndirect(lf);
+}
+
+template <class F>
+double MedianMs(F&& Run, int Times = 7)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < Times; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Run();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void BM_FontWidthsAgainstATableLoop(benchmark::State& State)
+{
+    const std::string& line = MegabyteLine();
+    const HFONT font = ArialFont();
+    std::array<Integer, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = 5 + c % 7;
+    FontTextWidth(font, "warm");
+    double plain = 0, width = 0, index = 0;
+    std::size_t allocations = 0;
+    for (auto _ : State) {
+        plain = MedianMs([&] {
+            Integer sum = 0;
+            for (const char c : line)
+                sum += table[static_cast<unsigned char>(c)];
+            benchmark::DoNotOptimize(sum);
+        });
+        width = MedianMs([&] { benchmark::DoNotOptimize(FontTextWidth(font, line)); });
+        index = MedianMs([&] {
+            Integer charX = 0;
+            benchmark::DoNotOptimize(FontCharIndexAtX(font, line, charX, false, false, MaxInt));
+        });
+        const std::size_t before = AllocationCount();
+        Integer charX = 0;
+        benchmark::DoNotOptimize(FontTextWidth(font, line) + FontCharIndexAtX(font, line, charX, true, true, 40));
+        allocations = AllocationCount() - before;
+        State.SetIterationTime((plain + width + index) / 1000);
+    }
+    State.counters["plain_ms"] = plain;
+    State.counters["width_to_plain"] = width / plain;
+    State.counters["index_to_plain"] = index / plain;
+    State.counters["allocations"] = double(allocations);
+}
+
+} // namespace
+
+BENCHMARK(BM_FontWidthsAgainstATableLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,446 @@
+// The code-editor control: a windowed, key-dispatching control that shows
+// one text source (its own internal one, or a bound MemoSource) and edits
+// it. Several controls may show one source; each keeps its own scroll
+// position, layout and colours. TCustomDCMemo holds all state and behaviour;
+// TDCMemo only publishes. The implementation is split by concern over the
+// memo_*.cpp files.
+#pragma once
+
+#include "editor/gutter_images.h"
+#include "editor/memo_display.h"
+#include "editor/text_styles.h"
+#include "foundation/control_background.h"
+#include "foundation/dc_custom_control.h"
+#include "platform/classes/control_typinfo.h"
+#include "platform/classes/form.h"
+#include "platform/classes/shift_state.h"
+#include "textsource/memo_source.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TPopupHint;
+class TMemoPostionStore;
+class TStrings;
+
+enum TMemoOption {
+    moDrawMargin, moDrawGutter, moThumbTracking, moDblClickLine, moColorSyntax, moLineNumbers, moOverwriteCaret,
+    moLeftIndent, moDisableDrag, moSelectOnlyText, moLineNumbersOnGutter, moNotePadCursorStyle,
+    moBreakWordAtMargin, moDrawSpecialSymbols, moDisableRightClickMove, moColoredLineStyle, moDisableInvertedSel,
+    moHideInvisibleLines, moDrawLineBookmarks, moShowScrollHint, moUseReadOnlyColor, moExtendedSel,
+    moCenterOnBookmark, moTripleClick, moLimitLineNumbers
+};
+using TMemoOptions = TSet<TMemoOption>;
+PUBLISH_ENUM(TMemoOption, moDrawMargin, moDrawGutter, moThumbTracking, moDblClickLine, moColorSyntax,
+             moLineNumbers, moOverwriteCaret, moLeftIndent, moDisableDrag, moSelectOnlyText, moLineNumbersOnGutter,
+             moNotePadCursorStyle, moBreakWordAtMargin, moDrawSpecialSymbols, moDisableRightClickMove,
+             moColoredLineStyle, moDisableInvertedSel, moHideInvisibleLines, moDrawLineBookmarks, moShowScrollHint,
+             moUseReadOnlyColor, moExtendedSel, moCenterOnBookmark, moTripleClick, moLimitLineNumbers)
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+PUBLISH_ENUM(TWordSelectionType, wsWordOnly, wsWordWithSpace, wsUntilNextWord)
+PUBLISH_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
+enum TGutterImgsAlign { iaLeft, iaRight };
+PUBLISH_ENUM(TGutterImgsAlign, iaLeft, iaRight)
+enum TClipboardType { cbNormal, cbRichText };
+PUBLISH_ENUM(TClipboardType, cbNormal, cbRichText)
+enum TDCPrintOption { poShowProgress, poPrintSelection, poInColor, poShowHeader, poLineNumbers, poWordWrap };
+using TDCPrintOptions = TSet<TDCPrintOption>;
+PUBLISH_ENUM(TDCPrintOption, poShowProgress, poPrintSelection, poInColor, poShowHeader, poLineNumbers, poWordWrap)
+
+constexpr Integer MinHorzMaxPos = 40;
+constexpr Integer MaxHorzMaxPos = 9999;
+
+using TMemoScrollEvent = TEvent<void(TObject* Sender, TScrollStyle ScrollStyle, Integer Delta)>;
+using TStateChangeEvent = TEvent<void(TObject* Sender, TMemoStates State)>;
+using TJumpToUrlEvent = TEvent<void(TObject* Sender, const std::string& S, bool& Handled)>;
+using TClickGutterEvent = TEvent<void(TObject* Sender, Integer LinePos, Integer ImageIndex, TShiftState Shift)>;
+using TGetLineNumberEvent = TEvent<void(TObject* Sender, std::string& S, Integer& MaxLen)>;
+using TGetColorStyleEvent = TEvent<void(TObject* Sender, TPoint APoint, Integer& AStyle)>;
+using TCustomStringEvent = TEvent<void(TObject* Sender, std::string& S, std::string& ColorS)>;
+using TVerticalScrollEvent =
+    TEvent<void(TObject* Sender, Integer TopLine, bool EndScroll, bool& ShowScrollHint, std::string& ScrollHint)>;
+using TCollapseStateChangingEvent =
+    TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed, bool& Handled)>;
+using TCollapseStateChangedEvent = TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed)>;
+
+class TCustomDCMemo : public TDCCustomControl {
+    DECLARE_CLASS(TCustomDCMemo, TDCCustomControl)
+public:
+    explicit TCustomDCMemo(TComponent* AOwner);
+    ~TCustomDCMemo() override;
+
+    void Dispatch(TMessage& Message) override;
+
+    // --- Virtual slots, in order ------------------------------------------
+    void InitDefaultKeyMapping() override;
+    bool ProcessChar(char Ch) override;
+    virtual void PopupItemSelected(Integer Index);
+    virtual void SourceChanged(TObject* Sender, Integer FirstLine, Integer LastLine);
+    // The control's own text source; made first in the constructor, so that
+    // nothing of the control exists yet.
+    virtual TMemoSource* CreateMemoSource();
+    virtual void SetUseGlobalOptions(bool Value);
+    virtual void DoDrawGutter();
+    virtual void DoGetStyleAttributes();
+    virtual TCustomForm* CreatePrintDialog();
+    virtual TCustomForm* CreatePrintProgress();
+    virtual void DoTemplateInsert(TStrings* Strings);
+    virtual void DoHintInsert(std::string& S);
+    virtual void DoHintPopup(TStrings* Strings, bool& AllowPopup);
+    virtual void SelectTemplateWord();
+    virtual void DoMemoScroll(TScrollStyle ScrollStyle, Integer Delta);
+    virtual void DoClickGutter(Integer LinePos, Integer ImageIndex, TShiftState Shift);
+    virtual void DoCustomString(std::string& S, std::string& ColorS);
+    virtual void DoCustomDraw();
+    virtual void DoGetColorStyle(TPoint APoint, Integer& AStyle);
+    virtual void DoStateChange(TMemoStates State);
+    virtual void DoSelectionChange();
+    virtual void DoJumpToUrl(const std::string& S);
+    virtual void DoCollapseStateChanging(Integer LinePos, bool ACollapsed, bool& Handled);
+    virtual void DoCollapseStateChanged(Integer LinePos, bool ACollapsed);
+    virtual void DoFindStringInPopup(TStrings* Strings, const std::string& S, Integer& Index, bool& Handled);
+    virtual void DoVerticalScroll(Integer ScrollCode);
+    virtual void InsertPopupText();
+    virtual bool IsHintKey();
+    virtual void AutoHintPopup();
+    virtual void ApplyGlobalOptions();
+    virtual void CopyToClipboard();
+    virtual void CutToClipboard();
+    virtual void PasteFromClipboard();
+
+    // --- Text source --------------------------------------------------------
+    TCustomMemoSource* GetTextSource() const;
+    TMemoSource* GetInternalSource() const { return InternalSource.get(); }
+    TCustomMemoSource* GetMemoSource() const { return MemoSource; }
+    // Shows Value (nil: the internal source) from now on.
+    void SetMemoSource(TCustomMemoSource* Value);
+    Integer GetMaxLineLength() const { return GetTextSource()->GetMaxLineLength(); }
+    void GetCursorPoint(TPoint& P) const;
+    void SetCursorPoint(TPoint P);
+    // "line: column", both counted from 1.
+    std::string GetCursorPosText() const;
+
+    // --- Geometry shared by the other aspects ------------------------------
+    bool HasCollapseColumn() const;
+    Integer GetLeftIndentWidth();
+    Integer GetTextLeft();
+    bool IsColoring() const;
+    void ForceStreamSelection(bool Force);
+    Integer GetGutterWidth() const;
+    Integer GetLineNumberWidth() const { return LineNumberWidth; }
+
+    // --- Metrics (memo_metrics.cpp) -------------------------------------------
+    // The row height H and the character width W, computed when first asked
+    // for after a reset; never below 1.
+    Integer GetLineHeight();
+    Integer GetCharWidth();
+    // Every entry W; painting advances monospace runs by it.
+    const std::vector<Integer>& GetWidthArray() const { return WidthArray; }
+    void EnsureWidthArray(Integer Count);
+    // Font and every style font are the same fixed-pitch font.
+    bool IsMonospaced() const;
+    bool IsSameFixedFont(const TFont* F) const;
+    bool GetMonospaced() const { return Monospaced; }
+    // Count space widths of the memo font; 0 without a window or for a
+    // Count of 0, and at least 1 in magnitude otherwise.
+    Integer GetSpaceWidth(Integer Count, TTextPos Pos);
+    // Per-line layout: the measured values of the line record in
+    // proportional mode (the line parsed first), else the cell arithmetic.
+    Integer GetRowHeight(Integer Line);
+    Integer GetLinePixelWidth(Integer Line);
+    Integer GetLineExtent(Integer Line);
+    Integer GetWrapRight();
+    Integer GetVisibleColumns();
+    // Whole display rows after the first that fit in Height.
+    Integer RowsInHeight(Integer Height);
+    Integer GetPageSize() { return RowsInHeight(GetClientHeight()); }
+    // Monospace conversions between text positions and client pixels.
+    Integer TextToClientX(TTextPos Pos);
+    Integer TextToClientY(TTextPos Pos);
+    TPoint TextToClient(TTextPos Pos) { return TPoint{TextToClientX(Pos), TextToClientY(Pos)}; }
+    Integer ClientXToColumn(Integer Line, Integer StartCol, bool RowLimited, Integer X);
+    void ClientToText(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine);
+
+    // Seams of the display aspects.
+    void RepaintLines(Integer FirstLine, Integer LastLine, bool Whole);
+    void ResetLineHeight();
+    void ResetMetrics();
+    void UpdateMonoWidth();
+    void UpdateCaret();
+    void PlaceCaret();
+    void MakeCursorVisible();
+    void UpdateScrollPos();
+    void UpdateScrollRanges();
+    void UpdateScrollBars(bool Recreate);
+    void WrapLines(Integer First, Integer Last);
+    void UpdateLineNumberDigits();
+    void ColorChanged();
+    void SizeChanged();
+
+    // --- Properties ----------------------------------------------------------
+    TMemoOptions GetOptions() const { return Options; }
+    void SetOptions(TMemoOptions Value);
+    Integer GetMarginPos() const { return MarginPos; }
+    void SetMarginPos(Integer Value);
+    Integer GetGutterWidthValue() const { return GutterWidth; }
+    void SetGutterWidth(Integer Value);
+    Integer GetLeftIndent() const { return LeftIndent; }
+    void SetLeftIndent(Integer Value);
+    Integer GetHorzMaxPos() const { return HorzMaxPos; }
+    void SetHorzMaxPos(Integer Value);
+    bool GetHideCaret() const { return HideCaretFlag; }
+    void SetHideCaret(bool Value);
+    bool GetHideSelection() const { return HideSelection; }
+    void SetHideSelection(bool Value);
+    TColor GetDisabledColor() const { return DisabledColor; }
+    void SetDisabledColor(TColor Value);
+    TColor GetReadOnlyColor() const { return ReadOnlyColor; }
+    void SetReadOnlyColor(TColor Value);
+    TColor GetLineBookmarkColor() const { return LineBookmarkColor; }
+    void SetLineBookmarkColor(TColor Value);
+    TColor GetLineNumColor() const { return LineNumColor; }
+    void SetLineNumColor(TColor Value);
+    TColor GetLineNumBackColor() const { return LineNumBackColor; }
+    void SetLineNumBackColor(TColor Value);
+    Integer GetGutterLineIndent() const { return GutterLineIndent; }
+    void SetGutterLineIndent(Integer Value);
+    TColor GetSelColor() const { return SelColor; }
+    void SetSelColor(TColor Value);
+    TColor GetSelBackColor() const { return SelBackColor; }
+    void SetSelBackColor(TColor Value);
+    TColor GetMatchColor() const { return MatchColor; }
+    void SetMatchColor(TColor Value);
+    TColor GetMatchBackColor() const { return MatchBackColor; }
+    void SetMatchBackColor(TColor Value);
+    TColor GetGutterBackColor() const { return GutterBackColor; }
+    void SetGutterBackColor(TColor Value);
+    TColor GetGutterLineColor() const { return GutterLineColor; }
+    void SetGutterLineColor(TColor Value);
+    TGutterImgsAlign GetGutterImgsAlign() const { return GutterImgsAlign; }
+    void SetGutterImgsAlign(TGutterImgsAlign Value);
+    TAlignment GetLineNumAlign() const { return LineNumAlign; }
+    void SetLineNumAlign(TAlignment Value);
+    TDCGutterImages* GetGutterImgs() const { return GutterImgs.get(); }
+    void SetGutterImgs(TDCGutterImages* Value);
+    TTextStyles* GetTextStyles() const { return TextStyles.get(); }
+    void SetTextStyles(TTextStyles* Value);
+    TMemoFont* GetFont() const { return Font.get(); }
+    void SetFont(TMemoFont* Value) { Font->Assign(Value); }
+    TMemoFont* GetPrinterFont() const { return PrinterFont.get(); }
+    void SetPrinterFont(TMemoFont* Value) { PrinterFont->Assign(Value); }
+    TFont* GetTemplateFont() const { return TemplateFont.get(); }
+    void SetTemplateFont(TFont* Value) { TemplateFont->Assign(Value); }
+    TPen* GetMarginPen() const { return MarginPen.get(); }
+    void SetMarginPen(TPen* Value) { MarginPen->Assign(Value); }
+    TBrush* GetGutterBrush() const { return GutterBrush.get(); }
+    void SetGutterBrush(TBrush* Value) { GutterBrush->Assign(Value); }
+    TLineSeparator* GetLineSeparator() const { return LineSeparator.get(); }
+    void SetLineSeparator(TLineSeparator* Value) { LineSeparator->Assign(Value); }
+    TLineHighlight* GetLineHighlight() const { return LineHighlight.get(); }
+    void SetLineHighlight(TLineHighlight* Value) { LineHighlight->Assign(Value); }
+    TSpecialSymbols* GetSpecialSymbols() const { return SpecialSymbols.get(); }
+    void SetSpecialSymbols(TSpecialSymbols* Value) { SpecialSymbols->Assign(Value); }
+    TControlBackground* GetMemoBackground() const { return MemoBackground.get(); }
+    void SetMemoBackground(TControlBackground* Value) { MemoBackground->Assign(Value); }
+    TGutterBackground* GetGutterBackground() const { return GutterBackground.get(); }
+    void SetGutterBackground(TGutterBackground* Value) { GutterBackground->Assign(Value); }
+    TBitmap* GetBackground() const { return MemoBackground->GetBackground(); }
+    void SetBackground(TBitmap* Value) { MemoBackground->SetBackground(Value); }
+    TBkgndOption GetBkgndOption() const { return MemoBackground->GetBkgndOption(); }
+    void SetBkgndOption(TBkgndOption Value) { MemoBackground->SetBkgndOption(Value); }
+    TScrollStyle GetScrollBars() const { return ScrollBars; }
+    void SetScrollBars(TScrollStyle Value);
+    TFormBorderStyle GetBorderStyle() const { return BorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    bool GetUseMonoFont() const { return UseMonoFont; }
+    void SetUseMonoFont(bool Value);
+    bool GetUseGlobalOptions() const { return UseGlobalOptions; }
+    bool GetUsePrinterFont() const { return UsePrinterFont; }
+    void SetUsePrinterFont(bool Value) { UsePrinterFont = Value; }
+    Integer GetPrintIndent() const { return PrintIndent; }
+    void SetPrintIndent(Integer Value) { PrintIndent = Value; }
+    TDCPrintOptions GetPrintOptions() const { return PrintOptions; }
+    void SetPrintOptions(TDCPrintOptions Value) { PrintOptions = Value; }
+    bool GetWordWrap() const { return WordWrap; }
+    void SetWordWrap(bool Value);
+    bool GetHideScrollBars() const { return HideScrollBars; }
+    void SetHideScrollBars(bool Value);
+    TWordSelectionType GetWordSelectionType() const { return WordSelectionType; }
+    void SetWordSelectionType(TWordSelectionType Value) { WordSelectionType = Value; }
+    bool GetUseDefaultMenu() const { return UseDefaultMenu; }
+    void SetUseDefaultMenu(bool Value) { UseDefaultMenu = Value; }
+    TClipboardType GetClipboardType() const { return ClipboardType; }
+    void SetClipboardType(TClipboardType Value);
+    bool GetPlainText() const { return ClipboardType == cbNormal; }
+    void SetPlainText(bool Value) { SetClipboardType(Value ? cbNormal : cbRichText); }
+    TShortCut GetCodeParameterShortCut() const { return CodeParameterShortCut; }
+    void SetCodeParameterShortCut(TShortCut Value) { CodeParameterShortCut = Value; }
+    const std::string& GetCodeParameterStopChars() const { return CodeParameterStopChars; }
+    void SetCodeParameterStopChars(const std::string& Value) { CodeParameterStopChars = Value; }
+    std::string GetVersion() const { return Version; }
+    void SetVersion(const std::string&) {}
+    Integer GetTopLine() const { return TopLine; }
+    Integer GetLeftColumn() const { return LeftColumn; }
+    bool GetStylesStored() const { return StylesStored; }
+    bool GetGutterImagesStored() const { return GutterImagesStored; }
+    const std::array<Integer, 10>& GetBookmarkImageTable() const { return BookmarkImageTable; }
+    Integer GetInsertCaretWidth() const { return InsertCaretWidth; }
+    TPopupHint* GetHint() const { return Hint.get(); }
+    Integer GetHintDelay() const { return HintDelay; }
+
+    // --- Forwarded source properties -----------------------------------------
+    TStringsOptions GetStringsOptions() const { return GetTextSource()->GetOptions(); }
+    void SetStringsOptions(TStringsOptions Value) { GetTextSource()->SetOptions(Value); }
+    TSimpleParser* GetSyntaxParser() const { return GetTextSource()->GetSyntaxParser(); }
+    void SetSyntaxParser(TSimpleParser* Value) { GetTextSource()->SetSyntaxParser(Value); }
+    std::string GetTabStops() const { return GetTextSource()->GetTabStops(); }
+    void SetTabStops(const std::string& Value) { GetTextSource()->SetTabStops(Value); }
+    std::string GetDelimeters() const { return GetTextSource()->GetDelimeters(); }
+    void SetDelimeters(const std::string& Value) { GetTextSource()->SetDelimeters(Value); }
+    bool GetReadOnly() const { return GetTextSource()->GetReadOnly(); }
+    void SetReadOnly(bool Value) { GetTextSource()->SetReadOnly(Value); }
+    TStrings* GetLines() const;
+    void SetLines(TStrings* Value) { GetTextSource()->SetLines(Value); }
+    Integer GetBlockIndent() const { return GetTextSource()->GetBlockIndent(); }
+    void SetBlockIndent(Integer Value) { GetTextSource()->SetBlockIndent(Value); }
+    Integer GetSpacesInTab() const { return GetTextSource()->GetSpacesInTab(); }
+    void SetSpacesInTab(Integer Value) { GetTextSource()->SetSpacesInTab(Value); }
+    TOutFormatType GetOutFormat() const { return GetTextSource()->GetOutFormat(); }
+    void SetOutFormat(TOutFormatType Value) { GetTextSource()->SetOutFormat(Value); }
+    bool GetAllowUndo() const { return GetTextSource()->GetAllowUndo(); }
+    void SetAllowUndo(bool Value) { GetTextSource()->SetAllowUndo(Value); }
+    Integer GetUndoLimit() const { return GetTextSource()->GetUndoLimit(); }
+    void SetUndoLimit(Integer Value) { GetTextSource()->SetUndoLimit(Value); }
+    bool GetHighlightUrls() const { return GetTextSource()->GetHighlightUrls(); }
+    void SetHighlightUrls(bool Value) { GetTextSource()->SetHighlightUrls(Value); }
+    TBlockOption GetBlockOption() const { return GetTextSource()->GetBlockOption(); }
+    void SetBlockOption(TBlockOption Value);
+    // The source's properties stream only while the control has no
+    // MemoSource.
+    bool IsSourcePropertyStored() const { return MemoSource == nullptr; }
+    bool IsStylesStored() const { return StylesStored; }
+    bool IsGutterImagesStored() const { return GutterImagesStored; }
+
+    // --- Events ---------------------------------------------------------------
+    TNotifyEvent OnChange;
+    TStateChangeEvent OnStateChange;
+    TNotifyEvent OnSelectionChange;
+    TJumpToUrlEvent OnJumpToUrl;
+    TGetColorStyleEvent OnGetColorStyle;
+    TCustomStringEvent OnCustomString;
+    TMemoScrollEvent OnMemoScroll;
+    TVerticalScrollEvent OnVerticalScroll;
+    TClickGutterEvent OnClickGutter;
+    TGetLineNumberEvent OnGetLineNumber;
+    TCollapseStateChangingEvent OnCollapseStateChanging;
+    TCollapseStateChangedEvent OnCollapseStateChanged;
+    TCreateDialogEvent OnCreateDialog;
+    // Unpublished: fired after CM_MOUSELEAVE.
+    TNotifyEvent MouseLeaveHook;
+
+protected:
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+
+private:
+    void WMGetTextLength(TMessage& Message);
+    void EMGetLine(TMessage& Message);
+    void EMLineIndex(TMessage& Message);
+    void CMEnabledChanged(TMessage& Message);
+    void CMExit(TMessage& Message);
+    bool AllowMessage(TMessage& Message);
+
+    void FontChanged(TObject* Sender);
+    void TextStylesChanged(TObject* Sender);
+    void GutterImagesChanged(TObject* Sender);
+    void GutterBrushChanged(TObject* Sender);
+    void MarginPenChanged(TObject* Sender);
+    void SeparatorPenChanged(TObject* Sender);
+    void SourceNotice(TObject* Sender, Integer Code, Integer Param);
+    // Both backgrounds rendered again.
+    void RenderBackgrounds();
+    Integer WrapWidthLessTextLeft();
+
+    // The internal source is declared first so that it is freed last.
+    std::unique_ptr<TMemoSource> InternalSource;
+    bool HideCaretFlag = false;
+    std::array<Integer, 10> BookmarkImageTable{};
+    TColor DisabledColor = clGrayText;
+    TColor ReadOnlyColor = clWindow;
+    TDCPrintOptions PrintOptions{poShowProgress};
+    TColor GutterBackColor = clWindow;
+    TColor LineBookmarkColor = clRed;
+    Integer LineNumberWidth = 0;
+    TColor SelColor = clHighlightText;
+    TColor SelBackColor = clHighlight;
+    Integer HorzMaxPos = 512;
+    std::unique_ptr<TTextStyles> TextStyles;
+    std::unique_ptr<TDCGutterImages> GutterImgs;
+    TGutterImgsAlign GutterImgsAlign = iaLeft;
+    std::unique_ptr<TPen> MarginPen;
+    std::unique_ptr<TBrush> GutterBrush;
+    Integer GutterWidth = 32;
+    Integer MarginPos = 80;
+    TMemoOptions Options{moThumbTracking, moColorSyntax};
+    Integer TopLine = 0;
+    Integer LeftColumn = 0;
+    TPoint LastCursor;
+    TScrollStyle ScrollBars = ssNone;
+    TFormBorderStyle BorderStyle = bsSingle;
+    TCustomMemoSource* MemoSource = nullptr;
+    Integer LineHeightCache = 0;
+    Integer CharWidthCache = 0;
+    std::vector<Integer> WidthArray;
+    bool Monospaced = true;
+    std::unique_ptr<TMemoFont> Font;
+    std::unique_ptr<TFont> TemplateFont;
+    std::unique_ptr<TMemoFont> PrinterFont;
+    bool UsePrinterFont = false;
+    TColor GutterLineColor = clGray;
+    TColor MatchColor = clLime;
+    TColor MatchBackColor = clWindowText;
+    TColor LineNumColor = clBlack;
+    bool UseGlobalOptions = false;
+    Integer WheelAccumulator = 0;
+    bool HideSelection = false;
+    Integer InsertCaretWidth = 2;
+    Integer LeftIndent = 0;
+    Integer PrintIndent = 0;
+    std::unique_ptr<TLineSeparator> LineSeparator;
+    std::unique_ptr<TLineHighlight> LineHighlight;
+    std::unique_ptr<TSpecialSymbols> SpecialSymbols;
+    std::unique_ptr<TControlBackground> MemoBackground;
+    std::unique_ptr<TGutterBackground> GutterBackground;
+    bool HideScrollBars = false;
+    bool StylesStored = false;
+    bool GutterImagesStored = false;
+    std::unique_ptr<TMemoPostionStore> PositionStore;
+    std::unique_ptr<TPopupHint> Hint;
+    Integer HintDelay = 500;
+    std::string Version;
+    Integer GutterLineIndent = 0;
+    bool UseMonoFont = true;
+    TWordSelectionType WordSelectionType = wsWordOnly;
+    bool UseDefaultMenu = false;
+    TClipboardType ClipboardType = cbNormal;
+    bool WordWrap = false;
+    Integer WrapColumns = 1;
+    bool StreamSelectionForced = false;
+    TBlockOption RememberedBlockOption = bkBoth;
+    TColor LineNumBackColor = clWindow;
+    TShortCut CodeParameterShortCut = 0;
+    std::string CodeParameterStopChars = ".";
+    TAlignment LineNumAlign = taRightJustify;
+};
+
+class TDCMemo : public TCustomDCMemo {
+    DECLARE_CLASS(TDCMemo, TCustomDCMemo)
+    DECLARE_PUBLISHED(TDCMemo)
+public:
+    using TCustomDCMemo::TCustomDCMemo;
+};

@@ -1,0 +1,178 @@
+// Creation, loading, window creation and destruction of the editor control.
+#include "editor/dc_memo.h"
+
+#include "editor/memo_env_listeners.h"
+#include "editor/memo_position_store.h"
+#include "editor/popup_hint.h"
+#include "foundation/dialog_helpers.h"
+#include "platform/classes/strings.h"
+#include "textsource/source_strings.h"
+#include "platform/system/metrics.h"
+#include "platform/system/window_styles.h"
+
+TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
+{
+    InternalSource.reset(CreateMemoSource());
+    UseMonoFont = true;
+    DisabledColor = clGrayText;
+    ReadOnlyColor = clWindow;
+    Font = std::make_unique<TMemoFont>(this);
+    SetupMemoFont(Font.get(), TNotifyEvent::Bind<&TCustomDCMemo::FontChanged>(this));
+    PrinterFont = std::make_unique<TMemoFont>(this);
+    SetupMemoFont(PrinterFont.get(), TNotifyEvent());
+    TemplateFont = std::make_unique<TFont>();
+    TemplateFont->SetName("MS Sans Serif");
+    TemplateFont->SetSize(8);
+    LineBookmarkColor = clRed;
+    AddMemoEnvListener(this);
+    HorzMaxPos = 512;
+    SelColor = clHighlightText;
+    SelBackColor = clHighlight;
+    MatchColor = clLime;
+    MatchBackColor = clWindowText;
+
+    TextStyles = std::make_unique<TTextStyles>(this, Font.get());
+    TextStyles->SetDefaults();
+    TextStyles->OnChange = TNotifyEvent::Bind<&TCustomDCMemo::TextStylesChanged>(this);
+
+    GutterImgs = std::make_unique<TDCGutterImages>(this);
+    AddGutterImage(GutterImgs.get(), "BreakPoint", "MEMO_BREAKPOINT", -1);
+    for (int n = 0; n <= 9; ++n)
+        AddGutterImage(GutterImgs.get(), "Bookmark" + std::to_string(n), "BIGBOOKMARK" + std::to_string(n), n);
+    GutterImgs->OnChange = TNotifyEvent::Bind<&TCustomDCMemo::GutterImagesChanged>(this);
+    GutterImagesChanged(GutterImgs.get());
+    GutterImagesStored = false;
+
+    CodeParameterStopChars = ".";
+    Options = TMemoOptions{moThumbTracking, moColorSyntax};
+    GutterLineColor = clGray;
+    MarginPos = 80;
+    GutterWidth = 32;
+    SetBounds(GetLeft(), GetTop(), 185, 89);
+    ScrollBars = ssNone;
+    BorderStyle = bsSingle;
+    SetParentFont(false);
+    SetColor(clWindow);
+    GutterBackColor = GetColor();
+
+    // New-style controls are always on here, so the control is never framed.
+    SetControlStyle(TControlStyle{csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
+    SetTabStop(true);
+    SetParentColor(false);
+    SetCursor(crIBeam);
+
+    MarginPen = std::make_unique<TPen>();
+    LineSeparator = std::make_unique<TLineSeparator>(this);
+    LineHighlight = std::make_unique<TLineHighlight>(this);
+    SpecialSymbols = std::make_unique<TSpecialSymbols>(this);
+    GutterBrush = std::make_unique<TBrush>();
+    SetupBrush(GutterBrush.get(), TNotifyEvent::Bind<&TCustomDCMemo::GutterBrushChanged>(this));
+    SetupPen(MarginPen.get(), TNotifyEvent::Bind<&TCustomDCMemo::MarginPenChanged>(this));
+    SetupPen(LineSeparator->GetPen(), TNotifyEvent::Bind<&TCustomDCMemo::SeparatorPenChanged>(this));
+
+    InternalSource->AddNotifier(false, TNotifierProc::Bind<&TCustomDCMemo::SourceNotice>(this));
+
+    LineNumColor = Font->GetColor();
+    LineNumAlign = taRightJustify;
+    PrintOptions = TDCPrintOptions{poShowProgress};
+    InsertCaretWidth = 2 * GetSystemMetrics(SM_CXBORDER);
+
+    MemoBackground = std::make_unique<TControlBackground>(this);
+    GutterBackground = std::make_unique<TGutterBackground>(this);
+    PositionStore = std::make_unique<TMemoPostionStore>();
+    WrapColumns = 1;
+    Hint = std::make_unique<TPopupHint>(nullptr);
+    Hint->SetImmediate(true);
+    HintDelay = 500;
+    LineNumBackColor = GetColor();
+}
+
+TCustomDCMemo::~TCustomDCMemo()
+{
+    TCustomMemoSource* source = GetTextSource();
+    if (source->GetActiveMemo() == this) {
+        source->OnNavigate = TNavigateEvent();
+        source->OnGetLineHeight = TGetLineHeightEvent();
+    }
+    RemoveMemoEnvListener(this);
+    source->RemoveNotifier(TNotifierProc::Bind<&TCustomDCMemo::SourceNotice>(this));
+}
+
+TMemoSource* TCustomDCMemo::CreateMemoSource()
+{
+    return new TMemoSource(nullptr);
+}
+
+TCustomMemoSource* TCustomDCMemo::GetTextSource() const
+{
+    return MemoSource ? MemoSource : static_cast<TCustomMemoSource*>(InternalSource.get());
+}
+
+TStrings* TCustomDCMemo::GetLines() const
+{
+    return GetTextSource()->GetLines();
+}
+
+void TCustomDCMemo::SourceNotice(TObject* Sender, Integer FirstLine, Integer LastLine)
+{
+    SourceChanged(Sender, FirstLine, LastLine);
+}
+
+void TCustomDCMemo::Loaded()
+{
+    inherited::Loaded();
+    TCustomMemoSource* source = GetTextSource();
+    source->SetCursorPos(TTextPos{});
+    MakeCursorVisible();
+    source->EmptyUndoBuffer();
+    ResetLineHeight();
+    UpdateScrollPos();
+    source->SetModified(false);
+    UpdateScrollBars(true);
+    ResetMetrics();
+    WrapLines(0, MaxInt);
+}
+
+void TCustomDCMemo::CreateParams(TCreateParams& Params)
+{
+    inherited::CreateParams(Params);
+    Params.Style |= WS_TABSTOP;
+    if (ScrollBars == ssVertical || ScrollBars == ssBoth)
+        Params.Style |= WS_VSCROLL;
+    if (ScrollBars == ssHorizontal || ScrollBars == ssBoth)
+        Params.Style |= WS_HSCROLL;
+    Params.WindowClass.style = CS_DBLCLKS;
+    AdjustBorderParams(Params, BorderStyle, GetCtl3D());
+}
+
+void TCustomDCMemo::CreateWnd()
+{
+    inherited::CreateWnd();
+    if (UseMonoFont)
+        FontChanged(Font.get());
+    UpdateLineNumberDigits();
+    MakeCursorVisible();
+}
+
+void TCustomDCMemo::SetMemoSource(TCustomMemoSource* Value)
+{
+    if (Value == MemoSource)
+        return;
+    const TNotifierProc notice = TNotifierProc::Bind<&TCustomDCMemo::SourceNotice>(this);
+    GetTextSource()->RemoveNotifier(notice);
+    if (MemoSource)
+        MemoSource->RemoveFreeNotification(this);
+    MemoSource = Value;
+    if (MemoSource)
+        MemoSource->FreeNotification(this);
+    GetTextSource()->AddNotifier(true, notice);
+}
+
+void TCustomDCMemo::Notification(TComponent* AComponent, TOperation Operation)
+{
+    inherited::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == MemoSource) {
+        MemoSource = nullptr;
+        InternalSource->AddNotifier(true, TNotifierProc::Bind<&TCustomDCMemo::SourceNotice>(this));
+    }
+}

@@ -1,0 +1,216 @@
+// The control's metrics and, in monospace mode, its geometry: the row height
+// and character width, the monospace test, the visible area and the
+// conversions between text positions and client pixels. Every divisor is
+// at least 1; divisions truncate toward zero, so the first cell left of the
+// text start still answers column 0.
+#include "editor/dc_memo.h"
+
+#include "foundation/font_helpers.h"
+#include "foundation/simple_parser.h"
+
+#include <algorithm>
+
+Integer TCustomDCMemo::GetLineHeight()
+{
+    if (LineHeightCache > 0)
+        return LineHeightCache;
+    Integer h = GetFontTextHeight(Font.get());
+    if (UseMonoFont)
+        h = std::max(h, TextStyles->MaxTextHeight());
+    if (TSimpleParser* parser = GetSyntaxParser())
+        if (const TFont* font = parser->GetFont(-1))
+            h = std::max(h, GetFontTextHeight(font));
+    LineHeightCache = std::max(h, 1);
+    return LineHeightCache;
+}
+
+Integer TCustomDCMemo::GetCharWidth()
+{
+    if (CharWidthCache > 0)
+        return CharWidthCache;
+    Integer w = GetFontAveCharWidth(Font.get());
+    if (UseMonoFont)
+        w = std::max(w, TextStyles->MaxCharWidth());
+    if (TSimpleParser* parser = GetSyntaxParser())
+        if (const TFont* font = parser->GetFont(-1))
+            w = std::max(w, GetFontAveCharWidth(font));
+    CharWidthCache = std::max(w, 1);
+    WidthArray.clear();
+    EnsureWidthArray(512);
+    return CharWidthCache;
+}
+
+void TCustomDCMemo::EnsureWidthArray(Integer Count)
+{
+    if (static_cast<Integer>(WidthArray.size()) >= Count)
+        return;
+    WidthArray.assign(static_cast<std::size_t>(Count), GetCharWidth());
+}
+
+void TCustomDCMemo::ResetLineHeight()
+{
+    LineHeightCache = 0;
+    GetLineHeight();
+}
+
+void TCustomDCMemo::ResetMetrics()
+{
+    CharWidthCache = 0;
+    GetCharWidth();
+    ResetLineHeight();
+}
+
+bool TCustomDCMemo::IsSameFixedFont(const TFont* F) const
+{
+    return IsFixedPitchFont(F) && F->GetHandle() == Font->GetHandle();
+}
+
+bool TCustomDCMemo::IsMonospaced() const
+{
+    if (!IsSameFixedFont(Font.get()))
+        return false;
+    for (Integer i = 0; i < TextStyles->GetCount(); ++i)
+        if (!IsSameFixedFont(TextStyles->GetItem(i)->GetFont()))
+            return false;
+    return true;
+}
+
+void TCustomDCMemo::UpdateMonoWidth()
+{
+    Monospaced = IsMonospaced();
+}
+
+void TCustomDCMemo::FontChanged(TObject*)
+{
+    Invalidate();
+    ResetLineHeight();
+    UpdateLineNumberDigits();
+    TextStyles->UpdateFromMemo();
+    CharWidthCache = 0;
+    GetCharWidth();
+    UpdateCaret();
+    WrapLines(0, MaxInt);
+    UpdateScrollRanges();
+    UpdateScrollPos();
+    UpdateScrollBars(true);
+    UpdateMonoWidth();
+    if (!UseMonoFont)
+        GetTextSource()->ReparseAll();
+}
+
+void TCustomDCMemo::SetUseMonoFont(bool Value)
+{
+    if (Value == UseMonoFont)
+        return;
+    UseMonoFont = Value;
+    ForceStreamSelection(!Value);
+    UpdateScrollBars(true);
+    GetTextSource()->ReparseAll();
+    ResetMetrics();
+    if (WordWrap)
+        WrapLines(0, MaxInt);
+    UpdateCaret();
+    Invalidate();
+}
+
+Integer TCustomDCMemo::GetWrapRight()
+{
+    if (Options.Contains(moBreakWordAtMargin))
+        return GetCharWidth() * MarginPos + GetTextLeft();
+    return GetClientWidth();
+}
+
+Integer TCustomDCMemo::GetVisibleColumns()
+{
+    const Integer w = GetCharWidth();
+    return (GetClientWidth() - w - GetTextLeft()) / w;
+}
+
+Integer TCustomDCMemo::RowsInHeight(Integer Height)
+{
+    const Integer rows = std::max(0, Height / GetLineHeight() - 1);
+    return HasCollapseColumn() ? GetTextSource()->VisibleLineToLine(rows) : rows;
+}
+
+Integer TCustomDCMemo::TextToClientY(TTextPos Pos)
+{
+    const Integer line = HasCollapseColumn() ? GetTextSource()->LineToVisibleLine(Pos.Line) : Pos.Line;
+    return (line - TopLine) * GetLineHeight();
+}
+
+Integer TCustomDCMemo::TextToClientX(TTextPos Pos)
+{
+    return GetTextLeft() + (Pos.Column.Value - LeftColumn) * GetCharWidth();
+}
+
+Integer TCustomDCMemo::ClientXToColumn(Integer Line, Integer StartCol, bool RowLimited, Integer X)
+{
+    const Integer w = GetCharWidth();
+    const bool beyondWrap = X >= GetWrapRight();
+    const Integer s = std::max(StartCol, 1);
+    const Integer d = X - GetTextLeft();
+    const Integer half = !beyondWrap && w < 2 * (d % w) ? 1 : 0;
+    return s + d / w + LeftColumn + half - 1;
+}
+
+void TCustomDCMemo::ClientToText(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine)
+{
+    TCustomMemoSource* source = GetTextSource();
+    Integer row = Y / GetLineHeight() + TopLine;
+    if (StopAtLastLine && !source->GetOptions().Contains(soBeyondFileEnd)) {
+        const Integer lastLine = std::max(source->GetLineCount() - 1, 0);
+        const Integer lastRow = HasCollapseColumn() ? source->LineToVisibleLine(lastLine) : lastLine;
+        row = std::min(row, lastRow);
+    }
+    Pos.Line = HasCollapseColumn() ? source->VisibleLineToLine(row) : row;
+    Pos.Column = TDisplayColumn(ClientXToColumn(Pos.Line, 1, true, X));
+}
+
+Integer TCustomDCMemo::GetSpaceWidth(Integer Count, TTextPos)
+{
+    if (!HandleAllocated() || Count == 0)
+        return 0;
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(Font.get());
+    const Int64 width = static_cast<Int64>(Count) * canvas->TextWidth(" ");
+    if (width == 0)
+        return Count < 0 ? -1 : 1;
+    return static_cast<Integer>(std::clamp<Int64>(width, -MaxInt, MaxInt));
+}
+
+namespace {
+
+// The line's record after parsing it, in proportional mode; nil otherwise.
+TStringItem* MeasuredLine(TCustomMemoSource* Source, bool Proportional, Integer Line)
+{
+    TStringItem* item = Proportional ? Source->GetLineItem(Line) : nullptr;
+    if (item && !item->HasFlag(lfParsed)) {
+        Source->ParseToLine(Line, true);
+        item = Source->GetLineItem(Line);
+    }
+    return item;
+}
+
+} // namespace
+
+Integer TCustomDCMemo::GetRowHeight(Integer Line)
+{
+    const TStringItem* item = MeasuredLine(GetTextSource(), !UseMonoFont, Line);
+    return item && item->LineHeight() != 0 ? item->LineHeight() : GetLineHeight();
+}
+
+Integer TCustomDCMemo::GetLinePixelWidth(Integer Line)
+{
+    TCustomMemoSource* source = GetTextSource();
+    const TStringItem* item = MeasuredLine(source, !UseMonoFont, Line);
+    if (item && item->LineWidth() != 0)
+        return item->LineWidth();
+    const auto length = static_cast<Int64>(source->GetDisplayText(Line).size());
+    return static_cast<Integer>(std::min<Int64>(length * GetCharWidth(), MaxInt));
+}
+
+Integer TCustomDCMemo::GetLineExtent(Integer Line)
+{
+    const TStringItem* item = MeasuredLine(GetTextSource(), !UseMonoFont, Line);
+    return item ? item->LineExtent() : 0;
+}

@@ -1,0 +1,264 @@
+// The control's property setters and the change handlers of its owned objects.
+#include "editor/dc_memo.h"
+
+#include "platform/classes/exception.h"
+
+#include <algorithm>
+
+namespace {
+
+// Stores Value; false when it was already there.
+template <class T>
+bool Store(T& Field, const T& Value)
+{
+    if (Field == Value)
+        return false;
+    Field = Value;
+    return true;
+}
+
+} // namespace
+
+void TCustomDCMemo::RenderBackgrounds()
+{
+    MemoBackground->Changed();
+    GutterBackground->Changed();
+}
+
+// The wrap width is the client width until the display code measures it.
+Integer TCustomDCMemo::WrapWidthLessTextLeft()
+{
+    return GetClientWidth() - GetTextLeft();
+}
+
+void TCustomDCMemo::SetOptions(TMemoOptions Value)
+{
+    if (Value == Options)
+        return;
+    const bool wasColoring = IsColoring();
+    const Integer oldWrap = WrapWidthLessTextLeft();
+    Options = Value;
+    PlaceCaret();
+    UpdateCaret();
+    RenderBackgrounds();
+    Invalidate();
+    if (WordWrap && oldWrap != WrapWidthLessTextLeft())
+        WrapLines(0, MaxInt);
+    if (!UseMonoFont && wasColoring != IsColoring())
+        GetTextSource()->ReparseAll();
+    UpdateScrollRanges();
+    UpdateScrollPos();
+    UpdateLineNumberDigits();
+}
+
+void TCustomDCMemo::SetMarginPos(Integer Value)
+{
+    if (!Store(MarginPos, std::max(Value, 2)))
+        return;
+    if (WordWrap && Options.Contains(moBreakWordAtMargin))
+        WrapLines(0, MaxInt);
+    Invalidate();
+}
+
+void TCustomDCMemo::SetGutterWidth(Integer Value)
+{
+    if (!Store(GutterWidth, std::max(Value, 5)))
+        return;
+    if (WordWrap)
+        WrapLines(0, MaxInt);
+    if (HandleAllocated())
+        PlaceCaret();
+    RenderBackgrounds();
+    if (Options.Contains(moDrawGutter))
+        Invalidate();
+}
+
+void TCustomDCMemo::SetLeftIndent(Integer Value)
+{
+    if (!Store(LeftIndent, std::max(Value, 0)))
+        return;
+    MemoBackground->Changed();
+    if (Options.Contains(moLeftIndent)) {
+        if (WordWrap)
+            WrapLines(0, MaxInt);
+        Invalidate();
+    }
+}
+
+void TCustomDCMemo::SetHorzMaxPos(Integer Value)
+{
+    if (Value < MinHorzMaxPos || Value > MaxHorzMaxPos || !Store(HorzMaxPos, Value))
+        return;
+    UpdateScrollPos();
+    UpdateScrollRanges();
+}
+
+void TCustomDCMemo::SetHideCaret(bool Value)
+{
+    if (Store(HideCaretFlag, Value))
+        PlaceCaret();
+}
+
+void TCustomDCMemo::SetHideSelection(bool Value)
+{
+    if (Store(HideSelection, Value) && !Focused())
+        Invalidate();
+}
+
+void TCustomDCMemo::SetDisabledColor(TColor Value)
+{
+    if (Store(DisabledColor, Value) && !GetEnabled())
+        Invalidate();
+}
+
+void TCustomDCMemo::SetReadOnlyColor(TColor Value)
+{
+    if (Store(ReadOnlyColor, Value) && GetTextSource()->GetReadOnly())
+        Invalidate();
+}
+
+void TCustomDCMemo::SetLineBookmarkColor(TColor Value)
+{
+    if (Store(LineBookmarkColor, Value) && Options.Contains(moDrawLineBookmarks))
+        Invalidate();
+}
+
+void TCustomDCMemo::SetLineNumColor(TColor Value)
+{
+    if (Store(LineNumColor, Value) && Options.Contains(moLineNumbers))
+        Invalidate();
+}
+
+void TCustomDCMemo::SetLineNumBackColor(TColor Value)
+{
+    if (!Store(LineNumBackColor, Value) || !Options.Contains(moLineNumbers))
+        return;
+    if (GetGutterWidth() == 0 || !Options.Contains(moLineNumbersOnGutter))
+        Invalidate();
+}
+
+void TCustomDCMemo::SetGutterLineIndent(Integer Value)
+{
+    if (Store(GutterLineIndent, Value) && Options.Contains(moLineNumbers) &&
+        Options.Contains(moLineNumbersOnGutter))
+        Invalidate();
+}
+
+#define MEMO_REPAINTING_SETTER(Name, Type)                                   \
+    void TCustomDCMemo::Set##Name(Type Value)                                \
+    {                                                                        \
+        if (Store(Name, Value))                                              \
+            Invalidate();                                                    \
+    }
+MEMO_REPAINTING_SETTER(SelColor, TColor)
+MEMO_REPAINTING_SETTER(SelBackColor, TColor)
+MEMO_REPAINTING_SETTER(MatchColor, TColor)
+MEMO_REPAINTING_SETTER(MatchBackColor, TColor)
+MEMO_REPAINTING_SETTER(GutterBackColor, TColor)
+MEMO_REPAINTING_SETTER(GutterLineColor, TColor)
+MEMO_REPAINTING_SETTER(GutterImgsAlign, TGutterImgsAlign)
+MEMO_REPAINTING_SETTER(LineNumAlign, TAlignment)
+#undef MEMO_REPAINTING_SETTER
+
+void TCustomDCMemo::SetGutterImgs(TDCGutterImages* Value)
+{
+    GutterImgs->Assign(Value);
+    Invalidate();
+}
+
+void TCustomDCMemo::SetTextStyles(TTextStyles* Value)
+{
+    TextStyles->Assign(Value);
+    ResetMetrics();
+    Invalidate();
+}
+
+void TCustomDCMemo::SetScrollBars(TScrollStyle Value)
+{
+    if (!Store(ScrollBars, Value))
+        return;
+    RecreateWnd();
+    UpdateScrollBars(false);
+}
+
+void TCustomDCMemo::SetBorderStyle(TFormBorderStyle Value)
+{
+    if (Store(BorderStyle, Value))
+        RecreateWnd();
+}
+
+void TCustomDCMemo::SetWordWrap(bool Value)
+{
+    if (!Store(WordWrap, Value))
+        return;
+    ForceStreamSelection(!UseMonoFont || WordWrap);
+    WrapLines(0, MaxInt);
+    Invalidate();
+}
+
+void TCustomDCMemo::SetHideScrollBars(bool Value)
+{
+    if (Store(HideScrollBars, Value))
+        UpdateScrollBars(false);
+}
+
+void TCustomDCMemo::SetClipboardType(TClipboardType Value)
+{
+    Store(ClipboardType, Value);
+}
+
+void TCustomDCMemo::SetBlockOption(TBlockOption Value)
+{
+    StreamSelectionForced = false;
+    GetTextSource()->SetBlockOption(Value);
+}
+
+void TCustomDCMemo::TextStylesChanged(TObject*)
+{
+    StylesStored = true;
+    Invalidate();
+    ResetLineHeight();
+}
+
+void TCustomDCMemo::GutterImagesChanged(TObject*)
+{
+    GutterImagesStored = true;
+    BookmarkImageTable.fill(0);
+    for (Integer i = 0; i < GutterImgs->GetCount(); ++i) {
+        const Integer bookmark = GutterImgs->GetItem(i)->GetBookmarkIndex();
+        if (bookmark >= 0 && bookmark <= 9)
+            BookmarkImageTable[bookmark] = i + 1;
+    }
+    Invalidate();
+}
+
+void TCustomDCMemo::GutterBrushChanged(TObject*)
+{
+    Invalidate();
+}
+
+void TCustomDCMemo::MarginPenChanged(TObject*)
+{
+    if (MarginPen->GetWidth() > 2)
+        MarginPen->SetWidth(2);
+    Invalidate();
+}
+
+void TCustomDCMemo::SeparatorPenChanged(TObject* Sender)
+{
+    LineSeparator->PenChanged(Sender);
+}
+
+void TCustomDCMemo::ColorChanged()
+{
+    TextStyles->UpdateFromMemo();
+    Invalidate();
+}
+
+void TCustomDCMemo::SizeChanged()
+{
+    UpdateScrollPos();
+    UpdateScrollRanges();
+    UpdateLineNumberDigits();
+    RenderBackgrounds();
+}

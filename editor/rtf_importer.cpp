@@ -1,0 +1,193 @@
+#include "editor/rtf_importer.h"
+
+#include "platform/classes/stream.h"
+#include "platform/classes/text_case.h"
+
+#include <cstring>
+
+TDCImporter::TDCImporter() : Font(std::make_unique<TFont>()) {}
+
+TDCImporter::~TDCImporter() = default;
+
+void TDCImporter::DoParseText(std::string_view Text, TColor BackColor)
+{
+    OnParseText(this, Text, Font.get(), BackColor);
+}
+
+bool TDCRtfImporter::CanImport(TStream* Stream)
+{
+    if (!Stream)
+        return false;
+    char head[5] = {};
+    Stream->SetPosition(0);
+    const bool large = Stream->GetSize() > 4;
+    const Integer read = large ? Stream->ReadCount(head, 5) : 0;
+    Stream->SetPosition(0);
+    return read == 5 && std::memcmp(head, "{\\rtf", 5) == 0;
+}
+
+void TDCRtfImporter::Import(std::string_view Text)
+{
+    TRtfImporter importer(Text, this);
+    importer.Run();
+}
+
+TRTFConverter::TRTFConverter(std::string_view Text) : Text(Text) {}
+
+TRTFConverter::~TRTFConverter() = default;
+
+std::unique_ptr<TDCRtfParser> TRTFConverter::GetParserClass() const
+{
+    return std::make_unique<TDCRtfParser>(nullptr);
+}
+
+// Made on first use: a subclass's parser class is not reachable from the
+// constructor.
+TDCRtfParser& TRTFConverter::GetParser()
+{
+    if (!Parser) {
+        Parser = GetParserClass();
+        Parser->SetSource(Text);
+    }
+    return *Parser;
+}
+
+const TRtfFont* TRTFConverter::FindFont(Integer N) const
+{
+    const auto at = FontTable.find(N);
+    return at == FontTable.end() ? nullptr : &at->second;
+}
+
+const TRtfFont* TRTFConverter::FirstFont() const
+{
+    return FontTable.empty() ? nullptr : &FontTable.begin()->second;
+}
+
+TRtfImporter::TRtfImporter(std::string_view Text, TDCImporter* Target) : TRTFConverter(Text), Target(Target) {}
+
+void TRtfImporter::Run()
+{
+    TDCRtfParser& parser = GetParser();
+    while (parser.NextToken() != rtEnd) {
+        switch (parser.GetToken()) {
+        case rtText:
+        case rtInteger:
+        case rtFloat:
+            TextToken();
+            break;
+        case rtGroupStart:
+            GroupStart();
+            break;
+        case rtGroupEnd:
+            GroupEnd();
+            break;
+        case rtUnknownWord:
+            UnknownWord();
+            break;
+        case rtChar:
+            CharEscapes();
+            break;
+        case rtKnownWord:
+            KnownWord();
+            break;
+        default:
+            break;
+        }
+    }
+    Levels.clear();
+    ExcessDepth = 0;
+}
+
+void TRtfImporter::TextToken()
+{
+    TDCRtfParser& parser = GetParser();
+    std::string_view text = parser.TokenText();
+    const bool afterWord = text.data() == WordEnd && text.data() != parser.GetLineStartPos();
+    if (afterWord && !text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    else if (!text.empty() && text.front() == '\\')
+        text.remove_prefix(1);
+    if (text != "\r\n")
+        Emit(text);
+}
+
+void TRtfImporter::GroupStart()
+{
+    TDCRtfParser& parser = GetParser();
+    const std::string_view word = parser.PeekControlWord();
+    if (word.size() < 2)
+        PushAndEmit();
+    else if (SameText(word, "\\colortbl"))
+        ReadColorTable();
+    else if (SameText(word, "\\fonttbl")) {
+        ReadFontTable();
+        HasEmitted = false;
+    } else if (IsSkippedDestination(word))
+        SkipGroup();
+    else
+        PushAndEmit();
+}
+
+void TRtfImporter::PushAndEmit()
+{
+    PushLevel();
+    Emit(GetParser().GetGroupText());
+}
+
+bool TRtfImporter::IsSkippedDestination(std::string_view Word) const
+{
+    static constexpr std::string_view Skipped[] = {
+        "\\stylesheet", "\\pntxta", "\\pntxtb", "\\propname", "\\staticval", "\\object",
+        "\\*",          "\\title",  "\\author", "\\operator", "\\pict",
+    };
+    for (std::string_view skipped : Skipped)
+        if (Word == skipped)
+            return true;
+    return false;
+}
+
+// Counts its own depth: nesting in the data never nests calls.
+void TRtfImporter::SkipGroup()
+{
+    TDCRtfParser& parser = GetParser();
+    Int64 depth = 0;
+    for (Integer token = parser.NextToken(); token != rtEnd; token = parser.NextToken()) {
+        if (token == rtGroupStart)
+            ++depth;
+        else if (token == rtGroupEnd && depth-- == 0)
+            return;
+    }
+}
+
+void TRtfImporter::GroupEnd()
+{
+    if (ExcessDepth > 0)
+        --ExcessDepth;
+    else if (!Levels.empty())
+        Levels.pop_back();
+}
+
+void TRtfImporter::UnknownWord()
+{
+    TDCRtfParser& parser = GetParser();
+    if (parser.NextChar() == '~') {
+        parser.SkipChar();
+        Emit(" ");
+        return;
+    }
+    Integer ignored = 0;
+    parser.ReadParameter(ignored);
+    WordEnd = parser.GetSourcePos();
+}
+
+void TRtfImporter::CharEscapes()
+{
+    TDCRtfParser& parser = GetParser();
+    Scratch.assign(1, parser.GetLastChar());
+    while (parser.AtCharEscape()) {
+        parser.NextToken();
+        Scratch += parser.GetLastChar();
+    }
+    Scratch.append(parser.TakePlainText());
+    Emit(Scratch);
+}

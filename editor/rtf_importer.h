@@ -1,0 +1,142 @@
+// Reading Rich Text Format data into runs of text, each with a font (name,
+// charset, size, colour, style) and a back colour, handed to the caller
+// through an event. It understands the subset that simple formatted text
+// needs and skips the destinations it does not know. Its input comes from
+// other programs: it never raises, never recurses on the data, and sizes
+// nothing by a number in it.
+#pragma once
+
+#include "editor/rtf_parser.h"
+#include "platform/classes/color.h"
+#include "platform/classes/event.h"
+#include "platform/classes/font.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TDCImporter;
+class TStream;
+
+// Text is valid only during the call; BackColor is -1 when the run has none.
+// Font belongs to the importer: handlers read it.
+using TParseTextEvent = TEvent<void(TObject* Sender, std::string_view Text, TFont* Font, TColor BackColor)>;
+
+// A reader of some format into runs.
+class TDCImporter : public TObject {
+    DECLARE_CLASS(TDCImporter, TObject)
+public:
+    TDCImporter();
+    ~TDCImporter() override;
+
+    TParseTextEvent OnParseText;
+    // The font handed with each run.
+    TFont* GetFont() const { return Font.get(); }
+
+    virtual void DoParseText(std::string_view Text, TColor BackColor);
+    virtual bool CanImport(TStream* Stream) = 0;
+    virtual void Import(std::string_view Text) = 0;
+
+private:
+    std::unique_ptr<TFont> Font;
+};
+
+class TDCRtfImporter : public TDCImporter {
+    DECLARE_CLASS(TDCRtfImporter, TDCImporter)
+public:
+    // More than 4 bytes, starting "{\rtf"; the stream goes back to its start.
+    bool CanImport(TStream* Stream) override;
+    void Import(std::string_view Text) override;
+};
+
+// A font-table entry.
+struct TRtfFont {
+    std::string Name;
+    TFontCharset Charset = ANSI_CHARSET;
+};
+
+// One level of the style stack, holding its effective attributes. A null
+// font, a size or colour below 0 mean the document's defaults.
+struct TImportRecord {
+    const TRtfFont* Font = nullptr;
+    TFontStyles Style;
+    Integer Size = -1;
+    TColor Color = -1;
+    TColor BackColor = -1;
+    friend bool operator==(const TImportRecord&, const TImportRecord&) = default;
+};
+
+// The font and colour tables of one RTF text and the tokenizer over it.
+class TRTFConverter : public TObject {
+    DECLARE_CLASS(TRTFConverter, TObject)
+public:
+    // The text is not copied: it must outlive the converter.
+    explicit TRTFConverter(std::string_view Text);
+    ~TRTFConverter() override;
+
+    // Keyed by number; entries are never removed, so pointers to them stay.
+    const std::map<Integer, TRtfFont>& GetFontTable() const { return FontTable; }
+    const std::vector<TColor>& GetColorTable() const { return ColorTable; }
+
+protected:
+    virtual std::unique_ptr<TDCRtfParser> GetParserClass() const;
+    TDCRtfParser& GetParser();
+    std::string_view GetText() const { return Text; }
+
+    // Both start before the table's word and end after its closing "}".
+    void ReadFontTable();
+    void ReadColorTable();
+    // The entry of number N, or nil.
+    const TRtfFont* FindFont(Integer N) const;
+    // The entry with the lowest number, or nil.
+    const TRtfFont* FirstFont() const;
+
+private:
+    void StoreFont(std::string& Name, const Integer* Number, TFontCharset Charset);
+
+    std::string_view Text;
+    std::unique_ptr<TDCRtfParser> Parser;
+    std::map<Integer, TRtfFont> FontTable;
+    std::vector<TColor> ColorTable;
+};
+
+class TRtfImporter : public TRTFConverter {
+    DECLARE_CLASS(TRtfImporter, TRTFConverter)
+public:
+    TRtfImporter(std::string_view Text, TDCImporter* Target);
+
+    // Reads the whole text, handing each run to the target.
+    void Run();
+
+private:
+    void TextToken();
+    void GroupStart();
+    void GroupEnd();
+    void UnknownWord();
+    void CharEscapes();
+    void KnownWord();
+    void SetStyle(TFontStyle Style, bool On);
+    void FontSize();
+    void Unicode(Integer N);
+    void SkipGroup();
+    bool IsSkippedDestination(std::string_view Word) const;
+
+    void PushLevel();
+    // A new level, and the text that came with its "{".
+    void PushAndEmit();
+    TImportRecord& Top();
+    void Emit(std::string_view Text);
+
+    TDCImporter* Target;
+    std::vector<TImportRecord> Levels;
+    // Groups nested deeper than the style stack holds.
+    Integer ExcessDepth = 0;
+    // Where the last control word and its parameter ended.
+    const char* WordEnd = nullptr;
+    std::string Scratch;
+    // The look the target's font was last given.
+    TImportRecord Emitted;
+    bool HasEmitted = false;
+};

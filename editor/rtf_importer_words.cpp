@@ -1,0 +1,195 @@
+// What the known control words do to the style stack and the text, and how
+// a run is handed on.
+#include "editor/rtf_importer.h"
+
+#include "platform/classes/code_page.h"
+#include "platform/classes/text_utils.h"
+
+#include <algorithm>
+
+namespace {
+
+// Levels of the style stack; deeper groups are only counted.
+constexpr size_t MaxLevels = 256;
+constexpr Integer MinPoints = 1;
+constexpr Integer MaxPoints = 1638;
+
+// The value of the digits Text starts with, saturating far above the
+// largest size.
+Integer LeadingNumber(std::string_view Text)
+{
+    Integer value = 0;
+    for (char c : Text) {
+        if (c < '0' || c > '9')
+            break;
+        value = std::min(value * 10 + (c - '0'), MaxPoints * 100);
+    }
+    return value;
+}
+
+} // namespace
+
+void TRtfImporter::PushLevel()
+{
+    if (Levels.size() >= MaxLevels) {
+        ++ExcessDepth;
+        return;
+    }
+    Levels.push_back(Levels.empty() ? TImportRecord() : Levels.back());
+}
+
+TImportRecord& TRtfImporter::Top()
+{
+    if (Levels.empty())
+        Levels.emplace_back();
+    return Levels.back();
+}
+
+void TRtfImporter::Emit(std::string_view Text)
+{
+    if (Text.empty())
+        return;
+    static const std::string NoName;
+    const TImportRecord& level = Top();
+    TImportRecord resolved = level;
+    resolved.Font = level.Font ? level.Font : FirstFont();
+    resolved.Size = level.Size < 0 ? 12 : level.Size;
+    resolved.Color = level.Color < 0 ? clBlack : level.Color;
+    // Runs mostly come in few looks: the font is set only when the look
+    // changes (reading a font table forgets the last look).
+    if (!(HasEmitted && resolved == Emitted)) {
+        TFont* out = Target->GetFont();
+        out->SetName(resolved.Font ? resolved.Font->Name : NoName);
+        out->SetCharset(resolved.Font ? resolved.Font->Charset : DEFAULT_CHARSET);
+        out->SetSize(resolved.Size);
+        out->SetColor(resolved.Color);
+        out->SetStyle(resolved.Style);
+        Emitted = resolved;
+        HasEmitted = true;
+    }
+    Target->DoParseText(Text, level.BackColor);
+}
+
+void TRtfImporter::SetStyle(TFontStyle Style, bool On)
+{
+    TImportRecord& level = Top();
+    level.Style = On ? level.Style + TFontStyles{Style} : level.Style - TFontStyles{Style};
+}
+
+void TRtfImporter::KnownWord()
+{
+    TDCRtfParser& parser = GetParser();
+    const Integer word = parser.GetWordIndex();
+    if (word == rwFs) {
+        FontSize();
+        return;
+    }
+    const bool off = parser.NextChar() == '0';
+    Integer n = 0;
+    const bool given = parser.ReadParameter(n);
+    WordEnd = parser.GetSourcePos();
+    const auto& colors = GetColorTable();
+    const bool inColors = given && n >= 0 && static_cast<size_t>(n) < colors.size();
+    switch (word) {
+    case rwB:
+        SetStyle(fsBold, !off);
+        break;
+    case rwI:
+        SetStyle(fsItalic, !off);
+        break;
+    case rwUl:
+        SetStyle(fsUnderline, !off);
+        break;
+    case rwStrike:
+        SetStyle(fsStrikeOut, !off);
+        break;
+    case rwUlnone:
+        SetStyle(fsUnderline, false);
+        break;
+    case rwPlain: {
+        TImportRecord& level = Top();
+        level.Font = FirstFont();
+        level.Size = 12;
+        level.Color = 0;
+        level.Style = TFontStyles();
+        break;
+    }
+    case rwF:
+    case rwPnf:
+        if (const TRtfFont* font = given ? FindFont(n) : nullptr; font && !font->Name.empty())
+            Top().Font = font;
+        break;
+    case rwCf:
+        if (inColors)
+            Top().Color = colors[static_cast<size_t>(n)];
+        break;
+    case rwHighlight:
+        Top().BackColor = inColors && !(n == 0 && colors[0] == 0) ? colors[static_cast<size_t>(n)] : -1;
+        break;
+    case rwTab:
+    case rwCell:
+        Emit("\t");
+        break;
+    case rwLine:
+    case rwPar:
+    case rwRow:
+        Emit("\r\n");
+        break;
+    case rwLquote:
+    case rwRquote:
+        Emit("'");
+        break;
+    case rwEndash:
+        Emit("-");
+        break;
+    case rwU:
+        if (given)
+            Unicode(n);
+        break;
+    default:
+        break;
+    }
+}
+
+// "\fs" takes the token after it as its size in half-points.
+void TRtfImporter::FontSize()
+{
+    TDCRtfParser& parser = GetParser();
+    parser.PushState();
+    const Integer token = parser.NextToken();
+    const std::string_view text = parser.TokenText();
+    Integer points = 12;
+    bool taken = true;
+    if (token == rtInteger || token == rtFloat)
+        points = LeadingNumber(text) / 2;
+    else if (token == rtText && text == "-")
+        points = 72;
+    else
+        taken = false;
+    parser.PopState();
+    // Anything else stays for the reader: a brace taken here would unbalance
+    // the groups.
+    if (taken)
+        parser.NextToken();
+    Top().Size = std::clamp(points, MinPoints, MaxPoints);
+    WordEnd = parser.GetSourcePos();
+}
+
+void TRtfImporter::Unicode(Integer N)
+{
+    const Integer unit = N < 0 ? N + 65536 : N;
+    const char16_t wide = static_cast<char16_t>(unit);
+    char bytes[2] = {'?', '\0'};
+    const Integer length = unit >= 0 && unit <= 0xFFFF
+                               ? WideCharToMultiByte(CP_ACP, 0, &wide, 1, bytes, sizeof bytes, nullptr, nullptr)
+                               : 0;
+    Emit(std::string_view(bytes, length > 0 ? static_cast<size_t>(length) : 1));
+    // The stand-in for readers without Unicode follows: drop it, but never a
+    // brace or a control word.
+    TDCRtfParser& parser = GetParser();
+    parser.PushState();
+    const Integer next = parser.NextToken();
+    parser.PopState();
+    if (next == rtText || next == rtInteger || next == rtFloat || next == rtChar)
+        parser.NextToken();
+}

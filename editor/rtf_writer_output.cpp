@@ -1,0 +1,193 @@
+// How the parts of an RTF document write themselves once it is complete.
+#include "editor/rtf_writer_list.h"
+
+#include "editor/rtf_escape.h"
+#include "platform/classes/arithmetic.h"
+#include "platform/classes/format.h"
+#include "platform/classes/stream.h"
+#include "platform/classes/text_case.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t WritePiece = 1 << 30;
+const char* const LineEnd = "\r\n";
+
+void WriteBytes(TStream* Stream, std::string_view Bytes)
+{
+    while (!Bytes.empty()) {
+        const size_t piece = std::min(Bytes.size(), WritePiece);
+        Stream->WriteBuffer(Bytes.data(), static_cast<Integer>(piece));
+        Bytes.remove_prefix(piece);
+    }
+}
+
+// "\super #{\footnote {\super # }text}"
+void AppendFootnote(std::string& Out, std::string_view Mark, std::string_view Text)
+{
+    Out += "\\super";
+    Out += Mark;
+    Out += "{\\footnote {\\super";
+    Out += Mark;
+    Out += " }";
+    AppendRtfText(Out, Text);
+    Out += "}";
+}
+
+void WritePage(std::string& Out, std::string_view Page)
+{
+    const size_t equals = Page.find('=');
+    const std::string_view topic = Page.substr(0, equals);
+    std::string title;
+    if (equals != std::string_view::npos)
+        for (char c : Page.substr(equals + 1))
+            if (c < '0' || c > '9')
+                title += c;
+    Out += "{\\page}";
+    AppendFootnote(Out, " #", topic);
+    AppendFootnote(Out, " $", title);
+    AppendFootnote(Out, " A", topic);
+    Out += LineEnd;
+}
+
+} // namespace
+
+TWriterFontObject::TWriterFontObject() : Fonts{{"\\fnil Times New Roman", DEFAULT_CHARSET}} {}
+
+Integer TWriterFontObject::IndexOf(std::string_view Name, TFontCharset Charset)
+{
+    for (size_t i = 0; i < Fonts.size(); ++i)
+        if (AnsiSameText(Fonts[i].Name, Name))
+            return static_cast<Integer>(i);
+    Fonts.push_back(TEntry{std::string(Name), Charset});
+    return static_cast<Integer>(Fonts.size() - 1);
+}
+
+void TWriterFontObject::WriteSelf(std::string& Out) const
+{
+    Out += "{\\fonttbl";
+    Out += LineEnd;
+    for (size_t i = 0; i < Fonts.size(); ++i) {
+        Out += Format("{\\f%d\\froman\\fcharset%d ", {i, Fonts[i].Charset});
+        // The initial entry is RTF already; names from documents are text.
+        if (i == 0)
+            Out += Fonts[i].Name;
+        else
+            AppendRtfText(Out, Fonts[i].Name);
+        Out += ";}";
+        Out += LineEnd;
+    }
+    Out += "}";
+    Out += LineEnd;
+}
+
+Integer TWriterColorObject::IndexOf(TColor Color)
+{
+    const Integer rgb = ColorToRGB(Color);
+    const auto [at, added] = Index.try_emplace(rgb, static_cast<Integer>(Colors.size()));
+    if (added)
+        Colors.push_back(rgb);
+    return at->second;
+}
+
+void TWriterColorObject::WriteSelf(std::string& Out) const
+{
+    if (Colors.empty())
+        return;
+    Out += "{\\colortbl";
+    Out += LineEnd;
+    for (Integer rgb : Colors) {
+        Out += Format("\\red%d\\green%d\\blue%d;", {rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF});
+        Out += LineEnd;
+    }
+    Out += "}";
+    Out += LineEnd;
+}
+
+void TWriterTableObject::BeginWord(std::string_view Word)
+{
+    if (Word == "cell") {
+        if (Rows.empty())
+            Rows.emplace_back();
+        Rows.back().push_back(TCell{NextWidth, {}});
+        InCell = true;
+    } else {
+        Rows.emplace_back();
+    }
+}
+
+void TWriterTableObject::EndWord(std::string_view Word)
+{
+    if (Word == "cell")
+        InCell = false;
+}
+
+void TWriterTableObject::WriteText(std::string_view Text)
+{
+    Rows.back().back().Text.append(Text);
+}
+
+void TWriterTableObject::WriteSelf(std::string& Out) const
+{
+    if (Rows.empty()) {
+        Out += "{";
+        return;
+    }
+    Out += "{\\par";
+    for (const auto& row : Rows) {
+        Out += "{\\trowd\\";
+        Out += FrameWord;
+        double right = 0;
+        for (const TCell& cell : row) {
+            right += cell.Width > 0 ? cell.Width : 250;
+            Out += Format("\\cellx%d", {Round(right * 56.7 / 2)});
+        }
+        for (const TCell& cell : row) {
+            Out += "\\pard \\intbl ";
+            Out += cell.Text;
+            Out += "\\cell";
+        }
+        Out += "\\row\\pard}";
+    }
+}
+
+void TRTFWriterList::WriteChunk(const TChunk& Chunk, std::string& Out) const
+{
+    switch (Chunk.Kind) {
+    case TChunkKind::Text:
+        break;
+    case TChunkKind::Document:
+        Out += Chunk.Text;
+        FontTable.WriteSelf(Out);
+        ColorTable.WriteSelf(Out);
+        break;
+    case TChunkKind::Page:
+        WritePage(Out, Chunk.Text);
+        break;
+    case TChunkKind::Object:
+        Chunk.Object->WriteSelf(Out);
+        break;
+    }
+}
+
+void TRTFWriterList::WriteToStream(TStream* Stream) const
+{
+    if (!Stream)
+        return;
+    // The parts that are not plain text are small: render them first, so
+    // that the stream can take its final size at once and never regrow.
+    std::vector<std::string> rendered(Chunks.size());
+    Int64 total = 0;
+    for (size_t i = 0; i < Chunks.size(); ++i) {
+        WriteChunk(Chunks[i], rendered[i]);
+        total += static_cast<Int64>(Chunks[i].Kind == TChunkKind::Text ? Chunks[i].Text.size() : rendered[i].size());
+    }
+    const Int64 start = Stream->GetPosition();
+    if (Stream->GetSize() < start + total) {
+        Stream->SetSize(start + total);
+        Stream->SetPosition(start);
+    }
+    for (size_t i = 0; i < Chunks.size(); ++i)
+        WriteBytes(Stream, Chunks[i].Kind == TChunkKind::Text ? std::string_view(Chunks[i].Text) : rendered[i]);
+}

@@ -1,0 +1,92 @@
+// The presenter's shared state, seen only by the presenter's own files. It
+// names no X type: the connection is an opaque pointer, resources are ids.
+#pragma once
+
+#include "platform/system/window_types.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+union _XEvent;
+
+namespace pfsys::x11 {
+
+using Xid = unsigned long;
+
+// One top-level window on the display.
+struct Presented {
+    Xid Window = 0;
+    TRect Bounds;              // as last given to or heard from the server
+    bool Viewable = false;     // mapped on the server (MapNotify seen)
+    bool Shown = false;        // asked to map
+    std::string Title;
+    HWND Owner = 0;
+    // The pixels on the server, caret included; empty until first shown.
+    std::vector<std::uint32_t> Pixels;
+    int Width = 0;
+    int Height = 0;
+};
+
+struct Atoms {
+    Xid WmProtocols = 0, WmDeleteWindow = 0, NetWmName = 0, Utf8String = 0;
+    Xid Clipboard = 0, Targets = 0, Text = 0, Incr = 0, Transfer = 0;
+};
+
+struct Link {
+    _XDisplay* Display = nullptr;
+    int Screen = 0;
+    Xid Root = 0;
+    void* Visual = nullptr;
+    void* Gc = nullptr;
+    Atoms Atom;
+    std::map<HWND, Presented> Windows;
+    std::vector<HWND> Stacking;        // presented windows, bottom first
+    HWND ActiveShown = 0;              // the active window the server was told of
+    HCURSOR CursorShown = 0;
+    std::map<HCURSOR, Xid> Cursors;
+    int FixesEventBase = -1;           // -1: no selection change notices
+    int RandrEventBase = -1;
+    std::int64_t ClockOffset = 0;      // process clock minus the monotonic clock
+    bool FocusLeft = false;            // the server took the focus away
+    Xid ClipboardWindow = 0;           // owns our selection, receives transfers
+    std::uint64_t BytesPut = 0, Puts = 0, Errors = 0;
+};
+
+// Null while the presenter is not running.
+Link* TheLink();
+// The platform window an X window shows, or 0.
+HWND WindowOf(const Link& L, Xid X);
+// Screen point of a point in a presented window.
+TPoint ScreenPoint(const Link& L, HWND h, int X, int Y);
+
+// x11_windows.cpp: keeping X windows in step with the top-level windows,
+// and showing their pixels.
+void SyncWindows(Link& L);
+// x11_pixels.cpp: only what changed since the last call goes to the server.
+void PresentPixels(Link& L);
+// The server lost an area of the window: it is put again from the surface.
+void ExposeArea(Link& L, Xid Window, const TRect& Area);
+void DropWindows(Link& L);
+bool HandleWindowEvent(Link& L, const _XEvent& E);
+
+// x11_input.cpp: keys, mouse and focus into the input queue.
+bool HandleInputEvent(Link& L, _XEvent& E);
+void FinishInput(Link& L);
+
+// x11_cursors.cpp
+void ShowCursor(Link& L);
+void FreeCursors(Link& L);
+
+// x11_monitors.cpp: the platform's monitor list from the server.
+void ReadMonitors(Link& L);
+bool HandleMonitorEvent(Link& L, const _XEvent& E);
+
+// x11_clipboard.cpp
+void StartClipboard(Link& L);
+void StopClipboard(Link& L);
+bool HandleClipboardEvent(Link& L, const _XEvent& E);
+
+} // namespace pfsys::x11

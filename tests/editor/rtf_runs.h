@@ -1,0 +1,40 @@
+// Runs read from RTF, and documents written run by run as the editor
+// control writes them, for the reader's and writer's tests.
+#pragma once
+
+#include "platform/classes/color.h"
+#include "platform/classes/font.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TRunAttrs {
+    std::string Font = "Courier New";
+    int Size = 10;
+    TFontStyles Style;
+    TColor Color = clBlack;
+    TColor Back = -1;
+    friend bool operator==(const TRunAttrs&, const TRunAttrs&) = default;
+};
+
+struct TRun {
+    std::string Text;
+    TRunAttrs Attrs;
+    friend bool operator==(const TRun&, const TRun&) = default;
+};
+
+void PrintTo(const TRun& Run, std::ostream* Out);
+
+// Every run the reader hands on, in order.
+std::vector<TRun> ReadRuns(std::string_view Rtf);
+// The text of the runs, joined.
+std::string JoinedText(const std::vector<TRun>& Runs);
+// One attribute set per character; line breaks (runs of just "\r\n") are
+// left out, as they carry the attributes of the level they end.
+std::vector<TRunAttrs> CharAttrs(const std::vector<TRun>& Runs);
+
+// Runs as a document: font, size, colour, back colour and styles around
+// each; "\r\n" as a run of its own is a line break.
+std::string WriteRuns(const std::vector<TRun>& Runs);

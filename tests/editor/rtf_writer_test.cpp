@@ -1,0 +1,250 @@
+#include "editor/rtf_exporter.h"
+
+#include "platform/classes/interface_ptr.h"
+#include "platform/classes/string_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// What an exporter writes to its stream while Build runs on it.
+std::string Export(const std::function<void(TDCRTFExporter&)>& Build)
+{
+    TStringStream stream("");
+    auto* exporter = NewObject<TDCRTFExporter>(&stream);
+    TInterfacePtr<IDCExporter> hold(exporter);
+    Build(*exporter);
+    return stream.GetDataString();
+}
+
+// A document of one run of Text, as the control writes it: its font, size
+// and colour around the text.
+std::string OneRunDocument(std::string_view Text, TColor Color = clBlack)
+{
+    return Export([&](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.BeginFontCharset("Courier New", DEFAULT_CHARSET);
+        e.BeginFontSize(10);
+        e.BeginColor(Color);
+        std::string converted;
+        e.ConvertText(Text, converted);
+        e.WriteText(converted);
+        e.EndColor();
+        e.EndFontSize();
+        e.EndFont();
+        e.EndDocument();
+    });
+}
+
+TEST(RtfWriter, OneRunDocumentIsWrittenByteForByte)
+{
+    const std::string expected = "{\\rtf1\\ansi {\\fonttbl\r\n"
+                                 "{\\f0\\froman\\fcharset1 \\fnil Times New Roman;}\r\n"
+                                 "{\\f1\\froman\\fcharset1 Courier New;}\r\n"
+                                 "}\r\n"
+                                 "{\\colortbl\r\n"
+                                 "\\red0\\green0\\blue0;\r\n"
+                                 "}\r\n"
+                                 "\r\n"
+                                 "{\\plain \r\n"
+                                 "{\\f1 {\\fs20 \r\n"
+                                 "{\\cf0 Hello}}}}}";
+    EXPECT_EQ(OneRunDocument("Hello"), expected);
+}
+
+TEST(RtfWriter, TextIsEscapedInOnePass)
+{
+    struct TCase {
+        std::string Text;
+        std::string Rtf;
+    };
+    const TCase cases[] = {
+        {"{a}", "\\{a\\}"},
+        {"a\\b", "a\\\\b"},
+        {"a\tb", "a\\tab b"},
+        {"\\tab", "\\\\tab"},
+        {"\t\\", "\\tab \\\\"},
+        {"x\xFFy", "x\\'FFy"},
+        {"caf\xE9", "caf\xE9"},
+        {std::string("a\0b", 3), "a\\'00b"},
+        {"\x07", "\\'07"},
+        {"\r\n\x1F", "\\'0D\\'0A\\'1F"},
+        {"\x80\xFE", "\x80\xFE"},
+    };
+    for (const TCase& c : cases) {
+        const std::string document = OneRunDocument(c.Text);
+        EXPECT_NE(document.find("{\\cf0 " + c.Rtf + "}"), std::string::npos) << c.Rtf << "\n" << document;
+    }
+}
+
+TEST(RtfWriter, WriteTextEscapesOnlyByte255)
+{
+    const std::string document = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.WriteText("{\\b x\xFF}");
+        e.EndDocument();
+    });
+    EXPECT_NE(document.find("{\\plain \r\n{\\b x\\'FF}}}"), std::string::npos) << document;
+}
+
+TEST(RtfWriter, AColourUsedForTextAndHighlightIsOneEntry)
+{
+    const std::string document = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.BeginColor(clRed);
+        e.BeginHighlight(clRed);
+        e.WriteText("x");
+        e.EndHighlight();
+        e.BeginHighlight(clBlue);
+        e.WriteText("y");
+        e.EndHighlight();
+        e.EndColor();
+        // A system colour is written as its RGB value.
+        e.BeginColor(clWindowText);
+        e.EndColor();
+        e.EndDocument();
+    });
+    EXPECT_NE(document.find("{\\colortbl\r\n"
+                            "\\red255\\green0\\blue0;\r\n"
+                            "\\red0\\green0\\blue255;\r\n"
+                            "\\red0\\green0\\blue0;\r\n}\r\n"),
+              std::string::npos)
+        << document;
+    EXPECT_NE(document.find("{\\cf0 {\\highlight0 x}{\\highlight1 y}}{\\cf2 }"), std::string::npos) << document;
+}
+
+TEST(RtfWriter, NoColourNoColourTable)
+{
+    const std::string document = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.WriteText("plain");
+        e.EndDocument();
+    });
+    EXPECT_EQ(document, "{\\rtf1\\ansi {\\fonttbl\r\n"
+                        "{\\f0\\froman\\fcharset1 \\fnil Times New Roman;}\r\n"
+                        "}\r\n"
+                        "\r\n"
+                        "{\\plain \r\n"
+                        "plain}}");
+}
+
+TEST(RtfWriter, FontsAreFoundIgnoringCaseAndNamesAreEscaped)
+{
+    const std::string document = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.BeginFontCharset("Courier New", 0);
+        e.EndFont();
+        e.BeginFont("COURIER NEW");
+        e.EndFont();
+        e.BeginFontCharset("Odd{Name}\\", 2);
+        e.EndFont();
+        e.EndDocument();
+    });
+    EXPECT_NE(document.find("{\\f1\\froman\\fcharset0 Courier New;}\r\n"
+                            "{\\f2\\froman\\fcharset2 Odd\\{Name\\}\\\\;}\r\n}\r\n"),
+              std::string::npos)
+        << document;
+    EXPECT_NE(document.find("{\\f1 }{\\f1 }{\\f2 }"), std::string::npos) << document;
+}
+
+TEST(RtfWriter, PageMarksComeFromThePageOperationNotFromText)
+{
+    const std::string withText = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.WriteText("next_page");
+        e.EndDocument();
+    });
+    EXPECT_NE(withText.find("{\\plain \r\nnext_page}}"), std::string::npos) << withText;
+    EXPECT_EQ(withText.find("\\page}"), std::string::npos) << withText;
+
+    const std::string page = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.BeginPage("intro=Chapter 12 Intro");
+        e.WriteText("body");
+        e.EndPage();
+        e.EndDocument();
+    });
+    EXPECT_NE(page.find("{\r\n{\\page}"
+                        "\\super #{\\footnote {\\super # }intro}"
+                        "\\super ${\\footnote {\\super $ }Chapter  Intro}"
+                        "\\super A{\\footnote {\\super A }intro}\r\nbody}"),
+              std::string::npos)
+        << page;
+}
+
+TEST(RtfWriter, SizesStylesAndLineBreaks)
+{
+    const std::string document = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.BeginBigger();
+        e.EndBigger();
+        for (int i = 0; i < 5; ++i)
+            e.BeginSmaller();
+        for (int i = 0; i < 5; ++i)
+            e.EndSmaller();
+        e.BeginBold();
+        e.BeginItalic();
+        e.BeginUnderline();
+        e.BeginStrikeOut();
+        e.LineBreak();
+        e.EndStrikeOut();
+        e.EndUnderline();
+        e.EndItalic();
+        e.EndBold();
+        e.BeginSmaller();
+        e.EndSmaller();
+        e.EndDocument();
+    });
+    const std::string body = document.substr(document.find("{\\plain \r\n") + 10);
+    EXPECT_EQ(body, "{\\fs30 \r\n}"
+                    "{\\fs18 \r\n{\\fs12 \r\n{\\fs6 \r\n{\\fs1 \r\n{\\fs1 \r\n}}}}}"
+                    "{\\b \r\n{\\i \r\n{\\ul \r\n{\\strike \r\n{\\line \r\n}}}}}"
+                    "{\\fs18 \r\n}}}");
+}
+
+TEST(RtfWriter, LinksAndMacroLinksEscapeTheirTexts)
+{
+    const std::string document = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.BeginLink("a}b", 1);
+        e.EndLink();
+        e.BeginLink("topic", 2);
+        e.EndLink();
+        e.WriteMacroLink("run {it}", "c:\\x.exe");
+        e.EndDocument();
+    });
+    EXPECT_NE(document.find("{\\ul \r\n{\\v a\\}b}\r\n}"
+                            "{\\uldb \r\n{\\v topic>second}\r\n}"
+                            "{\\uldb run \\{it\\}}{\\v *!ExecFile('c:\\\\x.exe')}"),
+              std::string::npos)
+        << document;
+}
+
+TEST(RtfWriter, TablesWriteTheirRowsWhole)
+{
+    const std::string document = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.BeginTable("trgaph108");
+        e.BeginRow();
+        e.BeginCell(100);
+        e.WriteText("a");
+        e.EndCell();
+        e.BeginCell(0);
+        e.WriteText("b");
+        e.EndCell();
+        e.EndRow();
+        e.EndTable();
+        e.BeginTable("x");
+        e.EndTable();
+        e.EndDocument();
+    });
+    EXPECT_NE(document.find("{\\par{\\trowd\\trgaph108\\cellx2835\\cellx9922"
+                            "\\pard \\intbl a\\cell\\pard \\intbl b\\cell\\row\\pard}}{}"),
+              std::string::npos)
+        << document;
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "tests/platform/system/x11/display_fixture.h"
+
+#include "platform/classes/application.h"
+#include "platform/system/clipboard.h"
+
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// "naïve café €" in Windows-1252 and in UTF-8.
+const std::string Cp1252Text = "na\xEFve caf\xE9 \x80";
+const std::string Utf8Text = "na\xC3\xAFve caf\xC3\xA9 \xE2\x82\xAC";
+
+struct Clipboard : DisplayFixture {
+    void SetUp() override
+    {
+        DisplayFixture::SetUp();
+        ResetClipboard();
+    }
+    void TearDown() override
+    {
+        DisplayFixture::TearDown();
+        ResetClipboard();
+    }
+
+    static void Put(const std::string& Text)
+    {
+        ASSERT_TRUE(OpenClipboard(Application->GetHandle()));
+        EmptyClipboard();
+        SetClipboardData(CF_TEXT, Text + '\0');
+        SetClipboardData(RegisterClipboardFormat("Rich Text Format"), "{\\rtf1 x}");
+        CloseClipboard();
+    }
+
+    static std::string Paste()
+    {
+        std::string block;
+        if (OpenClipboard(Application->GetHandle())) {
+            GetClipboardData(CF_TEXT, block);
+            CloseClipboard();
+        }
+        return ClipboardTextOf(block);
+    }
+
+    // What another program gets when it asks for Target.
+    std::string AskAs(const char* Target, std::string& Type)
+    {
+        Peer->RequestClipboard(Target);
+        std::string data;
+        EXPECT_TRUE(PumpUntil([&] { return Peer->TakeClipboardAnswer(data, Type); })) << Target;
+        return data;
+    }
+
+    // Waits for the clipboard to change hands to another program.
+    bool ForeignOwnerSeen(DWORD Before)
+    {
+        return PumpUntil([&] { return GetClipboardSequenceNumber() != Before && GetClipboardOwner() == ForeignClipboardOwner; });
+    }
+};
+
+TEST_F(Clipboard, OurTextReachesAnotherProgramAsUtf8AndLatin1)
+{
+    Put(Cp1252Text);
+    std::string type;
+    EXPECT_EQ(AskAs("UTF8_STRING", type), Utf8Text);
+    EXPECT_EQ(type, "UTF8_STRING");
+    EXPECT_EQ(AskAs("STRING", type), "na\xEFve caf\xE9 ") << "Latin-1 has no euro sign";
+    EXPECT_EQ(type, "STRING");
+    EXPECT_EQ(AskAs("TEXT", type), Utf8Text);
+    // Registered formats stay inside the process.
+    EXPECT_EQ(AskAs("TARGETS", type), "TARGETS\nUTF8_STRING\nSTRING\nTEXT\n");
+    EXPECT_EQ(AskAs("Rich Text Format", type), "");
+    EXPECT_EQ(type, "") << "refused";
+}
+
+TEST_F(Clipboard, AnotherProgramsTextArrivesInWindows1252)
+{
+    Put("ours");
+    const DWORD before = GetClipboardSequenceNumber();
+    // A character the code page lacks is dropped, not turned into '?'.
+    TSelectionOwner other(Server.Name(), Utf8Text + "\xE4\xB8\xAD!", TSelectionOwner::TMode::Answer);
+    ASSERT_TRUE(other.Owns());
+    ASSERT_TRUE(ForeignOwnerSeen(before)) << "the change counter moves when another program takes the clipboard";
+    EXPECT_EQ(Paste(), Cp1252Text + "!");
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+
+    // Taking it back makes it ours again for the other program.
+    Put("back");
+    std::string type;
+    EXPECT_EQ(AskAs("UTF8_STRING", type), "back");
+}
+
+TEST_F(Clipboard, AnOwnerThatNeverAnswersGivesAnEmptyPasteWithinTheBound)
+{
+    const DWORD before = GetClipboardSequenceNumber();
+    TSelectionOwner silent(Server.Name(), "never sent", TSelectionOwner::TMode::Silent);
+    ASSERT_TRUE(ForeignOwnerSeen(before));
+    const auto start = Clock::now();
+    EXPECT_EQ(Paste(), "");
+    const auto waited = Clock::now() - start;
+    EXPECT_GE(silent.Requests(), 1);
+    EXPECT_GE(waited, std::chrono::milliseconds(900));
+    EXPECT_LT(waited, std::chrono::seconds(3));
+    // The next paste does not wait again for the same owner.
+    const auto again = Clock::now();
+    EXPECT_EQ(Paste(), "");
+    EXPECT_LT(Clock::now() - again, std::chrono::milliseconds(500));
+}
+
+TEST_F(Clipboard, AFiftyMegabyteSelectionIsPastedWhole)
+{
+    std::string big(50u << 20, 'x');
+    big.replace(0, 5, "start");
+    big.replace(big.size() - Utf8Text.size(), Utf8Text.size(), Utf8Text);
+    const DWORD before = GetClipboardSequenceNumber();
+    TSelectionOwner other(Server.Name(), big, TSelectionOwner::TMode::Incremental);
+    ASSERT_TRUE(ForeignOwnerSeen(before));
+    const std::string pasted = Paste();
+    ASSERT_EQ(pasted.size(), big.size() - Utf8Text.size() + Cp1252Text.size());
+    EXPECT_EQ(pasted.substr(0, 5), "start");
+    EXPECT_EQ(pasted.substr(pasted.size() - Cp1252Text.size()), Cp1252Text);
+}
+
+} // namespace

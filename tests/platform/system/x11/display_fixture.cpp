@@ -1,0 +1,49 @@
+#include "tests/platform/system/x11/display_fixture.h"
+
+#include "platform/classes/application.h"
+#include "platform/system/presenter.h"
+
+#include <thread>
+
+bool PumpUntil(const std::function<bool()>& Done, std::chrono::milliseconds Limit)
+{
+    const auto end = std::chrono::steady_clock::now() + Limit;
+    for (;;) {
+        Application->ProcessMessages();
+        if (Done())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void PumpFor(std::chrono::milliseconds Time)
+{
+    PumpUntil([] { return false; }, Time);
+}
+
+void DisplayFixture::SetUp()
+{
+    ASSERT_FALSE(Server.Name().empty()) << "Xvfb did not start (scripts/install-deps.sh installs it)";
+    Peer = std::make_unique<TPeer>(Server.Name());
+    ASSERT_NE(Peer->Display(), nullptr);
+    std::string error;
+    ASSERT_TRUE(StartPresenter(Server.Name(), error)) << error;
+}
+
+void DisplayFixture::TearDown()
+{
+    StopPresenter();
+    Peer.reset();
+}
+
+unsigned long DisplayFixture::Shown(HWND h)
+{
+    unsigned long x = 0;
+    PumpUntil([&] {
+        x = GetPresentedWindow(h);
+        return x && Peer->Geometry(x).Viewable;
+    });
+    return x;
+}
