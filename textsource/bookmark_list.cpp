@@ -59,6 +59,37 @@ void TMemoPositionList::ShiftForJoin(Integer Line, Integer Col)
     Resort();
 }
 
+std::vector<TPositionRec> TMemoPositionList::ShiftForLineRemoval(Integer Line, Integer Count,
+                                                                 const std::function<Integer(Integer, Integer)>& Column)
+{
+    std::vector<TPositionRec> inside;
+    for (TPositionRec& rec : Items) {
+        if (rec.LinePos >= Line + Count) {
+            rec.LinePos -= Count;
+        } else if (rec.LinePos >= Line) {
+            inside.push_back(rec);
+            rec.CharPos = Column(rec.CharPos, rec.LinePos);
+            rec.LinePos = Line;
+        }
+    }
+    Resort();
+    return inside;
+}
+
+void TMemoPositionList::ShiftForLineInsertion(Integer Line, Integer Count, const std::vector<TPositionRec>& Inside)
+{
+    std::erase_if(Items, [&](const TPositionRec& Rec) {
+        return Rec.LinePos == Line && std::any_of(Inside.begin(), Inside.end(), [&](const TPositionRec& In) {
+                   return In.Number == Rec.Number;
+               });
+    });
+    for (TPositionRec& rec : Items)
+        if (rec.LinePos >= Line)
+            rec.LinePos += Count;
+    Items.insert(Items.end(), Inside.begin(), Inside.end());
+    Resort();
+}
+
 bool TMemoBookMarkList::Before(const TPositionRec& A, const TPositionRec& B) const
 {
     return std::tie(A.LinePos, A.CharPos, A.Number) < std::tie(B.LinePos, B.CharPos, B.Number);

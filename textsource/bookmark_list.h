@@ -5,6 +5,7 @@
 
 #include "platform/classes/types.h"
 
+#include <functional>
 #include <vector>
 
 struct TPositionRec {
@@ -40,6 +41,15 @@ public:
     // Line + 1 appended to Line at column Col: its entries move up to Line,
     // Col columns further right; entries on later lines move up.
     void ShiftForJoin(Integer Line, Integer Col);
+    // Lines Line..Line+Count-1 removed as a run: their entries go to Line
+    // at the column Column(CharPos, LinePos) answers; entries on later
+    // lines move up. Answers the entries that were inside, as they were.
+    std::vector<TPositionRec> ShiftForLineRemoval(Integer Line, Integer Count,
+                                                  const std::function<Integer(Integer, Integer)>& Column);
+    // Undoes ShiftForLineRemoval: entries on Line and later lines move down
+    // by Count, and the entries Inside take their places again, replacing
+    // the ones of the same number.
+    void ShiftForLineInsertion(Integer Line, Integer Count, const std::vector<TPositionRec>& Inside);
 
 protected:
     virtual bool Before(const TPositionRec& A, const TPositionRec& B) const;

@@ -148,6 +148,190 @@ void TLineStore::DeleteRange(Integer Index, Integer Count)
     GapLength += n;
 }
 
+TLineStore::TDetached::TDetached() = default;
+TLineStore::TDetached::TDetached(TDetached&&) noexcept = default;
+TLineStore::TDetached& TLineStore::TDetached::operator=(TDetached&&) noexcept = default;
+TLineStore::TDetached::~TDetached() = default;
+
+void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringItem>& Items, TDetached& Texts)
+{
+    Items.clear();
+    Texts = TDetached();
+    if (Index < 0 || Index >= this->Count() || Count <= 0)
+        return;
+    const std::size_t n = std::size_t(std::min(Count, this->Count() - Index));
+    MoveGap(std::size_t(Index), 0);
+    TakeRecords(n, Items);
+
+    // The bytes the run holds in each chunk decide whether the chunk goes
+    // whole: copying a large run would write as many fresh pages as it has
+    // bytes, moving the few texts left behind in its chunks writes few.
+    std::map<TChunk*, std::size_t> held;
+    TChunk* last = nullptr;
+    std::size_t* lastHeld = nullptr;
+    for (const TStringItem& item : Items) {
+        if (!item.Data)
+            continue;
+        if (!last || !last->Holds(item.Data)) {
+            last = ChunkOf(item.Data);
+            lastHeld = &held[last];
+        }
+        *lastHeld += item.Length;
+    }
+    std::size_t copied = 0;
+    for (auto& [chunk, bytes] : held) {
+        chunk->Moving = bytes * 2 >= chunk->Live;
+        if (!chunk->Moving)
+            copied += bytes;
+    }
+    // Kept out of the short-string buffer, so that moving it keeps the
+    // texts where the records point.
+    Texts.Bytes.reserve(std::max<std::size_t>(copied, 64));
+    last = nullptr;
+    for (TStringItem& item : Items) {
+        if (!item.Data)
+            continue;
+        if (!last || !last->Holds(item.Data))
+            last = ChunkOf(item.Data);
+        last->Live -= item.Length;
+        LiveBytes -= item.Length;
+        DeadBytes += item.Length;
+        if (last->Moving)
+            continue;
+        const char* old = std::exchange(item.Data, Texts.Bytes.data() + Texts.Bytes.size());
+        Texts.Bytes.append(old, item.Length);
+    }
+    if (Active && Active->Moving)
+        Active = nullptr;
+    Evacuate();
+    for (auto& [chunk, bytes] : held) {
+        if (chunk->Moving) {
+            Texts.Chunks.push_back(Detach(chunk));
+            Texts.Chunks.back()->Live = bytes;
+            Texts.Chunks.back()->Moving = false;
+        }
+    }
+    // Settling one chunk may free or compact others: settle what is left.
+    for (auto& [chunk, bytes] : held) {
+        if (chunk->Moving)
+            continue;
+        const bool present =
+            std::any_of(Chunks.begin(), Chunks.end(), [&](const auto& entry) { return entry.second.get() == chunk; });
+        if (present)
+            Settle(chunk);
+    }
+}
+
+// Most of the records going out keep their vector, and the few staying get
+// a new one: a large run costs a move of records, not fresh memory for them.
+void TLineStore::TakeRecords(std::size_t N, std::vector<TStringItem>& Items)
+{
+    const std::size_t from = GapStart + GapLength;
+    const std::size_t count = Lines.size() - GapLength;
+    if (N * 2 <= count) {
+        const auto first = Lines.begin() + std::ptrdiff_t(from);
+        Items.assign(std::make_move_iterator(first), std::make_move_iterator(first + std::ptrdiff_t(N)));
+        // Moved-from records keep their text pointers: empty the gap's slots.
+        for (auto it = first; it != first + std::ptrdiff_t(N); ++it)
+            *it = TStringItem();
+        GapLength += N;
+        return;
+    }
+    const std::size_t slack = std::max<std::size_t>((count - N) / 2, 64);
+    std::vector<TStringItem> rest(count - N + slack);
+    std::move(Lines.begin(), Lines.begin() + std::ptrdiff_t(GapStart), rest.begin());
+    std::move(Lines.begin() + std::ptrdiff_t(from + N), Lines.end(), rest.begin() + std::ptrdiff_t(GapStart + slack));
+    std::move(Lines.begin() + std::ptrdiff_t(from), Lines.begin() + std::ptrdiff_t(from + N), Lines.begin());
+    Lines.resize(N);
+    Items = std::move(Lines);
+    Lines = std::move(rest);
+    GapLength = slack;
+}
+
+// The inverse: a run larger than the lines around it takes them into its
+// vector, which becomes the store's.
+void TLineStore::PutRecords(std::size_t Index, std::vector<TStringItem>&& Items)
+{
+    const std::size_t n = Items.size();
+    const std::size_t count = Lines.size() - GapLength;
+    if (n <= count) {
+        MoveGap(Index, n);
+        std::move(Items.begin(), Items.end(), Lines.begin() + std::ptrdiff_t(GapStart));
+        GapStart += n;
+        GapLength -= n;
+        Items.clear();
+        return;
+    }
+    MoveGap(Index, 0);
+    const auto at = [&](std::size_t I) { return std::make_move_iterator(Lines.begin() + std::ptrdiff_t(I)); };
+    Items.insert(Items.begin(), at(0), at(GapStart));
+    Items.insert(Items.end(), at(GapStart + GapLength), at(Lines.size()));
+    const std::size_t total = Items.size();
+    Items.resize(Items.capacity()); // the gap: whatever room the vector has, grown when needed
+    Lines = std::move(Items);
+    Items.clear();
+    GapStart = total;
+    GapLength = Lines.size() - total;
+}
+
+void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, TDetached&& Texts)
+{
+    if (Index < 0 || Index > Count() || Items.empty())
+        return;
+    const std::size_t n = Items.size();
+    const std::size_t first = std::size_t(Index);
+    PutRecords(first, std::move(Items));
+    for (auto& chunk : Texts.Chunks) {
+        LiveBytes += chunk->Live;
+        DeadBytes += chunk->Bytes.size() - chunk->Live;
+        AddChunk(std::move(chunk));
+    }
+    Texts.Chunks.clear();
+    std::string& bytes = Texts.Bytes;
+    if (bytes.size() * 4 >= ChunkSize) {
+        auto chunk = std::make_unique<TChunk>();
+        chunk->Live = bytes.size();
+        LiveBytes += bytes.size();
+        chunk->Bytes = std::move(bytes); // a moved heap buffer stays where it was
+        AddChunk(std::move(chunk));
+        return;
+    }
+    // Small copied texts go where new texts go.
+    for (std::size_t i = first; i < first + n; ++i) {
+        TStringItem& item = Lines[i];
+        if (item.Data && !std::less<const char*>()(item.Data, bytes.data()) &&
+            std::less<const char*>()(item.Data, bytes.data() + bytes.size()))
+            item.Data = Place(item.Text());
+    }
+    bytes.clear();
+}
+
+void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
+                           std::vector<TStringItem>& Items, TDetached& Detached)
+{
+    const auto cut = [&](const std::string& S) {
+        std::size_t end = S.size();
+        while (CutTrailing && end > 0 && static_cast<unsigned char>(S[end - 1]) <= ' ')
+            --end;
+        return std::string_view(S).substr(0, end);
+    };
+    std::size_t total = 0;
+    for (std::size_t i = From; i < To; ++i)
+        total += cut(Texts[i]).size();
+    Items.clear();
+    Items.reserve(To - From);
+    Detached = TDetached();
+    std::string& bytes = Detached.Bytes;
+    bytes.reserve(std::max<std::size_t>(total, 64)); // never reallocated below
+    for (std::size_t i = From; i < To; ++i) {
+        const std::string_view text = cut(Texts[i]);
+        TStringItem& item = Items.emplace_back();
+        item.Length = static_cast<Cardinal>(text.size());
+        item.Data = text.empty() ? nullptr : bytes.data() + bytes.size();
+        bytes.append(text);
+    }
+}
+
 void TLineStore::Clear()
 {
     Lines.clear();
@@ -245,18 +429,21 @@ TLineStore::TChunk* TLineStore::ChunkOf(const char* Data)
     return it == Chunks.begin() ? nullptr : std::prev(it)->second.get();
 }
 
-void TLineStore::Release(const char* Data, Cardinal Length)
+TLineStore::TChunk* TLineStore::Forget(const char* Data, Cardinal Length)
 {
-    if (!Data)
-        return;
     TChunk* chunk = ChunkOf(Data);
     chunk->Live -= Length;
     LiveBytes -= Length;
     DeadBytes += Length;
-    if (chunk == Active)
+    return chunk;
+}
+
+void TLineStore::Settle(TChunk* Chunk)
+{
+    if (Chunk == Active)
         return;
-    if (chunk->Live == 0) {
-        FreeChunk(chunk);
+    if (Chunk->Live == 0) {
+        FreeChunk(Chunk);
         return;
     }
     if (DeadOutsideActive() * 2 <= LiveBytes)
@@ -266,6 +453,12 @@ void TLineStore::Release(const char* Data, Cardinal Length)
     Compact();
 }
 
+void TLineStore::Release(const char* Data, Cardinal Length)
+{
+    if (Data)
+        Settle(Forget(Data, Length));
+}
+
 std::size_t TLineStore::DeadOutsideActive() const
 {
     return DeadBytes - (Active ? Active->Bytes.size() - Active->Live : 0);
@@ -273,45 +466,57 @@ std::size_t TLineStore::DeadOutsideActive() const
 
 void TLineStore::FreeChunk(TChunk* Chunk)
 {
-    if (Chunk == Active)
-        Active = nullptr;
-    DeadBytes -= Chunk->Bytes.size() - Chunk->Live;
-    LiveBytes -= Chunk->Live;
-    auto node = Chunks.extract(Chunk->Begin());
+    std::unique_ptr<TChunk> freed = Detach(Chunk);
     // Worth keeping only while it is a small part of the document.
-    if (!Spare && Chunk->Bytes.capacity() == ChunkSize && LiveBytes >= 4 * ChunkSize) {
-        Spare = std::move(node.mapped());
+    if (!Spare && freed->Bytes.capacity() == ChunkSize && LiveBytes >= 4 * ChunkSize) {
+        Spare = std::move(freed);
         Spare->Bytes.clear();
         Spare->Live = 0;
         Spare->Moving = false;
     }
 }
 
-void TLineStore::Compact()
+void TLineStore::Evacuate()
 {
     if (Active && Active->Moving)
         Active = nullptr;
     const auto move = [&](std::size_t From, std::size_t To) {
+        TChunk* last = nullptr;
         for (std::size_t i = From; i < To; ++i) {
             TStringItem& item = Lines[i];
             if (!item.Data)
                 continue;
-            TChunk* chunk = ChunkOf(item.Data);
-            if (!chunk->Moving)
+            if (!last || !last->Holds(item.Data))
+                last = ChunkOf(item.Data);
+            if (!last->Moving)
                 continue;
             // The copy counts as live where it goes; the old place goes with its chunk.
             item.Data = Place(item.Text());
-            chunk->Live -= item.Length;
+            last->Live -= item.Length;
             LiveBytes -= item.Length;
             DeadBytes += item.Length;
         }
     };
     move(0, GapStart);
     move(GapStart + GapLength, Lines.size());
+}
+
+void TLineStore::Compact()
+{
+    Evacuate();
     std::vector<TChunk*> moved;
     for (auto& [start, chunk] : Chunks)
         if (chunk->Moving)
             moved.push_back(chunk.get());
     for (TChunk* chunk : moved)
         FreeChunk(chunk);
+}
+
+std::unique_ptr<TLineStore::TChunk> TLineStore::Detach(TChunk* Chunk)
+{
+    if (Chunk == Active)
+        Active = nullptr;
+    DeadBytes -= Chunk->Bytes.size() - Chunk->Live;
+    LiveBytes -= Chunk->Live;
+    return std::move(Chunks.extract(Chunk->Begin()).mapped());
 }

@@ -25,6 +25,8 @@
 #include <vector>
 
 class TLineStore {
+    struct TChunk;
+
 public:
     TLineStore() = default;
     TLineStore(const TLineStore&) = delete;
@@ -48,6 +50,31 @@ public:
     void InsertEmpty(Integer Index, Integer Count);
     // Lines Index..Index+Count-1, clamped to the lines there are, in one move.
     void DeleteRange(Integer Index, Integer Count);
+    // The texts of lines taken out of the store: chunks given up whole and
+    // the texts copied from chunks that stay.
+    class TDetached {
+    public:
+        TDetached();
+        TDetached(TDetached&&) noexcept;
+        TDetached& operator=(TDetached&&) noexcept;
+        ~TDetached();
+
+    private:
+        friend class TLineStore;
+        std::vector<std::unique_ptr<TChunk>> Chunks;
+        std::string Bytes;
+    };
+    // Takes lines Index..Index+Count-1 (clamped) out in one move of the
+    // records. A chunk that holds mostly their texts goes with them whole,
+    // the store's other texts in it moved out; the rest are copied.
+    void ExtractRange(Integer Index, Integer Count, std::vector<TStringItem>& Items, TDetached& Texts);
+    // Puts records taken out by ExtractRange (or made by MakeRange) back at
+    // Index (0..Count) in one move, their chunks with them.
+    void InsertRange(Integer Index, std::vector<TStringItem>&& Items, TDetached&& Texts);
+    // New records for Texts[From..To), ready for InsertRange. With
+    // CutTrailing, bytes up to the blank are cut from each text's end.
+    static void MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
+                          std::vector<TStringItem>& Items, TDetached& Detached);
 
     // Replaces every line by the lines of Text (line breaks CR LF, CR or LF;
     // a final break adds no empty line). Unless KeepTrailingBlanks, bytes up
@@ -81,15 +108,28 @@ private:
     // Makes the gap begin at Index, with at least Room free slots.
     void MoveGap(std::size_t Index, std::size_t Room = 1);
     void Grow(std::size_t Room);
+    // Moves the N records after the gap to Items, closing them into the gap.
+    void TakeRecords(std::size_t N, std::vector<TStringItem>& Items);
+    // Moves Items in as lines Index.., leaving the gap after them.
+    void PutRecords(std::size_t Index, std::vector<TStringItem>&& Items);
     const char* Place(std::string_view S);
     void Release(const char* Data, Cardinal Length);
+    // Release split in two, so that many texts can go before the chunks
+    // are looked at once: Forget counts the bytes dead, Settle frees an
+    // emptied chunk and compacts when the dead bytes call for it.
+    TChunk* Forget(const char* Data, Cardinal Length);
+    void Settle(TChunk* Chunk);
     TChunk* ChunkOf(const char* Data);
     void AddChunk(std::unique_ptr<TChunk> Chunk);
     std::unique_ptr<TChunk> NewChunk(std::size_t Size);
     void FreeChunk(TChunk* Chunk);
     std::size_t DeadOutsideActive() const;
-    // Moves the live texts out of the chunks marked Moving and frees them.
+    // Moves the live texts of the lines out of the chunks marked Moving.
+    void Evacuate();
+    // Evacuate, then frees the chunks marked Moving.
     void Compact();
+    // Takes a chunk out of the store's accounting, with its live bytes.
+    std::unique_ptr<TChunk> Detach(TChunk* Chunk);
     void SetPlace(TStringItem& Item, std::string_view S);
 
     std::vector<TStringItem> Lines; // the slots of the gap hold empty records

@@ -57,8 +57,12 @@ void TCustomMemoSource::DeleteStreamLines()
         [&] {
             DeleteToLineStart();
             SetCursorPos({TDisplayColumn(0), topLeft.Line + 1});
-            for (Integer i = 0; i < bottomRight.Line - topLeft.Line - 1; ++i)
-                DeleteLine();
+            const Integer middle = bottomRight.Line - topLeft.Line - 1;
+            if (middle > 0 && RunMovable(topLeft.Line + 1, bottomRight.Line))
+                RemoveLineRun(topLeft.Line + 1, middle);
+            else
+                for (Integer i = 0; i < middle; ++i)
+                    DeleteLine();
             SetCursorPos(topLeft);
             DeleteToLineEnd();
             DeleteChar();
@@ -204,7 +208,7 @@ void TCustomMemoSource::InsertStreamLines(const std::vector<std::string>& Lines,
     InsertLine(*this, Lines, Colors, 0);
     SetCursorPos({TDisplayColumn(0), l + 1});
     const Integer a = InsertLine(*this, Lines, Colors, last);
-    for (std::size_t i = 1; i < last; ++i) {
+    for (std::size_t i = PasteAsRun(l + 1, Lines, Colors) ? last : 1; i < last; ++i) {
         SetCursorPos({TDisplayColumn(0), l + Integer(i)});
         BreakLine();
         InsertLine(*this, Lines, Colors, i);

@@ -113,7 +113,9 @@ void TCustomMemoSource::GetLineAttributes(Integer Line, std::string& S)
         S.clear();
         return;
     }
-    if (!item->HasFlag(lfParsed))
+    // Past the parse front a line's colours may come from before an edit
+    // above it changed its start state.
+    if (!item->HasFlag(lfParsed) || Line >= FirstUnparsedLine)
         ParseToLine(Line, false);
     S = GetLineItem(Line)->ColorString();
 }

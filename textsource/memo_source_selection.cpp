@@ -185,19 +185,24 @@ void TCustomMemoSource::ShiftPosition(TTextPos& P, bool IsTopLeft, TShiftKind Ki
 
 // Stream corners and every tracked copy follow the edit; the corners of a
 // column block stay where they are.
-void TCustomMemoSource::ShiftPositions(TShiftKind Kind, TTextPos At, Integer Value)
+void TCustomMemoSource::ForEachShiftedPosition(const std::function<void(TTextPos& P, bool IsTopLeft)>& Shift)
 {
     if (SelectionType != stBlock) {
-        ShiftPosition(TopLeft, true, Kind, At, Value);
-        ShiftPosition(BottomRight, false, Kind, At, Value);
+        Shift(TopLeft, true);
+        Shift(BottomRight, false);
     }
     for (TTrackedPosition* tracked : TrackedPositions)
-        ShiftPosition(tracked->Pos, false, Kind, At, Value);
+        Shift(tracked->Pos, false);
     if (SafeUpdate) {
-        ShiftPosition(SavedTopLeft, false, Kind, At, Value);
-        ShiftPosition(SavedBottomRight, false, Kind, At, Value);
-        ShiftPosition(SavedCursor, false, Kind, At, Value);
+        Shift(SavedTopLeft, false);
+        Shift(SavedBottomRight, false);
+        Shift(SavedCursor, false);
     }
+}
+
+void TCustomMemoSource::ShiftPositions(TShiftKind Kind, TTextPos At, Integer Value)
+{
+    ForEachShiftedPosition([&](TTextPos& P, bool IsTopLeft) { ShiftPosition(P, IsTopLeft, Kind, At, Value); });
 }
 
 void TCustomMemoSource::ShiftPositionsForBreak(TTextPos P)

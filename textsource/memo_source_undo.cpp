@@ -1,11 +1,12 @@
 // Undo and redo: writing records, trimming the history, replaying inverses,
 // and the saved state that undo can return to.
 #include "foundation/simple_parser.h"
+#include "textsource/line_run.h"
 #include "textsource/text_source.h"
 
 #include <utility>
 
-TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind)
+TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind, Integer Weight)
 {
     if (!AllowUndo)
         return nullptr;
@@ -15,6 +16,7 @@ TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind)
     record.First = std::exchange(FirstRecord, false);
     record.Code = Byte(ChangeCode);
     record.InBlock = UndoBlockCount > 0;
+    record.Weight = Weight;
     CurrentUndo().Add(std::move(record));
     return &CurrentUndo().Last();
 }
@@ -24,7 +26,7 @@ TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind)
 void TCustomMemoSource::TrimUndo()
 {
     TUndoList& list = CurrentUndo();
-    if (UndoSwapped || !AllowUndo || UndoLimit == 0 || UndoLimit >= list.Count() - 100)
+    if (UndoSwapped || !AllowUndo || UndoLimit == 0 || UndoLimit >= list.Weight() - 100)
         return;
     const Integer n = list.TrimPoint(UndoLimit);
     if (n < 1)
@@ -137,6 +139,12 @@ void TCustomMemoSource::ApplyInverse(const TUndoRecord& R)
         break;
     case ukColor:
         UndoColorChange(R);
+        break;
+    case ukLinesOut:
+        InsertLineRun(R.Int1, R.Run);
+        break;
+    case ukLinesIn:
+        RemoveLineRun(R.Int1, R.Int2);
         break;
     }
 }

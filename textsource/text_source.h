@@ -23,11 +23,13 @@
 #include "textsource/undo_list.h"
 #include "textsource/visible_lines.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct TLineRun;
 class Exception;
 class TCustomForm;
 class TInternalStrings;
@@ -487,6 +489,7 @@ private:
     // What an edit did, for the positions that follow edits.
     enum class TShiftKind : Byte { skInsert = 1, skBreak = 2, skJoin = 3, skDelete = 4 };
     void ShiftPositions(TShiftKind Kind, TTextPos At, Integer Value);
+    void ForEachShiftedPosition(const std::function<void(TTextPos& P, bool IsTopLeft)>& Shift);
     void ShiftPosition(TTextPos& P, bool IsTopLeft, TShiftKind Kind, TTextPos At, Integer Value) const;
 
     // Cursor helpers.
@@ -514,10 +517,26 @@ private:
     void DeleteCharsAt(Integer Count);
     void SplitTabAtCursor();
 
+    // Runs of whole lines (memo_source_line_runs.cpp): lines that go out or
+    // come in as one splice and one undo record, doing what the per-line
+    // primitives would.
+    bool RunMovable(Integer First, Integer Last) const;
+    // Lines First..First+Count-1 go, the line after them taking their marks,
+    // as deleting each line's text and joining the next onto it would.
+    void RemoveLineRun(Integer First, Integer Count);
+    // The lines of Run come in before line First, as breaking it at column
+    // 0 and typing each line would; a run taken out by RemoveLineRun gets
+    // its marks back.
+    void InsertLineRun(Integer First, const std::shared_ptr<TLineRun>& Run);
+    // Keeps a line's colours only while its start state is the end state
+    // of the line above.
+    void CheckParseChain(Integer Line);
+    bool PasteAsRun(Integer First, const std::vector<std::string>& Lines, const std::vector<std::string>* Colors);
+
     // Undo helpers.
     TUndoList& CurrentUndo() { return *(UndoSwapped ? RedoList : UndoList); }
     TUndoList& OtherUndo() { return *(UndoSwapped ? UndoList : RedoList); }
-    TUndoRecord* NewUndoRecord(TUndoKind Kind);
+    TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight = 1);
     void TrimUndo();
     void ApplyInverse(const TUndoRecord& R);
     void UndoColorChange(const TUndoRecord& R);

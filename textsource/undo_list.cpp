@@ -8,6 +8,7 @@ void TUndoList::Add(TUndoRecord Record)
         NewestFirst = Count();
     if (Start + Size == Blocks.size() * BlockSize)
         Blocks.push_back(std::make_unique<TUndoRecord[]>(BlockSize));
+    Record.Total = (Size ? At(Size - 1).Total : Before) + Record.Weight;
     At(Size) = std::move(Record);
     ++Size;
 }
@@ -26,6 +27,8 @@ void TUndoList::DeleteLast()
 void TUndoList::DeleteFirst(Integer N)
 {
     const std::size_t n = std::size_t(std::clamp(N, 0, Count()));
+    if (n > 0)
+        Before = At(n - 1).Total;
     for (std::size_t i = 0; i < n; ++i)
         At(i) = TUndoRecord();
     Start += n;
@@ -37,10 +40,20 @@ void TUndoList::DeleteFirst(Integer N)
     NewestFirst = NewestFirst >= Integer(n) ? NewestFirst - Integer(n) : -1;
 }
 
+// One block stays, so that the first record after clearing (the first
+// keystroke after an undo empties the redo list) does not allocate, and only
+// the records in use are reset.
 void TUndoList::Clear()
 {
-    Blocks.clear();
+    for (std::size_t i = 0; i < Size; ++i)
+        At(i) = TUndoRecord();
+    if (!Blocks.empty()) {
+        TBlock kept = std::move(Blocks.front());
+        Blocks.clear();
+        Blocks.push_back(std::move(kept));
+    }
     Start = Size = 0;
+    Before = 0;
     NewestFirst = -1;
 }
 
@@ -62,7 +75,19 @@ bool TUndoList::HasModifyingAfter(Integer Index) const
 
 Integer TUndoList::TrimPoint(Integer Limit) const
 {
-    Integer n = std::min(Count() - Limit - 1, Count() - 2);
+    if (Empty())
+        return -1;
+    // The last n with Total(n) <= Total(last) - Limit; totals only grow.
+    const Int64 bound = At(Size - 1).Total - Limit;
+    Integer lo = 0, hi = Count();
+    while (lo < hi) {
+        const Integer mid = lo + (hi - lo) / 2;
+        if (At(std::size_t(mid)).Total <= bound)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    Integer n = std::min(lo - 1, Count() - 2);
     // No record after the newest First starts an update: step over them at once.
     if (NewestFirst >= 0 && n >= NewestFirst)
         n = NewestFirst - 1;

@@ -18,6 +18,8 @@ public:
     TUndoList& operator=(const TUndoList&) = delete;
 
     Integer Count() const { return Integer(Size); }
+    // The records counted as the undo limit counts them (see Weight).
+    Int64 Weight() const { return Size ? At(Size - 1).Total - Before : 0; }
     bool Empty() const { return Size == 0; }
     TUndoRecord& operator[](Integer Index) { return At(std::size_t(Index)); }
     const TUndoRecord& operator[](Integer Index) const { return At(std::size_t(Index)); }
@@ -33,8 +35,8 @@ public:
     // Index of the last modifying record, -1 when none.
     Integer LastModifying() const;
     bool HasModifyingAfter(Integer Index) const;
-    // The cut point for keeping about Limit records: the last index n <= Count
-    // - Limit - 1 where record n closes no undo block and record n + 1 starts
+    // The cut point for keeping about Limit records by weight: the last
+    // index n whose later records weigh at least Limit, n <= Count - 2, where record n closes no undo block and record n + 1 starts
     // an update; 0 or below when there is none.
     Integer TrimPoint(Integer Limit) const;
 
@@ -51,5 +53,6 @@ private:
     std::deque<TBlock> Blocks;
     std::size_t Start = 0; // slot of record 0 in the first block
     std::size_t Size = 0;
+    Int64 Before = 0; // the weight of the records cut from the front
     Integer NewestFirst = -1; // the newest record marked First, -1 when unknown
 };

@@ -30,6 +30,27 @@ void TVisibleLinesList::Shift(Integer Line, Integer Delta)
         Hidden.erase(std::unique(Hidden.begin(), Hidden.end()), Hidden.end());
 }
 
+std::vector<Integer> TVisibleLinesList::RemoveLines(Integer Line, Integer Count)
+{
+    const auto from = std::lower_bound(Hidden.begin(), Hidden.end(), Line);
+    const auto to = std::upper_bound(from, Hidden.end(), Line + Count);
+    std::vector<Integer> inside(from, to);
+    for (auto it = to; it != Hidden.end(); ++it)
+        *it -= Count;
+    const auto rest = Hidden.erase(from, to);
+    if (!inside.empty())
+        Hidden.insert(rest, Line);
+    return inside;
+}
+
+void TVisibleLinesList::InsertLines(Integer Line, Integer Count, const std::vector<Integer>& Inside)
+{
+    Remove(Line);
+    Shift(Line, Count);
+    const auto at = std::upper_bound(Hidden.begin(), Hidden.end(), Line);
+    Hidden.insert(at, Inside.begin(), Inside.end());
+}
+
 Integer TVisibleLinesList::LineToVisibleLine(Integer Line) const
 {
     const auto hiddenUpTo = std::upper_bound(Hidden.begin(), Hidden.end(), Line) - Hidden.begin();

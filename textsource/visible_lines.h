@@ -19,6 +19,13 @@ public:
 
     // Every index above Line moves by Delta; indexes that meet merge.
     void Shift(Integer Line, Integer Delta);
+    // Lines Line..Line+Count-1 removed as a run, as deleting and joining
+    // them one by one would: the run and the line after it meet in Line,
+    // hidden when any of them was. Answers the hidden lines among
+    // Line..Line+Count as they were.
+    std::vector<Integer> RemoveLines(Integer Line, Integer Count);
+    // Undoes RemoveLines with the lines it answered.
+    void InsertLines(Integer Line, Integer Count, const std::vector<Integer>& Inside);
 
     Integer LineToVisibleLine(Integer Line) const;
     Integer VisibleLineToLine(Integer VisibleLine) const;

@@ -65,7 +65,7 @@ void TStringList::InsertObject(Integer Index, const std::string& S, TObject* AOb
 void TStringList::InsertItem(Integer Index, const std::string& S, TObject* AObject)
 {
     Changing();
-    Items.insert(Items.begin() + Index, TStringItem{S, AObject});
+    Items.insert(std::size_t(Index), TStringItem{S, AObject});
     Changed();
 }
 
@@ -73,7 +73,7 @@ void TStringList::Delete(Integer Index)
 {
     CheckIndex(Index);
     Changing();
-    Items.erase(Items.begin() + Index);
+    Items.erase(std::size_t(Index));
     Changed();
 }
 
@@ -83,7 +83,6 @@ void TStringList::Clear()
         return;
     Changing();
     Items.clear();
-    Items.shrink_to_fit();
     Changed();
 }
 
@@ -117,10 +116,10 @@ Integer TStringList::AddObject(const std::string& S, TObject* AObject)
 
 bool TStringList::Find(const std::string& S, Integer& Index) const
 {
-    const auto first = std::lower_bound(Items.begin(), Items.end(), S,
-        [](const TStringItem& item, const std::string& key) { return AnsiCompareText(item.FString, key) < 0; });
-    Index = static_cast<Integer>(first - Items.begin());
-    return first != Items.end() && AnsiCompareText(first->FString, S) == 0;
+    const std::size_t first = Items.lower_bound(
+        S, [](const TStringItem& item, const std::string& key) { return AnsiCompareText(item.FString, key) < 0; });
+    Index = static_cast<Integer>(first);
+    return first < Items.size() && AnsiCompareText(Items[first].FString, S) == 0;
 }
 
 Integer TStringList::IndexOf(const std::string& S) const
@@ -148,11 +147,12 @@ void TStringList::CustomSort(TStringListSortCompare Compare)
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](Integer a, Integer b) { return Compare(this, a, b) < 0; });
     Changing();
+    std::vector<TStringItem> items = Items.take();
     std::vector<TStringItem> sorted;
-    sorted.reserve(Items.size());
+    sorted.reserve(items.size());
     for (Integer i : order)
-        sorted.push_back(std::move(Items[i]));
-    Items = std::move(sorted);
+        sorted.push_back(std::move(items[std::size_t(i)]));
+    Items.assign(std::move(sorted));
     Changed();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/classes/event.h"
+#include "platform/classes/string_list_items.h"
 #include "platform/classes/strings.h"
 
 #include <vector>
@@ -72,7 +73,7 @@ private:
     void CheckUnsorted() const;
     void InsertItem(Integer Index, const std::string& S, TObject* AObject);
 
-    std::vector<TStringItem> Items;
+    TBlockedItems<TStringItem> Items;
     bool Sorted = false;
     TDuplicates Duplicates = dupIgnore;
     bool ChangingSent = false;

@@ -190,3 +190,81 @@ TEST(LineStore, DeletingMostOfABigTextFreesItsBytes)
     EXPECT_EQ(store.Text(10), "R199990 net_1 net_2 470k");
     EXPECT_LE(store.ChunkBytes(), 256u * 1024u);
 }
+
+namespace {
+
+std::string NumberedText(int Count)
+{
+    std::string text;
+    for (int i = 0; i < Count; ++i)
+        text += "R" + std::to_string(i) + " net_1 net_2 470k\r\n";
+    return text;
+}
+
+} // namespace
+
+// A run taken out and put back, at each place and size that takes a
+// different path: small runs copy their texts and records, a run holding
+// most of a chunk takes the chunk, one holding most records takes the
+// record vector. The texts come back, the store goes on editing, and the
+// bytes held stay bounded.
+TEST(LineStore, ExtractedRunsComeBackWhole)
+{
+    struct TCase {
+        int Lines, Index, Count;
+    };
+    for (const TCase& c : {TCase{50000, 10, 5}, TCase{50000, 100, 30000}, TCase{50000, 1, 49998},
+                           TCase{50000, 0, 50000}, TCase{300, 100, 150}}) {
+        TLineStore store;
+        store.Load(NumberedText(c.Lines), false);
+        store.SetText(3, "edited before"); // a text outside the loaded chunk
+        const std::vector<std::string> before = LinesOf(store);
+        const std::size_t loadedBytes = store.ChunkBytes();
+
+        std::vector<TStringItem> items;
+        TLineStore::TDetached texts;
+        store.ExtractRange(c.Index, c.Count, items, texts);
+        ASSERT_EQ(Integer(items.size()), c.Count);
+        ASSERT_EQ(store.Count(), c.Lines - c.Count);
+        for (int i = 0; i < c.Count; ++i)
+            ASSERT_EQ(items[std::size_t(i)].Text(), before[std::size_t(c.Index + i)]) << i;
+        if (c.Index > 0) {
+            EXPECT_EQ(store.Text(c.Index - 1), before[std::size_t(c.Index - 1)]);
+        }
+        if (c.Index + c.Count < c.Lines) {
+            EXPECT_EQ(store.Text(c.Index), before[std::size_t(c.Index + c.Count)]);
+        }
+        // Editing meanwhile moves and compacts texts of the store only.
+        for (Integer i = 0; i < store.Count(); i += 7)
+            store.SetText(i, std::string(store.Text(i)) + "!");
+        for (Integer i = 0; i < store.Count(); i += 7)
+            store.SetText(i, std::string(store.Text(i).substr(0, store.Text(i).size() - 1)));
+        EXPECT_LE(store.ChunkBytes(), 2 * loadedBytes + 512u * 1024u);
+
+        store.InsertRange(c.Index, std::move(items), std::move(texts));
+        EXPECT_EQ(LinesOf(store), before);
+        store.Insert(c.Index, "a new line");
+        store.Delete(c.Index);
+        for (Integer i = 0; i < store.Count(); ++i)
+            store.SetText(i, "rewritten " + std::to_string(i));
+        EXPECT_EQ(store.Text(store.Count() - 1), "rewritten " + std::to_string(c.Lines - 1));
+        EXPECT_LE(store.ChunkBytes(), 3 * loadedBytes + 512u * 1024u);
+    }
+}
+
+TEST(LineStore, MadeRangesCutTrailingBlanksOnRequest)
+{
+    const std::vector<std::string> texts = {"skip", "a  ", "", " b\t", "skip"};
+    for (bool cut : {true, false}) {
+        TLineStore store;
+        store.Load("first\nlast", false);
+        std::vector<TStringItem> items;
+        TLineStore::TDetached detached;
+        TLineStore::MakeRange(texts, 1, 4, cut, items, detached);
+        store.InsertRange(1, std::move(items), std::move(detached));
+        const std::vector<std::string> expected =
+            cut ? std::vector<std::string>{"first", "a", "", " b", "last"}
+                : std::vector<std::string>{"first", "a  ", "", " b\t", "last"};
+        EXPECT_EQ(LinesOf(store), expected);
+    }
+}

@@ -21,6 +21,7 @@ class TTestSource : public TCustomMemoSource {
 public:
     using TCustomMemoSource::TCustomMemoSource;
     using TCustomMemoSource::PlaceCursor;
+    using TCustomMemoSource::PlaceSelection;
     using TCustomMemoSource::SetCursorPos;
     using TCustomMemoSource::SetSelection;
     int UndoClears = 0;

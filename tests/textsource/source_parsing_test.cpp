@@ -64,9 +64,11 @@ TEST(SourceParsing, UnchangedStartStatesAreNotParsedAgain)
     source.GetLineAttributes(0, colors);
     parser.Parsed.clear();
     source.GetLines()->Put(5, "edited");
-    source.GetLineAttributes(19, colors); // still parsed: nothing to do
-    EXPECT_TRUE(parser.Parsed.empty());
-    source.GetLineAttributes(5, colors); // lines 6.. start as before
+    // Line 19's start state depends on the edited line: that one is parsed,
+    // lines 6.. start as before and are not.
+    source.GetLineAttributes(19, colors);
+    EXPECT_EQ(parser.Parsed, std::vector<Integer>{5});
+    source.GetLineAttributes(5, colors);
     EXPECT_EQ(parser.Parsed, std::vector<Integer>{5});
 }
 

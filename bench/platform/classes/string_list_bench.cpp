@@ -2,7 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +43,68 @@ void SortedInserts(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(SortedInserts)->RangeMultiplier(10)->Range(1000, 100000);
+
+std::vector<std::string> RandomKeys(int Count)
+{
+    std::mt19937 random(1);
+    std::vector<std::string> keys;
+    for (int i = 0; i < Count; ++i)
+        keys.push_back("key" + std::to_string(random()));
+    return keys;
+}
+
+double SortedInsertMs(const std::vector<std::string>& Keys, std::size_t Count)
+{
+    const auto start = std::chrono::steady_clock::now();
+    TStringList list;
+    list.SetSorted(true);
+    list.SetDuplicates(dupAccept);
+    for (std::size_t i = 0; i < Count; ++i)
+        list.Add(Keys[i]);
+    benchmark::DoNotOptimize(list.GetCount());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double AppendAndSortMs(const std::vector<std::string>& Keys)
+{
+    const auto start = std::chrono::steady_clock::now();
+    TStringList list;
+    list.SetDuplicates(dupAccept);
+    for (const std::string& key : Keys)
+        list.Add(key);
+    list.Sort();
+    benchmark::DoNotOptimize(list.GetCount());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double MedianOf(std::vector<double> Values)
+{
+    std::sort(Values.begin(), Values.end());
+    return Values[Values.size() / 2];
+}
+
+// 100,000 sorted inserts against 10,000 (linear growth would be 10 times,
+// quadratic 100) and against appending the same keys and sorting once;
+// medians of alternating runs.
+void SortedInsertRatios(benchmark::State& state)
+{
+    const std::vector<std::string> keys = RandomKeys(100000);
+    for (auto _ : state) {
+        std::vector<double> small, large, sorted;
+        for (int run = 0; run < 5; ++run) {
+            small.push_back(SortedInsertMs(keys, 10000));
+            large.push_back(SortedInsertMs(keys, keys.size()));
+            sorted.push_back(AppendAndSortMs(keys));
+        }
+        const double s = MedianOf(small), l = MedianOf(large), a = MedianOf(sorted);
+        state.counters["large_per_small"] = l / s;
+        state.counters["large_per_append_sort"] = l / a;
+        std::printf("sorted inserts: 10k %.1f ms, 100k %.1f ms (%.1fx, bar 15), append + Sort 100k %.1f ms "
+                    "(inserts %.2fx, bar 3)\n",
+                    s, l, l / s, a, l / a);
+    }
+}
+BENCHMARK(SortedInsertRatios)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void TextOfManyLines(benchmark::State& state)
 {

@@ -1,0 +1,176 @@
+// Runs of whole lines taken out or put in as one splice of the line store
+// and one undo record, with the positions, bookmarks, hidden lines and line
+// marks ending where deleting and joining (or breaking and typing) line by
+// line would put them. Restored lines keep their colours while the parser
+// state they start from is unchanged, so nothing is parsed until asked for.
+#include "textsource/line_run.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+
+#include <algorithm>
+
+bool TCustomMemoSource::RunMovable(Integer First, Integer Last) const
+{
+    if (GetReadOnly() || First < 0 || Last >= GetLineCount())
+        return false;
+    for (Integer line = First; line <= Last; ++line) {
+        const TStringItem& item = *GetLineItem(line);
+        if (item.HasFlag(lfReadOnly) || item.HasFlag(lfBlockChild) || item.HasFlag(lfExpanded) ||
+            item.HasFlag(lfCollapsed))
+            return false;
+    }
+    return true;
+}
+
+void TCustomMemoSource::CheckParseChain(Integer Line)
+{
+    TStringItem* item = GetLineItem(Line);
+    if (!item || !item->HasFlag(lfParsed))
+        return;
+    const TStringItem* above = GetLineItem(Line - 1);
+    const bool fits = above ? above->HasFlag(lfParsed) && above->EndState == item->StartState
+                            : item->StartState == DefaultParserState;
+    if (!fits)
+        item->SetFlag(lfParsed, false);
+}
+
+void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
+{
+    TMemoUpdate update(*this, ChangeCode::LinesDelete);
+    auto run = std::make_shared<TLineRun>();
+    // Deleting the lines one by one, each deletion at column 0 of line First
+    // moves what stands beyond the deleted text left by its width: positions
+    // down to column 0, bookmarks only when they stand beyond it. Only the
+    // lines below the first mark inside need measuring.
+    const Integer end = First + Count;
+    Integer lowest = end;
+    ForEachShiftedPosition([&](TTextPos& P, bool) {
+        if (P.Line >= First && P.Line < end)
+            lowest = std::min(lowest, P.Line);
+    });
+    for (Integer i = 0; i < Bookmarks.Count(); ++i)
+        if (Bookmarks[i].LinePos >= First && Bookmarks[i].LinePos < end)
+            lowest = std::min(lowest, Bookmarks[i].LinePos);
+    std::vector<Integer> widths(std::size_t(end - lowest));
+    std::vector<Int64> below(widths.size() + 1, 0); // the widths from a line to the end of the run
+    for (std::size_t i = widths.size(); i-- > 0;) {
+        widths[i] = DisplayLength(lowest + Integer(i));
+        below[i] = below[i + 1] + widths[i];
+    }
+    ForEachShiftedPosition([&](TTextPos& P, bool) {
+        if (P.Line >= end) {
+            P.Line -= Count;
+        } else if (P.Line >= First) {
+            P.Column.Value = Integer(std::max<Int64>(P.Column.Value - below[std::size_t(P.Line - lowest)], 0));
+            P.Line = First;
+        }
+    });
+    run->Bookmarks = Bookmarks.ShiftForLineRemoval(First, Count, [&](Integer Column, Integer Line) {
+        for (std::size_t i = std::size_t(Line - lowest); i < widths.size(); ++i)
+            if (Column >= widths[i])
+                Column -= widths[i];
+        return Column;
+    });
+    run->Hidden = HiddenLines.RemoveLines(First, Count);
+
+    // Joined line by line, the first line's record would collect the marks
+    // of every later one and end up holding the text of the line after.
+    TStringItem& next = *GetLineItem(First + Count);
+    run->HasNextMarks = true;
+    run->NextStates = next.LineStates;
+    run->NextHighlight = next.Highlight;
+    run->NextObject = next.LineObject();
+    for (Integer line = First + Count - 1; line >= First; --line) {
+        const TStringItem& item = *GetLineItem(line);
+        next.LineStates = Word(next.LineStates | item.LineStates);
+        if (item.Highlight != 0)
+            next.Highlight = item.Highlight;
+        if (item.LineObject())
+            next.SetLineObject(item.LineObject());
+    }
+
+    InternalStrings->GetStore().ExtractRange(First, Count, run->Items, run->Texts);
+    CheckParseChain(First);
+    if (TUndoRecord* record = NewUndoRecord(ukLinesOut, 2 * Count)) {
+        record->Int1 = First;
+        record->Int2 = Count;
+        record->Run = std::move(run);
+    }
+    MarkTextChanged(First, MaxInt);
+    if (NeedMaxLineLength)
+        RecomputeMaxLine();
+    update.Close();
+}
+
+void TCustomMemoSource::InsertLineRun(Integer First, const std::shared_ptr<TLineRun>& Run)
+{
+    const Integer count = Integer(Run->Items.size());
+    if (count == 0)
+        return;
+    TMemoUpdate update(*this, ChangeCode::LinesInsert);
+    ForEachShiftedPosition([&](TTextPos& P, bool IsTopLeft) {
+        if (P.Line > First || (P.Line == First && (IsTopLeft || P.Column.Value > 0)))
+            P.Line += count;
+    });
+    Bookmarks.ShiftForLineInsertion(First, count, Run->Bookmarks);
+    if (Run->HasNextMarks) {
+        HiddenLines.InsertLines(First, count, Run->Hidden);
+        TStringItem& next = *GetLineItem(First);
+        next.LineStates = Run->NextStates;
+        next.Highlight = Run->NextHighlight;
+        next.SetLineObject(Run->NextObject);
+    } else {
+        HiddenLines.Shift(First - 1, count);
+    }
+    InternalStrings->GetStore().InsertRange(First, std::move(Run->Items), std::move(Run->Texts));
+    // The run's colours stand while it starts from the state it was parsed
+    // from, and the line after it likewise.
+    const TStringItem* head = GetLineItem(First);
+    const bool headParsed = head->HasFlag(lfParsed);
+    CheckParseChain(First);
+    if (headParsed && !head->HasFlag(lfParsed))
+        for (Integer line = First + 1; line < First + count; ++line)
+            GetLineItem(line)->SetFlag(lfParsed, false);
+    CheckParseChain(First + count);
+    if (TUndoRecord* record = NewUndoRecord(ukLinesIn, 2 * count)) {
+        record->Int1 = First;
+        record->Int2 = count;
+    }
+    MarkTextChanged(First, MaxInt);
+    if (NeedMaxLineLength)
+        RecomputeMaxLine();
+    update.Close();
+}
+
+// The middle lines of a stream paste, when breaking and typing them one by
+// one would leave nothing else behind: no read-only, block, hidden or
+// second-text marks on the line they go before, and colours given for
+// every line where the document stores them.
+bool TCustomMemoSource::PasteAsRun(Integer First, const std::vector<std::string>& Lines,
+                                   const std::vector<std::string>* Colors)
+{
+    const std::size_t last = Lines.size() - 1;
+    const bool colored = StoresColors();
+    if (last < 2 || !RunMovable(First, First) || HiddenLines.Contains(First) ||
+        !GetLineItem(First)->AuxText().empty() || (colored && (!Colors || Colors->size() < last)))
+        return false;
+    auto run = std::make_shared<TLineRun>();
+    TLineStore::MakeRange(Lines, 1, last, !KeepTrailingBlanks, run->Items, run->Texts);
+    if (colored)
+        for (std::size_t i = 1; i < last; ++i) {
+            TStringItem& item = run->Items[i - 1];
+            if (item.Text().empty())
+                continue;
+            std::string bytes = (*Colors)[i].substr(0, item.Text().size());
+            bytes.resize(item.Text().size(), '\0');
+            item.MutableColorString() = std::move(bytes);
+        }
+    // Breaking before a coloured line takes the typing attribute from it.
+    const std::string& colors = GetLineItem(First)->ColorString();
+    if (colored && !colors.empty() && !UpdateState.Contains(msUndoRedo) && !InImport) {
+        DefaultAttribute = Byte(colors[0]);
+        UseDefaultAttribute = true;
+    }
+    InsertLineRun(First, run);
+    return true;
+}
