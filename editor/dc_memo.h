@@ -543,6 +543,9 @@ private:
     TShortCut CodeParameterShortCut = 0;
     std::string CodeParameterStopChars = ".";
     TAlignment LineNumAlign = taRightJustify;
+    // The character of a key stroke a binding took (keypad "-" and the
+    // like) is not typed as well.
+    bool SwallowChar = false;
 };
 
 class TDCMemo : public TCustomDCMemo {

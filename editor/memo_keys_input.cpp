@@ -5,6 +5,8 @@
 #include "platform/system/timer.h"
 #include "textsource/text_source.h"
 
+#include <utility>
+
 namespace {
 
 // The code-insight popup delay runs on this timer of the control's window.
@@ -27,15 +29,21 @@ bool TCustomDCMemo::IsHintChar(char& Ch)
 
 void TCustomDCMemo::KeyDown(Word& Key, TShiftState Shift)
 {
+    SwallowChar = false;
     if (IsCodeParameterKey(Key, Shift)) {
         Key = 0;
         return;
     }
     inherited::KeyDown(Key, Shift);
+    SwallowChar = Key == 0;
 }
 
 void TCustomDCMemo::KeyPress(char& Key)
 {
+    if (std::exchange(SwallowChar, false)) {
+        Key = 0;
+        return;
+    }
     const char ch = Key;
     inherited::KeyPress(Key);
     if (ch != 0)
