@@ -24,6 +24,7 @@
 class TPopupHint;
 class TMemoPostionStore;
 class TStrings;
+class TStringItem;
 
 enum TMemoOption {
     moDrawMargin, moDrawGutter, moThumbTracking, moDblClickLine, moColorSyntax, moLineNumbers, moOverwriteCaret,
@@ -179,6 +180,97 @@ public:
     void UpdateLineNumberDigits();
     void ColorChanged();
     void SizeChanged();
+
+    // --- Binding, change notices and focus (memo_binding.cpp, memo_focus.cpp)
+    // Run after the platform's focus handling.
+    virtual void GotFocus();
+    virtual void LostFocus();
+    // Puts the source cursor back where this view last had it.
+    void RestoreViewCursor();
+    void RepaintHiddenSelection();
+    void ShowFoundText(TRect FoundRect, bool AtStart);
+    void CenterCursorIfHidden();
+    // The view's own cursor (display position); follows every cursor move
+    // while the view is the source's active view.
+    TPoint GetLastCursor() const { return LastCursor; }
+    TMemoPostionStore* GetPositionStore() const { return PositionStore.get(); }
+
+    // Display seams of the scrolling aspect (memo_view_seams.cpp).
+    void SetTopLine(Integer Value);
+    void SetLeftColumn(Integer Value);
+    void CenterCursorLine();
+    void ScrollLineUp();
+    void ScrollLineDown();
+    void ScrollColumns(Integer Delta);
+    void ScrollPointIntoView(TTextPos P);
+    bool IsPositionVisible(TTextPos P);
+    void MemoNavigate(TObject* Sender, Integer& LineDelta, Integer& CharDelta);
+    void MemoGetLineHeight(TObject* Sender, Integer Line, TStringItem* Item);
+
+    // --- Keyboard (memo_keys*.cpp) ---------------------------------------------
+    virtual bool IsCodeParameterKey(Word Key, TShiftState Shift);
+    virtual bool IsHintChar(char& Ch);
+    virtual void ExpandCodeTemplate();
+    void CancelHintTimer();
+    void StartHintTimer();
+    // A source command run on the source in use when the key is pressed.
+    template <void (TCustomMemoSource::*Command)()>
+    void SourceCommand()
+    {
+        (GetTextSource()->*Command)();
+    }
+    template <Integer N>
+    void ToggleBookmarkCommand()
+    {
+        GetTextSource()->ToggleBookmark(N);
+    }
+    template <Integer N>
+    void GotoBookmarkCommand()
+    {
+        GetTextSource()->GotoBookmark(N);
+    }
+    void ClearKeyList();
+    void CursorUp();
+    void CursorDown();
+    void CursorLeft();
+    void MoveCursorLeft();
+    void CursorRight();
+    void CursorToLineStart();
+    void MoveToLineStart();
+    void CursorToLineEnd();
+    void SelectUp();
+    void SelectDown();
+    void SelectLeft();
+    void SelectToLineStart();
+    void SelectToLineEnd();
+    void CursorToWindowTop();
+    void CursorToWindowBottom();
+    void PageUp();
+    void PageDown();
+    void MovePage(bool Down);
+    void SelectPageUp();
+    void SelectPageDown();
+    void SelectToWindowTop();
+    void SelectToWindowBottom();
+    void ColumnSelectPageUp();
+    void ColumnSelectPageDown();
+    void ColumnSelectToWindowTop();
+    void ColumnSelectToWindowBottom();
+    void EscapeKey();
+    void GotoLineDialog();
+    void GotoPosition(Integer Col, Integer Line);
+    // The mapping procedures and their shared parts.
+    static void DefaultKeyMapping(TDCCustomControl* Control);
+    static void ClassicKeyMapping(TDCCustomControl* Control);
+    static void BriefKeyMapping(TDCCustomControl* Control);
+    static void EpsilonKeyMapping(TDCCustomControl* Control);
+    static void VisualStudioKeyMapping(TDCCustomControl* Control);
+    void AddBasicKeys();
+    void AddCtrlKKeys();
+    void AddSelectionKeys();
+    void AddCtrlQKeys();
+    void AddBookmarkKeys();
+    void AddClassicKeys();
 
     // --- Properties ----------------------------------------------------------
     TMemoOptions GetOptions() const { return Options; }
@@ -342,6 +434,8 @@ public:
     TNotifyEvent MouseLeaveHook;
 
 protected:
+    void KeyDown(Word& Key, TShiftState Shift) override;
+    void KeyPress(char& Key) override;
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void CreateParams(TCreateParams& Params) override;
@@ -354,6 +448,20 @@ private:
     void CMEnabledChanged(TMessage& Message);
     void CMExit(TMessage& Message);
     bool AllowMessage(TMessage& Message);
+    // Leaves Source: its notices stop, and it forgets this view as its active
+    // one. Calls nothing on a source that is being freed (Freeing).
+    void DetachSource(TCustomMemoSource* Source);
+    // Joins the source in use: active view when no focused view is, a full
+    // refresh, the key list rebuilt, the stored view position back.
+    void AttachSource();
+    void BecomeActiveView(TCustomMemoSource* Source);
+    // A source the position store keeps an entry for tells the memo when it
+    // is freed.
+    void WatchSource(TCustomMemoSource* Source);
+    TPoint CursorToView(TTextPos Pos);
+    TTextPos ViewToCursor(TPoint P);
+    void ScrollContent(Integer OldColumn, Integer OldRow);
+    void CreateViewCaret();
 
     void FontChanged(TObject* Sender);
     void TextStylesChanged(TObject* Sender);
@@ -361,7 +469,6 @@ private:
     void GutterBrushChanged(TObject* Sender);
     void MarginPenChanged(TObject* Sender);
     void SeparatorPenChanged(TObject* Sender);
-    void SourceNotice(TObject* Sender, Integer Code, Integer Param);
     // Both backgrounds rendered again.
     void RenderBackgrounds();
     Integer WrapWidthLessTextLeft();
@@ -436,6 +543,9 @@ private:
     TShortCut CodeParameterShortCut = 0;
     std::string CodeParameterStopChars = ".";
     TAlignment LineNumAlign = taRightJustify;
+    // The character of a key stroke a binding took (keypad "-" and the
+    // like) is not typed as well.
+    bool SwallowChar = false;
 };
 
 class TDCMemo : public TCustomDCMemo {

@@ -2,5 +2,10 @@
 // (and the tests') explicit start-up list in this order.
 #pragma once
 
+#include "platform/system/win_types.h"
+
 void InitEditorUnit();
 void DoneEditorUnit();
+
+// The clipboard format id of rich text, registered by InitEditorUnit.
+UINT GetRichTextFormat();

@@ -70,7 +70,7 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
     SetupPen(MarginPen.get(), TNotifyEvent::Bind<&TCustomDCMemo::MarginPenChanged>(this));
     SetupPen(LineSeparator->GetPen(), TNotifyEvent::Bind<&TCustomDCMemo::SeparatorPenChanged>(this));
 
-    InternalSource->AddNotifier(false, TNotifierProc::Bind<&TCustomDCMemo::SourceNotice>(this));
+    InternalSource->AddNotifier(false, TNotifierProc::Bind<&TCustomDCMemo::SourceChanged>(this));
 
     LineNumColor = Font->GetColor();
     LineNumAlign = taRightJustify;
@@ -89,13 +89,15 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
 
 TCustomDCMemo::~TCustomDCMemo()
 {
-    TCustomMemoSource* source = GetTextSource();
-    if (source->GetActiveMemo() == this) {
-        source->OnNavigate = TNavigateEvent();
-        source->OnGetLineHeight = TGetLineHeightEvent();
-    }
     RemoveMemoEnvListener(this);
-    source->RemoveNotifier(TNotifierProc::Bind<&TCustomDCMemo::SourceNotice>(this));
+    DetachSource(GetTextSource());
+    // Cut the free-notice links now: the sources would otherwise report to
+    // a half-destroyed memo.
+    for (TCustomMemoSource* watched : PositionStore->Sources())
+        watched->RemoveFreeNotification(this);
+    if (MemoSource)
+        MemoSource->RemoveFreeNotification(this);
+    InternalSource->RemoveFreeNotification(this);
 }
 
 TMemoSource* TCustomDCMemo::CreateMemoSource()
@@ -111,11 +113,6 @@ TCustomMemoSource* TCustomDCMemo::GetTextSource() const
 TStrings* TCustomDCMemo::GetLines() const
 {
     return GetTextSource()->GetLines();
-}
-
-void TCustomDCMemo::SourceNotice(TObject* Sender, Integer FirstLine, Integer LastLine)
-{
-    SourceChanged(Sender, FirstLine, LastLine);
 }
 
 void TCustomDCMemo::Loaded()
@@ -152,27 +149,4 @@ void TCustomDCMemo::CreateWnd()
         FontChanged(Font.get());
     UpdateLineNumberDigits();
     MakeCursorVisible();
-}
-
-void TCustomDCMemo::SetMemoSource(TCustomMemoSource* Value)
-{
-    if (Value == MemoSource)
-        return;
-    const TNotifierProc notice = TNotifierProc::Bind<&TCustomDCMemo::SourceNotice>(this);
-    GetTextSource()->RemoveNotifier(notice);
-    if (MemoSource)
-        MemoSource->RemoveFreeNotification(this);
-    MemoSource = Value;
-    if (MemoSource)
-        MemoSource->FreeNotification(this);
-    GetTextSource()->AddNotifier(true, notice);
-}
-
-void TCustomDCMemo::Notification(TComponent* AComponent, TOperation Operation)
-{
-    inherited::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == MemoSource) {
-        MemoSource = nullptr;
-        InternalSource->AddNotifier(true, TNotifierProc::Bind<&TCustomDCMemo::SourceNotice>(this));
-    }
 }

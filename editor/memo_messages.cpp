@@ -28,6 +28,14 @@ void TCustomDCMemo::Dispatch(TMessage& Message)
     case CM_EXIT:
         CMExit(Message);
         return;
+    case WM_SETFOCUS:
+        inherited::Dispatch(Message);
+        GotFocus();
+        return;
+    case WM_KILLFOCUS:
+        inherited::Dispatch(Message);
+        LostFocus();
+        return;
     case WM_ERASEBKGND:
         Message.Result = 1;
         return;

@@ -7,15 +7,7 @@
 
 #include "editor/memo_env_listeners.h"
 
-void TCustomDCMemo::InitDefaultKeyMapping() {}
-bool TCustomDCMemo::ProcessChar(char) { return false; }
 void TCustomDCMemo::PopupItemSelected(Integer) {}
-
-void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
-{
-    Invalidate();
-    OnChange(this);
-}
 
 void TCustomDCMemo::DoDrawGutter() {}
 void TCustomDCMemo::DoGetStyleAttributes() {}
@@ -48,20 +40,9 @@ void TCustomDCMemo::DoGetColorStyle(TPoint APoint, Integer& AStyle)
     OnGetColorStyle(this, APoint, AStyle);
 }
 
-void TCustomDCMemo::DoStateChange(TMemoStates State)
-{
-    OnStateChange(this, State);
-}
-
 void TCustomDCMemo::DoSelectionChange()
 {
     OnSelectionChange(this);
-}
-
-void TCustomDCMemo::DoJumpToUrl(const std::string& S)
-{
-    bool handled = false;
-    OnJumpToUrl(this, S, handled);
 }
 
 void TCustomDCMemo::DoCollapseStateChanging(Integer LinePos, bool ACollapsed, bool& Handled)

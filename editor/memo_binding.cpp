@@ -1,0 +1,189 @@
+// Binding the control to a text source, and the source's change notices.
+#include "editor/dc_memo.h"
+
+#include "editor/memo_position_store.h"
+#include "textsource/search_options.h"
+#include "platform/system/shell_open.h"
+
+namespace {
+
+TNotifierProc NoticeOf(TCustomDCMemo* Memo)
+{
+    return TNotifierProc::Bind<&TCustomDCMemo::SourceChanged>(Memo);
+}
+
+} // namespace
+
+void TCustomDCMemo::DetachSource(TCustomMemoSource* Source)
+{
+    Source->RemoveNotifier(NoticeOf(this));
+    // Another view that is active keeps its display-row moves and its line
+    // measuring.
+    if (Source->GetActiveMemo() == this) {
+        Source->SetActiveMemo(nullptr);
+        Source->OnNavigate = TNavigateEvent();
+        Source->OnGetLineHeight = TGetLineHeightEvent();
+    }
+}
+
+void TCustomDCMemo::BecomeActiveView(TCustomMemoSource* Source)
+{
+    Source->SetActiveMemo(this);
+    Source->OnNavigate = TNavigateEvent::Bind<&TCustomDCMemo::MemoNavigate>(this);
+    if (!UseMonoFont)
+        Source->OnGetLineHeight = TGetLineHeightEvent::Bind<&TCustomDCMemo::MemoGetLineHeight>(this);
+}
+
+void TCustomDCMemo::WatchSource(TCustomMemoSource* Source)
+{
+    // The internal source dies with the memo and needs no notice.
+    if (Source != InternalSource.get())
+        Source->FreeNotification(this);
+}
+
+void TCustomDCMemo::AttachSource()
+{
+    TCustomMemoSource* source = GetTextSource();
+    auto* active = dynamic_cast<TWinControl*>(source->GetActiveMemo());
+    if (!active || !active->Focused())
+        BecomeActiveView(source);
+    source->AddNotifier(true, NoticeOf(this));
+    // The bindings resolve their source when pressed; the list is still
+    // rebuilt so that a mapping may depend on the source.
+    ResetKeyMapping();
+    PositionStore->RestorePosition(this);
+    LastCursor = CursorToView(source->GetCursor());
+    WrapLines(0, MaxInt);
+    UpdateScrollBars(false);
+}
+
+void TCustomDCMemo::SetMemoSource(TCustomMemoSource* Value)
+{
+    if (Value == MemoSource)
+        return;
+    TCustomMemoSource* old = GetTextSource();
+    DetachSource(old);
+    PositionStore->SavePosition(this);
+    WatchSource(old);
+    MemoSource = Value;
+    if (MemoSource)
+        MemoSource->FreeNotification(this);
+    AttachSource();
+}
+
+void TCustomDCMemo::Notification(TComponent* AComponent, TOperation Operation)
+{
+    inherited::Notification(AComponent, Operation);
+    if (Operation != opRemove)
+        return;
+    PositionStore->Remove(AComponent);
+    if (AComponent == MemoSource) {
+        // The source is going away: nothing is called on it; the view
+        // returns to its own source as binding nil does.
+        MemoSource = nullptr;
+        AttachSource();
+    }
+}
+
+void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
+{
+    TCustomMemoSource* source = GetTextSource();
+    const TMemoStates state = source->GetUpdateState();
+    const Integer first = source->GetFirstChangedLine();
+    const Integer last = source->GetLastChangedLine();
+    const bool active = source->GetActiveMemo() == this;
+    const Integer oldTop = TopLine;
+    const Integer oldLeft = LeftColumn;
+    const bool textChanged = state.Contains(msTextChanged);
+
+    // The view's own cursor follows every move while it is the active view,
+    // with or without a window, so that gaining the focus keeps the move.
+    if (active && state.Contains(msCursorMoved))
+        LastCursor = CursorToView(source->GetCursor());
+
+    if (WordWrap && (textChanged || state.Contains(msLineCount)))
+        WrapLines(first, last);
+    const bool streaming = GetComponentState().Contains(csLoading) || GetComponentState().Contains(csReading);
+    if (state.Contains(msReparseAll) && HandleAllocated() && !streaming)
+        WrapLines(first, last);
+    if (state.Contains(msReadOnly) && GetColor() != ReadOnlyColor)
+        Invalidate();
+
+    if (active && (state.Contains(msCursorMoved) || (textChanged && !UseMonoFont))) {
+        const TRect found = source->GetFoundRect();
+        if (state.Contains(msFoundText) && !found.IsEmpty())
+            ShowFoundText(found, GlobalSearchOptions()->GetDirection() == sdForward);
+        if (source->GetGotoBookmarkFlag() && Options.Contains(moCenterOnBookmark))
+            CenterCursorIfHidden();
+        else
+            MakeCursorVisible();
+    } else if (active && state.Contains(msOverwriteMode)) {
+        UpdateCaret();
+    }
+
+    DoStateChange(state);
+    if (state.Contains(msCursorMoved) || textChanged) {
+        if (source->GetUseDefaultAttribute())
+            source->SetUseDefaultAttribute(false);
+        else
+            source->SetDefaultAttribute(-1);
+    }
+    if (state.Contains(msCursorMoved) || state.Contains(msRepaintLines))
+        DoSelectionChange();
+
+    if (!HandleAllocated())
+        return;
+    const bool repaint = textChanged || state.Contains(msRepaintLines) || state.Contains(msFoundText) ||
+                         state.Contains(msReparseAll);
+    if (TopLine != oldTop || LeftColumn != oldLeft) {
+        if (IsColoring())
+            RepaintLines(first, last, true);
+        if (repaint)
+            Invalidate();
+        else
+            ScrollContent(oldLeft, oldTop);
+    } else if (repaint) {
+        RepaintLines(first, last, false);
+    }
+    if (textChanged && state.Contains(msLineCount) && first > source->GetOldLineCount() &&
+        Options.Contains(moDrawSpecialSymbols))
+        RepaintLines(source->GetOldLineCount() - 1, first, false);
+    if (state.Contains(msLineCount) ||
+        (HideScrollBars && (ScrollBars == ssHorizontal || ScrollBars == ssBoth) &&
+         (textChanged || state.Contains(msReparseAll))))
+        UpdateScrollRanges();
+    if (state.Contains(msLineCount) || state.Contains(msCursorMoved))
+        UpdateScrollPos();
+    if (textChanged)
+        OnChange(this);
+    if (active && (TopLine != oldTop || LeftColumn != oldLeft))
+        UpdateScrollPos();
+}
+
+void TCustomDCMemo::DoStateChange(TMemoStates State)
+{
+    if (!State.Empty())
+        OnStateChange(this, State);
+}
+
+void TCustomDCMemo::DoJumpToUrl(const std::string& S)
+{
+    bool handled = false;
+    OnJumpToUrl(this, S, handled);
+    if (!handled)
+        ShellOpen(S);
+}
+
+void TCustomDCMemo::ShowFoundText(TRect FoundRect, bool AtStart)
+{
+    ScrollPointIntoView(AtStart ? TTextPos{TDisplayColumn(FoundRect.Left), FoundRect.Top}
+                                : TTextPos{TDisplayColumn(FoundRect.Right), FoundRect.Bottom});
+}
+
+void TCustomDCMemo::CenterCursorIfHidden()
+{
+    if (IsPositionVisible(GetTextSource()->GetCursor()))
+        MakeCursorVisible();
+    else
+        CenterCursorLine();
+}

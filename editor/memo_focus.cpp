@@ -1,0 +1,58 @@
+// The focus handling of the control: which view is the source's active one,
+// each view's own cursor, and the system caret.
+#include "editor/dc_memo.h"
+
+#include "editor/popup_hint.h"
+#include "platform/system/caret.h"
+
+void TCustomDCMemo::GotFocus()
+{
+    TCustomMemoSource* source = GetTextSource();
+    BecomeActiveView(source);
+    RestoreViewCursor();
+    RepaintHiddenSelection();
+    CreateViewCaret();
+    UpdateCaret();
+    PlaceCaret();
+    if (LineHighlight->GetVisible()) {
+        const Integer line = source->GetCursor().Line;
+        RepaintLines(line, line, true);
+    }
+    DoStateChange(TMemoStates{msCursorMoved, msOverwriteMode, msLineCount, msModified, msObjectName});
+}
+
+void TCustomDCMemo::LostFocus()
+{
+    TCustomMemoSource* source = GetTextSource();
+    RepaintHiddenSelection();
+    ::HideCaret(GetHandle());
+    DestroyCaret();
+    if (LineHighlight->GetVisible()) {
+        const Integer line = source->GetCursor().Line;
+        RepaintLines(line, line, true);
+    }
+    Hint->HideHintWindow();
+    source->OnNavigate = TNavigateEvent();
+}
+
+void TCustomDCMemo::CreateViewCaret()
+{
+    TCustomMemoSource* source = GetTextSource();
+    const bool wide = source->GetOverwriteMode() && Options.Contains(moOverwriteCaret);
+    CreateCaret(GetHandle(), 0, wide ? GetCharWidth() : InsertCaretWidth, GetLineHeight());
+    ShowCaret(GetHandle());
+}
+
+void TCustomDCMemo::RestoreViewCursor()
+{
+    TCustomMemoSource* source = GetTextSource();
+    const TTextPos own = ViewToCursor(LastCursor);
+    if (!(own == source->GetCursor()))
+        source->SetCursorPos(own);
+}
+
+void TCustomDCMemo::RepaintHiddenSelection()
+{
+    if (HideSelection && GetTextSource()->HasSelection())
+        Invalidate();
+}

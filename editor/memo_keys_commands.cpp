@@ -1,0 +1,163 @@
+// The cursor, selection and page commands the control adds to the key maps.
+#include "editor/dc_memo.h"
+
+namespace {
+
+void DropSelectionUnlessPersistent(TCustomMemoSource* Source)
+{
+    if (!Source->GetOptions().Contains(soPersistentBlocks))
+        Source->SetSelectionType(stNone);
+}
+
+} // namespace
+
+void TCustomDCMemo::CursorUp()
+{
+    if (HideCaretFlag) {
+        ScrollLineUp();
+        return;
+    }
+    DropSelectionUnlessPersistent(GetTextSource());
+    GetTextSource()->CursorUp();
+}
+
+void TCustomDCMemo::CursorDown()
+{
+    if (HideCaretFlag) {
+        ScrollLineDown();
+        return;
+    }
+    DropSelectionUnlessPersistent(GetTextSource());
+    GetTextSource()->CursorDown();
+}
+
+void TCustomDCMemo::CursorLeft()
+{
+    if (HideCaretFlag)
+        ScrollColumns(-1);
+    else
+        MoveCursorLeft();
+}
+
+void TCustomDCMemo::MoveCursorLeft()
+{
+    TCustomMemoSource* source = GetTextSource();
+    const TTextPos cursor = source->GetCursor();
+    if (cursor.Column.Value != 0 || !Options.Contains(moNotePadCursorStyle)) {
+        source->CursorLeft();
+        return;
+    }
+    if (cursor.Line <= 0)
+        return;
+    TMemoUpdate update(*source, 2);
+    source->SetCursorPos(TTextPos{TDisplayColumn(0), cursor.Line - 1});
+    source->LineEnd();
+    update.Close();
+}
+
+void TCustomDCMemo::CursorRight()
+{
+    if (HideCaretFlag)
+        ScrollColumns(1);
+    else
+        GetTextSource()->CursorRight();
+}
+
+void TCustomDCMemo::CursorToLineStart()
+{
+    if (!HideCaretFlag) {
+        MoveToLineStart();
+        return;
+    }
+    TMemoUpdate update(*GetTextSource(), 2);
+    MoveToLineStart();
+    SetLeftColumn(0);
+    Invalidate();
+    update.Close();
+}
+
+void TCustomDCMemo::MoveToLineStart()
+{
+    TCustomMemoSource* source = GetTextSource();
+    if (WordWrap) {
+        const TPoint row = CursorToView(source->GetCursor());
+        source->SetCursorPos(ViewToCursor(TPoint{0, row.Y}));
+    } else {
+        source->LineStart();
+    }
+    DropSelectionUnlessPersistent(source);
+}
+
+void TCustomDCMemo::CursorToLineEnd()
+{
+    // Wrapped rows end at the row's last character once the wrap list gives
+    // display rows their own ends; until then a row is its whole line.
+    GetTextSource()->LineEnd();
+    DropSelectionUnlessPersistent(GetTextSource());
+}
+
+void TCustomDCMemo::SelectUp() { GetTextSource()->ExtendSelection(stStream, [this] { CursorUp(); }); }
+void TCustomDCMemo::SelectDown() { GetTextSource()->ExtendSelection(stStream, [this] { CursorDown(); }); }
+void TCustomDCMemo::SelectLeft() { GetTextSource()->ExtendSelection(stStream, [this] { MoveCursorLeft(); }); }
+void TCustomDCMemo::SelectToLineStart() { GetTextSource()->ExtendSelection(stStream, [this] { CursorToLineStart(); }); }
+void TCustomDCMemo::SelectToLineEnd() { GetTextSource()->ExtendSelection(stStream, [this] { CursorToLineEnd(); }); }
+
+void TCustomDCMemo::CursorToWindowTop()
+{
+    const Integer row = CursorToView(GetTextSource()->GetCursor()).Y;
+    GetTextSource()->MoveCursor(TopLine - row, 0);
+}
+
+void TCustomDCMemo::CursorToWindowBottom()
+{
+    const Integer row = CursorToView(GetTextSource()->GetCursor()).Y;
+    GetTextSource()->MoveCursor(TopLine + GetPageSize() - row, 0);
+}
+
+void TCustomDCMemo::MovePage(bool Down)
+{
+    // Rows of unequal height page by pixels once the proportional layout
+    // measures rows; until then every row is one line high.
+    const Integer page = GetPageSize();
+    GetTextSource()->MoveCursor(Down ? page : -page, 0);
+}
+
+void TCustomDCMemo::PageUp() { MovePage(false); }
+void TCustomDCMemo::PageDown() { MovePage(true); }
+void TCustomDCMemo::SelectPageUp() { GetTextSource()->ExtendSelection(stStream, [this] { PageUp(); }); }
+void TCustomDCMemo::SelectPageDown() { GetTextSource()->ExtendSelection(stStream, [this] { PageDown(); }); }
+void TCustomDCMemo::SelectToWindowTop() { GetTextSource()->ExtendSelection(stStream, [this] { CursorToWindowTop(); }); }
+void TCustomDCMemo::SelectToWindowBottom()
+{
+    GetTextSource()->ExtendSelection(stStream, [this] { CursorToWindowBottom(); });
+}
+void TCustomDCMemo::ColumnSelectPageUp() { GetTextSource()->ExtendSelection(stBlock, [this] { PageUp(); }); }
+void TCustomDCMemo::ColumnSelectPageDown() { GetTextSource()->ExtendSelection(stBlock, [this] { PageDown(); }); }
+void TCustomDCMemo::ColumnSelectToWindowTop()
+{
+    GetTextSource()->ExtendSelection(stBlock, [this] { CursorToWindowTop(); });
+}
+void TCustomDCMemo::ColumnSelectToWindowBottom()
+{
+    GetTextSource()->ExtendSelection(stBlock, [this] { CursorToWindowBottom(); });
+}
+
+void TCustomDCMemo::EscapeKey()
+{
+    // A mouse block drag ends here once the mouse aspect starts one.
+    GetTextSource()->EscapePressed();
+}
+
+void TCustomDCMemo::ClearKeyList()
+{
+    GetKeyList()->Clear();
+}
+
+void TCustomDCMemo::GotoPosition(Integer Col, Integer Line)
+{
+    TCustomMemoSource* source = GetTextSource();
+    TMemoUpdate update(*source, 2);
+    source->SetCursorPos(TTextPos{TDisplayColumn(Col), Line});
+    CenterCursorLine();
+    update.Close();
+}
