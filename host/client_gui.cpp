@@ -18,13 +18,15 @@ LongBool AsTruth(bool Value)
 
 } // namespace
 
-void ForwardKeyToHost(Word Key)
+bool ForwardKeyToHost(Word Key)
 {
     const TInterfacePtr<IClientGUI> gui = GetClientGUI();
     if (!gui)
-        return;
-    if (gui->AddKeyStroke(Key, AsTruth(IsAltKeyDown()), AsTruth(IsShiftKeyDown()), AsTruth(IsCtrlKeyDown())))
-        gui->LaunchCurrentHotkey();
+        return false;
+    if (!gui->AddKeyStroke(Key, AsTruth(IsAltKeyDown()), AsTruth(IsShiftKeyDown()), AsTruth(IsCtrlKeyDown())))
+        return false;
+    gui->LaunchCurrentHotkey();
+    return true;
 }
 
 void SetStatusBarText(Integer Index, const std::string& Text)

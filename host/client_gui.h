@@ -8,7 +8,7 @@
 
 // Offers Key with the current Alt, Shift and Ctrl states to the host's
 // hotkey engine, and runs the host's command when the keystrokes so far
-// complete a hotkey.
-void ForwardKeyToHost(Word Key);
+// complete a hotkey. True when the host took the key.
+bool ForwardKeyToHost(Word Key);
 void SetStatusBarText(Integer Index, const std::string& Text);
 void ClearStatusBarText();

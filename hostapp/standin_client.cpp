@@ -192,6 +192,8 @@ LongBool TStandInClient::RunProcess(const char* ProcessName, char* Parameters, I
         RecordHostCall("RunProcess " + name + "|" + ReadBuffer(Parameters, BufferSize));
         if (SameText(name, "Client:RunCommonDialog"))
             return Dialogs.Run(Parameters, BufferSize) ? LongTrue : LongFalse;
-        return SameText(name, "Client:RunHelpTopic") ? LongTrue : LongFalse;
+        if (SameText(name, "Client:RunHelpTopic"))
+            return LongTrue;
+        return ProcessHandler && ProcessHandler(name, Parameters, BufferSize, View) ? LongTrue : LongFalse;
     });
 }

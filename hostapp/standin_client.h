@@ -13,6 +13,7 @@
 #include "host/client_interfaces.h"
 #include "platform/classes/interfaced_object.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,11 @@ public:
     TStandInGUI& GUI() { return *Gui; }
     // A host without a hotkey engine answers GetGUI with nil.
     void SetOffersGUI(bool Value) { OffersGUI = Value; }
+    // Answers the processes the client does not serve itself, as the host's
+    // own servers would (the text-editor server's "TextEdit:" processes).
+    using TProcessHandler = std::function<bool(const std::string& Name, char* Parameters, Integer BufferSize,
+                                               IServerView* View)>;
+    void SetProcessHandler(TProcessHandler Handler) { ProcessHandler = std::move(Handler); }
     // Every notification delivered, as "code text".
     const std::vector<std::string>& GetBroadcasts() const { return Broadcasts; }
 
@@ -125,5 +131,6 @@ private:
     HWND MainWindowHandle = 0;
     TCommonDialogScript Dialogs;
     std::vector<std::string> Broadcasts;
+    TProcessHandler ProcessHandler;
     std::string ServerFileName; // the text GetProcessServerFileName answers
 };

@@ -1,0 +1,279 @@
+#include "server/text_view.h"
+
+#include "editor/gutter_images.h"
+#include "editor/text_styles.h"
+#include "host/client_gui.h"
+#include "host/client_message_form.h"
+#include "host/system_state.h"
+#include "platform/classes/printer.h"
+#include "server/editor_preferences.h"
+#include "platform/system/folders.h"
+#include "platform/system/messages.h"
+#include "textsource/text_source.h"
+
+#include <initializer_list>
+
+namespace {
+
+struct TMarkLook {
+    const char* Name;
+    TColor FontColor;
+    TColor BackColor;
+    const char* Bitmap;
+};
+
+constexpr TMarkLook kMarks[] = {
+    {TTextView::ExecutionPointMark, clWindow, clBlue, "TextExecution.bmp"},
+    {TTextView::BreakPointMark, clWindow, clRed, "TextBreakpoint.bmp"},
+    {TTextView::DisabledBreakPointMark, clRed, clLime, "TextDisabledBreakpoint.bmp"},
+    {TTextView::ErrorLineMark, clWindow, clMaroon, "TextError.bmp"},
+};
+
+const TMarkLook& LookOf(const char* Name)
+{
+    for (const TMarkLook& look : kMarks)
+        if (std::string_view(look.Name) == Name)
+            return look;
+    return kMarks[0];
+}
+
+std::string ButtonsFolder()
+{
+    return GetProgramFolder() + "System/Buttons/";
+}
+
+} // namespace
+
+TTextView::TTextView(TComponent* AOwner)
+    : TDCMemo(AOwner), Preferences(std::make_unique<TTextEditorPreferences>())
+{
+    Setup();
+}
+
+TTextView::~TTextView() = default;
+
+void TTextView::AfterConstruction()
+{
+    inherited::AfterConstruction();
+    // Filled again once the window attaches its text source and whenever
+    // the settings name another mapping.
+    GetKeyList()->Clear();
+}
+
+void TTextView::Setup()
+{
+    SetupMarkStyles();
+    SetupGutterImages();
+    SetPrintOptions(TDCPrintOptions{poShowProgress});
+    SetWantTabs(true);
+}
+
+void TTextView::SetupMarkStyles()
+{
+    TTextStyles* styles = GetTextStyles();
+    for (Integer i = 0; i < styles->GetCount(); ++i) {
+        TTextStyle* style = styles->GetItem(i);
+        // Refused while the style still drives the control's colours, so
+        // those keep their own font and colour.
+        style->SetUseMemoFont(true);
+        style->SetUseMemoColor(true);
+        style->SetUpdateMemoColors(mcNone);
+    }
+    for (const char* name : {BreakPointMark, DisabledBreakPointMark, ErrorLineMark, ExecutionPointMark}) {
+        const TMarkLook& look = LookOf(name);
+        styles->AddStyle(look.Name, look.FontColor, look.BackColor, TFontStyles{}, mcNone, false, false);
+    }
+}
+
+void TTextView::SetupGutterImages()
+{
+    const std::string folder = ButtonsFolder();
+    TDCGutterImages* images = GetGutterImgs();
+    const Integer breakPoint = images->IndexOfName(BreakPointMark);
+    if (breakPoint >= 0)
+        images->GetItem(breakPoint)->GetGlyph()->LoadFromFile(folder + LookOf(BreakPointMark).Bitmap);
+    for (const char* name : {ExecutionPointMark, ErrorLineMark, DisabledBreakPointMark}) {
+        auto* image = static_cast<TGutterImage*>(images->Add());
+        image->SetName(name);
+        image->SetBookmarkIndex(-1);
+        image->GetGlyph()->LoadFromFile(folder + LookOf(name).Bitmap);
+    }
+}
+
+bool TTextView::IsValidLine(Integer Line) const
+{
+    return Line >= 0 && Line < GetTextSource()->GetLineCount();
+}
+
+void TTextView::SetLocationMark(const std::string& Name, Integer Line)
+{
+    const Integer style = GetTextStyles()->IndexOfName(Name);
+    const Integer image = GetGutterImgs()->IndexOfName(Name);
+    if (style < 0 || image < 0 || !IsValidLine(Line))
+        return;
+    GetTextSource()->SetLineState(Line, image, true);
+    GetTextSource()->SetLineHighlight(Line, style);
+}
+
+void TTextView::ClearLocationMark(const std::string& Name, Integer Line)
+{
+    const Integer style = GetTextStyles()->IndexOfName(Name);
+    const Integer image = GetGutterImgs()->IndexOfName(Name);
+    if (style < 0 || image < 0 || !IsValidLine(Line))
+        return;
+    GetTextSource()->SetLineState(Line, image, false);
+    GetTextSource()->SetLineHighlight(Line, 0);
+}
+
+bool TTextView::HasMark(const char* Name, Integer Line) const
+{
+    const Integer image = GetGutterImgs()->IndexOfName(Name);
+    return IsValidLine(Line) && image >= 0 && GetTextSource()->HasLineState(Line, image);
+}
+
+Integer TTextView::FirstLineWith(const char* Name) const
+{
+    const Integer image = GetGutterImgs()->IndexOfName(Name);
+    if (image < 0)
+        return -1;
+    const TCustomMemoSource* source = GetTextSource();
+    for (Integer line = 0, count = source->GetLineCount(); line < count; ++line)
+        if (source->HasLineState(line, image))
+            return line;
+    return -1;
+}
+
+void TTextView::AddBreakPoint(Integer Line)
+{
+    SetLocationMark(BreakPointMark, Line);
+}
+
+void TTextView::RemoveBreakPoint(Integer Line)
+{
+    ClearLocationMark(BreakPointMark, Line);
+    ClearLocationMark(DisabledBreakPointMark, Line);
+    if (HasExecutionPoint(Line))
+        SetExecutionPoint(Line);
+    else if (HasErrorLine(Line))
+        SetErrorLine(Line);
+}
+
+void TTextView::ToggleBreakPoint(Integer Line)
+{
+    if (HasBreakPoint(Line))
+        RemoveBreakPoint(Line);
+    else
+        AddBreakPoint(Line);
+}
+
+void TTextView::RemoveAllBreakPoints()
+{
+    TCustomMemoSource* source = GetTextSource();
+    source->BeginUpdate(0);
+    try {
+        for (Integer line = 0; line < source->GetLineCount(); ++line)
+            RemoveBreakPoint(line);
+    } catch (...) {
+        source->EndUpdate();
+        throw;
+    }
+    source->EndUpdate();
+}
+
+void TTextView::SetExecutionPoint(Integer Line)
+{
+    ClearExecutionPoint();
+    SetLocationMark(ExecutionPointMark, Line);
+    SetCursorPoint(TPoint{0, Line});
+    const Integer top = GetTopLine();
+    if (Line < top || Line >= top + GetPageSize() + 1)
+        CenterCursorLine();
+}
+
+void TTextView::ClearExecutionPoint()
+{
+    const Integer line = FirstLineWith(ExecutionPointMark);
+    if (line < 0)
+        return;
+    ClearLocationMark(ExecutionPointMark, line);
+    if (HasBreakPoint(line))
+        AddBreakPoint(line);
+    else if (HasErrorLine(line))
+        SetErrorLine(line);
+}
+
+void TTextView::SetErrorLine(Integer Line)
+{
+    ClearErrorLine();
+    SetLocationMark(ErrorLineMark, Line);
+    GotoLineCentred(Line);
+}
+
+void TTextView::ClearErrorLine()
+{
+    const Integer line = FirstLineWith(ErrorLineMark);
+    if (line < 0)
+        return;
+    ClearLocationMark(ErrorLineMark, line);
+    if (HasBreakPoint(line))
+        AddBreakPoint(line);
+    else if (HasExecutionPoint(line))
+        SetExecutionPoint(line);
+}
+
+void TTextView::GotoLineCentred(Integer Line)
+{
+    SetCursorPoint(TPoint{0, Line});
+    CenterCursorLine();
+}
+
+void TTextView::CenterCursorLine() {}
+
+void TTextView::PrintSource() {}
+
+void TTextView::Print(const std::string& Title)
+{
+    if (Printer()->GetPrinters()->GetCount() == 0) {
+        ShowErrorMessage(SNoPrinters);
+        return;
+    }
+    TCustomMemoSource* source = GetTextSource();
+    const TDCPrintOptions options = GetPrintOptions();
+    if (!source->HasSelection())
+        SetPrintOptions(options - TDCPrintOptions{poPrintSelection});
+    // The page header shows the object name.
+    const std::string name = source->GetObjectName();
+    source->RenameObject(Title + " " + CurrentDateText() + " " + CurrentTimeText());
+    try {
+        PrintSource();
+    } catch (...) {
+        source->RenameObject(name);
+        SetPrintOptions(options);
+        throw;
+    }
+    source->RenameObject(name);
+    SetPrintOptions(options);
+}
+
+void TTextView::Dispatch(TMessage& Message)
+{
+    if (Message.Msg == WM_KEYDOWN || Message.Msg == WM_SYSKEYDOWN)
+        KeyDownToHost(Message);
+    else
+        inherited::Dispatch(Message);
+}
+
+void TTextView::KeyDownToHost(TMessage& Message)
+{
+    KeyTaken = ForwardKeyToHost(static_cast<Word>(Message.WParam));
+    if (!KeyTaken)
+        inherited::Dispatch(Message);
+}
+
+void TTextView::KeyPress(char& Key)
+{
+    if (KeyTaken)
+        Key = 0;
+    else
+        inherited::KeyPress(Key);
+}

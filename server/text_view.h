@@ -1,0 +1,93 @@
+// The program's editor control: the location marks a debugger or simulator
+// sets (execution point, breakpoints, error line) as line highlights and
+// gutter images, printing under the document's title, and every key offered
+// to the host's hotkeys before the control sees it.
+#pragma once
+
+#include "editor/dc_memo.h"
+
+#include <memory>
+#include <string>
+
+class TTextEditorPreferences;
+
+// Inches at a resolution, rounded half to even, clamped to the integer range.
+Integer PrintIndentPixels(double Inches, Integer PixelsPerInch);
+
+class TTextView : public TDCMemo {
+    DECLARE_CLASS(TTextView, TDCMemo)
+public:
+    // Raises the bitmap's file error when a gutter bitmap is missing from
+    // the host's "System/Buttons/" folder.
+    explicit TTextView(TComponent* AOwner);
+    ~TTextView() override;
+    void AfterConstruction() override;
+
+    // The names of the four marks: each names a text style and a gutter image.
+    static constexpr const char* ExecutionPointMark = "ExecutionPoint";
+    static constexpr const char* BreakPointMark = "BreakPoint";
+    static constexpr const char* DisabledBreakPointMark = "Disabled breakpoint";
+    static constexpr const char* ErrorLineMark = "Error line";
+
+    bool IsValidLine(Integer Line) const;
+    // Only when the style and the image of that name exist and the line is
+    // valid.
+    void SetLocationMark(const std::string& Name, Integer Line);
+    void ClearLocationMark(const std::string& Name, Integer Line);
+    bool HasBreakPoint(Integer Line) const { return HasMark(BreakPointMark, Line); }
+    bool HasExecutionPoint(Integer Line) const { return HasMark(ExecutionPointMark, Line); }
+    bool HasErrorLine(Integer Line) const { return HasMark(ErrorLineMark, Line); }
+
+    // A line shows one highlight; when a mark goes, the one restored is the
+    // first the line still has of breakpoint, execution point, error line.
+    void AddBreakPoint(Integer Line);
+    void RemoveBreakPoint(Integer Line);
+    void ToggleBreakPoint(Integer Line);
+    // One change notice for the whole pass.
+    void RemoveAllBreakPoints();
+    void SetExecutionPoint(Integer Line);
+    void ClearExecutionPoint();
+    void SetErrorLine(Integer Line);
+    void ClearErrorLine();
+
+    // Prints under Title + " " + the date and time, the source's object name
+    // put back afterwards; the error box when there is no printer.
+    void Print(const std::string& Title);
+
+    // The copy of the settings that the preferences and print dialogs edit.
+    TTextEditorPreferences* GetPreferences() const { return Preferences.get(); }
+    // Maps the settings onto the control; a value the control refuses keeps
+    // the control's own.
+    void ApplySettings();
+    void AssignPreferences(const TTextEditorPreferences& Settings);
+
+    bool GetKeyTaken() const { return KeyTaken; }
+
+    void Dispatch(TMessage& Message) override;
+
+protected:
+    void KeyPress(char& Key) override;
+    // Scrolls so that the caret line is in the middle of the page. The
+    // control's scrolling belongs to its display; until that is built this
+    // seam leaves the top line where it is.
+    virtual void CenterCursorLine();
+    // The control's printing of the source. Until the control can print this
+    // seam prints nothing.
+    virtual void PrintSource();
+
+private:
+    void Setup();
+    void SetupMarkStyles();
+    void SetupGutterImages();
+    bool HasMark(const char* Name, Integer Line) const;
+    Integer FirstLineWith(const char* Name) const;
+    void RestoreMarkAfter(Integer Line, bool BreakPointFirst);
+    void GotoLineCentred(Integer Line);
+    void KeyDownToHost(TMessage& Message);
+
+    std::unique_ptr<TTextEditorPreferences> Preferences;
+    bool KeyTaken = false;
+};
+
+// The error box's text when the printer list is empty.
+inline constexpr const char* SNoPrinters = "There are no printers setup on your computer.";

@@ -1,0 +1,354 @@
+#include "server/text_window.h"
+
+#include "editor/syntax_parser.h"
+#include "host/client_gui.h"
+#include "host/client_message_form.h"
+#include "host/system_state.h"
+#include "host/text_conversions.h"
+#include "host/vfs_api.h"
+#include "host/vfs_stream.h"
+#include "platform/classes/dx_edit.h"
+#include "platform/classes/exception.h"
+#include "platform/classes/list_box.h"
+#include "platform/classes/memory_stream.h"
+#include "platform/classes/text_utils.h"
+#include "platform/system/window.h"
+#include "server/editor_preferences.h"
+#include "server/language_manager.h"
+#include "server/parameter_commands.h"
+#include "server/text_panel.h"
+#include "server/text_source.h"
+#include "server/text_view.h"
+
+#include <limits>
+
+namespace {
+
+constexpr std::size_t kMaxText = 255;
+constexpr Int64 kHostStreamLimit = std::numeric_limits<Integer>::max();
+
+// The wait cursor for the life of the guard, the arrow afterwards, also
+// when the work in between fails.
+struct TWaitCursor {
+    TWaitCursor() { ShowWaitCursor(); }
+    ~TWaitCursor() { ShowArrowCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+// The list enabled again however its filling ends.
+struct TEnableAfter {
+    TControl* Control;
+    ~TEnableAfter() { Control->SetEnabled(true); }
+};
+
+std::string FoundEntry(Integer Line, const std::string& Tag)
+{
+    std::string number = std::to_string(Line);
+    if (number.size() < 4)
+        number.insert(0, 4 - number.size(), '0');
+    return number + ":" + Tag;
+}
+
+// Focus moves only to a control the user can see; a window not yet shown
+// keeps the focus where it is.
+void FocusIfShown(TWinControl* Control)
+{
+    if (Control->HandleAllocated() && IsWindowVisible(Control->GetHandle()) && Control->CanFocus())
+        Control->SetFocus();
+}
+
+void ReportFileError(const std::string& FileName, const std::string& Reason)
+{
+    ShowErrorMessage("Cannot open file \"" + FileName + "\". " + Reason);
+}
+
+} // namespace
+
+TTextWindow::TTextWindow(TComponent* AOwner, TTextPanel* Panel)
+    : TServerViewForm(AOwner), Panel(Panel)
+{
+    BookmarkLines.fill(-1);
+    SetCaption("Text");
+    SetBorderStyle(bsNone);
+    TextSource = NewObject<TTextSource>(this);
+    Parser = NewObject<TSyntaxParser>(this);
+    View = NewObject<TTextView>(this);
+    Commands = std::make_unique<TParameterCommands>(*View, *TextSource);
+    SetupControls();
+}
+
+TTextWindow::~TTextWindow() = default;
+
+void TTextWindow::SetupControls()
+{
+    View->SetParent(this);
+    View->SetAlign(alClient);
+    View->SetMemoSource(TextSource);
+    View->SetUseMonoFont(false);
+    View->SetUndoLimit(10000);
+    View->SetSelColor(clBlack);
+    View->SetSelBackColor(clYellow);
+    View->SetScrollBars(ssBoth);
+    View->SetStringsOptions(TStringsOptions{});
+    View->SetBlockOption(bkBoth);
+    View->OnStateChange = TStateChangeEvent::Bind<&TTextWindow::StateChanged>(this);
+    View->SetOptions(TMemoOptions{moDrawGutter, moThumbTracking});
+    View->SetBorderStyle(bsNone);
+    TextSource->SetSyntaxParser(Parser);
+    TextSource->SetTemplatesType("Custom");
+    TextSource->SetUndoLimit(10000);
+    TLanguageManager* languages = TextSource->GetLanguageManager();
+    languages->SyntaxDirectory = "System/Languages/";
+    languages->TemplateDirectory = "System/Languages/";
+    languages->SyntaxFileExtension = "syn";
+    languages->TemplateFileExtension = "tpl";
+    languages->IniFileName = "Languages.ini";
+    TextSource->SetDelimeters(SProgramDelimiters);
+}
+
+bool TTextWindow::SetDocumentFile(const std::string& FileName)
+{
+    TextSource->RenameObject(FileName);
+    if (FileName != UnreadFile)
+        UnreadFile.clear();
+    std::string extension = VFS_ExtractFileExt(FileName).substr(0, kMaxText);
+    if (!extension.empty())
+        extension.erase(0, 1);
+    std::string key;
+    ExtensionToLanguageKey(extension, key);
+    TextSource->SetLanguageKey(key);
+    ApplyPreferences();
+    TextSource->SetTemplatesType("Custom");
+    BookmarkLines.fill(-1);
+    UpdateLocationMarks();
+    TextSource->SetModified(false);
+    return true;
+}
+
+void TTextWindow::ApplyPreferences()
+{
+    View->AssignPreferences(GlobalEditorPreferences());
+    TextSource->LoadSyntaxScheme(Parser);
+    TextSource->LoadCodeTemplates();
+}
+
+void TTextWindow::ExtensionToLanguageKey(const std::string& Extension, std::string& Key)
+{
+    Key = Extension;
+}
+
+bool TTextWindow::LoadFromFile(const std::string& FileName)
+{
+    // The host's file system decides: a bare name or a file only the host
+    // holds is read where it is, not taken for a new empty document.
+    if (VFS_FileExists(FileName)) {
+        try {
+            TVFS_Stream stream(FileName, VFS_ModeRead);
+            if (!stream.GetHandle())
+                throw Exception("The host could not open it.");
+            const Int64 size = stream.GetSize();
+            if (size > kHostStreamLimit)
+                throw Exception("It is larger than 2 GB.");
+            // Read whole first, so that a failing read leaves the text.
+            TMemoryStream bytes;
+            bytes.CopyFrom(&stream, 0);
+            bytes.SetPosition(0);
+            LoadFromStream(&bytes);
+        } catch (const Exception& e) {
+            UnreadFile = FileName;
+            ReportFileError(FileName, e.GetMessage());
+            return false;
+        }
+    }
+    SetDocumentFile(FileName);
+    return true;
+}
+
+bool TTextWindow::SaveToFile(const std::string&, const std::string& FileName)
+{
+    if (!UnreadFile.empty() && FileName == UnreadFile) {
+        ShowErrorMessage("Cannot save \"" + FileName + "\": it was not read, and saving would overwrite it.");
+        return false;
+    }
+    TextSource->RenameObject(FileName);
+    ShowArrowCursor();
+    try {
+        TMemoryStream bytes;
+        SaveToStream(&bytes);
+        {
+            TVFS_Stream stream(TextSource->GetObjectName(), VFS_ModeCreate);
+            if (!stream.GetHandle())
+                throw Exception("The host could not create it.");
+            bytes.SetPosition(0);
+            if (stream.CopyFrom(&bytes, 0) != bytes.GetSize())
+                throw Exception("Not every byte was written.");
+        }
+        // The host writes the file when its stream goes.
+        if (!VFS_FileExists(TextSource->GetObjectName()))
+            throw Exception("The host did not write it.");
+    } catch (const Exception& e) {
+        ShowErrorMessage("Cannot save \"" + FileName + "\". " + e.GetMessage());
+        return false;
+    }
+    TextSource->SetModified(false);
+    return true;
+}
+
+void TTextWindow::LoadFromStream(TStream* Stream)
+{
+    TextSource->LoadFromStream(Stream);
+}
+
+void TTextWindow::SaveToStream(TStream* Stream)
+{
+    TextSource->SaveToStream(Stream);
+}
+
+Integer TTextWindow::GetBookmarkLine(Integer N) const
+{
+    return CheckBookmark(N) ? BookmarkLines[static_cast<std::size_t>(N)] : -1;
+}
+
+void TTextWindow::ToggleBookmark(Integer N)
+{
+    if (!CheckBookmark(N))
+        return;
+    const Integer caretLine = TextSource->GetCursor().Line;
+    if (BookmarkLines[static_cast<std::size_t>(N)] == caretLine) {
+        ClearBookmark(N);
+        return;
+    }
+    TextSource->SetBookmark(N);
+    BookmarkLines[static_cast<std::size_t>(N)] = caretLine;
+    Panel->SetBookmarkIndicator(N, true);
+    FocusIfShown(this);
+}
+
+void TTextWindow::ClearBookmark(Integer N)
+{
+    if (!CheckBookmark(N))
+        return;
+    Panel->SetBookmarkIndicator(N, false);
+    TextSource->ClearBookmark(N);
+    BookmarkLines[static_cast<std::size_t>(N)] = -1;
+    FocusIfShown(this);
+}
+
+void TTextWindow::GotoBookmark(Integer N)
+{
+    FocusIfShown(this);
+    if (CheckBookmark(N))
+        TextSource->GotoBookmark(N);
+    TextSource->SelectLine();
+}
+
+void TTextWindow::UpdateLocationMarks()
+{
+    for (Integer n = 1; n <= 10; ++n)
+        Panel->SetBookmarkIndicator(n, BookmarkLines[static_cast<std::size_t>(n)] != -1);
+}
+
+void TTextWindow::StateChanged(TObject*, TMemoStates Changes)
+{
+    UpdateStatusBar(Changes);
+}
+
+void TTextWindow::UpdateStatusBar(TMemoStates Changes)
+{
+    if (Changes.Contains(msCursorMoved))
+        SetStatusBarText(1, View->GetCursorPosText());
+    if (Changes.Contains(msOverwriteMode))
+        SetStatusBarText(2, TextSource->GetOverwriteMode() ? "Overwrite" : "Insert");
+    SetStatusBarText(3, View->GetReadOnly() ? "Read Only" : TextSource->GetModified() ? "Modified" : "");
+}
+
+Integer TTextWindow::PanelFindFirst(const std::string& Text, bool CaseSensitive, bool WholeWordsOnly,
+                                    bool RegularExpr)
+{
+    return TextSource->PanelFindFirst(Text, CaseSensitive, WholeWordsOnly, RegularExpr);
+}
+
+Integer TTextWindow::PanelFindNext()
+{
+    return TextSource->PanelFindNext();
+}
+
+void TTextWindow::FillFoundInstanceList()
+{
+    const std::string text = Panel->GetSearchEdit()->GetText().substr(0, kMaxText);
+    TStrings* entries = Panel->GetFoundInstanceList()->GetItems();
+    const std::string tag = GetFoundInstanceTag();
+    entries->BeginUpdate();
+    try {
+        for (Integer line = PanelFindFirst(text, Panel->GetCaseSensitive(), Panel->GetWholeWord(),
+                                           Panel->GetRegularExpression());
+             line != -1; line = PanelFindNext())
+            entries->Add(FoundEntry(line, tag));
+    } catch (...) {
+        entries->EndUpdate();
+        throw;
+    }
+    entries->EndUpdate();
+}
+
+void TTextWindow::RefreshFoundInstanceList()
+{
+    const TWaitCursor wait;
+    TListBox* list = Panel->GetFoundInstanceList();
+    const std::string selected = Panel->GetSelectedFoundInstance();
+    list->SetEnabled(false);
+    {
+        const TEnableAfter enable{list};
+        list->Clear();
+        try {
+            FillFoundInstanceList();
+        } catch (const Exception& e) {
+            list->Clear();
+            ShowErrorMessage(e.GetMessage());
+            return;
+        }
+    }
+    Panel->SelectFoundInstance(selected);
+}
+
+void TTextWindow::UpdateSearchPanel()
+{
+    Panel->EnableHistoryList();
+    RefreshFoundInstanceList();
+}
+
+void TTextWindow::JumpToLineFromPanel()
+{
+    const std::string entry = Panel->GetSelectedFoundInstance();
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string::npos)
+        return;
+    Integer number = 0;
+    if (!TryTextToInt(Trim(entry.substr(0, colon)), number))
+        return;
+    SelectLineAt(number - 1);
+    View->Repaint();
+    FocusIfShown(Panel->GetFoundInstanceList());
+}
+
+Integer TTextWindow::GetLineCount() const
+{
+    return TextSource->GetLineCount();
+}
+
+std::string TTextWindow::GetLine(Integer Index) const
+{
+    return TextSource->GetLine(Index);
+}
+
+void TTextWindow::SetLine(Integer Index, const std::string& Text)
+{
+    TextSource->SetLine(Index, Text);
+}
+
+void TTextWindow::SelectLineAt(Integer Line)
+{
+    TextSource->SetCursorPos(TTextPos{TDisplayColumn(0), Line});
+    TextSource->SelectLine();
+}
