@@ -1,0 +1,84 @@
+// The wrap list's conversions cost O(log lines) and allocate nothing, and
+// breaking a line is linear in its length.
+#include "bench/foundation/alloc_counter.h"
+#include "bench/textsource/source_timing.h"
+#include "editor/word_wrap_list.h"
+#include "editor/wrap_breaks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Median ms of each task, the tasks run alternately so drift hits all alike.
+std::vector<double> Alternating(const std::vector<std::function<void()>>& Tasks, int Rounds = 9)
+{
+    std::vector<std::vector<double>> ms(Tasks.size());
+    for (int r = 0; r < Rounds; ++r)
+        for (std::size_t t = 0; t < Tasks.size(); ++t) {
+            const TClock::time_point start = TClock::now();
+            Tasks[t]();
+            ms[t].push_back(MsSince(start));
+        }
+    std::vector<double> out;
+    for (auto& m : ms)
+        out.push_back(Median(m));
+    return out;
+}
+
+void BM_WrapConversionsNearAndFar(benchmark::State& State)
+{
+    TWordWrapList list;
+    const std::vector<TWrapEntry> breaks{{30, 0, 0, 0, 0}, {60, 0, 0, 0, 0}};
+    for (Integer l = 0; l < 1'000'001; ++l)
+        list.SetLineRows(l, breaks);
+    const auto convert = [&](Integer Line) {
+        return [&list, Line] {
+            for (int i = 0; i < 100'000; ++i) {
+                const TWrapDisplayPos d = list.TextToDisplay(45, Line);
+                benchmark::DoNotOptimize(list.RowToLine(d.Row + 1));
+            }
+        };
+    };
+    double nearMs = 0, farMs = 0;
+    std::size_t allocations = 0;
+    for (auto _ : State) {
+        const std::vector<double> ms = Alternating({convert(10), convert(900'000)});
+        nearMs = ms[0], farMs = ms[1];
+        const std::size_t before = AllocationCount();
+        convert(900'000)();
+        allocations = AllocationCount() - before;
+        State.SetIterationTime((nearMs + farMs) / 1000);
+    }
+    State.counters["near_ms"] = nearMs;
+    State.counters["far_to_near"] = farMs / nearMs;
+    State.counters["allocations"] = double(allocations);
+}
+
+void BM_WrapBreaksLinear(benchmark::State& State)
+{
+    std::string line;
+    for (std::size_t i = 0; line.size() < (1u << 20); ++i)
+        line += (i % 9 == 0) ? "averyveryverylongidentifier_without_breaks " : "net_a, ";
+    const std::string_view full = line, half = full.substr(0, full.size() / 2);
+    TDelimiterSet delims;
+    delims.Assign(",");
+    std::vector<Integer> out;
+    double fullMs = 0, halfMs = 0;
+    for (auto _ : State) {
+        const std::vector<double> ms = Alternating({[&] { ComputeWrapBreaks(full, 29, delims, out); },
+                                                    [&] { ComputeWrapBreaks(half, 29, delims, out); }});
+        fullMs = ms[0], halfMs = ms[1];
+        State.SetIterationTime((fullMs + halfMs) / 1000);
+    }
+    State.counters["full_ms"] = fullMs;
+    State.counters["full_to_half"] = fullMs / halfMs;
+}
+
+}  // namespace
+
+BENCHMARK(BM_WrapConversionsNearAndFar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WrapBreaksLinear)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
