@@ -19,6 +19,13 @@ void PerformOnChildControls(TWinControl* Control);
 // A form that takes its font from its parent takes the application's main
 // form's font, when there is a main form.
 void ApplyMainFormFont(TCustomForm* Form);
+// The form's owned component of that name and class, or nil: how a form
+// built from its resource reaches its controls.
+template <class T>
+T* FindDialogControl(const TComponent* Form, const char* Name)
+{
+    return dynamic_cast<T*>(Form->FindComponent(Name));
+}
 // Gives the buttons their common captions. Help buttons are switched off:
 // Help is hidden, OK moves to Cancel's place and Cancel to Help's.
 void SetDialogButtons(TButton* OK, TButton* Cancel, TButton* Help);

@@ -164,29 +164,23 @@ constexpr struct {
     {poShowProgress, "ShowPrintProgress"},
 };
 
-template <class T>
-T* Named(const TComponent* Form, const char* Name)
-{
-    return dynamic_cast<T*>(Form->FindComponent(Name));
-}
-
 } // namespace
 
 TCheckBox* TMemoPrintForm::Box(TDCPrintOption Option) const
 {
     for (const auto& entry : kOptionBoxes)
         if (entry.Option == Option)
-            return Named<TCheckBox>(this, entry.Box);
+            return FindDialogControl<TCheckBox>(this, entry.Box);
     return nullptr;
 }
 
 void TMemoPrintForm::FormCreate(TObject*)
 {
     ApplyMainFormFont(this);
-    auto* setup = Named<TButton>(this, "SetupBut");
-    auto* ok = Named<TButton>(this, "OkBut");
+    auto* setup = FindDialogControl<TButton>(this, "SetupBut");
+    auto* ok = FindDialogControl<TButton>(this, "OkBut");
     const int okLeft = ok->GetLeft();
-    SetDialogButtons(ok, Named<TButton>(this, "CancelBut"), Named<TButton>(this, "HelpBut"));
+    SetDialogButtons(ok, FindDialogControl<TButton>(this, "CancelBut"), FindDialogControl<TButton>(this, "HelpBut"));
     setup->SetLeft(okLeft);
 }
 
@@ -208,7 +202,7 @@ void TMemoPrintForm::OkButClick(TObject*)
 
 void TMemoPrintForm::SetupButClick(TObject*)
 {
-    Named<TPrinterSetupDialog>(this, "PrinterSetup")->Execute();
+    FindDialogControl<TPrinterSetupDialog>(this, "PrinterSetup")->Execute();
 }
 
 BEGIN_METHODS(TMemoPrintForm)

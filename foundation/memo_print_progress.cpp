@@ -74,42 +74,36 @@ const char* const PrintProgressText = R"(object MemoPrintProgress: TMemoPrintPro
 end
 )";
 
-template <class T>
-T* Named(const TComponent* Form, const char* Name)
-{
-    return dynamic_cast<T*>(Form->FindComponent(Name));
-}
-
 } // namespace
 
 TPanel* TMemoPrintProgress::GetPnlInfo() const
 {
-    return Named<TPanel>(this, "pnlInfo");
+    return FindDialogControl<TPanel>(this, "pnlInfo");
 }
 
 TLabel* TMemoPrintProgress::GetLblPrinter() const
 {
-    return Named<TLabel>(this, "lblPrinter");
+    return FindDialogControl<TLabel>(this, "lblPrinter");
 }
 
 TLabel* TMemoPrintProgress::GetLblFileName() const
 {
-    return Named<TLabel>(this, "lblFileName");
+    return FindDialogControl<TLabel>(this, "lblFileName");
 }
 
 TLabel* TMemoPrintProgress::GetLblProgress() const
 {
-    return Named<TLabel>(this, "lblProgress");
+    return FindDialogControl<TLabel>(this, "lblProgress");
 }
 
 TProgressBar* TMemoPrintProgress::GetProgressBar() const
 {
-    return Named<TProgressBar>(this, "ProgressBar");
+    return FindDialogControl<TProgressBar>(this, "ProgressBar");
 }
 
 TButton* TMemoPrintProgress::GetBtnCancel() const
 {
-    return Named<TButton>(this, "btnCancel");
+    return FindDialogControl<TButton>(this, "btnCancel");
 }
 
 void TMemoPrintProgress::FormCreate(TObject*)

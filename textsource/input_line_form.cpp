@@ -79,22 +79,16 @@ const char* const InputLineFormText = R"(object InputLineForm: TInputLineForm
 end
 )";
 
-template <class T>
-T* Named(const TComponent* Form, const char* Name)
-{
-    return dynamic_cast<T*>(Form->FindComponent(Name));
-}
-
 } // namespace
 
 TLabel* TInputLineForm::GetInputLabel() const
 {
-    return Named<TLabel>(this, "InputLabel");
+    return FindDialogControl<TLabel>(this, "InputLabel");
 }
 
 TEdit* TInputLineForm::GetPropEdit() const
 {
-    return Named<TEdit>(this, "PropEdit");
+    return FindDialogControl<TEdit>(this, "PropEdit");
 }
 
 void TInputLineForm::FormCreate(TObject*)
@@ -102,7 +96,8 @@ void TInputLineForm::FormCreate(TObject*)
     ApplyMainFormFont(this);
     SetCaption(TextConsts::SGotoLineCaption);
     GetInputLabel()->SetCaption(TextConsts::SGotoLinePrompt);
-    SetDialogButtons(Named<TButton>(this, "OkBut"), Named<TButton>(this, "CancelBut"), Named<TButton>(this, "HelpBut"));
+    SetDialogButtons(FindDialogControl<TButton>(this, "OkBut"), FindDialogControl<TButton>(this, "CancelBut"),
+                     FindDialogControl<TButton>(this, "HelpBut"));
 }
 
 BEGIN_METHODS(TInputLineForm)

@@ -5,6 +5,7 @@
 #include "rtf_documents.h"
 #include "vhdl_corpus.h"
 
+#include "bench/textsource/source_timing.h"
 #include "editor/rtf_importer.h"
 #include "editor/rtf_parser.h"
 #include "platform/classes/string_stream.h"

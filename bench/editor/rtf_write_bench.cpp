@@ -1,9 +1,11 @@
 // Writing the VHDL corpus, coloured by its scheme, as RTF against saving its
 // text into memory: the writer should cost at most 8 times the save, and
 // hold at most 3 times the RTF's size in memory at its peak.
-#include "alloc_bytes.h"
 #include "rtf_documents.h"
 #include "vhdl_corpus.h"
+
+#include "bench/foundation/alloc_counter.h"
+#include "bench/textsource/source_timing.h"
 
 #include "platform/classes/memory_stream.h"
 

@@ -60,9 +60,3 @@ double Seconds(const std::function<void()>& Run)
     Run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    return Values.empty() ? 0 : Values[Values.size() / 2];
-}

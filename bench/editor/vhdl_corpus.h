@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 
 class TSyntaxParser;
 
@@ -18,4 +17,3 @@ const std::string& VhdlCorpus(Integer& LineCount);
 void LoadVhdlScheme(TSyntaxParser& Parser);
 
 double Seconds(const std::function<void()>& Run);
-double Median(std::vector<double> Values);

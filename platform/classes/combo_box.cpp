@@ -227,8 +227,8 @@ void TComboBox::Paint()
     TCanvas* canvas = GetCanvas();
     TRect client = GetClientRect();
     TRect button{client.Right - ButtonWidth() - 2, client.Top + 2, client.Right - 2, client.Bottom - 2};
-    DrawFrameControl(canvas->GetHandle(), button, DFC_BUTTON,
-                     DFCS_BUTTONPUSH | (DroppedDown ? UINT{DFCS_PUSHED} : 0u) | (GetEnabled() ? 0u : UINT{DFCS_INACTIVE}));
+    const UINT state = DFCS_BUTTONPUSH | (DroppedDown ? UINT{DFCS_PUSHED} : 0u) | (GetEnabled() ? 0u : UINT{DFCS_INACTIVE});
+    DrawFrameControl(canvas->GetHandle(), button, DFC_BUTTON, state);
 }
 
 PUBLISH_ENUM(TComboBoxStyle, csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable)

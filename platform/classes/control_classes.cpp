@@ -6,6 +6,7 @@
 #include "platform/classes/data_module.h"
 #include "platform/classes/dx_edit.h"
 #include "platform/classes/frame.h"
+#include "platform/classes/header_control.h"
 #include "platform/classes/image.h"
 #include "platform/classes/label.h"
 #include "platform/classes/menus.h"
@@ -14,6 +15,7 @@
 #include "platform/classes/printer_setup_dialog.h"
 #include "platform/classes/progress_bar.h"
 #include "platform/classes/speed_button.h"
+#include "platform/classes/string_grid.h"
 #include "platform/classes/themed_controls.h"
 
 void RegisterControlClasses()
@@ -29,5 +31,6 @@ void RegisterControlClasses()
         TTeRadioGroup::StaticClass(), TTeEdit::StaticClass(), TTeListBox::StaticClass(),
         TKsCustomTabControl::StaticClass(), TKsCustomTabSheet::StaticClass(), TdxEdit::StaticClass(),
         TPrinterSetupDialog::StaticClass(), TPaintBox::StaticClass(), TComboBox::StaticClass(), TSpeedButton::StaticClass(),
+        THeaderControl::StaticClass(), TStringGrid::StaticClass(),
     });
 }

@@ -1,11 +1,16 @@
 #include "editor/dc_memo.h"
 #include "editor/memo_env_listeners.h"
+#include "editor/popup_hint.h"
 
 #include "foundation/component_streaming.h"
+#include "platform/classes/application.h"
+#include "platform/classes/edit.h"
 #include "platform/classes/form.h"
+#include "tests/support/ui/ui_driver.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/strings.h"
 #include "platform/system/messages.h"
+#include "platform/system/mouse.h"
 #include "platform/system/window.h"
 #include "platform/system/window_proc.h"
 #include "platform/system/window_styles.h"
@@ -325,4 +330,46 @@ TEST(GutterEdge, TwoColumnsFromTopToBottomIncluded)
     }
     EXPECT_EQ(b.GetCanvas()->GetPixel(4, 7), clWhite);
     EXPECT_EQ(b.GetCanvas()->GetPixel(4, 1), clWhite);
+}
+
+namespace {
+
+struct TExitRecorder {
+    void Exit(TObject*) { throw Exception("exit refused"); }
+    void Caught(TObject*, const Exception& E) { Messages.push_back(E.GetMessage()); }
+    std::vector<std::string> Messages;
+};
+
+} // namespace
+
+TEST_F(MemoFixture, AFailedExitKeepsTheFocusAndRaisesAgain)
+{
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(0, 100, 80, 20);
+    form->Show();
+    memo->SetFocus();
+    ASSERT_TRUE(memo->Focused());
+    TExitRecorder recorder;
+    memo->OnExit = TNotifyEvent::Bind<&TExitRecorder::Exit>(&recorder);
+    const TExceptionEvent saved = Application->OnException;
+    Application->OnException = TExceptionEvent::Bind<&TExitRecorder::Caught>(&recorder);
+    edit->SetFocus();
+    UiDriver::Pump();
+    Application->OnException = saved;
+    memo->OnExit = TNotifyEvent();
+    EXPECT_EQ(recorder.Messages, std::vector<std::string>{"exit refused"});
+    EXPECT_TRUE(memo->Focused());
+}
+
+TEST(PopupHint, StaysWhereverTheMouseGoesUntilTheHidePause)
+{
+    SetCursorPos(5, 5);
+    TPopupHint hint(nullptr);
+    hint.ShowHintAt(TPoint{300, 300}, "Line ~12~");
+    ASSERT_TRUE(hint.GetVisible());
+    UiDriver::AdvanceTime(Application->GetHintHidePause());
+    EXPECT_TRUE(hint.GetVisible());
+    UiDriver::AdvanceTime(100);
+    EXPECT_FALSE(hint.GetVisible());
 }

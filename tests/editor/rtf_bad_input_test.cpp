@@ -125,7 +125,9 @@ TEST(RtfBadInput, TheExampleCutAtEveryByteGivesAPrefixOfItsText)
     }
 }
 
-TEST(RtfBadInput, RandomBuffersFromAFixedSeed)
+// Rounds First to Last of 10,000 buffers drawn from one fixed seed; split in
+// four tests, each well inside the time a test may take.
+void ReadRandomBuffers(int First, int Last)
 {
     static const char* const Pieces[] = {
         "{",     "}",    "\\",   "\\'",        "\\'4",    "\\'e9", "\\bin",  "\\bin3 ", "\\u",   "\\u-",
@@ -137,7 +139,7 @@ TEST(RtfBadInput, RandomBuffersFromAFixedSeed)
     std::uniform_int_distribution<int> pieceCount(0, 60);
     std::uniform_int_distribution<size_t> piece(0, std::size(Pieces));
     std::uniform_int_distribution<int> byte(0, 255);
-    for (int round = 0; round < 10000; ++round) {
+    for (int round = 0; round < Last; ++round) {
         std::string data = round % 2 ? "{\\rtf1" : "";
         for (int n = pieceCount(random); n > 0; --n) {
             const size_t which = piece(random);
@@ -146,10 +148,32 @@ TEST(RtfBadInput, RandomBuffersFromAFixedSeed)
             else
                 data += Pieces[which];
         }
+        if (round < First)
+            continue;
         ReadChecked(data, "round " + std::to_string(round));
-        if (HasFailure())
+        if (testing::Test::HasFailure())
             return;
     }
+}
+
+TEST(RtfBadInput, RandomBuffersFromAFixedSeedFirstQuarter)
+{
+    ReadRandomBuffers(0, 2500);
+}
+
+TEST(RtfBadInput, RandomBuffersFromAFixedSeedSecondQuarter)
+{
+    ReadRandomBuffers(2500, 5000);
+}
+
+TEST(RtfBadInput, RandomBuffersFromAFixedSeedThirdQuarter)
+{
+    ReadRandomBuffers(5000, 7500);
+}
+
+TEST(RtfBadInput, RandomBuffersFromAFixedSeedLastQuarter)
+{
+    ReadRandomBuffers(7500, 10000);
 }
 
 } // namespace
