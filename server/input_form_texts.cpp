@@ -346,6 +346,135 @@ const char* const NumbersText = R"(object NumbersDialog: TNumbersForm
 end
 )";
 
+const char* const SyntaxStyleText = R"(object SyntaxStyleDialog: TSyntaxStyleForm
+  Left = 0
+  Top = 0
+  BorderIcons = [biSystemMenu]
+  BorderStyle = bsDialog
+  Caption = 'Edit Style'
+  ClientWidth = 360
+  ClientHeight = 170
+  ActiveControl = OkButton
+  object FontStyleGroup: TTeGroupBox
+    Left = 8
+    Top = 8
+    Width = 110
+    Height = 118
+    Caption = 'Font Style'
+    TabOrder = 0
+    object StyleBoldCheck: TTeThemeCheckBox
+      Left = 10
+      Top = 20
+      Width = 100
+      Height = 17
+      Caption = '&Bold'
+      TabOrder = 0
+    end
+    object StyleItalicCheck: TTeThemeCheckBox
+      Left = 10
+      Top = 44
+      Width = 100
+      Height = 17
+      Caption = '&Italic'
+      TabOrder = 1
+    end
+    object StyleUnderlineCheck: TTeThemeCheckBox
+      Left = 10
+      Top = 68
+      Width = 100
+      Height = 17
+      Caption = '&Underline'
+      TabOrder = 2
+    end
+    object StyleStrikeoutCheck: TTeThemeCheckBox
+      Left = 10
+      Top = 92
+      Width = 100
+      Height = 17
+      Caption = '&Strikeout'
+      TabOrder = 3
+    end
+  end
+  object ColorsGroup: TTeGroupBox
+    Left = 126
+    Top = 8
+    Width = 226
+    Height = 118
+    Caption = 'Colors'
+    TabOrder = 1
+    object ForegroundPaintBoxLabel: TLabel
+      Left = 10
+      Top = 24
+      Caption = 'Foreground :'
+    end
+    object ForegroundPaintBox: TPaintBox
+      Left = 90
+      Top = 20
+      Width = 40
+      Height = 21
+      OnPaint = ForegroundPaintBoxPaint
+    end
+    object ForegroundColorButton: TTeButton
+      Left = 140
+      Top = 20
+      Width = 75
+      Height = 23
+      Caption = '&Color...'
+      OnClick = ForegroundColorButtonClick
+      TabOrder = 0
+    end
+    object BackgroundPaintBoxLabel: TLabel
+      Left = 10
+      Top = 56
+      Caption = 'Background :'
+    end
+    object BackgroundPaintBox: TPaintBox
+      Left = 90
+      Top = 52
+      Width = 40
+      Height = 21
+      OnPaint = BackgroundPaintBoxPaint
+    end
+    object BackgroundColorButton: TTeButton
+      Left = 140
+      Top = 52
+      Width = 75
+      Height = 23
+      Caption = 'Col&or...'
+      OnClick = BackgroundColorButtonClick
+      TabOrder = 1
+    end
+    object DefaultBackgroundCheck: TTeThemeCheckBox
+      Left = 10
+      Top = 88
+      Width = 200
+      Height = 17
+      Caption = 'Use &default background'
+      TabOrder = 2
+    end
+  end
+  object OkButton: TTeButton
+    Left = 196
+    Top = 136
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+    ModalResult = 1
+    TabOrder = 2
+  end
+  object CancelButton: TTeButton
+    Left = 277
+    Top = 136
+    Width = 75
+    Height = 25
+    Caption = 'Cancel'
+    Cancel = True
+    ModalResult = 2
+    TabOrder = 3
+  end
+end
+)";
+
 } // namespace
 
 void RegisterInputForms()
@@ -355,10 +484,12 @@ void RegisterInputForms()
     RegisterFormResource(TCommentForm::StaticClass(), CommentText);
     RegisterFormResource(TStringForm::StaticClass(), StringText);
     RegisterFormResource(TNumbersForm::StaticClass(), NumbersText);
+    RegisterFormResource(TSyntaxStyleForm::StaticClass(), SyntaxStyleText);
 }
 
 void UnregisterInputForms()
 {
+    UnregisterFormResource(TSyntaxStyleForm::StaticClass());
     UnregisterFormResource(TNumbersForm::StaticClass());
     UnregisterFormResource(TStringForm::StaticClass());
     UnregisterFormResource(TCommentForm::StaticClass());

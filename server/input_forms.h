@@ -7,11 +7,15 @@
 #pragma once
 
 #include "host/server_dialog.h"
+#include "platform/classes/color.h"
 #include "platform/classes/method_table.h"
 
 #include <string>
 
+class TAttrItem;
+class TCheckBox;
 class TEdit;
+class TPaintBox;
 class TLabel;
 class TRadioButton;
 class TRadioGroup;
@@ -124,6 +128,40 @@ private:
     TRadioButton* PrefixAndSuffixRadio = nullptr;
 };
 
+// A syntax attribute's style switches, colours and default-background
+// switch. "OK" carries the modal result itself.
+class TSyntaxStyleForm : public TServerDialog {
+    DECLARE_CLASS(TSyntaxStyleForm, TServerDialog)
+    DECLARE_METHODS(TSyntaxStyleForm)
+public:
+    using TServerDialog::TServerDialog;
+    void AfterConstruction() override;
+
+    // The font colour, BackColor, UseDefBack and font style; the font's
+    // name and size and UseDefFont are not the form's.
+    void AttributeToControls(const TAttrItem& Attribute);
+    void ControlsToAttribute(TAttrItem& Attribute) const;
+
+    TColor GetForegroundColor() const { return ForegroundColor; }
+    TColor GetBackgroundColor() const { return BackgroundColor; }
+
+private:
+    void ForegroundPaintBoxPaint(TObject* Sender);
+    void BackgroundPaintBoxPaint(TObject* Sender);
+    void ForegroundColorButtonClick(TObject* Sender);
+    void BackgroundColorButtonClick(TObject* Sender);
+
+    TCheckBox* StyleBoldCheck = nullptr;
+    TCheckBox* StyleItalicCheck = nullptr;
+    TCheckBox* StyleUnderlineCheck = nullptr;
+    TCheckBox* StyleStrikeoutCheck = nullptr;
+    TCheckBox* DefaultBackgroundCheck = nullptr;
+    TPaintBox* ForegroundPaintBox = nullptr;
+    TPaintBox* BackgroundPaintBox = nullptr;
+    TColor ForegroundColor = clBlack;
+    TColor BackgroundColor = clWhite;
+};
+
 bool ShowSingleLineDialog(TComponent* Owner, const std::string& Caption, const std::string& LabelText,
                           std::string& Value);
 bool ShowDualLineDialog(TComponent* Owner, const std::string& Caption, const std::string& LeftLabel,
@@ -132,6 +170,7 @@ bool ShowCommentDialog(TComponent* Owner, std::string& LeftDelimiter, std::strin
 bool ShowStringDialog(TComponent* Owner, std::string& LeftDelimiter, std::string& RightDelimiter, int& Kind);
 bool ShowNumbersDialog(TComponent* Owner, bool AllowPrefixAndSuffix, std::string& Left, int& Kind,
                        std::string& Right);
+bool ShowSyntaxStyleDialog(TComponent* Owner, TAttrItem& Attribute);
 
 // OK's test shared by the forms: an edit whose text is blanks only takes
 // the focus and the answer is false.

@@ -3,7 +3,11 @@
 // comes back on OK, and that Cancel leaves the caller's values.
 #include "tests/support/ui/ui_driver.h"
 
+#include "editor/attr_item.h"
+#include "host/library_globals.h"
+#include "hostapp/standin_client.h"
 #include "platform/classes/application.h"
+#include "platform/classes/check_box.h"
 #include "platform/classes/edit.h"
 #include "platform/classes/label.h"
 #include "platform/classes/radio_button.h"
@@ -287,4 +291,98 @@ TEST_F(InputForms, CancelLeavesTheCallersValuesAfterChangedControls)
     EXPECT_EQ(left, "l");
     EXPECT_EQ(right, "r");
     EXPECT_EQ(kind, 0);
+}
+
+namespace {
+
+// An attribute whose every field differs from what an untouched form
+// would write back.
+std::unique_ptr<TAttrItem> SampleAttribute()
+{
+    auto attribute = std::make_unique<TAttrItem>(nullptr);
+    attribute->GetFont()->SetName("Courier New");
+    attribute->GetFont()->SetSize(13);
+    attribute->GetFont()->SetColor(0x102030);
+    attribute->GetFont()->SetStyle(TFontStyles{fsItalic, fsStrikeOut});
+    attribute->SetBackColor(0x405060);
+    attribute->SetUseDefBack(true);
+    attribute->SetUseDefFont(true);
+    return attribute;
+}
+
+// The stand-in host answering the colour requests.
+struct StyleForm : InputForms {
+    TInterfacePtr<IClient> Client{NewObject<TStandInClient>()};
+    TStandInClient* Host = static_cast<TStandInClient*>(Client.Get());
+    void SetUp() override
+    {
+        InputForms::SetUp();
+        SetClient(Client.Get());
+    }
+    void TearDown() override
+    {
+        SetClient(nullptr);
+        InputForms::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(StyleForm, OkWritesStyleColoursAndDefaultBackgroundButNotTheFontsNameOrSize)
+{
+    const auto attribute = SampleAttribute();
+    Host->CommonDialogs().AnswerColorDialog("255");
+    Host->CommonDialogs().AnswerColorDialog("65280");
+    EXPECT_TRUE(Run([&] { return ShowSyntaxStyleDialog(Owner.get(), *attribute); },
+                    [&](TCustomForm& F) {
+                        EXPECT_EQ(F.GetCaption(), "Edit Style");
+                        EXPECT_TRUE(Focused(F, "OkButton"));
+                        EXPECT_FALSE(Find<TCheckBox>(&F, "StyleBoldCheck")->GetChecked());
+                        EXPECT_TRUE(Find<TCheckBox>(&F, "StyleItalicCheck")->GetChecked());
+                        EXPECT_FALSE(Find<TCheckBox>(&F, "StyleUnderlineCheck")->GetChecked());
+                        EXPECT_TRUE(Find<TCheckBox>(&F, "StyleStrikeoutCheck")->GetChecked());
+                        EXPECT_TRUE(Find<TCheckBox>(&F, "DefaultBackgroundCheck")->GetChecked());
+                        auto& form = dynamic_cast<TSyntaxStyleForm&>(F);
+                        EXPECT_EQ(form.GetForegroundColor(), TColor(0x102030));
+                        EXPECT_EQ(form.GetBackgroundColor(), TColor(0x405060));
+                        UiDriver::ClickNamed(F, "ForegroundColorButton");
+                        UiDriver::ClickNamed(F, "BackgroundColorButton");
+                        EXPECT_EQ(form.GetForegroundColor(), TColor(255));
+                        EXPECT_EQ(form.GetBackgroundColor(), TColor(65280));
+                        Find<TCheckBox>(&F, "StyleBoldCheck")->SetChecked(true);
+                        Find<TCheckBox>(&F, "StyleItalicCheck")->SetChecked(false);
+                        Find<TCheckBox>(&F, "StyleUnderlineCheck")->SetChecked(true);
+                        Find<TCheckBox>(&F, "DefaultBackgroundCheck")->SetChecked(false);
+                        EXPECT_TRUE(Find<TControl>(&F, "BackgroundColorButton")->GetEnabled());
+                        UiDriver::ClickNamed(F, "OkButton");
+                    }));
+    EXPECT_EQ(attribute->GetFont()->GetColor(), TColor(255));
+    EXPECT_EQ(attribute->GetBackColor(), TColor(65280));
+    EXPECT_FALSE(attribute->GetUseDefBack());
+    EXPECT_EQ(attribute->GetFont()->GetStyle(), (TFontStyles{fsBold, fsUnderline, fsStrikeOut}));
+    EXPECT_TRUE(attribute->GetUseDefFont());
+    EXPECT_EQ(attribute->GetFont()->GetName(), "Courier New");
+    EXPECT_EQ(attribute->GetFont()->GetSize(), 13);
+}
+
+TEST_F(StyleForm, ACancelledColourOrACancelledFormLeavesTheAttribute)
+{
+    const auto attribute = SampleAttribute();
+    Host->CommonDialogs().AnswerColorDialog(std::nullopt);
+    Host->CommonDialogs().AnswerColorDialog("255");
+    EXPECT_FALSE(Run([&] { return ShowSyntaxStyleDialog(Owner.get(), *attribute); },
+                     [&](TCustomForm& F) {
+                         auto& form = dynamic_cast<TSyntaxStyleForm&>(F);
+                         UiDriver::ClickNamed(F, "ForegroundColorButton");
+                         EXPECT_EQ(form.GetForegroundColor(), TColor(0x102030));
+                         UiDriver::ClickNamed(F, "ForegroundColorButton");
+                         EXPECT_EQ(form.GetForegroundColor(), TColor(255));
+                         Find<TCheckBox>(&F, "StyleBoldCheck")->SetChecked(true);
+                         UiDriver::ClickNamed(F, "CancelButton");
+                     }));
+    const auto untouched = SampleAttribute();
+    EXPECT_EQ(attribute->GetFont()->GetColor(), untouched->GetFont()->GetColor());
+    EXPECT_EQ(attribute->GetFont()->GetStyle(), untouched->GetFont()->GetStyle());
+    EXPECT_EQ(attribute->GetBackColor(), untouched->GetBackColor());
+    EXPECT_TRUE(attribute->GetUseDefBack());
 }
