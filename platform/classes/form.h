@@ -118,6 +118,9 @@ protected:
     virtual void DoClose(TCloseAction& Action);
     virtual void Activate();
     virtual void Deactivate();
+    // Places the form by Position (centred on the owner, the main form or
+    // the screen; other positions leave it).
+    void PlaceOnScreen();
 
 private:
     void WMActivate(TMessage& Message);
@@ -125,7 +128,6 @@ private:
     void CMDialogKey(TMessage& Message);
     void CMRelease(TMessage& Message);
     void SetWindowFocus();
-    void PlaceOnScreen();
     void CloseModal();
     void AwaitModalResult();
 
