@@ -170,9 +170,14 @@ TEST_F(GlobalEditorOptions, TheParsersUrlAttributeFollowsTheGlobalUrlStyle)
     parser.SetSyntaxScheme(&scheme);
     parser.SetUseGlobalOptions(true);
     TTextStyles* styles = GetMemoEnvOptions()->GetTextStyles();
-    EXPECT_EQ(parser.GetFont(12)->GetColor(), clBlue);
-    styles->GetItem(styles->IndexOfName("Url"))->GetFont()->SetColor(clFuchsia);
-    EXPECT_EQ(parser.GetFont(12)->GetColor(), clFuchsia);
+    TFont* url = styles->GetItem(styles->IndexOfName("Url"))->GetFont();
+    EXPECT_EQ(parser.GetFont(12)->GetColor(), url->GetColor());
+    // Two changes, so that the check holds whatever colour earlier tests of
+    // this process left in the global options.
+    for (const TColor colour : {clFuchsia, clLime}) {
+        url->SetColor(colour);
+        EXPECT_EQ(parser.GetFont(12)->GetColor(), colour);
+    }
 }
 
 TEST_F(GlobalEditorOptions, ApplyingReparsesOnceInProportionalMode)

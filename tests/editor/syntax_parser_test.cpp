@@ -40,9 +40,14 @@ public:
     std::map<std::string, TSchemeStyle> Styles;
 };
 
+// Puts back the source the editor's start-up installed, for the tests after.
 struct StyleSourceScope {
-    explicit StyleSourceScope(ISchemeStyleSource* Source) { SetSchemeStyleSource(Source); }
-    ~StyleSourceScope() { SetSchemeStyleSource(nullptr); }
+    explicit StyleSourceScope(ISchemeStyleSource* Source) : Previous(GetSchemeStyleSource())
+    {
+        SetSchemeStyleSource(Source);
+    }
+    ~StyleSourceScope() { SetSchemeStyleSource(Previous); }
+    ISchemeStyleSource* Previous;
 };
 
 TAttrItem* AddAttr(TSyntaxScheme& S, Integer FontID, bool UseDefFont, bool UseDefBack)
