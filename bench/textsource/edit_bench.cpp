@@ -22,73 +22,9 @@ const std::string& Netlist()
     return text;
 }
 
-// One keystroke as a view types it.
-double KeystrokeMs(TCustomMemoSource& Source)
-{
-    const auto start = TClock::now();
-    TMemoUpdate update(Source, 5);
-    Source.InsertText("x");
-    Source.MoveCursor(0, 1);
-    update.Close();
-    return MsSince(start);
-}
-
-// Load, select all + delete, undo, the first keystroke after the undo (it
-// empties the redo list), and as the ordinary keystroke the same at another
-// freshly placed cursor of the same document, each run one after the other;
-// the first run maps the memory and is not counted. Typing on at one place
-// is cheaper still and is printed beside.
-void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Text,
-                              const std::function<void(TCustomMemoSource&)>& Prepare)
-{
-    constexpr int Runs = 6;
-    for (auto _ : State) {
-        std::vector<double> load, remove, undo, first, placed, typing;
-        for (int run = 0; run < Runs; ++run) {
-            TCustomMemoSource source(nullptr);
-            auto start = TClock::now();
-            LoadSource(source, Text);
-            const double loaded = MsSince(start);
-            Prepare(source);
-            start = TClock::now();
-            source.SelectAll();
-            source.DeleteSelection();
-            const double removed = MsSince(start);
-            start = TClock::now();
-            source.Undo();
-            const double undone = MsSince(start);
-            source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 2});
-            const double firstKey = KeystrokeMs(source);
-            source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 3});
-            const double placedKey = KeystrokeMs(source);
-            std::vector<double> keys;
-            for (int i = 0; i < 50; ++i)
-                keys.push_back(KeystrokeMs(source));
-            if (run == 0)
-                continue;
-            load.push_back(loaded);
-            remove.push_back(removed);
-            undo.push_back(undone);
-            first.push_back(firstKey);
-            placed.push_back(placedKey);
-            typing.push_back(Median(keys));
-        }
-        const double l = Median(load), d = Median(remove), u = Median(undo), f = Median(first),
-                     k = Median(placed), t = Median(typing);
-        State.counters["load_ms"] = l;
-        State.counters["delete_per_load"] = d / l;
-        State.counters["undo_per_load"] = u / l;
-        State.counters["first_key_per_key"] = f / k;
-        std::printf("load %.1f ms, select all + delete %.1f ms (%.3fx, bar 0.3), undo %.1f ms (%.3fx, bar 0.5), "
-                    "first keystroke after it %.4f ms = %.2fx one at another placed cursor (bar 10); "
-                    "typing on %.4f ms a key\n",
-                    l, d, d / l, u, u / l, f, f / k, t);
-    }
-}
-
 void BM_SelectAllDeleteAndUndo(benchmark::State& State)
 {
-    DeleteAndUndoAgainstLoad(State, Netlist(), [](TCustomMemoSource&) {});
+    DeleteAndUndoAgainstLoad(State, "netlist", Netlist(), [](TCustomMemoSource&) {});
 }
 BENCHMARK(BM_SelectAllDeleteAndUndo)->Iterations(1)->Unit(benchmark::kMillisecond);
 

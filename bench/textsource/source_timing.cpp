@@ -3,6 +3,7 @@
 #include "platform/classes/memory_stream.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -41,4 +42,62 @@ double ReferenceLoadMs(const std::string& Text)
             loads.push_back(MsSince(start));
     }
     return Median(std::move(loads));
+}
+
+double KeystrokeMs(TCustomMemoSource& Source)
+{
+    const auto start = TClock::now();
+    TMemoUpdate update(Source, 5);
+    Source.InsertText("x");
+    Source.MoveCursor(0, 1);
+    update.Close();
+    return MsSince(start);
+}
+
+void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Label, const std::string& Text,
+                              const std::function<void(TCustomMemoSource&)>& Prepare)
+{
+    constexpr int Runs = 6;
+    for (auto _ : State) {
+        std::vector<double> load, remove, undo, first, placed, typing;
+        for (int run = 0; run < Runs; ++run) {
+            TCustomMemoSource source(nullptr);
+            auto start = TClock::now();
+            LoadSource(source, Text);
+            const double loaded = MsSince(start);
+            Prepare(source);
+            start = TClock::now();
+            source.SelectAll();
+            source.DeleteSelection();
+            const double removed = MsSince(start);
+            start = TClock::now();
+            source.Undo();
+            const double undone = MsSince(start);
+            source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 2});
+            const double firstKey = KeystrokeMs(source);
+            source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 3});
+            const double placedKey = KeystrokeMs(source);
+            std::vector<double> keys;
+            for (int i = 0; i < 50; ++i)
+                keys.push_back(KeystrokeMs(source));
+            if (run == 0)
+                continue;
+            load.push_back(loaded);
+            remove.push_back(removed);
+            undo.push_back(undone);
+            first.push_back(firstKey);
+            placed.push_back(placedKey);
+            typing.push_back(Median(keys));
+        }
+        const double l = Median(load), d = Median(remove), u = Median(undo), f = Median(first),
+                     k = Median(placed), t = Median(typing);
+        State.counters["load_ms"] = l;
+        State.counters["delete_per_load"] = d / l;
+        State.counters["undo_per_load"] = u / l;
+        State.counters["first_key_per_key"] = f / k;
+        std::printf("%s: load %.1f ms, select all + delete %.1f ms (%.3fx, bar 0.3), undo %.1f ms (%.3fx, bar 0.5), "
+                    "first keystroke after it %.4f ms = %.2fx one at another placed cursor (bar 10); "
+                    "typing on %.4f ms a key\n",
+                    Label.c_str(), l, d, d / l, u, u / l, f, f / k, t);
+    }
 }

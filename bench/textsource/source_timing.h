@@ -6,7 +6,10 @@
 
 #include "textsource/text_source.h"
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,3 +20,12 @@ double Median(std::vector<double> Values);
 void LoadSource(TCustomMemoSource& Source, const std::string& Text);
 // Median milliseconds of loading Text into a new source, the memory warmed.
 double ReferenceLoadMs(const std::string& Text);
+// One keystroke as a view types it.
+double KeystrokeMs(TCustomMemoSource& Source);
+// Load, Prepare, select all + delete, undo, the first keystroke after the
+// undo (it empties the redo list), and as the ordinary keystroke the same at
+// another freshly placed cursor of the same document, each run one after the
+// other; the first run maps the memory and is not counted. Typing on at one
+// place is cheaper still and is printed beside. Label starts the printed line.
+void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Label, const std::string& Text,
+                              const std::function<void(TCustomMemoSource&)>& Prepare);
