@@ -227,7 +227,10 @@ void TTextView::GotoLineCentred(Integer Line)
     CenterCursorLine();
 }
 
-void TTextView::CenterCursorLine() {}
+void TTextView::CenterCursorLine()
+{
+    inherited::CenterCursorLine();
+}
 
 void TTextView::PrintSource() {}
 

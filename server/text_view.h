@@ -53,6 +53,13 @@ public:
     // Prints under Title + " " + the date and time, the source's object name
     // put back afterwards; the error box when there is no printer.
     void Print(const std::string& Title);
+    // The print options dialog on Preferences; on OK or Print the selection
+    // choice and the settings are applied, and Print prints at once. False
+    // on Cancel and, with the error box, when there is no printer.
+    bool PrintWithOptions(const std::string& Title);
+    // The preferences dialog on Preferences; True on OK. The result is
+    // applied when the library-wide settings are broadcast.
+    bool EditPreferences();
 
     // The copy of the settings that the preferences and print dialogs edit.
     TTextEditorPreferences* GetPreferences() const { return Preferences.get(); }
@@ -67,9 +74,8 @@ public:
 
 protected:
     void KeyPress(char& Key) override;
-    // Scrolls so that the caret line is in the middle of the page. The
-    // control's scrolling belongs to its display; until that is built this
-    // seam leaves the top line where it is.
+    // Scrolls so that the caret line is in the middle of the page (the
+    // control's own centring).
     virtual void CenterCursorLine();
     // The control's printing of the source. Until the control can print this
     // seam prints nothing.

@@ -27,15 +27,6 @@ namespace {
 constexpr std::size_t kMaxText = 255;
 constexpr Int64 kHostStreamLimit = std::numeric_limits<Integer>::max();
 
-// The wait cursor for the life of the guard, the arrow afterwards, also
-// when the work in between fails.
-struct TWaitCursor {
-    TWaitCursor() { ShowWaitCursor(); }
-    ~TWaitCursor() { ShowArrowCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
-
 // The list enabled again however its filling ends.
 struct TEnableAfter {
     TControl* Control;
@@ -75,10 +66,16 @@ TTextWindow::TTextWindow(TComponent* AOwner, TTextPanel* Panel)
     Parser = NewObject<TSyntaxParser>(this);
     View = NewObject<TTextView>(this);
     Commands = std::make_unique<TParameterCommands>(*View, *TextSource);
+    Commands->OnGotoLineDialog = TNotifyEvent::Bind<&TTextWindow::GotoLineRequested>(this);
     SetupControls();
 }
 
 TTextWindow::~TTextWindow() = default;
+
+void TTextWindow::TakeFocus()
+{
+    FocusIfShown(this);
+}
 
 void TTextWindow::SetupControls()
 {
@@ -129,8 +126,7 @@ bool TTextWindow::SetDocumentFile(const std::string& FileName)
 void TTextWindow::ApplyPreferences()
 {
     View->AssignPreferences(GlobalEditorPreferences());
-    TextSource->LoadSyntaxScheme(Parser);
-    TextSource->LoadCodeTemplates();
+    ReloadLanguage();
 }
 
 void TTextWindow::ExtensionToLanguageKey(const std::string& Extension, std::string& Key)
@@ -222,7 +218,7 @@ void TTextWindow::ToggleBookmark(Integer N)
     TextSource->SetBookmark(N);
     BookmarkLines[static_cast<std::size_t>(N)] = caretLine;
     Panel->SetBookmarkIndicator(N, true);
-    FocusIfShown(this);
+    TakeFocus();
 }
 
 void TTextWindow::ClearBookmark(Integer N)
@@ -232,12 +228,12 @@ void TTextWindow::ClearBookmark(Integer N)
     Panel->SetBookmarkIndicator(N, false);
     TextSource->ClearBookmark(N);
     BookmarkLines[static_cast<std::size_t>(N)] = -1;
-    FocusIfShown(this);
+    TakeFocus();
 }
 
 void TTextWindow::GotoBookmark(Integer N)
 {
-    FocusIfShown(this);
+    TakeFocus();
     if (CheckBookmark(N))
         TextSource->GotoBookmark(N);
     TextSource->SelectLine();
@@ -294,7 +290,7 @@ void TTextWindow::FillFoundInstanceList()
 
 void TTextWindow::RefreshFoundInstanceList()
 {
-    const TWaitCursor wait;
+    const TWaitCursorScope wait;
     TListBox* list = Panel->GetFoundInstanceList();
     const std::string selected = Panel->GetSelectedFoundInstance();
     list->SetEnabled(false);
