@@ -9,6 +9,7 @@
 #include "host/vfs_stream.h"
 #include "platform/classes/dx_edit.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/form_resource.h"
 #include "platform/classes/list_box.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/text_utils.h"
@@ -49,6 +50,13 @@ void FocusIfShown(TWinControl* Control)
         Control->SetFocus();
 }
 
+// A borderless form captioned "Text"; the view fills it.
+const char* const TextWindowLayout = R"(object TextWindow: TTextWindow
+  BorderStyle = bsNone
+  Caption = 'Text'
+end
+)";
+
 void ReportFileError(const std::string& FileName, const std::string& Reason)
 {
     ShowErrorMessage("Cannot open file \"" + FileName + "\". " + Reason);
@@ -60,8 +68,9 @@ TTextWindow::TTextWindow(TComponent* AOwner, TTextPanel* Panel)
     : TServerViewForm(AOwner), Panel(Panel)
 {
     BookmarkLines.fill(-1);
-    SetCaption("Text");
-    SetBorderStyle(bsNone);
+    // Read by AfterConstruction, once the constructors have run.
+    if (!HasFormResource(StaticClass()))
+        RegisterFormResource(StaticClass(), TextWindowLayout);
     TextSource = NewObject<TTextSource>(this);
     Parser = NewObject<TSyntaxParser>(this);
     View = NewObject<TTextView>(this);

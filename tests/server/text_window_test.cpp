@@ -50,6 +50,21 @@ TEST_F(TextWindow, IsSetUpAroundItsSourceParserAndView)
     EXPECT_EQ(Source()->GetOptions(), TStringsOptions{});
     EXPECT_EQ(Source()->GetDelimeters(), SProgramDelimiters);
     EXPECT_EQ(Window->GetCaption(), "Text");
+    EXPECT_EQ(Window->GetBorderStyle(), bsNone);
+    EXPECT_EQ(Window->GetName(), "TextWindow") << "laid out by its form resource";
+}
+
+TEST_F(TextWindow, TwoWindowsAndPanelsLiveUnderOneOwner)
+{
+    // Every document's panel is owned by the application.
+    const std::unique_ptr<TComponent> owner(NewObject<TComponent>(nullptr));
+    auto* panel1 = NewObject<TTextPanel>(owner.get());
+    auto* panel2 = NewObject<TTextPanel>(owner.get());
+    auto* window1 = NewObject<TTextWindow>(owner.get(), panel1);
+    auto* window2 = NewObject<TTextWindow>(owner.get(), panel2);
+    EXPECT_NE(panel1->GetName(), panel2->GetName());
+    EXPECT_NE(window1->GetName(), window2->GetName());
+    EXPECT_EQ(window2->GetCaption(), "Text");
 }
 
 TEST_F(TextWindow, LoadsAndSavesThroughTheHost)
