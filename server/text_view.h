@@ -86,13 +86,19 @@ private:
     void SetupMarkStyles();
     void SetupGutterImages();
     bool HasMark(const char* Name, Integer Line) const;
-    Integer FirstLineWith(const char* Name) const;
+    Integer FirstLineWith(const char* Name);
+    // Where the execution point or the error line was set, -1 when unknown;
+    // nullptr for the other marks.
+    Integer* HintOf(const char* Name);
+    bool HintStillMarked(const char* Name, Integer Hint) const;
     void RestoreMarkAfter(Integer Line, bool BreakPointFirst);
     void GotoLineCentred(Integer Line);
     void KeyDownToHost(TMessage& Message);
 
     std::unique_ptr<TTextEditorPreferences> Preferences;
     bool KeyTaken = false;
+    Integer ExecutionPointHint = -1;
+    Integer ErrorLineHint = -1;
 };
 
 // The error box's text when the printer list is empty.

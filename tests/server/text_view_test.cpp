@@ -20,6 +20,7 @@
 #include "platform/system/dc.h"
 #include "server/dialog_entry_points.h"
 #include "server/editor_preferences.h"
+#include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,38 @@ TEST_F(TextView, ToggleAndRemoveAllBreakPointsInOneNotice)
         ASSERT_EQ(Highlight(line), 0) << line;
     }
     EXPECT_FALSE(Bit(11, TTextView::DisabledBreakPointMark));
+}
+
+TEST_F(TextView, MarksThatMovedWithTheTextAreStillFoundAndCleared)
+{
+    for (const bool errorLine : {false, true}) {
+        SCOPED_TRACE(errorLine ? "error line" : "execution point");
+        const char* name = errorLine ? TTextView::ErrorLineMark : TTextView::ExecutionPointMark;
+        const auto set = [&](Integer Line) { errorLine ? View->SetErrorLine(Line) : View->SetExecutionPoint(Line); };
+        set(10);
+        Source()->GetLines()->Insert(0, "new first line");
+        Source()->GetLines()->Insert(0, "new first line");
+        ASSERT_TRUE(Bit(12, name)) << "the mark moved with its line";
+        set(20);
+        for (Integer line = 0; line < Source()->GetLineCount(); ++line)
+            ASSERT_EQ(Bit(line, name), line == 20) << line;
+        Source()->GetLines()->Delete(0);
+        errorLine ? View->ClearErrorLine() : View->ClearExecutionPoint();
+        for (Integer line = 0; line < Source()->GetLineCount(); ++line)
+            ASSERT_FALSE(Bit(line, name)) << line;
+        EXPECT_EQ(Highlight(19), 0);
+    }
+}
+
+TEST_F(TextView, RemovingAllBreakPointsClearsAHighlightLeftWithoutAMark)
+{
+    Source()->SetLineHighlight(7, StyleIndex(TTextView::BreakPointMark));
+    View->SetExecutionPoint(30);
+    Source()->SetCursorPos(TTextPos{TDisplayColumn(0), 2});
+    View->RemoveAllBreakPoints();
+    EXPECT_EQ(Highlight(7), 0);
+    EXPECT_EQ(Highlight(30), StyleIndex(TTextView::ExecutionPointMark));
+    EXPECT_EQ(CaretLine(), 30) << "the execution point is set again, which moves the caret";
 }
 
 TEST_F(TextView, AMissingGutterBitmapFailsTheView)
