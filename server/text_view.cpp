@@ -166,6 +166,19 @@ Integer TTextView::FirstLineWith(const char* Name)
     return -1;
 }
 
+std::vector<Integer> TTextView::GetBreakPointLines() const
+{
+    std::vector<Integer> lines;
+    const Integer image = GetGutterImgs()->IndexOfName(BreakPointMark);
+    if (image < 0)
+        return lines;
+    const TCustomMemoSource* source = GetTextSource();
+    for (Integer line = 0, count = source->GetLineCount(); line < count; ++line)
+        if (source->HasLineState(line, image))
+            lines.push_back(line);
+    return lines;
+}
+
 void TTextView::AddBreakPoint(Integer Line)
 {
     SetLocationMark(BreakPointMark, Line);

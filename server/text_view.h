@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TTextEditorPreferences;
 
@@ -37,6 +38,8 @@ public:
     bool HasBreakPoint(Integer Line) const { return HasMark(BreakPointMark, Line); }
     bool HasExecutionPoint(Integer Line) const { return HasMark(ExecutionPointMark, Line); }
     bool HasErrorLine(Integer Line) const { return HasMark(ErrorLineMark, Line); }
+    // The lines with a breakpoint, in ascending order.
+    std::vector<Integer> GetBreakPointLines() const;
 
     // A line shows one highlight; when a mark goes, the one restored is the
     // first the line still has of breakpoint, execution point, error line.

@@ -181,12 +181,17 @@ bool TTextWindow::SaveToFile(const std::string&, const std::string& FileName)
     try {
         TMemoryStream bytes;
         SaveToStream(&bytes);
+        const Int64 size = bytes.GetSize();
+        if (size > kHostStreamLimit)
+            throw Exception("It would be larger than 2 GB.");
         {
             TVFS_Stream stream(TextSource->GetObjectName(), VFS_ModeCreate);
             if (!stream.GetHandle())
                 throw Exception("The host could not create it.");
-            bytes.SetPosition(0);
-            if (stream.CopyFrom(&bytes, 0) != bytes.GetSize())
+            // One allocation and one write in the host.
+            stream.SetSize(size);
+            stream.SetPosition(0);
+            if (stream.Write(bytes.GetMemory(), Integer(size)) != size)
                 throw Exception("Not every byte was written.");
         }
         // The host writes the file when its stream goes.
