@@ -83,6 +83,8 @@ public:
     void SetLanguageKey(const std::string& Value) { LanguageKey = Value.substr(0, 255); }
 
 private:
+    // The owner sees every dialog before it is shown.
+    TCustomForm* Offered(TCustomForm* Dialog);
     // False, reported by the loader, when the file cannot be read.
     static bool ReadSchemeFile(TSyntaxScheme& Scheme, const std::string& FileName);
     Integer PanelSearchStep();

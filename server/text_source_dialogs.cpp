@@ -12,20 +12,20 @@
 #include "server/scheme_routines.h"
 #include "server/search_forms.h"
 
-namespace {
-
-constexpr std::size_t kMaxFileNameLength = 255;
-
-} // namespace
-
 TCustomForm* TTextSource::CreateFindDialog()
 {
-    return NewObject<TSearchDialog>(Application.Get());
+    return Offered(NewObject<TSearchDialog>(Application.Get()));
 }
 
 TCustomForm* TTextSource::CreateReplaceDialog()
 {
-    return GetReadOnly() ? nullptr : NewObject<TReplaceDialog>(Application.Get());
+    return GetReadOnly() ? nullptr : Offered(NewObject<TReplaceDialog>(Application.Get()));
+}
+
+TCustomForm* TTextSource::Offered(TCustomForm* Dialog)
+{
+    OnCreateDialog(this, Dialog);
+    return Dialog;
 }
 
 void TTextSource::GotoLineDialog()
@@ -51,7 +51,8 @@ void TTextSource::EditSyntaxScheme(TColor FontColor, TColor BackColor)
     const std::string language = LanguageManager->LanguageOfExtension(LanguageKey);
     if (language.empty())
         ShowErrorMessage("No language is associated with " + LanguageKey + " files.");
-    const std::string file = LanguageManager->SyntaxFileOf(language).substr(0, kMaxFileNameLength);
+    // The whole path: a cut one would name another file.
+    const std::string file = LanguageManager->SyntaxFileOf(language);
     if (file.empty() || !FileExists(file))
         return;
     // Editing the empty scheme instead of one that cannot be read would

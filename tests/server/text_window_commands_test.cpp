@@ -218,12 +218,18 @@ TEST_F(TextWindowDialogs, FindAndReplaceShowTheProgramsDialogs)
         shown.push_back(Form.ClassName());
         UiDriver::ClickNamed(Form, "CancelButton");
     });
+    struct TOffered : TObject {
+        int Count = 0;
+        void Created(TObject*, TCustomForm*) { ++Count; }
+    } offered;
+    Source()->OnCreateDialog = TCreateDialogEvent::Bind<&TOffered::Created>(&offered);
     Window->Find();
     Window->Replace();
     Source()->SetReadOnly(true);
     Window->Replace();
     EXPECT_EQ(shown, (std::vector<std::string>{"TSearchDialog", "TReplaceDialog"}))
         << "no replace dialog for a read-only text";
+    EXPECT_EQ(offered.Count, 2) << "the source's owner sees each dialog first";
 }
 
 // A writable program folder holding the shipped language files.
