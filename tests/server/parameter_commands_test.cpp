@@ -174,16 +174,22 @@ TEST_F(ParameterCommands, ABreakPointListThatCannotFitIsNotWritten)
     const std::string request = "Command=BreakPoint|Action=GetAllBreakPoints";
     for (int i = 0; i < 5000; ++i)
         Source->GetLines()->Add("more");
-    // The answer with breakpoints on the first N lines, as the host reads it.
-    const auto answerFor = [&](Integer N) {
-        std::string text = request;
-        for (Integer k = 1; k <= N; ++k)
-            text += "|LineNumber" + std::to_string(k) + "=" + std::to_string(k - 1);
-        return text + "|TotalBreakPoints=" + std::to_string(N);
-    };
-    Integer largest = 0;
-    while (answerFor(largest + 1).size() + 1 <= std::size_t(HostParameterBufferSize))
-        ++largest;
+    // The answers with breakpoints on the first N lines, as the host reads
+    // them; the last two that fit with their terminator are kept.
+    std::string items = request;
+    std::string fitting[2];
+    Integer largest = -1;
+    for (Integer n = 0;; ++n) {
+        std::string answer = items + "|TotalBreakPoints=" + std::to_string(n);
+        if (answer.size() + 1 > std::size_t(HostParameterBufferSize))
+            break;
+        fitting[0] = std::move(fitting[1]);
+        fitting[1] = std::move(answer);
+        largest = n;
+        items += "|LineNumber" + std::to_string(n + 1) + "=" + std::to_string(n);
+    }
+    ASSERT_GT(largest, 1);
+    const auto answerFor = [&](Integer N) { return fitting[std::size_t(N - (largest - 1))]; };
     for (Integer line = 0; line < largest - 1; ++line)
         View->AddBreakPoint(line);
     for (const Integer count : {largest - 1, largest, largest + 1, largest + 2}) {
