@@ -174,24 +174,22 @@ TEST_F(ParameterCommands, ABreakPointListThatCannotFitIsNotWritten)
     const std::string request = "Command=BreakPoint|Action=GetAllBreakPoints";
     for (int i = 0; i < 5000; ++i)
         Source->GetLines()->Add("more");
-    // The answers with breakpoints on the first N lines, as the host reads
-    // them; the last two that fit with their terminator are kept.
+    // The answer with breakpoints on the first N lines, as the host reads it:
+    // the request, the first N items of Items, and the total.
     std::string items = request;
-    std::string fitting[2];
-    Integer largest = -1;
-    for (Integer n = 0;; ++n) {
-        std::string answer = items + "|TotalBreakPoints=" + std::to_string(n);
-        if (answer.size() + 1 > std::size_t(HostParameterBufferSize))
-            break;
-        fitting[0] = std::move(fitting[1]);
-        fitting[1] = std::move(answer);
-        largest = n;
+    std::vector<std::size_t> prefix;
+    const auto total = [](Integer N) { return "|TotalBreakPoints=" + std::to_string(N); };
+    for (Integer n = 0; items.size() + total(n).size() + 1 <= std::size_t(HostParameterBufferSize); ++n) {
+        prefix.push_back(items.size());
         items += "|LineNumber" + std::to_string(n + 1) + "=" + std::to_string(n);
     }
+    const Integer largest = Integer(prefix.size()) - 1;
     ASSERT_GT(largest, 1);
-    const auto answerFor = [&](Integer N) { return fitting[std::size_t(N - (largest - 1))]; };
+    const auto answerFor = [&](Integer N) { return items.substr(0, prefix[std::size_t(N)]) + total(N); };
+    Source->BeginUpdate(0);
     for (Integer line = 0; line < largest - 1; ++line)
         View->AddBreakPoint(line);
+    Source->EndUpdate();
     for (const Integer count : {largest - 1, largest, largest + 1, largest + 2}) {
         View->AddBreakPoint(count - 1);
         const std::string expected = count <= largest ? answerFor(count) : request;
