@@ -17,6 +17,7 @@
 #include "platform/system/window_dc.h"
 #include "server/code_template_editor.h"
 #include "server/input_forms.h"
+#include "textsource/search_dialog_startup.h"
 #include "textsource/code_templates.h"
 #include "textsource/memo_source.h"
 #include "textsource/source_strings.h"
@@ -275,4 +276,24 @@ TEST_F(CodeTemplateEditor, TheEntryCaptionsTheFormAndTypedCodeSurvivesOk)
     EXPECT_EQ(Templates.GetItem(0)->GetCode()->GetText(), "for i\r\n");
     Answers = {[](TCustomForm& F) { UiDriver::ClickNamed(F, "CancelButton"); }};
     EXPECT_FALSE(ShowCodeTemplateEditor(nullptr, clBlack, clWhite, Templates, "VHDL", ""));
+}
+
+TEST_F(CodeTemplateEditor, CtrlFInThePreviewOpensTheComponentsFindDialog)
+{
+    struct TInstalled {
+        TInstalled() { InstallSearchDialogs(); }
+        ~TInstalled() { UninstallSearchDialogs(); }
+    } installed;
+    AddTemplate("loop", "for loop", "for i in");
+    Open();
+    Find<TDCMemo>(Form.get(), "TemplateView")->SetFocus();
+    UiDriver::Pump();
+    std::string caption;
+    Answers = {[&](TCustomForm& F) {
+        caption = F.GetCaption();
+        UiDriver::ClickNamed(F, "CancelBut");
+    }};
+    UiDriver::Press("Ctrl+F");
+    EXPECT_EQ(caption, "Find Text");
+    EXPECT_TRUE(Answers.empty());
 }
