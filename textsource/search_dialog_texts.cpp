@@ -80,7 +80,7 @@ const char* const SrchDialogText = R"(object SrchDialog: TSrchDialog
         object dirForward: TRadioButton
           Left = 8
           Top = 22
-          Width = 177
+          Width = 164
           Height = 17
           Caption = 'Forward'
           Checked = True
@@ -89,7 +89,7 @@ const char* const SrchDialogText = R"(object SrchDialog: TSrchDialog
         object dirBackward: TRadioButton
           Left = 8
           Top = 44
-          Width = 177
+          Width = 164
           Height = 17
           Caption = 'Backward'
           TabOrder = 1
@@ -243,7 +243,7 @@ const char* const ReplDialogText = R"(object ReplDialog: TReplDialog
     object dirForward: TRadioButton
       Left = 8
       Top = 22
-      Width = 177
+      Width = 164
       Height = 17
       Caption = 'Forward'
       Checked = True
@@ -252,7 +252,7 @@ const char* const ReplDialogText = R"(object ReplDialog: TReplDialog
     object dirBackward: TRadioButton
       Left = 8
       Top = 44
-      Width = 177
+      Width = 164
       Height = 17
       Caption = 'Backward'
       TabOrder = 1

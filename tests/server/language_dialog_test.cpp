@@ -14,6 +14,7 @@
 #include "platform/classes/label.h"
 #include "platform/classes/list_box.h"
 #include "platform/classes/menus.h"
+#include "server/dialog_entry_points.h"
 #include "server/input_forms.h"
 #include "server/language_dialog.h"
 #include "server/scheme_routines.h"
@@ -341,4 +342,44 @@ TEST_F(LanguageDialog, TemplatesAreEditedAndSavedOnOk)
     Form->EditTemplates();
     EXPECT_EQ(Messages.size(), 1u) << "one message, no editor";
     EXPECT_EQ(Read("VHDL.tpl"), "garbage");
+}
+
+namespace {
+
+// Stands in for the scheme editor: renames the first block, confirming as
+// told.
+bool EditorConfirms = false;
+bool RenameFirstBlock(TComponent*, TColor, TColor, TSyntaxScheme& Scheme)
+{
+    Scheme.GetSyntaxBlocks()->GetItem(0)->Name = "Edited";
+    return EditorConfirms;
+}
+
+} // namespace
+
+TEST_F(LanguageDialog, SyntaxSavesTheSchemeOnlyWhenTheEditorConfirms)
+{
+    MakeLanguage("VHDL", false);
+    Open();
+    const TShowSyntaxSchemeEditor previous = InstallSyntaxSchemeEditor(&RenameFirstBlock);
+    const std::string before = Read("VHDL.syn");
+    EditorConfirms = false;
+    Form->EditSyntax();
+    EXPECT_EQ(Read("VHDL.syn"), before);
+    EditorConfirms = true;
+    Form->EditSyntax();
+    InstallSyntaxSchemeEditor(previous);
+    TSyntaxScheme saved;
+    saved.LoadFromFile(PathOf("VHDL.syn"));
+    EXPECT_EQ(saved.GetSyntaxBlocks()->GetItem(0)->Name, "Edited");
+    EXPECT_EQ(Form->GetSelectedLanguage(), "VHDL");
+
+    Write("VHDL.syn", "truncated");
+    Answers = {Message()};
+    EditorConfirms = true;
+    InstallSyntaxSchemeEditor(&RenameFirstBlock);
+    Form->EditSyntax();
+    InstallSyntaxSchemeEditor(previous);
+    EXPECT_EQ(Messages.size(), 1u) << "the loader's one message; no editor";
+    EXPECT_EQ(Read("VHDL.syn"), "truncated");
 }
