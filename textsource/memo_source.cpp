@@ -55,6 +55,11 @@ Integer TCustomMemoSource::GetLineCount() const
     return InternalStrings->GetCount();
 }
 
+TLineStore& TCustomMemoSource::Store()
+{
+    return InternalStrings->GetStore();
+}
+
 TStringItem* TCustomMemoSource::GetLineItem(Integer Line) const
 {
     return InternalStrings->GetStore().Item(Line);
