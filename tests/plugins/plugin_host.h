@@ -34,6 +34,7 @@ protected:
         Host = static_cast<TStandInClient*>(Client.Get());
         SetExportedClient(Client.Get());
         Host->SetKindModule("NSX", "Brisand");
+        BeforeLoad();
         Corvel = Host->LoadPlugin(CORVEL_LIBRARY);
         Brisand = Host->LoadPlugin(BRISAND_LIBRARY);
         ClearHostCalls();
@@ -45,6 +46,9 @@ protected:
         SetUnansweredModalReporter(&PluginHost::FailUnanswered, nullptr);
         std::filesystem::remove_all(Folder);
     }
+
+    // What a test puts in place before the libraries load.
+    virtual void BeforeLoad() {}
 
     std::string PathOf(const std::string& Name) const { return (Folder / Name).string(); }
     std::string WriteFile(const std::string& Name, const std::string& Bytes) const
