@@ -41,24 +41,30 @@ bool ReadArguments(int argc, char** argv, TArguments& Arguments)
     return !Arguments.Plugins.empty() && (Arguments.File.empty() || !Arguments.Script.empty());
 }
 
-// 0 when every line ran, 1 when one failed, 2 for a script that cannot be
-// read or is malformed.
-int RunSession(TStandInClient& Host, const TArguments& Arguments)
+// The script is read and checked whole before any plug-in loads; false
+// (with the reason on standard error) when it cannot be read or is
+// malformed.
+bool ReadScript(const std::string& Path, std::vector<TSessionLine>& Lines)
 {
     std::string text;
-    if (!ReadFileBytes(Arguments.Script, text)) {
-        std::fprintf(stderr, "Cannot read the session script %s\n", Arguments.Script.c_str());
-        return 2;
+    if (!ReadFileBytes(Path, text)) {
+        std::fprintf(stderr, "Cannot read the session script %s\n", Path.c_str());
+        return false;
     }
-    std::vector<TSessionLine> lines;
     try {
-        lines = ParseSessionScript(text);
+        Lines = ParseSessionScript(text);
     } catch (const ESessionScript& e) {
-        std::fprintf(stderr, "%s: %s\n", Arguments.Script.c_str(), e.what());
-        return 2;
+        std::fprintf(stderr, "%s: %s\n", Path.c_str(), e.what());
+        return false;
     }
-    THostSession session(Host, Arguments.File, std::cout);
-    const bool ran = session.Run(lines);
+    return true;
+}
+
+// 0 when every line ran, 1 when one failed.
+int RunSession(TStandInClient& Host, const std::string& File, const std::vector<TSessionLine>& Lines)
+{
+    THostSession session(Host, File, std::cout);
+    const bool ran = session.Run(Lines);
     if (!session.GetSavedFile().empty())
         std::cout << "saved file: " << session.GetSavedFile() << "\n";
     return ran ? 0 : 1;
@@ -73,6 +79,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [--script SCRIPT [--file FILE]] PLUGIN.so...\n", argv[0]);
         return 2;
     }
+    std::vector<TSessionLine> lines;
+    if (!arguments.Script.empty() && !ReadScript(arguments.Script, lines))
+        return 2;
     const TInterfacePtr<IClient> client(NewObject<TStandInClient>());
     auto* host = static_cast<TStandInClient*>(client.Get());
     SetExportedClient(client.Get());
@@ -88,7 +97,7 @@ int main(int argc, char** argv)
         }
     }
     if (status == 0 && !arguments.Script.empty())
-        status = RunSession(*host, arguments);
+        status = RunSession(*host, arguments.File, lines);
     std::cout.flush();
     host->UnloadPlugins();
     SetExportedClient(nullptr);

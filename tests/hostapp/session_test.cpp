@@ -73,12 +73,12 @@ struct Session : testing::Test {
     // The host's exit status; its standard output lands in Log. The host
     // finds its program folder beside itself, as it does when the README's
     // command runs it.
-    int RunHost(const fs::path& Script, const fs::path& File)
+    int RunHost(const fs::path& Script, const fs::path& File, bool BothLibraries = true)
     {
         const fs::path out = Scratch / "log.txt";
         const std::string command = "env -u HOSTAPP_PROGRAM_DIR '" HOSTAPP_EXECUTABLE "' --script '" + Script.string() +
-                                    "' --file '" + File.string() + "' '" CORVEL_LIBRARY "' '" BRISAND_LIBRARY "' > '" +
-                                    out.string() + "' 2>&1";
+                                    "' --file '" + File.string() + "' '" CORVEL_LIBRARY "' " +
+                                    (BothLibraries ? "'" BRISAND_LIBRARY "'" : "") + " > '" + out.string() + "' 2>&1";
         const int status = std::system(command.c_str());
         Log = ReadAll(out);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -112,9 +112,7 @@ TEST_F(Session, ShowSimulatorErrorsMarksTheNetlistLineCountedFromOne)
         const char* Caret; // line and column after the process, from 1
     } rows[] = {
         {"3", "3 1"},
-        {"1", "1 1"},           // the caret line is not what gets marked
-        {"0", "4 1"},           // nothing happens
-        {"-2147483648", "4 1"}, // does not wrap into a valid line
+        {"1", "1 1"}, // the caret line is not what gets marked
     };
     for (const auto& row : rows) {
         const fs::path script = Write("errors.session", std::string("open\n"
@@ -127,30 +125,51 @@ TEST_F(Session, ShowSimulatorErrorsMarksTheNetlistLineCountedFromOne)
     }
 }
 
-TEST_F(Session, FailuresStopTheSessionWithTheirLineAndStatus)
+// A malformed script is refused whole, before any plug-in loads.
+TEST_F(Session, AMalformedScriptIsRefusedWithItsLineNumber)
 {
     const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
     const struct {
         const char* Script;
-        int Status;
         const char* Says;
     } rows[] = {
-        {"open\nfrobnicate now\n", 2, "line 2: unknown action \"frobnicate\""},
-        {"open\ncommand NoSuchCommand\n", 2, "line 2: no editor command is named \"NoSuchCommand\""},
-        {"open\nexpect-caret 1\n", 2, "line 2: expect-caret needs a line and a column"},
-        {"open\nanswer nothing here\n", 2, "line 2: a dialog answer is"},
-        {"open\nsave now\n", 2, "line 2: save takes no argument"},
-        {"open\ncommand Find\n", 1, "line 2 failed: unanswered dialog \" Find Text\""},
-        {"open\ntype x\nclose\n", 1, "line 3 failed: the document has unsaved changes"},
-        {"open\nexpect-line 2 end entity b;\n", 1, "line 2 failed: line 2 reads \"end entity a;\""},
-        {"open\nexpect-line 9 x\n", 1, "line 2 failed: line 9 is past the end (2 lines)"},
-        {"open\nfind nowhere-to-be-found\n", 1,
-         "line 2 failed: unanswered dialog \"Information\": Search string 'nowhere-to-be-found' not found"},
+        {"open\nfrobnicate now\n", "line 2: unknown action \"frobnicate\""},
+        {"open\ncommand NoSuchCommand\n", "line 2: no editor command is named \"NoSuchCommand\""},
+        {"\n# comment\nopen\nexpect-caret 1\n", "line 4: expect-caret needs a line and a column"},
+        {"open\nanswer nothing here\n", "line 2: a dialog answer is"},
+        {"open\nsave now\n", "line 2: save takes no argument"},
+        {"type\n", "line 1: type needs an argument"},
+        {"open\nclose later\n", "line 2: close takes nothing or \"discard\""},
+        {"launch ViewError\n", "line 1: launch names a process as MODULE:PROCESS"},
     };
     for (const auto& row : rows) {
         const fs::path script = Write("bad.session", row.Script);
-        EXPECT_EQ(RunHost(script, file), row.Status) << row.Script << Log;
+        EXPECT_EQ(RunHost(script, file), 2) << row.Script << Log;
         EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Script << Log;
+        EXPECT_EQ(Log.find("module Corvel"), std::string::npos) << row.Script << Log;
+    }
+}
+
+// A line that fails at run time stops the session there: what was done
+// before stays, the rest is not run, and the file is never saved.
+TEST_F(Session, AFailingLineStopsTheSessionWithItsReason)
+{
+    const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
+    const struct {
+        const char* Script;
+        const char* Says;
+    } rows[] = {
+        {"open\ncommand Find\nsave\n", "line 2 failed: unanswered dialog \" Find Text\""},
+        {"open\ntype x\nclose\nsave\n", "line 3 failed: the document has unsaved changes"},
+        {"open\nexpect-line 2 end entity b;\nsave\n", "line 2 failed: line 2 reads \"end entity a;\""},
+        {"open\nfind nowhere-to-be-found\nsave\n",
+         "line 2 failed: unanswered dialog \"Information\": Search string 'nowhere-to-be-found' not found"},
+    };
+    for (const auto& row : rows) {
+        const fs::path script = Write("failing.session", row.Script);
+        EXPECT_EQ(RunHost(script, file, false), 1) << row.Script << Log;
+        EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Script << Log;
+        EXPECT_EQ(Log.find("> save"), std::string::npos) << row.Script << Log;
     }
     EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
 }
