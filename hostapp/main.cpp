@@ -1,33 +1,104 @@
-// The stand-in host: loads the plug-in libraries named on the command line,
-// reports each module, and unloads them again in order. Later steps open
-// documents, run command scripts and show a window.
+// The stand-in host: loads the plug-in libraries named on the command line
+// and, given a session script, runs it headless on a file; without one it
+// reports each module. The libraries are unloaded again in order.
+//
+//   hostapp [--script SCRIPT [--file FILE]] PLUGIN.so...
 #include "hostapp/client_exports.h"
+#include "hostapp/host_session.h"
+#include "hostapp/session_script.h"
 #include "hostapp/standin_client.h"
-
 #include "platform/classes/exception.h"
 #include "platform/classes/interface_ptr.h"
+#include "platform/system/files.h"
 
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TArguments {
+    std::string Script;
+    std::string File;
+    std::vector<std::string> Plugins;
+};
+
+bool ReadArguments(int argc, char** argv, TArguments& Arguments)
+{
+    for (int i = 1; i < argc; ++i) {
+        const bool option = std::strcmp(argv[i], "--script") == 0 || std::strcmp(argv[i], "--file") == 0;
+        if (option && i + 1 >= argc)
+            return false;
+        if (std::strcmp(argv[i], "--script") == 0)
+            Arguments.Script = argv[++i];
+        else if (std::strcmp(argv[i], "--file") == 0)
+            Arguments.File = argv[++i];
+        else
+            Arguments.Plugins.emplace_back(argv[i]);
+    }
+    return !Arguments.Plugins.empty() && (Arguments.File.empty() || !Arguments.Script.empty());
+}
+
+// The script is read and checked whole before any plug-in loads; false
+// (with the reason on standard error) when it cannot be read or is
+// malformed.
+bool ReadScript(const std::string& Path, std::vector<TSessionLine>& Lines)
+{
+    std::string text;
+    if (!ReadFileBytes(Path, text)) {
+        std::fprintf(stderr, "Cannot read the session script %s\n", Path.c_str());
+        return false;
+    }
+    try {
+        Lines = ParseSessionScript(text);
+    } catch (const ESessionScript& e) {
+        std::fprintf(stderr, "%s: %s\n", Path.c_str(), e.what());
+        return false;
+    }
+    return true;
+}
+
+// 0 when every line ran, 1 when one failed.
+int RunSession(TStandInClient& Host, const std::string& File, const std::vector<TSessionLine>& Lines)
+{
+    THostSession session(Host, File, std::cout);
+    const bool ran = session.Run(Lines);
+    if (!session.GetSavedFile().empty())
+        std::cout << "saved file: " << session.GetSavedFile() << "\n";
+    return ran ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PLUGIN.so...\n", argv[0]);
+    TArguments arguments;
+    if (!ReadArguments(argc, argv, arguments)) {
+        std::fprintf(stderr, "usage: %s [--script SCRIPT [--file FILE]] PLUGIN.so...\n", argv[0]);
         return 2;
     }
+    std::vector<TSessionLine> lines;
+    if (!arguments.Script.empty() && !ReadScript(arguments.Script, lines))
+        return 2;
     const TInterfacePtr<IClient> client(NewObject<TStandInClient>());
     auto* host = static_cast<TStandInClient*>(client.Get());
     SetExportedClient(client.Get());
+    host->SetKindModule("NSX", "Brisand");
     int status = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (const std::string& plugin : arguments.Plugins) {
         try {
-            IServerModule* module = host->LoadPlugin(argv[i]);
-            std::printf("%s: module %s\n", argv[i], module->GetModuleName());
+            IServerModule* module = host->LoadPlugin(plugin);
+            std::cout << plugin << ": module " << module->GetModuleName() << "\n";
         } catch (const Exception& e) {
             std::fprintf(stderr, "%s\n", e.GetMessage().c_str());
             status = 1;
         }
     }
+    if (status == 0 && !arguments.Script.empty())
+        status = RunSession(*host, arguments.File, lines);
+    std::cout.flush();
     host->UnloadPlugins();
     SetExportedClient(nullptr);
     return status;

@@ -1,6 +1,7 @@
 #include "hostapp/standin_client.h"
 
 #include "hostapp/host_log.h"
+#include "hostapp/text_edit_server.h"
 
 #include "host/buffer_text.h"
 #include "host/guarded.h"
@@ -147,6 +148,17 @@ IServerView* TStandInClient::GetCurrentView()
     return TInterfacePtr<IServerView>(CurrentView).Detach();
 }
 
+IServerModule* TStandInClient::ModuleOfProcess(const std::string& ProcessName) const
+{
+    const std::size_t colon = ProcessName.find(':');
+    if (colon == std::string::npos)
+        return nullptr;
+    for (const auto& library : Libraries)
+        if (SameText(library->GetModule()->GetModuleName(), ProcessName.substr(0, colon)))
+            return library->GetModule();
+    return nullptr;
+}
+
 IServerDocument* TStandInClient::OpenDocument(const char* Kind, const char* FileName)
 {
     return Guarded<IServerDocument*>(nullptr, [&]() -> IServerDocument* {
@@ -154,10 +166,20 @@ IServerDocument* TStandInClient::OpenDocument(const char* Kind, const char* File
         IServerModule* module = ModuleForKind(TextOf(Kind));
         if (!module)
             return nullptr;
+        // A file open already in that module is handed back, not opened twice.
+        for (const auto& open : Documents) {
+            const auto owner = TInterfacePtr<IServerModule>::Adopt(open.Document->GetServerModule());
+            if (owner.Get() == module && TextOf(open.Document->GetFileName()) == TextOf(FileName))
+                return TInterfacePtr<IServerDocument>(open.Document).Detach();
+        }
         auto document = TInterfacePtr<IServerDocument>::Adopt(module->CreateDocument(Kind, FileName));
         if (!document)
             return nullptr;
-        document->DoFileLoad();
+        if (!document->DoFileLoad()) {
+            // The plug-in said why; the host keeps nothing of it.
+            module->RemoveDocument(document.Get());
+            return nullptr;
+        }
         Documents.push_back({document, {}, {}});
         EmbedViews(Documents.back());
         return document.Detach();
@@ -194,6 +216,13 @@ LongBool TStandInClient::RunProcess(const char* ProcessName, char* Parameters, I
             return Dialogs.Run(Parameters, BufferSize) ? LongTrue : LongFalse;
         if (SameText(name, "Client:RunHelpTopic"))
             return LongTrue;
-        return ProcessHandler && ProcessHandler(name, Parameters, BufferSize, View) ? LongTrue : LongFalse;
+        if (IServerModule* module = ModuleOfProcess(name))
+            return module->GetCommandLauncher()->LaunchCommand(name.substr(name.find(':') + 1).c_str(), Parameters,
+                                                               BufferSize, View)
+                       ? LongTrue
+                       : LongFalse;
+        if (ProcessHandler && ProcessHandler(name, Parameters, BufferSize, View))
+            return LongTrue;
+        return RunTextEditProcess(name, View) ? LongTrue : LongFalse;
     });
 }

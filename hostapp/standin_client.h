@@ -51,8 +51,8 @@ public:
     TStandInGUI& GUI() { return *Gui; }
     // A host without a hotkey engine answers GetGUI with nil.
     void SetOffersGUI(bool Value) { OffersGUI = Value; }
-    // Answers the processes the client does not serve itself, as the host's
-    // own servers would (the text-editor server's "TextEdit:" processes).
+    // Answers the processes that neither the client nor a loaded module
+    // serves, before the host's text-editor server is asked.
     using TProcessHandler = std::function<bool(const std::string& Name, char* Parameters, Integer BufferSize,
                                                IServerView* View)>;
     void SetProcessHandler(TProcessHandler Handler) { ProcessHandler = std::move(Handler); }
@@ -65,6 +65,8 @@ public:
     IServerView* GetCurrentView() override;
     HWND GetMainWindowHandle() override { return MainWindowHandle; }
     IClientGUI* GetGUI() override;
+    // A file the module has open already comes back as it is; a document
+    // that could not load its file is dropped, and the answer is nil.
     IServerDocument* OpenDocument(const char* Kind, const char* FileName) override;
     void ShowDocument(IServerDocument* Document) override;
     const char* GetProcessServerFileName(const char* ProcessReference) override;
@@ -107,6 +109,8 @@ public:
 
 private:
     IServerModule* ModuleForKind(const std::string& Kind) const;
+    // The loaded module named before the colon of "Module:Process", or nil.
+    IServerModule* ModuleOfProcess(const std::string& ProcessName) const;
 
     // An open document with its embedded views; the holders outlive the
     // views, which release them as they go.

@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Builds the stand-in host and opens a file in a plug-in.
+# The main job: the stand-in host runs a session script headless on a file
+# in the Corvel plug-in (Brisand loaded beside it) and prints the session's
+# log and the saved file's path.
+#
+#   bash scripts/run-host.sh                 the bundled session on a scratch
+#                                            copy of data/examples/counter.vhd
+#   bash scripts/run-host.sh FILE SCRIPT     that session script on FILE
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ $# -ne 0 ] && [ $# -ne 2 ]; then
+  echo "usage: bash scripts/run-host.sh [FILE SCRIPT]" >&2
+  exit 2
+fi
 bash scripts/install-deps.sh
 build=${BUILD_DIR:-build/release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPROJECT_TESTS=OFF
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPROJECT_TESTS=OFF > /dev/null
 cmake --build "$build"
-plugin="$build/plugins/Corvel.so"
-if [ ! -f "$plugin" ]; then
-  echo "The Corvel plug-in is not built yet: the stand-in host ($build/hostapp/hostapp) can load" >&2
-  echo "and unload a plug-in library, but there is no plug-in to open a file in." >&2
-  exit 1
+host="$build/hostapp/hostapp"
+if [ $# -eq 0 ]; then
+  scratch=$(mktemp -d)
+  cp data/examples/counter.vhd "$scratch/"
+  file="$scratch/counter.vhd"
+  script="$build/hostapp/examples/main_job.session"
+else
+  file=$(realpath "$1")
+  script=$(realpath "$2")
 fi
-exec "$build/hostapp/hostapp" "$plugin" "$@"
+exec "$host" --script "$script" --file "$file" "$build/plugins/Corvel.so" "$build/plugins/Brisand.so"

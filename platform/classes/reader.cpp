@@ -20,8 +20,10 @@
 
 namespace {
 
-// The open loading brackets of this thread, innermost last.
-thread_local std::deque<std::vector<TComponent*>> loadingBrackets;
+// The open loading brackets, innermost last. Forms load on the user-interface
+// thread only; a thread-local with a destructor would also keep a plug-in
+// loaded after its host closed it, until the thread ends.
+std::deque<std::vector<TComponent*>> loadingBrackets;
 
 bool ClassOrAncestorNamed(const TObject* Object, std::string_view Name)
 {

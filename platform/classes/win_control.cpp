@@ -83,6 +83,7 @@ void TWinControl::CreateWnd()
     wc.ClassCursor = params.WindowClass.hCursor;
     wc.ClassName = params.WinClassName;
     wc.Text = params.Caption;
+    wc.ControlName = GetName();
     const HWND h = CreateWindowEx(wc);
     if (!h)
         throw EOutOfResources("Error creating window");

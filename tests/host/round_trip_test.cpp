@@ -282,6 +282,21 @@ TEST_F(RoundTrip, FailuresInsideThePlugInAnswerNilAndLeaveNothing)
     EXPECT_EQ(Alive(*this), "Documents=0|Forms=0");
 }
 
+// The host opens a file only when the document could read it; it keeps
+// nothing of one that could not, and opening the same file again in the
+// same module hands back the document already open.
+TEST_F(RoundTrip, TheHostKeepsOnlyDocumentsThatReadTheirFile)
+{
+    EXPECT_EQ(client->OpenDocument("Unreadable", "/w/x.vhd"), nullptr);
+    EXPECT_EQ(module->GetDocumentCount(), 0);
+    EXPECT_EQ(host->GetOpenDocumentCount(), 0);
+    EXPECT_EQ(Alive(*this), "Documents=0|Forms=0");
+    const auto first = TInterfacePtr<IServerDocument>::Adopt(client->OpenDocument("Test", "/w/a.vhd"));
+    const auto again = TInterfacePtr<IServerDocument>::Adopt(client->OpenDocument("Test", "/w/a.vhd"));
+    EXPECT_EQ(first.Get(), again.Get());
+    EXPECT_EQ(host->GetOpenDocumentCount(), 1);
+}
+
 TEST_F(RoundTrip, TheOldNameAnsweredByARenameStaysValidUntilTheNextOne)
 {
     auto document = TInterfacePtr<IServerDocument>::Adopt(module->CreateDocument("Test", "/w/a.vhd"));

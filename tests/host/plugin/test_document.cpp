@@ -36,6 +36,11 @@ TTestDocument::~TTestDocument()
     --Documents;
 }
 
+LongBool TTestDocument::DoFileLoad()
+{
+    return std::string(GetKind()) == "Unreadable" ? LongFalse : LongTrue;
+}
+
 Integer TTestDocument::LiveDocuments()
 {
     return Documents;

@@ -12,6 +12,9 @@ public:
     TTestDocument(IServerModule* Module, std::string Kind, std::string FileName);
     ~TTestDocument() override;
 
+    // Kind "Unreadable" stands for a file the document could not read.
+    LongBool DoFileLoad() override;
+
     static Integer LiveDocuments();
     static Integer LiveForms();
 

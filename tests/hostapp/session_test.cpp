@@ -1,0 +1,177 @@
+// The built stand-in host running session scripts on scratch copies, as
+// the README's main-job command runs it: both plug-ins loaded across
+// dlopen, the session's log on standard output, the exit status.
+#include "platform/system/files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& Path)
+{
+    std::string bytes;
+    ReadFileBytes(Path.string(), bytes);
+    return bytes;
+}
+
+std::vector<std::string> SplitLines(const std::string& Text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(Text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string JoinCrLf(const std::vector<std::string>& Lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+        text += (i ? "\r\n" : "") + Lines[i];
+    return text;
+}
+
+struct Session : testing::Test {
+    fs::path Scratch;
+    std::string Log;
+
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "session-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        Scratch = pattern;
+    }
+    void TearDown() override { fs::remove_all(Scratch); }
+
+    fs::path Copy(const fs::path& Source)
+    {
+        const fs::path target = Scratch / Source.filename();
+        fs::copy_file(Source, target);
+        return target;
+    }
+    fs::path Write(const std::string& Name, const std::string& Text)
+    {
+        const fs::path path = Scratch / Name;
+        std::ofstream(path, std::ios::binary) << Text;
+        return path;
+    }
+    // The host's exit status; its standard output lands in Log. The host
+    // finds its program folder beside itself, as it does when the README's
+    // command runs it.
+    int RunHost(const fs::path& Script, const fs::path& File, bool BothLibraries = true)
+    {
+        const fs::path out = Scratch / "log.txt";
+        const std::string command = "env -u HOSTAPP_PROGRAM_DIR '" HOSTAPP_EXECUTABLE "' --script '" + Script.string() +
+                                    "' --file '" + File.string() + "' '" CORVEL_LIBRARY "' " +
+                                    (BothLibraries ? "'" BRISAND_LIBRARY "'" : "") + " > '" + out.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        Log = ReadAll(out);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(Session, TheMainJobEditsSearchesAndSavesTheCounter)
+{
+    const fs::path examples = fs::path(HOSTAPP_EXECUTABLE).parent_path() / "examples";
+    const fs::path file = Copy(examples / "counter.vhd");
+    const std::string original = ReadAll(file);
+
+    ASSERT_EQ(RunHost(examples / "main_job.session", file), 0) << Log;
+
+    // The typed line on top, every line of the file after it; saved with
+    // CR LF between lines and without a final line break.
+    std::vector<std::string> expected = SplitLines(original);
+    expected.insert(expected.begin(), "-- Edited in a headless session of the stand-in host.");
+    EXPECT_EQ(ReadAll(file), JoinCrLf(expected));
+    EXPECT_NE(Log.find("module Corvel"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("module Brisand"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("found: line 31:     if rising_edge(clk) then"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("saved file: " + file.string()), std::string::npos) << Log;
+}
+
+TEST_F(Session, ShowSimulatorErrorsMarksTheNetlistLineCountedFromOne)
+{
+    const fs::path netlist = Write("amp.nsx", "* amplifier\nR1 in out 10k\nC1 out 0 1n\nQ1 out b 0 npn\n.end\n");
+    const struct {
+        const char* LineNumber;
+        const char* Caret; // line and column after the process, from 1
+    } rows[] = {
+        {"3", "3 1"},
+        {"1", "1 1"}, // the caret line is not what gets marked
+    };
+    for (const auto& row : rows) {
+        const fs::path script = Write("errors.session", std::string("open\n"
+                                                                    "command GotoLine NewLineNumber=3\n"
+                                                                    "launch Brisand:ShowSimulatorErrors NetListFilename=") +
+                                                            netlist.string() + "|LineNumber=" + row.LineNumber +
+                                                            "\nexpect-caret " + row.Caret + "\nclose\n");
+        EXPECT_EQ(RunHost(script, netlist), 0) << row.LineNumber << "\n" << Log;
+        EXPECT_NE(Log.find("in Brisand"), std::string::npos) << Log;
+    }
+}
+
+// A malformed script is refused whole, before any plug-in loads.
+TEST_F(Session, AMalformedScriptIsRefusedWithItsLineNumber)
+{
+    const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
+    const struct {
+        const char* Script;
+        const char* Says;
+    } rows[] = {
+        {"open\nfrobnicate now\n", "line 2: unknown action \"frobnicate\""},
+        {"open\ncommand NoSuchCommand\n", "line 2: no editor command is named \"NoSuchCommand\""},
+        {"\n# comment\nopen\nexpect-caret 1\n", "line 4: expect-caret needs a line and a column"},
+        {"open\nanswer nothing here\n", "line 2: a dialog answer is"},
+        {"open\nsave now\n", "line 2: save takes no argument"},
+        {"type\n", "line 1: type needs an argument"},
+        {"open\nclose later\n", "line 2: close takes nothing or \"discard\""},
+        {"launch ViewError\n", "line 1: launch names a process as MODULE:PROCESS"},
+    };
+    for (const auto& row : rows) {
+        const fs::path script = Write("bad.session", row.Script);
+        EXPECT_EQ(RunHost(script, file), 2) << row.Script << Log;
+        EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Script << Log;
+        EXPECT_EQ(Log.find("module Corvel"), std::string::npos) << row.Script << Log;
+    }
+}
+
+// A line that fails at run time stops the session there: what was done
+// before stays, the rest is not run, and the file is never saved.
+TEST_F(Session, AFailingLineStopsTheSessionWithItsReason)
+{
+    const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
+    const struct {
+        const char* Script;
+        const char* Says;
+    } rows[] = {
+        {"open\ncommand Find\nsave\n", "line 2 failed: unanswered dialog \" Find Text\""},
+        {"open\ntype x\nclose\nsave\n", "line 3 failed: the document has unsaved changes"},
+        {"open\nexpect-line 2 end entity b;\nsave\n", "line 2 failed: line 2 reads \"end entity a;\""},
+        {"open\nfind nowhere-to-be-found\nsave\n",
+         "line 2 failed: unanswered dialog \"Information\": Search string 'nowhere-to-be-found' not found"},
+    };
+    for (const auto& row : rows) {
+        const fs::path script = Write("failing.session", row.Script);
+        EXPECT_EQ(RunHost(script, file, false), 1) << row.Script << Log;
+        EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Script << Log;
+        EXPECT_EQ(Log.find("> save"), std::string::npos) << row.Script << Log;
+    }
+    EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+// A text document of each library driven through ITextEditorCommands and
+// ITextDocumentLines from this host process: names and views, the commands
+// by position with what they visibly do, line access and streams, and the
+// failures the document reports instead of passing on.
+#include "tests/plugins/plugin_host.h"
+
+#include "hostapp/host_com_stream.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+using TLines = std::vector<std::string>;
+
+const TLines Small = {"abc def", "ghi jkl", "mno"};
+
+std::string Joined(const TLines& Lines, const char* Separator = "\n")
+{
+    std::string text;
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+        text += (i ? Separator : "") + Lines[i];
+    return text;
+}
+
+class TextDocument : public PluginHost {
+protected:
+    TInterfacePtr<IServerDocument> OpenSmall(const std::string& Name = "small.vhd")
+    {
+        WriteFile(Name, Joined(Small));
+        auto document = Open("VHDL", Name);
+        EXPECT_TRUE(document);
+        return document;
+    }
+};
+
+TEST_F(TextDocument, EachLibraryNamesItsModuleAndTheTwoViews)
+{
+    WriteFile("a.vhd", "entity a is end;");
+    WriteFile("b.nsx", "R1 1 0 10k");
+    const struct {
+        const char* Kind;
+        const char* File;
+        const char* Module;
+        const char* Panel;
+        const char* Editor;
+    } rows[] = {
+        {"VHDL", "a.vhd", "Corvel", "VHDLSearchPanel", "VHDLEditor"},
+        {"NSX", "b.nsx", "Brisand", "SimSearchPanel", "SimEditor"},
+    };
+    for (const auto& row : rows) {
+        const auto document = Open(row.Kind, row.File);
+        ASSERT_TRUE(document) << row.Kind;
+        const auto module = TInterfacePtr<IServerModule>::Adopt(document->GetServerModule());
+        EXPECT_STREQ(module->GetModuleName(), row.Module);
+        ASSERT_EQ(document->GetViewCount(), 2);
+        const auto panel = TInterfacePtr<IServerDocumentView>::Adopt(document->GetView(0));
+        const auto editor = TInterfacePtr<IServerDocumentView>::Adopt(document->GetView(1));
+        EXPECT_STREQ(panel->GetViewName(), row.Panel);
+        EXPECT_EQ(panel->GetIsPanel(), -1);
+        EXPECT_STREQ(editor->GetViewName(), row.Editor);
+        EXPECT_EQ(editor->GetIsPanel(), 0);
+        EXPECT_EQ(document->GetModified(), LongFalse);
+        EXPECT_EQ(document->GetIsSaved(), LongTrue);
+    }
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// Each row starts on a fresh copy of Small with the caret at (Line, Column),
+// both from 0, runs its commands through the interface and checks the text
+// and the caret.
+TEST_F(TextDocument, CommandsThroughTheInterfaceChangeTextAndCaret)
+{
+    struct TStep {
+        const char* Name;
+        const char* Parameters;
+    };
+    const struct {
+        Integer Line, Column;
+        std::vector<TStep> Steps;
+        TLines Text;
+        Integer CaretLine, CaretColumn;
+    } rows[] = {
+        {0, 0, {{"DeleteChar", ""}}, {"bc def", "ghi jkl", "mno"}, 0, 0},
+        {0, 1, {{"Backspace", ""}}, {"bc def", "ghi jkl", "mno"}, 0, 0},
+        {1, 2, {{"DeleteLine", ""}}, {"abc def", "mno"}, 1, 0},
+        {0, 3, {{"DeleteToLineEnd", ""}}, {"abc", "ghi jkl", "mno"}, 0, 3},
+        {0, 3, {{"InsertLineBreak", ""}}, {"abc", " def", "ghi jkl", "mno"}, 0, 3},
+        {0, 0, {{"InsertText", "X\r\nY"}}, {"X", "Yabc def", "ghi jkl", "mno"}, 1, 1},
+        {0, 0, {{"InsertText", "1\n2\r3"}}, {"1", "2", "3abc def", "ghi jkl", "mno"}, 2, 1},
+        {0, 2, {{"InsertText", ""}}, Small, 0, 2},
+        {0, 0, {{"CursorDown", ""}}, Small, 1, 0},
+        {1, 2, {{"CursorUp", ""}}, Small, 0, 2},
+        {0, 0, {{"CursorRight", ""}}, Small, 0, 1},
+        {0, 1, {{"CursorLeft", ""}}, Small, 0, 0},
+        {1, 0, {{"CursorLeft", ""}}, Small, 1, 0}, // the editor's options do not limit the caret to line ends
+        {0, 0, {{"CursorToLineEnd", ""}}, Small, 0, 7},
+        {0, 5, {{"CursorToLineStart", ""}}, Small, 0, 0},
+        {0, 0, {{"CursorToTextEnd", ""}}, Small, 2, 3},
+        {0, 0, {{"CursorToDocumentEnd", ""}}, Small, 2, 3},
+        {2, 1, {{"CursorToDocumentStart", ""}}, Small, 0, 0},
+        {0, 0, {{"CursorWordRight", ""}}, Small, 0, 4},
+        {0, 5, {{"CursorWordLeft", ""}}, Small, 0, 4},
+        {0, 0, {{"SelectRight", ""}, {"SelectRight", ""}, {"UpperCaseBlock", ""}}, {"ABc def", "ghi jkl", "mno"}, 0, 2},
+        {0, 0, {{"SelectAll", ""}, {"UpperCaseBlock", ""}}, {"ABC DEF", "GHI JKL", "MNO"}, 2, 3},
+        {0, 0, {{"SelectAll", ""}, {"DeleteSelection", ""}}, {}, 0, 0},
+        {0, 5, {{"UpperCaseWord", ""}}, {"abc DEF", "ghi jkl", "mno"}, 0, 5},
+        {1, 0, {{"SelectLine", ""}, {"Cut", ""}, {"CursorToDocumentStart", ""}, {"Paste", ""}},
+         {"ghi jkl", "abc def", "mno"}, 1, 0},
+        {0, 0, {{"DeleteChar", ""}, {"Undo", ""}}, Small, 0, 0},
+        {0, 0, {{"DeleteChar", ""}, {"Undo", ""}, {"Redo", ""}}, {"bc def", "ghi jkl", "mno"}, 0, 0},
+        {1, 3, {{"ToggleBookmark1", ""}, {"CursorToDocumentStart", ""}, {"GotoBookmark1", ""}}, Small, 1, 3},
+        {1, 3, {{"ToggleBookmark10", ""}, {"ClearBookmark10", ""}, {"CursorToDocumentStart", ""},
+                {"GotoBookmark10", ""}}, Small, 0, 0},
+        {0, 0, {{"GotoLine", "NewLineNumber=2"}}, Small, 2, 0},
+        {0, 0, {{"ReplaceLine", "LineNumber=1|Text=new line"}}, {"abc def", "new line", "mno"}, 0, 0},
+        {0, 4, {{"EmptyCommand1", "x"}, {"EmptyCommand2", "x"}, {"EmptyCommand3", "x"}}, Small, 0, 4},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto& row = rows[i];
+        const std::string name = "doc" + std::to_string(i) + ".vhd";
+        const auto document = OpenSmall(name);
+        ASSERT_TRUE(document);
+        PutCaret(document.Get(), row.Line, row.Column);
+        for (const TStep& step : row.Steps)
+            Call(document.Get(), step.Name, step.Parameters);
+        EXPECT_EQ(Text(document.Get()), row.Text) << "row " << i << " " << row.Steps.front().Name;
+        EXPECT_EQ(Caret(document.Get()), std::make_pair(row.CaretLine, row.CaretColumn))
+            << "row " << i << " " << row.Steps.front().Name;
+        Host->CloseDocument(document.Get());
+    }
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// Each query writes only the output its row names, as -1 or 0; the other
+// outputs and both text buffers stay as the caller set them, and nil
+// outputs are never written through.
+TEST_F(TextDocument, StateQueriesWriteOnlyTheirOwnOutput)
+{
+    const auto document = OpenSmall();
+    const auto commands = Commands(document.Get());
+    auto query = [&](const char* Name, const char* Parameters, int Which) {
+        const TTextEditorStateQueryEntry* entry = FindTextEditorStateQuery(Name);
+        LongBool outputs[3] = {7, 7, 7};
+        char text1[8] = "keep1", text2[8] = "keep2";
+        (commands.Get()->*entry->Query)(Parameters, &outputs[0], &outputs[1], &outputs[2], text1, text2);
+        (commands.Get()->*entry->Query)(Parameters, nullptr, nullptr, nullptr, nullptr, nullptr);
+        for (int k = 0; k < 3; ++k)
+            if (k != Which)
+                EXPECT_EQ(outputs[k], 7) << Name << " output " << k;
+        EXPECT_STREQ(text1, "keep1") << Name;
+        EXPECT_STREQ(text2, "keep2") << Name;
+        return outputs[Which];
+    };
+    EXPECT_EQ(query("GetUndoState", "", 0), LongFalse);
+    EXPECT_EQ(query("GetCopyState", "", 0), LongFalse);
+    Call(document.Get(), "SelectRight");
+    EXPECT_EQ(query("GetCopyState", "", 0), LongTrue);
+    EXPECT_EQ(query("GetCutState", "", 0), LongTrue);
+    Call(document.Get(), "DeleteSelection");
+    EXPECT_EQ(query("GetUndoState", "", 0), LongTrue);
+    EXPECT_EQ(query("GetRedoState", "", 0), LongFalse);
+    Call(document.Get(), "Undo");
+    EXPECT_EQ(query("GetRedoState", "", 0), LongTrue);
+    EXPECT_EQ(query("GetWordWrapState", "Limit=None", 1), LongTrue);
+    EXPECT_EQ(query("GetWordWrapState", "Limit=Margin", 1), LongFalse);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// Every position of the interface, called in table order on one document,
+// runs without a failure box; those that ask the user are left to their
+// own tests.
+TEST_F(TextDocument, EveryPositionRunsThroughTheInterface)
+{
+    const auto document = OpenSmall();
+    const std::vector<std::string> asking = {"Find", "Replace", "GotoLine", "Reload", "Print", "OpenFileAtCursor",
+                                             "SearchAgain", "ShowCodeTemplates"};
+    int called = 0;
+    for (const TTextEditorCommandEntry& entry : TextEditorCommandTable()) {
+        if (std::find(asking.begin(), asking.end(), entry.Name) != asking.end())
+            continue;
+        Call(document.Get(), std::string(entry.Name), "Limit=None");
+        ++called;
+    }
+    for (const TTextEditorStateQueryEntry& entry : TextEditorStateQueryTable()) {
+        LongBool enabled = 0, checked = 0, visible = 0;
+        (Commands(document.Get()).Get()->*entry.Query)("", &enabled, &checked, &visible, nullptr, nullptr);
+        ++called;
+    }
+    EXPECT_EQ(called, 137 - static_cast<int>(asking.size()));
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+}
+
+TEST_F(TextDocument, LinesAreReadWrittenSavedAndStreamed)
+{
+    const auto document = OpenSmall();
+    const auto lines = Lines(document.Get());
+    EXPECT_EQ(lines->GetLineCount(), 3);
+    char buffer[16] = "untouched";
+    for (const Integer index : {-1, 3, 1000})
+        lines->GetLine(index, buffer);
+    EXPECT_STREQ(buffer, "untouched");
+    lines->GetLine(2, nullptr);
+    lines->SetLine(1, "changed");
+    lines->SetLine(3, "past the end");
+    lines->SetLine(-1, "before the start");
+    EXPECT_EQ(Text(document.Get()), (TLines{"abc def", "changed", "mno"}));
+
+    const std::string copy = PathOf("copy.txt");
+    document->SetModified(LongFalse);
+    lines->SaveToFile(copy.c_str());
+    EXPECT_EQ(ReadFile(copy), "abc def\r\nchanged\r\nmno");
+    EXPECT_EQ(document->GetModified(), LongFalse);
+    EXPECT_EQ(std::string(document->GetFileName()), PathOf("small.vhd"));
+
+    const TInterfacePtr<THostComStream> out(NewObject<THostComStream>());
+    lines->SaveToStream(out.Get());
+    EXPECT_EQ(out->GetBytes(), "abc def\r\nchanged\r\nmno");
+    const TInterfacePtr<THostComStream> in(NewObject<THostComStream>(std::string("one\r\ntwo\0three", 15)));
+    lines->LoadFromStream(in.Get());
+    EXPECT_EQ(Text(document.Get()), (TLines{"one", std::string("two\0three", 9).c_str()}));
+    EXPECT_EQ(lines->GetLineCount(), 2);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// A line too long for the host's minimum buffer leaves it untouched.
+TEST_F(TextDocument, GetLineCopiesOnlyWithinTheHostsMinimum)
+{
+    const std::string fits(static_cast<std::size_t>(HostParameterBufferSize) - 1, 'f');
+    const std::string tooLong(static_cast<std::size_t>(HostParameterBufferSize), 't');
+    WriteFile("long.vhd", fits + "\n" + tooLong);
+    const auto document = Open("VHDL", "long.vhd");
+    const auto lines = Lines(document.Get());
+    std::vector<char> buffer(static_cast<std::size_t>(HostParameterBufferSize), 'x');
+    lines->GetLine(1, buffer.data());
+    EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 'x'), HostParameterBufferSize);
+    lines->GetLine(0, buffer.data());
+    EXPECT_EQ(std::string(buffer.data()), fits);
+}
+
+// A file the window cannot read opens no document: its bytes stay as they
+// were and the host keeps nothing.
+TEST_F(TextDocument, AFileThatCannotBeReadOpensNoDocument)
+{
+    const std::string path = PathOf("huge.vhd");
+    {
+        std::ofstream(path, std::ios::binary) << "x";
+    }
+    ASSERT_EQ(truncate(path.c_str(), 3LL << 30), 0);
+    EXPECT_FALSE(Open("VHDL", "huge.vhd"));
+    EXPECT_EQ(Corvel->GetDocumentCount(), 0);
+    EXPECT_EQ(Host->GetOpenDocumentCount(), 0);
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Pelorwin Error: Cannot open file \"" + path + "\""), std::string::npos) << boxes[0];
+    EXPECT_EQ(std::filesystem::file_size(path), 3ULL << 30);
+}
+
+TEST_F(TextDocument, AFailedSaveAnswersZeroAndKeepsTheTextModified)
+{
+    std::filesystem::create_directories(Folder / "gone");
+    WriteFile("gone/a.vhd", "text");
+    const auto document = Open("VHDL", "gone/a.vhd");
+    Call(document.Get(), "InsertText", "more ");
+    std::filesystem::remove_all(Folder / "gone");
+    EXPECT_EQ(document->DoFileSave(nullptr), LongFalse);
+    EXPECT_EQ(document->GetModified(), LongTrue);
+    EXPECT_EQ(document->GetIsSaved(), LongFalse);
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot save", 0), 0u) << boxes[0];
+}
+
+// Reload always asks; a file that is gone keeps the text and its modified
+// state and says so.
+TEST_F(TextDocument, ReloadAsksAndKeepsTheTextOfAFileThatIsGone)
+{
+    const auto document = OpenSmall();
+    Dialogs.Queue({{TDialogStep::Click, "No", {}}});
+    Call(document.Get(), "Reload");
+    EXPECT_EQ(Dialogs.GetAnswered().size(), 1u);
+
+    Call(document.Get(), "InsertText", "edit ");
+    std::filesystem::remove(PathOf("small.vhd"));
+    Dialogs.Queue({{TDialogStep::Click, "Yes", {}}});
+    Call(document.Get(), "Reload");
+    EXPECT_EQ(Dialogs.GetAnswered().size(), 2u);
+    EXPECT_EQ(Text(document.Get()).front(), "edit abc def");
+    EXPECT_EQ(document->GetModified(), LongTrue);
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"Pelorwin Information: Cannot find file named " +
+                                                    PathOf("small.vhd") + "."});
+
+    WriteFile("small.vhd", "fresh");
+    Dialogs.Queue({{TDialogStep::Click, "Yes", {}}});
+    Call(document.Get(), "Reload");
+    EXPECT_EQ(Text(document.Get()), TLines{"fresh"});
+    EXPECT_EQ(document->GetModified(), LongFalse);
+}
+
+TEST_F(TextDocument, OpenFileAtCursorOpensTheFileNamedOrSaysItIsMissing)
+{
+    WriteFile("other.vhd", "entity other is end;");
+    WriteFile("refs.vhd", "other.vhd missing.vhd");
+    const auto document = Open("VHDL", "refs.vhd");
+    Call(document.Get(), "OpenFileAtCursor");
+    EXPECT_EQ(Host->GetOpenDocumentCount(), 2);
+    PutCaret(document.Get(), 0, 12);
+    Call(document.Get(), "OpenFileAtCursor");
+    EXPECT_EQ(Host->GetOpenDocumentCount(), 2);
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"Pelorwin Information: Cannot find file named " +
+                                                    PathOf("missing.vhd") + "."});
+}
+
+} // namespace
