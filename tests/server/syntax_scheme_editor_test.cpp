@@ -1,0 +1,338 @@
+// The syntax editor on schemes of a scratch language folder: what it
+// chooses at load, its commands on the working copy, OK and Cancel through
+// the entry point, and keyword files through the host's file dialog.
+#include "language_fixture.h"
+
+#include "hostapp/host_log.h"
+#include "hostapp/standin_client.h"
+
+#include "tests/support/ui/ui_driver.h"
+
+#include "editor/attr_item.h"
+#include "editor/syntax_block.h"
+#include "editor/syntax_scheme.h"
+#include "host/library_globals.h"
+#include "platform/classes/edit.h"
+#include "platform/classes/label.h"
+#include "platform/classes/list_box.h"
+#include "platform/classes/radio_group.h"
+#include "server/dialog_entry_points.h"
+#include "server/input_forms.h"
+#include "server/language_dialog.h"
+#include "server/scheme_routines.h"
+#include "server/syntax_scheme_editor.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using UiDriver::Find;
+using TAnswer = std::function<void(TCustomForm&)>;
+
+class SyntaxEditor : public LanguageFolder {
+protected:
+    TInterfacePtr<IClient> Client{NewObject<TStandInClient>()};
+    TStandInClient* Host = static_cast<TStandInClient*>(Client.Get());
+    std::unique_ptr<TSyntaxSchemeEditForm> Form;
+    std::deque<TAnswer> Answers;
+    std::vector<std::string> Messages;
+    UiDriver::TModalAnswer Modal{[this](TCustomForm& F) {
+        ASSERT_FALSE(Answers.empty()) << "unexpected " << F.ClassName() << " " << F.GetModalText();
+        const TAnswer answer = Answers.front();
+        Answers.pop_front();
+        answer(F);
+    }};
+
+    void SetUp() override
+    {
+        LanguageFolder::SetUp();
+        SetClient(Client.Get());
+        RegisterInputForms();
+        InstallLanguageDialogs();
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        RemoveLanguageDialogs();
+        UnregisterInputForms();
+        SetClient(nullptr);
+    }
+
+    // A C-like scheme: one comment pair, one string pair, a keyword set.
+    static std::unique_ptr<TSyntaxScheme> SampleScheme()
+    {
+        std::unique_ptr<TSyntaxScheme> scheme = NewSyntaxScheme();
+        scheme->SetName("Sample");
+        TSyntaxBlock* block = scheme->GetSyntaxBlocks()->GetItem(0);
+        block->ID = 0;
+        for (Integer id : {0, 1, 2, 3}) {
+            TAttrItem* attribute = scheme->GetFontTable()->Add();
+            attribute->FontID = id;
+            attribute->SetBackColor(clWhite);
+        }
+        block->UseComments = block->UseMultiLineComments = true;
+        TBlockToken* comment = block->GetMultiLineCommentDelimiters()->Add();
+        comment->LeftDelimiter = "/*";
+        comment->RightDelimiter = "*/";
+        comment->FontID = 1;
+        block->UseStrings = block->UseSingleLineStrings = true;
+        TBlockToken* text = block->GetSingleLineStringDelimiters()->Add();
+        text->LeftDelimiter = text->RightDelimiter = "\"";
+        text->FontID = 2;
+        block->UseKeywords = true;
+        TKeywordSet* set = block->GetKeywordSets()->Add();
+        set->Name = "Reserved";
+        set->Keywords = "begin,end";
+        set->FontID = 3;
+        return scheme;
+    }
+
+    void OpenForm(const TSyntaxScheme& Scheme)
+    {
+        Form.reset(NewObject<TSyntaxSchemeEditForm>(nullptr));
+        Form->SetColors(clBlack, clWhite);
+        Form->LoadScheme(Scheme);
+        Form->InitControls();
+    }
+    std::string Keywords() const
+    {
+        TStrings* items = Find<TListBox>(Form.get(), "KeyWordListBox")->GetItems();
+        return items->GetCommaText();
+    }
+
+    static TAnswer Typed(const std::string& Text)
+    {
+        return [=](TCustomForm& F) {
+            Find<TEdit>(&F, "DelimiterEdit")->SetText(Text);
+            UiDriver::ClickNamed(F, "OkButton");
+        };
+    }
+    TAnswer Message()
+    {
+        return [this](TCustomForm& F) {
+            auto* label = Find<TLabel>(&F, "Message");
+            Messages.push_back(label ? label->GetCaption() : F.GetModalText());
+            F.SetModalResult(mrOk);
+        };
+    }
+    static TAnswer Click(const char* Button)
+    {
+        return [=](TCustomForm& F) { UiDriver::ClickNamed(F, Button); };
+    }
+    static std::string Saved(TSyntaxScheme& Scheme, const std::string& Name)
+    {
+        Scheme.SaveToFile(PathOf(Name));
+        return Read(Name);
+    }
+};
+
+TEST_F(SyntaxEditor, CancelLeavesSchemeAndFileAndOkTwiceSavesTheSameBytes)
+{
+    auto scheme = SampleScheme();
+    const std::string before = Saved(*scheme, "Sample.syn");
+
+    Answers = {[](TCustomForm& F) {
+        auto& editor = dynamic_cast<TSyntaxSchemeEditForm&>(F);
+        editor.GetBlock().CaseSensitive = true;
+        editor.NewFontAttribute();
+        UiDriver::ClickNamed(F, "CancelButton");
+    }};
+    EXPECT_FALSE(ShowSyntaxSchemeEditor(nullptr, clBlack, clWhite, *scheme));
+    EXPECT_EQ(Saved(*scheme, "Cancelled.syn"), before);
+    EXPECT_EQ(Read("Sample.syn"), before);
+
+    Answers = {Click("OkButton")};
+    ASSERT_TRUE(ShowSyntaxSchemeEditor(nullptr, clBlack, clWhite, *scheme));
+    const std::string first = Saved(*scheme, "First.syn");
+    Answers = {Click("OkButton")};
+    ASSERT_TRUE(ShowSyntaxSchemeEditor(nullptr, clBlack, clWhite, *scheme));
+    EXPECT_EQ(Saved(*scheme, "Second.syn"), first);
+    EXPECT_NE(first.find("'/*'"), std::string::npos) << first;
+}
+
+TEST_F(SyntaxEditor, AKeywordAddedSavesAndReloadsEqual)
+{
+    auto original = SampleScheme();
+    original->SaveToFile(PathOf("Sample.syn"));
+    TSyntaxScheme scheme;
+    scheme.LoadFromFile(PathOf("Sample.syn"));
+    OpenForm(scheme);
+    EXPECT_EQ(Keywords(), "begin,end");
+    Answers = {Typed("  Case ")};
+    Form->AddKeyword();
+    EXPECT_EQ(Keywords(), "begin,Case,end") << "sorted ignoring case, trimmed";
+    Answers = {Typed("CASE")};
+    Form->AddKeyword();
+    EXPECT_EQ(Keywords(), "begin,Case,end") << "present in another letter case";
+    UiDriver::ClickNamed(*Form, "OkButton");
+    scheme.Assign(&Form->GetWorkingScheme());
+    const std::string bytes = Saved(scheme, "Sample.syn");
+
+    TSyntaxScheme reloaded;
+    reloaded.LoadFromFile(PathOf("Sample.syn"));
+    EXPECT_EQ(reloaded.GetSyntaxBlocks()->GetItem(0)->GetKeywordSets()->GetItem(0)->Keywords, "begin,Case,end");
+    EXPECT_EQ(Saved(reloaded, "Again.syn"), bytes);
+}
+
+TEST_F(SyntaxEditor, EditingAMultiLineCommentIntoASingleLineOneMovesIt)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    Form->SelectGridRow(0, 0);
+    Answers = {[](TCustomForm& F) {
+        Find<TEdit>(&F, "LeftEdit")->SetText("//");
+        dynamic_cast<TCommentForm&>(F).CommentTypeRG->SetItemIndex(0);
+        UiDriver::ClickNamed(F, "OkButton");
+    }};
+    Form->EditListEntry(0);
+    TSyntaxBlock& block = Form->GetBlock();
+    EXPECT_EQ(block.GetMultiLineCommentDelimiters()->GetCount(), 0);
+    ASSERT_EQ(block.GetSingleLineCommentDelimiters()->GetCount(), 1);
+    EXPECT_EQ(block.GetSingleLineCommentDelimiters()->GetItem(0)->LeftDelimiter, "//");
+    EXPECT_EQ(block.GetSingleLineCommentDelimiters()->GetItem(0)->FontID, Form->GetPageFontID(0));
+}
+
+TEST_F(SyntaxEditor, AMalformedSchemeFileStopsBeforeTheEditorAndIsNotWritten)
+{
+    for (const char* bytes : {"garbage", "object X: TSyntaxScheme\n  SyntaxBlocks = <", "object F: TFont\nend\n"}) {
+        SCOPED_TRACE(bytes);
+        Write("Broken.syn", bytes);
+        Write("Languages.ini", "");
+        Manager.Refresh();
+        std::unique_ptr<TLanguageForm> dialog(NewObject<TLanguageForm>(nullptr));
+        dialog->Setup(&Manager, clBlack, clWhite, "");
+        dialog->InitControls();
+        Messages.clear();
+        Answers = {Message()};
+        dialog->EditSyntax();
+        EXPECT_EQ(Messages.size(), 1u);
+        EXPECT_TRUE(Answers.empty());
+        EXPECT_EQ(Read("Broken.syn"), bytes);
+    }
+}
+
+// New styles never take the URL attribute's 12 nor an ID above 255; with
+// none free the error box tells and nothing is added.
+TEST_F(SyntaxEditor, NewFontAttributeSkipsTwelveAndStopsAt255)
+{
+    struct Row {
+        int Taken; // entries 0..Taken-1, 12 left out
+        Integer Expected;
+    };
+    for (const Row row : {Row{12, 13}, Row{5, 5}, Row{256, -1}}) {
+        SCOPED_TRACE(row.Taken);
+        std::unique_ptr<TSyntaxScheme> scheme = NewSyntaxScheme();
+        for (int id = 0; id < row.Taken; ++id)
+            if (id != 12)
+                scheme->GetFontTable()->Add()->FontID = id;
+        Form.reset(NewObject<TSyntaxSchemeEditForm>(nullptr));
+        Form->SetColors(clBlack, clWhite);
+        Form->GetWorkingScheme().Assign(scheme.get());
+        const Integer count = Form->GetWorkingScheme().GetFontTable()->GetCount();
+        Messages.clear();
+        if (row.Expected < 0)
+            Answers = {Message()};
+        TAttrItem* added = Form->NewFontAttribute();
+        if (row.Expected < 0) {
+            EXPECT_EQ(added, nullptr);
+            EXPECT_EQ(Form->GetWorkingScheme().GetFontTable()->GetCount(), count);
+            ASSERT_EQ(Messages.size(), 1u);
+            EXPECT_EQ(Messages[0], "No free style is left in this scheme.");
+            continue;
+        }
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->FontID, row.Expected);
+        EXPECT_TRUE(added->GetUseDefFont());
+        EXPECT_TRUE(added->GetUseDefBack());
+        EXPECT_EQ(added->GetBackColor(), clWhite);
+    }
+}
+
+// Numbers styled by FontID 0 keep it: OK after OK adds no style.
+TEST_F(SyntaxEditor, NumbersStyledByFontIdZeroKeepTheirStyle)
+{
+    auto scheme = SampleScheme();
+    TSyntaxBlock* block = scheme->GetSyntaxBlocks()->GetItem(0);
+    block->UseNumbers = true;
+    block->FIIntNum = block->FIFloatNum = block->FIHexNum = 0;
+    OpenForm(*scheme);
+    EXPECT_EQ(Form->GetPageFontID(2), 0);
+    UiDriver::ClickNamed(*Form, "OkButton");
+    scheme->Assign(&Form->GetWorkingScheme());
+    const Integer styles = scheme->GetFontTable()->GetCount();
+    OpenForm(*scheme);
+    EXPECT_EQ(Form->GetPageFontID(2), 0);
+    UiDriver::ClickNamed(*Form, "OkButton");
+    EXPECT_EQ(Form->GetWorkingScheme().GetFontTable()->GetCount(), styles);
+    EXPECT_EQ(Form->GetBlock().FIIntNum, 0);
+}
+
+TEST_F(SyntaxEditor, ASchemeWithoutBlocksOrWithAMissingStyleGetsThem)
+{
+    TSyntaxScheme empty;
+    empty.GetSyntaxBlocks()->Clear();
+    empty.GetFontTable()->Clear();
+    OpenForm(empty);
+    ASSERT_EQ(Form->GetWorkingScheme().GetSyntaxBlocks()->GetCount(), 1);
+    EXPECT_EQ(Form->GetBlock().Name, "Default");
+    EXPECT_EQ(Form->GetBlock().ID, 0);
+    for (int page = 0; page < 3; ++page)
+        EXPECT_NE(Form->GetWorkingScheme().GetFontTable()->FindByFontID(Form->GetPageFontID(page)), nullptr);
+
+    auto scheme = SampleScheme();
+    scheme->GetSyntaxBlocks()->GetItem(0)->GetKeywordSets()->GetItem(0)->FontID = 40;
+    OpenForm(*scheme);
+    const TAttrItem* made = Form->GetWorkingScheme().GetFontTable()->FindByFontID(40);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->GetUseDefFont());
+    EXPECT_TRUE(made->GetUseDefBack());
+    EXPECT_EQ(Find<TListBox>(Form.get(), "KeyWordListBox")->GetColor(), clWhite);
+    Answers = {[](TCustomForm& F) { UiDriver::ClickNamed(F, "OkButton"); }};
+    Form->EditKeywordStyle();
+    EXPECT_TRUE(Answers.empty()) << "the style dialog opened on the made entry";
+}
+
+// The whole path comes back, however long; a file that does not read
+// leaves the keywords after the platform's message; saving writes lines.
+TEST_F(SyntaxEditor, KeywordFilesThroughTheHostsFileDialog)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    const std::string folder = std::string(100, 'k') + "/" + std::string(100, 'k') + "/" + std::string(100, 'k');
+    std::filesystem::create_directories(PathOf(folder));
+    const std::string deep = PathOf(folder + "/words.txt");
+    ASSERT_GT(deep.size(), 300u);
+    Write(folder + "/words.txt", "zeta, alpha\r\nBeta\r\nALPHA\n");
+    ClearHostCalls();
+    Host->CommonDialogs().AnswerFileDialog(deep);
+    Form->LoadKeywords();
+    EXPECT_EQ(Keywords(), "alpha,Beta,zeta");
+    ASSERT_FALSE(HostCalls().empty());
+    EXPECT_EQ(HostCalls()[0], "RunProcess Client:RunCommonDialog|Dialog=FileOpenSave|Mode=0|Prompt=Load Keyword "
+                              "Text File|DocumentType=All|FileType1=Text File (*.txt)|FileType2=All Files (*.*)");
+
+    for (const std::string& bad : {PathOf("missing.txt"), Folder()}) {
+        SCOPED_TRACE(bad);
+        Messages.clear();
+        Answers = {Message()};
+        Host->CommonDialogs().AnswerFileDialog(bad);
+        Form->LoadKeywords();
+        EXPECT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Keywords(), "alpha,Beta,zeta");
+    }
+    Host->CommonDialogs().AnswerFileDialog(std::nullopt);
+    Form->LoadKeywords();
+    EXPECT_EQ(Keywords(), "alpha,Beta,zeta");
+
+    Host->CommonDialogs().AnswerFileDialog(PathOf("out.txt"));
+    Form->SaveKeywords();
+    EXPECT_EQ(Read("out.txt"), "alpha\r\nBeta\r\nzeta\r\n");
+    Form->SelectKeywordSet(0);
+    Host->CommonDialogs().AnswerFileDialog(PathOf("out.txt"));
+    Form->LoadKeywords();
+    EXPECT_EQ(Form->GetBlock().GetKeywordSets()->GetItem(0)->Keywords, "alpha,Beta,zeta");
+}
+
+} // namespace
