@@ -12,6 +12,8 @@
 #include "server/input_forms.h"
 #include "server/scheme_routines.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* NoFreeStyleMessage = "No free style is left in this scheme.";
@@ -46,8 +48,13 @@ TAttrItem* TSyntaxSchemeEditForm::NewFontAttribute()
         ShowErrorMessage(NoFreeStyleMessage);
         return nullptr;
     }
-    TAttrItem* attribute = table->Add();
-    attribute->FontID = id;
+    return AddStyle(id);
+}
+
+TAttrItem* TSyntaxSchemeEditForm::AddStyle(int FontID)
+{
+    TAttrItem* attribute = Working->GetFontTable()->Add();
+    attribute->FontID = FontID;
     attribute->SetUseDefFont(true);
     attribute->SetUseDefBack(true);
     attribute->SetBackColor(BackColor);
@@ -101,14 +108,8 @@ void TSyntaxSchemeEditForm::EnsureFontEntries()
             std::find(missing.begin(), missing.end(), id) == missing.end())
             missing.push_back(id);
     });
-    for (Integer id : missing) {
-        TAttrItem* attribute = Working->GetFontTable()->Add();
-        attribute->FontID = id;
-        attribute->SetUseDefFont(true);
-        attribute->SetUseDefBack(true);
-        attribute->SetBackColor(BackColor);
-        attribute->GetFont()->SetColor(FontColor);
-    }
+    for (Integer id : missing)
+        AddStyle(id);
 }
 
 void TSyntaxSchemeEditForm::LoadScheme(const TSyntaxScheme& Scheme)
@@ -182,14 +183,10 @@ void TSyntaxSchemeEditForm::OptionCheckClick(TObject* Sender)
     for (const auto& [name, flag] : switches)
         if (check->GetName() == name)
             *flag = check->GetChecked();
-    if (check == MetaSymbolCheck) {
-        const std::string text = MetaSymbolEdit->GetText();
-        Block->MetaSymbol = text.empty() ? '\0' : text[0];
-    }
     UpdateOptionControls();
 }
 
-void TSyntaxSchemeEditForm::DirectivePrefixEditChange(TObject* Sender)
+void TSyntaxSchemeEditForm::OptionEditChange(TObject* Sender)
 {
     if (Sender == MetaSymbolEdit) {
         const std::string text = MetaSymbolEdit->GetText();
@@ -247,7 +244,7 @@ void TSyntaxSchemeEditForm::AfterConstruction()
     SymbolStyleButton = FindDialogControl<TButton>(this, "SymbolStyleButton");
     IdentifierCheck = FindDialogControl<TCheckBox>(this, "IdentifierCheck");
     IdentifierStyleButton = FindDialogControl<TButton>(this, "IdentifierStyleButton");
-    const auto edited = TNotifyEvent::Bind<&TSyntaxSchemeEditForm::DirectivePrefixEditChange>(this);
+    const auto edited = TNotifyEvent::Bind<&TSyntaxSchemeEditForm::OptionEditChange>(this);
     for (TEdit* edit : {MetaSymbolEdit, DirectivePrefixEdit}) {
         edit->OnChange = edited;
         edit->OnExit = edited;

@@ -88,6 +88,8 @@ private:
     int ChooseFontID(std::initializer_list<const TCollection*> Lists);
     int ChooseNumberFontID();
     int NewFontID();
+    // A style of that FontID in the view's default font and colours.
+    TAttrItem* AddStyle(int FontID);
     TAttrItem* AttributeOf(int FontID);
 
     void BindListPages();
@@ -97,7 +99,7 @@ private:
     void InitOptionsPage();
     void UpdateOptionControls();
     void OptionCheckClick(TObject* Sender);
-    void DirectivePrefixEditChange(TObject* Sender);
+    void OptionEditChange(TObject* Sender);
     void StyleButtonClick(TObject* Sender);
 
     // List pages.

@@ -15,7 +15,10 @@
 #include "platform/classes/edit.h"
 #include "platform/classes/label.h"
 #include "platform/classes/list_box.h"
+#include "platform/classes/page_control.h"
 #include "platform/classes/radio_group.h"
+#include "platform/classes/check_box.h"
+#include "platform/classes/string_grid.h"
 #include "server/dialog_entry_points.h"
 #include "server/input_forms.h"
 #include "server/language_dialog.h"
@@ -25,6 +28,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +72,10 @@ protected:
         scheme->SetName("Sample");
         TSyntaxBlock* block = scheme->GetSyntaxBlocks()->GetItem(0);
         block->ID = 0;
+        block->UseMetaSymbol = true;
+        block->MetaSymbol = '\\';
+        block->UseLineDirectives = true;
+        block->LineDirectivePrefix = "#";
         for (Integer id : {0, 1, 2, 3}) {
             TAttrItem* attribute = scheme->GetFontTable()->Add();
             attribute->FontID = id;
@@ -172,7 +181,12 @@ TEST_F(SyntaxEditor, AKeywordAddedSavesAndReloadsEqual)
 
     TSyntaxScheme reloaded;
     reloaded.LoadFromFile(PathOf("Sample.syn"));
-    EXPECT_EQ(reloaded.GetSyntaxBlocks()->GetItem(0)->GetKeywordSets()->GetItem(0)->Keywords, "begin,Case,end");
+    const TSyntaxBlock* block = reloaded.GetSyntaxBlocks()->GetItem(0);
+    EXPECT_EQ(block->GetKeywordSets()->GetItem(0)->Keywords, "begin,Case,end");
+    EXPECT_EQ(block->MetaSymbol, '\\');
+    EXPECT_TRUE(block->UseMetaSymbol);
+    EXPECT_EQ(block->LineDirectivePrefix, "#");
+    EXPECT_EQ(block->GetMultiLineCommentDelimiters()->GetItem(0)->RightDelimiter, "*/");
     EXPECT_EQ(Saved(reloaded, "Again.syn"), bytes);
 }
 
@@ -333,6 +347,127 @@ TEST_F(SyntaxEditor, KeywordFilesThroughTheHostsFileDialog)
     Host->CommonDialogs().AnswerFileDialog(PathOf("out.txt"));
     Form->LoadKeywords();
     EXPECT_EQ(Form->GetBlock().GetKeywordSets()->GetItem(0)->Keywords, "alpha,Beta,zeta");
+}
+
+TEST_F(SyntaxEditor, ListButtonsFollowTheSwitchAndTheGrid)
+{
+    struct Row {
+        bool Switch;
+        bool Filled;
+        bool Grid, Add, Edit, Remove, Style;
+    };
+    const Row rows[] = {
+        {false, true, false, false, false, false, false},
+        {false, false, false, false, false, false, false},
+        {true, false, false, true, false, false, true},
+        {true, true, true, true, true, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.Switch << row.Filled);
+        auto scheme = SampleScheme();
+        TSyntaxBlock* block = scheme->GetSyntaxBlocks()->GetItem(0);
+        block->UseComments = row.Switch;
+        if (!row.Filled)
+            block->GetMultiLineCommentDelimiters()->Clear();
+        OpenForm(*scheme);
+        EXPECT_EQ(Find<TControl>(Form.get(), "CommentStringGrid")->GetEnabled(), row.Grid);
+        EXPECT_EQ(Find<TControl>(Form.get(), "CommentAddButton")->GetEnabled(), row.Add);
+        EXPECT_EQ(Find<TControl>(Form.get(), "CommentEditButton")->GetEnabled(), row.Edit);
+        EXPECT_EQ(Find<TControl>(Form.get(), "CommentRemoveButton")->GetEnabled(), row.Remove);
+        EXPECT_EQ(Find<TControl>(Form.get(), "CommentStyleButton")->GetEnabled(), row.Style);
+    }
+}
+
+TEST_F(SyntaxEditor, CompositionHidesPrefixAndSuffixPairsWithoutDroppingThem)
+{
+    auto scheme = SampleScheme();
+    TSyntaxBlock* block = scheme->GetSyntaxBlocks()->GetItem(0);
+    block->UseNumbers = true;
+    block->GetNumPrefixes()->Add()->LeftDelimiter = "0x";
+    TBlockToken* pair = block->GetNumPrefixesSuffixes()->Add();
+    pair->LeftDelimiter = "16#";
+    pair->RightDelimiter = "#";
+    OpenForm(*scheme);
+    auto* grid = Find<TStringGrid>(Form.get(), "NumberStringGrid");
+    ASSERT_EQ(grid->GetRowCount(), 2);
+    EXPECT_EQ(grid->GetCell(0, 1), "16# and #");
+    EXPECT_EQ(grid->GetCell(1, 1), "Prefix and Suffix");
+    Form->Show();
+    Find<TPageControl>(Form.get(), "SyntaxPageControl")->SetActivePageIndex(3);
+    UiDriver::Pump();
+    auto* composition = Find<TCheckBox>(Form.get(), "PrefixSuffixCompositionCheck");
+    UiDriver::Click(composition);
+    EXPECT_TRUE(Form->GetBlock().UsePSNumComposition);
+    EXPECT_EQ(grid->GetRowCount(), 1);
+    EXPECT_EQ(grid->GetCell(0, 0), "0x");
+    EXPECT_EQ(Form->GetBlock().GetNumPrefixesSuffixes()->GetCount(), 1);
+}
+
+TEST_F(SyntaxEditor, KeywordSetsAreAddedRenamedAndRemoved)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    const Integer styles = Form->GetWorkingScheme().GetFontTable()->GetCount();
+    Answers = {Typed("Types")};
+    Form->AddKeywordSet();
+    auto* sets = Find<TListBox>(Form.get(), "KeywordSetListBox");
+    EXPECT_EQ(sets->GetItems()->GetCommaText(), "Reserved,Types");
+    EXPECT_EQ(sets->GetItemIndex(), 1);
+    EXPECT_EQ(Keywords(), "");
+    EXPECT_EQ(Form->GetWorkingScheme().GetFontTable()->GetCount(), styles + 1) << "the new set's own style";
+    Answers = {Typed("int")};
+    Form->AddKeyword();
+    Answers = {Typed("Kinds")};
+    Form->EditKeywordSet();
+    EXPECT_EQ(sets->GetItems()->GetCommaText(), "Reserved,Kinds");
+    EXPECT_EQ(Form->GetBlock().GetKeywordSets()->GetItem(1)->Keywords, "int");
+    Form->RemoveKeywordSet();
+    EXPECT_EQ(sets->GetItems()->GetCommaText(), "Reserved");
+    EXPECT_EQ(sets->GetItemIndex(), 0) << "the last set goes: the one before is selected";
+    EXPECT_EQ(Keywords(), "begin,end");
+    Form->RemoveKeywordSet();
+    EXPECT_FALSE(Find<TControl>(Form.get(), "KeyWordListBox")->GetEnabled());
+    EXPECT_FALSE(Find<TControl>(Form.get(), "KeywordAddButton")->GetEnabled());
+}
+
+// Whatever a keyword file holds, it loads as words or fails with one
+// message, and never hangs; the set keeps its words on failure.
+TEST_F(SyntaxEditor, BadKeywordFilesLoadAsWordsOrLeaveTheSet)
+{
+    struct Row {
+        std::string Bytes;
+        std::string Expected;
+    };
+    const Row rows[] = {
+        {"", ""},
+        {"one\rtwo\rthree", "one,three,two"},
+        {std::string("a\0b\x01\xff c\n", 9), "a,b,c,\xff"},
+        {"\"open, quote\nnext", "next,\"open, quote\""},
+        {std::string(1 << 20, 'w') + "\r\nshort", "short," + std::string(1 << 20, 'w')},
+    };
+    for (const Row& row : rows) {
+        auto scheme = SampleScheme();
+        OpenForm(*scheme);
+        Write("words.txt", row.Bytes);
+        Host->CommonDialogs().AnswerFileDialog(PathOf("words.txt"));
+        Form->LoadKeywords();
+        const std::string shown = Keywords();
+        EXPECT_EQ(Form->GetBlock().GetKeywordSets()->GetItem(0)->Keywords, shown);
+        EXPECT_EQ(shown, row.Expected);
+    }
+    Write("locked.txt", "secret");
+    std::filesystem::permissions(PathOf("locked.txt"), std::filesystem::perms::none);
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    Messages.clear();
+    Answers = {Message()};
+    Host->CommonDialogs().AnswerFileDialog(PathOf("locked.txt"));
+    Form->LoadKeywords();
+    std::filesystem::permissions(PathOf("locked.txt"), std::filesystem::perms::owner_all);
+    if (getuid() != 0) {
+        EXPECT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Keywords(), "begin,end");
+    }
 }
 
 } // namespace
