@@ -5,6 +5,7 @@
 
 #include "host/server_dialog.h"
 #include "platform/classes/method_table.h"
+#include "platform/classes/string_grid.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,6 @@ class TKeywordSet;
 class TLabel;
 class TLineToken;
 class TListBox;
-class TStringGrid;
 class TSyntaxBlock;
 class TSyntaxScheme;
 
@@ -121,6 +121,7 @@ private:
     void GridDblClick(TObject* Sender);
     void GridKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void HeaderSizing(THeaderControl* Header, THeaderSection* Section);
+    void GridDrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
     void CompositionCheckClick(TObject* Sender);
     void MultipleSuffixCheckClick(TObject* Sender);
     TColor ColorOfStyle(int FontID);

@@ -8,6 +8,7 @@
 #include "editor/syntax_scheme.h"
 #include "foundation/dialog_helpers.h"
 #include "platform/classes/button.h"
+#include "platform/classes/canvas.h"
 #include "platform/classes/check_box.h"
 #include "platform/classes/header_control.h"
 #include "platform/classes/string_grid.h"
@@ -71,6 +72,8 @@ void TSyntaxSchemeEditForm::BindListPages()
         p.Style->OnClick = TNotifyEvent::Bind<&TSyntaxSchemeEditForm::ListStyleClick>(this);
         p.Grid->OnDblClick = TNotifyEvent::Bind<&TSyntaxSchemeEditForm::GridDblClick>(this);
         p.Grid->OnKeyDown = TKeyEvent::Bind<&TSyntaxSchemeEditForm::GridKeyDown>(this);
+        p.Grid->SetDefaultDrawing(false);
+        p.Grid->OnDrawCell = TDrawCellEvent::Bind<&TSyntaxSchemeEditForm::GridDrawCell>(this);
         p.Header->OnSizing = TSectionNotifyEvent::Bind<&TSyntaxSchemeEditForm::HeaderSizing>(this);
         for (const char* caption : {"Name", "Type"})
             p.Header->GetSections()->Add()->SetText(caption);
@@ -330,6 +333,22 @@ void TSyntaxSchemeEditForm::GridKeyDown(TObject* Sender, Word& Key, TShiftState)
         AddListEntry(page);
     else if (Key == VK_DELETE && Pages[page].Remove->GetEnabled())
         RemoveListEntry(page);
+}
+
+// Rows look like the text they stand for: the page style's font style, and
+// its colour where the selection does not colour the cell.
+void TSyntaxSchemeEditForm::GridDrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)
+{
+    const int page = PageOf(Sender);
+    TStringGrid* grid = Pages[page].Grid;
+    TCanvas* canvas = grid->GetCanvas();
+    if (const TAttrItem* attribute = AttributeOf(PageFontIDs[page])) {
+        canvas->GetFont()->SetStyle(attribute->GetFont()->GetStyle());
+        if (!State.Contains(gdSelected) && !State.Contains(gdFocused))
+            canvas->GetFont()->SetColor(attribute->GetFont()->GetColor());
+    }
+    canvas->FillRect(Rect);
+    canvas->TextRect(Rect, Rect.Left + 1, Rect.Top, grid->GetCell(ACol, ARow));
 }
 
 void TSyntaxSchemeEditForm::HeaderSizing(THeaderControl* Header, THeaderSection* Section)

@@ -6,6 +6,7 @@
 #include "hostapp/host_log.h"
 #include "hostapp/standin_client.h"
 
+#include "tests/support/ui/layout_check.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "editor/attr_item.h"
@@ -18,6 +19,8 @@
 #include "platform/classes/page_control.h"
 #include "platform/classes/radio_group.h"
 #include "platform/classes/check_box.h"
+#include "platform/classes/header_control.h"
+#include "platform/system/window_dc.h"
 #include "platform/classes/string_grid.h"
 #include "server/dialog_entry_points.h"
 #include "server/input_forms.h"
@@ -468,6 +471,51 @@ TEST_F(SyntaxEditor, BadKeywordFilesLoadAsWordsOrLeaveTheSet)
         EXPECT_EQ(Messages.size(), 1u);
         EXPECT_EQ(Keywords(), "begin,end");
     }
+}
+
+// Each page laid out without overlaps, the grids' columns as the list
+// pages size them, and a picture of each page in the build folder.
+TEST_F(SyntaxEditor, PagesAreLaidOutAndTheGridsSized)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    EXPECT_EQ(Form->GetCaption(), "Syntax Editor");
+    EXPECT_EQ(Form->GetClientWidth(), 532);
+    EXPECT_EQ(Form->GetClientHeight(), 369);
+    Form->Show();
+    auto* pages = Find<TPageControl>(Form.get(), "SyntaxPageControl");
+    const char* names[] = {"Options", "Comments", "Strings", "Numbers", "Keywords"};
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(names[page]);
+        pages->SetActivePageIndex(page);
+        UiDriver::Pump();
+        EXPECT_EQ(pages->GetPage(page)->GetCaption(), names[page]);
+        UiDriver::CheckLayout(*Form);
+        std::string error;
+        EXPECT_TRUE(SaveWindowPng(Form->GetHandle(), std::string("syntax_editor_") + names[page] + ".png", error))
+            << error;
+    }
+    struct Row {
+        const char* Grid;
+        const char* Header;
+        bool Numbers;
+    };
+    for (const Row& row : {Row{"CommentStringGrid", "CommentHeader", false},
+                           Row{"StringsStringGrid", "StringHeader", false},
+                           Row{"NumberStringGrid", "NumberHeader", true}}) {
+        SCOPED_TRACE(row.Grid);
+        auto* grid = Find<TStringGrid>(Form.get(), row.Grid);
+        const int width = grid->GetWidth();
+        EXPECT_EQ(grid->GetColWidth(0), row.Numbers ? width - 91 : width * 7 / 10 - 1);
+        EXPECT_EQ(grid->GetColWidth(1), row.Numbers ? 90 : width - 1);
+        auto* header = Find<THeaderControl>(Form.get(), row.Header);
+        EXPECT_EQ(header->GetSections()->GetItem(0)->GetText(), "Name");
+        EXPECT_EQ(header->GetSections()->GetItem(1)->GetText(), "Type");
+        EXPECT_EQ(header->GetSections()->GetItem(0)->GetWidth(), grid->GetColWidth(0) + 2);
+    }
+    auto* comments = Find<TStringGrid>(Form.get(), "CommentStringGrid");
+    EXPECT_EQ(comments->GetCell(0, 0), "/* and */");
+    EXPECT_EQ(comments->GetCell(1, 0), "Multi line");
 }
 
 } // namespace
