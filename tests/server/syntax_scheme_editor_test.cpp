@@ -230,6 +230,38 @@ TEST_F(SyntaxEditor, AMalformedSchemeFileStopsBeforeTheEditorAndIsNotWritten)
     }
 }
 
+// The language dialog's "Syntax..." with this editor: Cancel leaves the
+// file's bytes, OK writes the change the editor made.
+TEST_F(SyntaxEditor, TheLanguageDialogSavesOnlyWhatTheEditorConfirms)
+{
+    auto scheme = SampleScheme();
+    const std::string before = Saved(*scheme, "Sample.syn");
+    Write("Languages.ini", "");
+    Manager.Refresh();
+    std::unique_ptr<TLanguageForm> dialog(NewObject<TLanguageForm>(nullptr));
+    dialog->Setup(&Manager, clBlack, clWhite, "");
+    dialog->InitControls();
+    const auto addKeywordThen = [this](const char* Button) {
+        return [this, Button](TCustomForm& F) {
+            Answers.push_front(Typed("while"));
+            dynamic_cast<TSyntaxSchemeEditForm&>(F).AddKeyword();
+            UiDriver::ClickNamed(F, Button);
+        };
+    };
+    Answers = {addKeywordThen("CancelButton")};
+    dialog->EditSyntax();
+    EXPECT_TRUE(Answers.empty());
+    EXPECT_EQ(Read("Sample.syn"), before);
+
+    Answers = {addKeywordThen("OkButton")};
+    dialog->EditSyntax();
+    EXPECT_TRUE(Answers.empty());
+    TSyntaxScheme saved;
+    saved.LoadFromFile(PathOf("Sample.syn"));
+    EXPECT_EQ(saved.GetSyntaxBlocks()->GetItem(0)->GetKeywordSets()->GetItem(0)->Keywords, "begin,end,while");
+    EXPECT_EQ(saved.GetName(), "Sample");
+}
+
 // New styles never take the URL attribute's 12 nor an ID above 255; with
 // none free the error box tells and nothing is added.
 TEST_F(SyntaxEditor, NewFontAttributeSkipsTwelveAndStopsAt255)
@@ -344,8 +376,12 @@ TEST_F(SyntaxEditor, KeywordFilesThroughTheHostsFileDialog)
     EXPECT_EQ(Keywords(), "alpha,Beta,zeta");
 
     Host->CommonDialogs().AnswerFileDialog(PathOf("out.txt"));
+    ClearHostCalls();
     Form->SaveKeywords();
     EXPECT_EQ(Read("out.txt"), "alpha\r\nBeta\r\nzeta\r\n");
+    ASSERT_FALSE(HostCalls().empty());
+    EXPECT_EQ(HostCalls()[0], "RunProcess Client:RunCommonDialog|Dialog=FileOpenSave|Mode=1|Prompt=Save Keyword "
+                              "Text File|DocumentType=All|FileType1=Text File (*.txt)|FileType2=All Files (*.*)");
     Form->SelectKeywordSet(0);
     Host->CommonDialogs().AnswerFileDialog(PathOf("out.txt"));
     Form->LoadKeywords();
