@@ -112,7 +112,7 @@ private:
     static bool KindIsPair(int Page, int Kind);
     int KindOfRow(int Page, int Row) const;
     void AddToken(int Page, int Kind, const std::string& Left, const std::string& Right);
-    bool AskEntry(int Page, std::string& Left, int& Kind, std::string& Right, bool IsNew);
+    bool AskEntry(int Page, std::string& Left, int& Kind, std::string& Right);
     void ListCheckClick(TObject* Sender);
     void ListAddClick(TObject* Sender);
     void ListEditClick(TObject* Sender);

@@ -198,7 +198,7 @@ int TSyntaxSchemeEditForm::KindOfRow(int Page, int Row) const
     return KindFromText(Page, Pages[Page].Grid->GetCell(1, Row));
 }
 
-bool TSyntaxSchemeEditForm::AskEntry(int Page, std::string& Left, int& Kind, std::string& Right, bool IsNew)
+bool TSyntaxSchemeEditForm::AskEntry(int Page, std::string& Left, int& Kind, std::string& Right)
 {
     switch (Page) {
     case 0:
@@ -206,7 +206,7 @@ bool TSyntaxSchemeEditForm::AskEntry(int Page, std::string& Left, int& Kind, std
     case 1:
         return ShowStringDialog(this, Left, Right, Kind);
     default:
-        return ShowNumbersDialog(this, !IsNew || !Block->UsePSNumComposition, Left, Kind, Right);
+        return ShowNumbersDialog(this, !Block->UsePSNumComposition, Left, Kind, Right);
     }
 }
 
@@ -234,7 +234,7 @@ void TSyntaxSchemeEditForm::AddListEntry(int Page)
 {
     std::string left, right;
     int kind = 0;
-    if (AskEntry(Page, left, kind, right, true))
+    if (AskEntry(Page, left, kind, right))
         AddToken(Page, kind, left, right);
 }
 
@@ -249,7 +249,7 @@ void TSyntaxSchemeEditForm::EditListEntry(int Page)
     std::string left = token->LeftDelimiter;
     auto* pair = dynamic_cast<TBlockToken*>(token);
     std::string right = pair && KindIsPair(Page, kind) ? pair->RightDelimiter : std::string();
-    if (!AskEntry(Page, left, kind, right, false))
+    if (!AskEntry(Page, left, kind, right) || !KindList(Page, kind))
         return;
     delete token;
     AddToken(Page, kind, left, right);

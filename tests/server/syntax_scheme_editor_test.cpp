@@ -211,6 +211,46 @@ TEST_F(SyntaxEditor, EditingAMultiLineCommentIntoASingleLineOneMovesIt)
     EXPECT_EQ(block.GetSingleLineCommentDelimiters()->GetItem(0)->FontID, Form->GetPageFontID(0));
 }
 
+TEST_F(SyntaxEditor, AddedStringsTakeThePageStyleAndRemoveSelectsTheNeighbour)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    const auto typed = [](const char* Left, const char* Right, int Kind) {
+        return [=](TCustomForm& F) {
+            auto& form = dynamic_cast<TStringForm&>(F);
+            form.LeftEdit->SetText(Left);
+            form.RightEdit->SetText(Right);
+            form.StringTypeRG->SetItemIndex(Kind);
+            UiDriver::ClickNamed(F, "OkButton");
+        };
+    };
+    Answers = {typed("'", "'", 0), typed("<<", ">>", 1)};
+    Form->AddListEntry(1);
+    Form->AddListEntry(1);
+    auto* grid = Find<TStringGrid>(Form.get(), "StringsStringGrid");
+    ASSERT_EQ(grid->GetRowCount(), 3);
+    EXPECT_EQ(grid->GetCell(0, 1), "' and '");
+    EXPECT_EQ(grid->GetCell(0, 2), "<< and >>");
+    EXPECT_EQ(grid->GetCell(1, 2), "Multi line");
+    EXPECT_EQ(grid->GetRow(), 2) << "the new row selected";
+    const TSyntaxBlock& block = Form->GetBlock();
+    EXPECT_EQ(block.GetMultiLineStringDelimiters()->GetItem(0)->FontID, Form->GetPageFontID(1));
+    EXPECT_EQ(Form->GetPageFontID(1), 2) << "the first single-line string's style";
+
+    Form->RemoveListEntry(1);
+    EXPECT_EQ(grid->GetRowCount(), 2);
+    EXPECT_EQ(grid->GetRow(), 1) << "the last row went: the one before";
+    Form->SelectGridRow(1, 0);
+    Form->RemoveListEntry(1);
+    EXPECT_EQ(grid->GetCell(0, 0), "' and '");
+    EXPECT_EQ(grid->GetRow(), 0);
+    Form->RemoveListEntry(1);
+    EXPECT_EQ(grid->GetCell(0, 0), "");
+    EXPECT_FALSE(grid->GetEnabled());
+    EXPECT_EQ(block.GetSingleLineStringDelimiters()->GetCount() + block.GetMultiLineStringDelimiters()->GetCount(),
+              0);
+}
+
 TEST_F(SyntaxEditor, AMalformedSchemeFileStopsBeforeTheEditorAndIsNotWritten)
 {
     for (const char* bytes : {"garbage", "object X: TSyntaxScheme\n  SyntaxBlocks = <", "object F: TFont\nend\n"}) {
