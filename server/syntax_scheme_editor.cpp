@@ -45,7 +45,10 @@ TAttrItem* TSyntaxSchemeEditForm::NewFontAttribute()
     TFontList* table = Working->GetFontTable();
     const Integer id = table->NewFontID();
     if (id < 0) {
-        ShowErrorMessage(NoFreeStyleMessage);
+        if (Loading)
+            StylesMissing = true;
+        else
+            ShowErrorMessage(NoFreeStyleMessage);
         return nullptr;
     }
     return AddStyle(id);
@@ -112,7 +115,18 @@ void TSyntaxSchemeEditForm::EnsureFontEntries()
         AddStyle(id);
 }
 
+// A full font table is told once, however many styles the load wanted.
 void TSyntaxSchemeEditForm::LoadScheme(const TSyntaxScheme& Scheme)
+{
+    Loading = true;
+    StylesMissing = false;
+    AssignScheme(Scheme);
+    Loading = false;
+    if (StylesMissing)
+        ShowErrorMessage(NoFreeStyleMessage);
+}
+
+void TSyntaxSchemeEditForm::AssignScheme(const TSyntaxScheme& Scheme)
 {
     Working->Assign(const_cast<TSyntaxScheme*>(&Scheme));
     EnsureBlock();

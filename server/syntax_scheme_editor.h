@@ -83,6 +83,7 @@ private:
     };
 
     // Load steps.
+    void AssignScheme(const TSyntaxScheme& Scheme);
     void EnsureBlock();
     void EnsureFontEntries();
     int ChooseFontID(std::initializer_list<const TCollection*> Lists);
@@ -146,6 +147,8 @@ private:
     TSyntaxBlock* Block = nullptr;
     int PageFontIDs[3] = {-1, -1, -1};
     TKeywordSet* CurrentSet = nullptr;
+    bool Loading = false;
+    bool StylesMissing = false;
     TColor FontColor = clWindowText;
     TColor BackColor = clWindow;
 

@@ -339,6 +339,44 @@ TEST_F(SyntaxEditor, NewFontAttributeSkipsTwelveAndStopsAt255)
     }
 }
 
+// A full font table: one message for all the styles the load wanted, and
+// the editor still opens and hands the scheme back.
+TEST_F(SyntaxEditor, AFullFontTableIsToldOnceAndTheEditorStillWorks)
+{
+    auto scheme = SampleScheme();
+    for (int id = 4; id < 256; ++id)
+        scheme->GetFontTable()->Add()->FontID = id;
+    ASSERT_EQ(scheme->GetFontTable()->GetCount(), 256);
+    Answers = {Message(), Click("OkButton")};
+    EXPECT_TRUE(ShowSyntaxSchemeEditor(nullptr, clBlack, clWhite, *scheme));
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], "No free style is left in this scheme.");
+    const TSyntaxBlock* block = scheme->GetSyntaxBlocks()->GetItem(0);
+    EXPECT_EQ(block->GetKeywordSets()->GetItem(0)->Keywords, "begin,end");
+    EXPECT_EQ(block->GetMultiLineCommentDelimiters()->GetItem(0)->LeftDelimiter, "/*");
+}
+
+// The name field shows the scheme's name but is not taken back; a keyword
+// edited only in letter case stays as it was.
+TEST_F(SyntaxEditor, TheNameFieldAndCaseOnlyEditsChangeNothing)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    auto* name = Find<TEdit>(Form.get(), "SyntaxNameEdit");
+    EXPECT_EQ(name->GetText(), "Sample");
+    name->SetText("Other");
+    Find<TListBox>(Form.get(), "KeyWordListBox")->SetItemIndex(0);
+    Answers = {Typed("BEGIN")};
+    Form->EditKeyword();
+    EXPECT_EQ(Keywords(), "begin,end");
+    Answers = {Typed("alpha")};
+    Form->EditKeyword();
+    EXPECT_EQ(Keywords(), "alpha,end");
+    UiDriver::ClickNamed(*Form, "OkButton");
+    EXPECT_EQ(Form->GetWorkingScheme().GetName(), "Sample");
+    EXPECT_EQ(Form->GetBlock().GetKeywordSets()->GetItem(0)->Keywords, "alpha,end");
+}
+
 // Numbers styled by FontID 0 keep it: OK after OK adds no style.
 TEST_F(SyntaxEditor, NumbersStyledByFontIdZeroKeepTheirStyle)
 {
