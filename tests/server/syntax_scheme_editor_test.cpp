@@ -587,6 +587,46 @@ TEST_F(SyntaxEditor, BadKeywordFilesLoadAsWordsOrLeaveTheSet)
     }
 }
 
+// Each switch of the Options page goes into the block at once and enables
+// the controls that depend on it.
+TEST_F(SyntaxEditor, OptionSwitchesStoreAtOnceAndEnableTheirControls)
+{
+    struct Row {
+        const char* Check;
+        bool TSyntaxBlock::*Flag;
+        std::vector<const char*> Dependants;
+    };
+    const Row rows[] = {
+        {"CaseSensitiveCheck", &TSyntaxBlock::CaseSensitive, {}},
+        {"MetaSymbolCheck", &TSyntaxBlock::UseMetaSymbol, {"MetaSymbolEdit", "MetaSymbolWrapCheck"}},
+        {"DirectiveCheck", &TSyntaxBlock::UseLineDirectives,
+         {"DirectivePrefixLabel", "DirectivePrefixEdit", "DirectiveStyleButton"}},
+        {"SymbolCheck", &TSyntaxBlock::UseSymbols, {"SymbolStyleButton"}},
+        {"IdentifierCheck", &TSyntaxBlock::UseIdentifiers, {"IdentifierStyleButton"}},
+    };
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    Form->Show();
+    UiDriver::Pump();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Check);
+        auto* check = Find<TCheckBox>(Form.get(), row.Check);
+        bool on = check->GetChecked();
+        for (int click = 0; click < 2; ++click) {
+            UiDriver::Click(check);
+            on = !on;
+            ASSERT_EQ(check->GetChecked(), on);
+            EXPECT_EQ(Form->GetBlock().*row.Flag, on);
+            for (const char* name : row.Dependants)
+                EXPECT_EQ(Find<TControl>(Form.get(), name)->GetEnabled(), on) << name;
+        }
+    }
+    Find<TEdit>(Form.get(), "DirectivePrefixEdit")->SetText("%");
+    Find<TEdit>(Form.get(), "MetaSymbolEdit")->SetText("");
+    EXPECT_EQ(Form->GetBlock().LineDirectivePrefix, "%");
+    EXPECT_EQ(Form->GetBlock().MetaSymbol, '\0');
+}
+
 // Each page laid out without overlaps, the grids' columns as the list
 // pages size them, and a picture of each page in the build folder.
 TEST_F(SyntaxEditor, PagesAreLaidOutAndTheGridsSized)
