@@ -608,13 +608,14 @@ TEST_F(SyntaxEditor, OptionSwitchesStoreAtOnceAndEnableTheirControls)
     OpenForm(*scheme);
     Form->Show();
     UiDriver::Pump();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.Check);
-        auto* check = Find<TCheckBox>(Form.get(), row.Check);
-        bool on = check->GetChecked();
-        for (int click = 0; click < 2; ++click) {
+    // Two rounds, so each switch goes both ways; one click per control in
+    // a round, so no two clicks make a double click.
+    for (int round = 0; round < 2; ++round) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.Check);
+            auto* check = Find<TCheckBox>(Form.get(), row.Check);
+            const bool on = !check->GetChecked();
             UiDriver::Click(check);
-            on = !on;
             ASSERT_EQ(check->GetChecked(), on);
             EXPECT_EQ(Form->GetBlock().*row.Flag, on);
             for (const char* name : row.Dependants)
