@@ -186,9 +186,11 @@ void TSyntaxSchemeEditForm::SelectGridRow(int Page, int Row)
     TStringGrid* grid = Pages[Page].Grid;
     if (Row < 0 || Row >= grid->GetRowCount())
         return;
-    grid->SetRow(Row);
+    // Judged before the move: the grid scrolls the new row into view
+    // itself, by as little as it can.
     const int visible = grid->VisibleRowCount();
     const int top = grid->GetTopRow();
+    grid->SetRow(Row);
     if (Row < top || Row >= top + visible)
         grid->SetTopRow(Row < visible ? 0 : Row - visible + 1);
 }

@@ -251,6 +251,29 @@ TEST_F(SyntaxEditor, AddedStringsTakeThePageStyleAndRemoveSelectsTheNeighbour)
               0);
 }
 
+// A row below the screenful becomes the last visible one; a row on the
+// first screenful scrolls to the top; a row outside the grid selects nothing.
+TEST_F(SyntaxEditor, SelectingARowScrollsItIntoView)
+{
+    auto scheme = SampleScheme();
+    for (int i = 0; i < 40; ++i)
+        scheme->GetSyntaxBlocks()->GetItem(0)->GetFullLineCommentDelimiters()->Add()->LeftDelimiter =
+            "c" + std::to_string(i);
+    OpenForm(*scheme);
+    auto* grid = Find<TStringGrid>(Form.get(), "CommentStringGrid");
+    ASSERT_EQ(grid->GetRowCount(), 41);
+    const int visible = grid->VisibleRowCount();
+    ASSERT_GT(visible, 2);
+    ASSERT_LT(visible, 30);
+    Form->SelectGridRow(0, 35);
+    EXPECT_EQ(grid->GetRow(), 35);
+    EXPECT_EQ(grid->GetTopRow(), 35 - visible + 1);
+    Form->SelectGridRow(0, 1);
+    EXPECT_EQ(grid->GetTopRow(), 0);
+    Form->SelectGridRow(0, 41);
+    EXPECT_EQ(grid->GetRow(), 1);
+}
+
 TEST_F(SyntaxEditor, AMalformedSchemeFileStopsBeforeTheEditorAndIsNotWritten)
 {
     for (const char* bytes : {"garbage", "object X: TSyntaxScheme\n  SyntaxBlocks = <", "object F: TFont\nend\n"}) {
