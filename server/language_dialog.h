@@ -85,6 +85,7 @@ bool RunLanguageDialog(TTextSource* Source, TColor FontColor, TColor BackColor, 
                        const std::string& Extension);
 
 // The start-up step: the layouts of the language, associations and
-// code-template dialogs, and the language dialog behind its entry point.
+// code-template dialogs, and the language dialog and the syntax editor
+// behind their entry points.
 void InstallLanguageDialogs();
 void RemoveLanguageDialogs();

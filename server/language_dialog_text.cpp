@@ -5,6 +5,7 @@
 #include "server/code_template_editor.h"
 #include "server/dialog_entry_points.h"
 #include "server/language_dialog.h"
+#include "server/syntax_scheme_editor.h"
 
 namespace {
 
@@ -122,12 +123,14 @@ void InstallLanguageDialogs()
     RegisterFormResource(TLanguageForm::StaticClass(), LanguageFormText);
     RegisterAssociationsForm();
     RegisterCodeTemplateEditorForm();
+    InstallSyntaxSchemeEditorForm();
     InstallLanguageDialog(&RunLanguageDialog);
 }
 
 void RemoveLanguageDialogs()
 {
     InstallLanguageDialog(nullptr);
+    RemoveSyntaxSchemeEditorForm();
     UnregisterCodeTemplateEditorForm();
     UnregisterAssociationsForm();
     UnregisterFormResource(TLanguageForm::StaticClass());
