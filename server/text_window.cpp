@@ -27,15 +27,6 @@ namespace {
 constexpr std::size_t kMaxText = 255;
 constexpr Int64 kHostStreamLimit = std::numeric_limits<Integer>::max();
 
-// The wait cursor for the life of the guard, the arrow afterwards, also
-// when the work in between fails.
-struct TWaitCursor {
-    TWaitCursor() { ShowWaitCursor(); }
-    ~TWaitCursor() { ShowArrowCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
-
 // The list enabled again however its filling ends.
 struct TEnableAfter {
     TControl* Control;
@@ -294,7 +285,7 @@ void TTextWindow::FillFoundInstanceList()
 
 void TTextWindow::RefreshFoundInstanceList()
 {
-    const TWaitCursor wait;
+    const TWaitCursorScope wait;
     TListBox* list = Panel->GetFoundInstanceList();
     const std::string selected = Panel->GetSelectedFoundInstance();
     list->SetEnabled(false);

@@ -30,6 +30,7 @@ public:
     TTextView* GetView() const { return View; }
     TTextPanel* GetPanel() const { return Panel; }
     TParameterCommands& GetParameterCommands() const { return *Commands; }
+    const std::string& GetPrintTitle() const { return PrintTitle; }
 
     // Binds the window to FileName: the object name, the language key of
     // its extension, unset bookmarks, not modified.

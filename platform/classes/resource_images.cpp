@@ -9,10 +9,12 @@
 
 namespace {
 
+// Freed with the library: a plug-in unloaded by its host must not leave its
+// images behind.
 std::map<std::string, TPixelArt>& Images()
 {
-    static auto* images = new std::map<std::string, TPixelArt>();
-    return *images;
+    static std::map<std::string, TPixelArt> images;
+    return images;
 }
 
 std::uint32_t PixelOf(const TPixelArt& Art, char Letter)

@@ -82,6 +82,7 @@ void TWinControl::CreateWnd()
     wc.ClassCursor = params.WindowClass.hCursor;
     wc.ClassName = params.WinClassName;
     wc.Text = params.Caption;
+    wc.ControlName = GetName();
     const HWND h = CreateWindowEx(wc);
     if (!h)
         throw EOutOfResources("Error creating window");

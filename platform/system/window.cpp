@@ -73,6 +73,7 @@ HWND CreateWindowEx(const TWindowCreate& Params) noexcept
     w.Id = Params.Id;
     w.ClassName = Params.ClassName;
     w.Text = Params.Text;
+    w.ControlName = Params.ControlName;
     pfsys::LinkWindow(w, child ? Params.WndParent : 0);
     const HWND h = w.Handle;
     SendMessage(h, WM_CREATE, 0, 0);
@@ -229,6 +230,12 @@ std::string GetClassName(HWND h) noexcept
 {
     const Window* w = FindWindowRecord(h);
     return w ? w->ClassName : std::string();
+}
+
+std::string GetWindowControlName(HWND h) noexcept
+{
+    const Window* w = FindWindowRecord(h);
+    return w ? w->ControlName : std::string();
 }
 
 bool ShowWindow(HWND h, int Command) noexcept

@@ -28,6 +28,9 @@ struct TWindowCreate {
     int Id = 0;
     std::string ClassName;
     std::string Text;
+    // The class library's name of the control, so that another module (the
+    // host answering a plug-in's dialog) can find a child by it.
+    std::string ControlName;
 };
 
 // Sends WM_CREATE once the window exists; 0 when the module is not
@@ -61,6 +64,7 @@ PFSYS_API std::intptr_t GetWindowLong(HWND h, int Index) noexcept;
 PFSYS_API std::intptr_t SetWindowLong(HWND h, int Index, std::intptr_t Value) noexcept;
 PFSYS_API DWORD GetClassStyle(HWND h) noexcept;
 PFSYS_API std::string GetClassName(HWND h) noexcept;
+PFSYS_API std::string GetWindowControlName(HWND h) noexcept;
 
 PFSYS_API bool ShowWindow(HWND h, int Command) noexcept;
 // The window and all its parents have WS_VISIBLE.

@@ -41,6 +41,7 @@ struct Window {
     int Id = 0;
     std::string ClassName;
     std::string Text;
+    std::string ControlName;
     TRect Update;                 // bounding rectangle of the update region
     bool UpdateErase = false;
     std::uint32_t InvalidateSerial = 0;
