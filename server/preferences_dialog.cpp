@@ -19,6 +19,7 @@
 #include "server/preference_checks.h"
 #include "server/search_controls.h"
 #include "server/setting_rules.h"
+#include "server/text_view.h"
 
 BEGIN_METHODS(TPreferencesDialog)
     METHOD(TNotifyEvent, DefaultClick),
@@ -225,7 +226,7 @@ void TPreferencesDialog::WrapCheckClick(TObject* Sender)
     UpdateWrapRadios();
 }
 
-bool ExecutePreferencesDialog(TComponent* View, TTextEditorPreferences& Preferences)
+bool ExecutePreferencesDialog(TTextView* View, TTextEditorPreferences& Preferences)
 {
     const std::unique_ptr<TPreferencesDialog> dialog(NewObject<TPreferencesDialog>(View, Preferences));
     dialog->PreferencesToControls();

@@ -15,6 +15,7 @@ class TFont;
 class TLabel;
 class TPaintBox;
 class TTextEditorPreferences;
+class TTextView;
 
 class TPreferencesDialog : public TServerDialog {
     DECLARE_CLASS(TPreferencesDialog, TServerDialog)
@@ -58,7 +59,7 @@ private:
 
 // Shows the dialog on Preferences; on OK the record takes what the dialog
 // shows and the answer is true. The dialog is freed in every case.
-bool ExecutePreferencesDialog(TComponent* View, TTextEditorPreferences& Preferences);
+bool ExecutePreferencesDialog(TTextView* View, TTextEditorPreferences& Preferences);
 
 // The dialog's layout: part of the libraries' start-up and its undoing.
 void RegisterPreferencesForm();

@@ -12,6 +12,7 @@
 #include "server/preference_checks.h"
 #include "server/search_controls.h"
 #include "server/setting_rules.h"
+#include "server/text_view.h"
 
 #include <memory>
 
@@ -150,7 +151,7 @@ void TPrintForm::FormCloseQuery(TObject* Sender, bool& CanClose)
     PrintNow = false;
 }
 
-bool ExecutePrintOptionsDialog(TComponent* View, const std::string& Title, bool HasSelection, bool& PrintNow,
+bool ExecutePrintOptionsDialog(TTextView* View, const std::string& Title, bool HasSelection, bool& PrintNow,
                                bool& PrintSelection, TTextEditorPreferences& Preferences)
 {
     TPrinterIndexKept printer;

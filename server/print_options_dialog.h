@@ -14,6 +14,7 @@ class TCheckBox;
 class TComboBox;
 class TEdit;
 class TTextEditorPreferences;
+class TTextView;
 
 class TPrintForm : public TServerDialog {
     DECLARE_CLASS(TPrintForm, TServerDialog)
@@ -59,7 +60,7 @@ private:
 // take what it shows and the answer is true. Otherwise they stay as they
 // were and the printer current when it opened is current again. The dialog
 // is freed in every case.
-bool ExecutePrintOptionsDialog(TComponent* View, const std::string& Title, bool HasSelection, bool& PrintNow,
+bool ExecutePrintOptionsDialog(TTextView* View, const std::string& Title, bool HasSelection, bool& PrintNow,
                                bool& PrintSelection, TTextEditorPreferences& Preferences);
 
 void RegisterPrintOptionsForm();

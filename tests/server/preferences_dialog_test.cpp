@@ -2,6 +2,7 @@
 // order and messages of OK's checks (the record untouched until OK), the
 // "Default" button, the wrap radios, and the font and colour choices.
 #include "tests/server/error_boxes.h"
+#include "tests/server/program_folder.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "host/library_globals.h"
@@ -17,10 +18,14 @@
 #include "platform/classes/paint_box.h"
 #include "platform/classes/radio_button.h"
 #include "platform/system/focus.h"
+#include "platform/system/folders.h"
 #include "platform/system/window.h"
+#include "server/dialog_entry_points.h"
 #include "server/editor_preferences.h"
+#include "server/option_dialogs_startup.h"
 #include "server/preference_checks.h"
 #include "server/preferences_dialog.h"
+#include "server/text_view.h"
 
 #include <gtest/gtest.h>
 
@@ -67,24 +72,27 @@ class PreferencesDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterPreferencesForm();
+        InstallOptionDialogs();
         SetClient(Client.Get());
+        SetProgramFolder(SourceProgramFolder());
         Owner = std::make_unique<TForm>(nullptr);
         Owner->SetBounds(100, 60, 700, 500);
+        View = NewObject<TTextView>(Owner.get());
         Record.reset(NewObject<TTextEditorPreferences>());
     }
     void TearDown() override
     {
         Owner.reset();
+        SetProgramFolder("");
         SetClient(nullptr);
-        UnregisterPreferencesForm();
+        RemoveOptionDialogs();
     }
 
     // Runs the dialog with Answer answering it while it is modal.
     bool Run(const std::function<void(TCustomForm&)>& Answer)
     {
         UiDriver::TModalAnswer modal([&](TCustomForm& Form) { Answer(Form); });
-        const bool result = ExecutePreferencesDialog(Owner.get(), *Record);
+        const bool result = ShowPreferencesDialog(View, *Record);
         EXPECT_EQ(modal.Calls(), 1);
         return result;
     }
@@ -131,6 +139,7 @@ protected:
     TInterfacePtr<IClient> Client{NewObject<TStandInClient>()};
     TStandInClient* Host = static_cast<TStandInClient*>(Client.Get());
     std::unique_ptr<TForm> Owner;
+    TTextView* View = nullptr;
     std::unique_ptr<TTextEditorPreferences> Record;
 };
 
@@ -154,7 +163,8 @@ TEST_F(PreferencesDialog, ShowsEverySwitchAndFieldOfTheRecordAndStoresThemOnOk)
         EXPECT_EQ(F.GetCaption(), "Preferences");
         EXPECT_EQ(F.GetClientWidth(), 468);
         EXPECT_EQ(F.GetClientHeight(), 421);
-        EXPECT_EQ(F.GetOwner(), Owner.get());
+        EXPECT_EQ(F.GetOwner(), View);
+        EXPECT_TRUE(F.Is<TPreferencesDialog>());
         EXPECT_TRUE(Focused(F, "Default"));
         auto* pages = Find<TPageControl>(&F, "PageControl");
         ASSERT_EQ(pages->GetPageCount(), 2);
@@ -416,4 +426,15 @@ TEST_F(PreferencesDialog, CancelLeavesTheRecordWhateverWasChanged)
         UiDriver::Press("Esc");
     }));
     EXPECT_EQ(Fields(*Record), before);
+}
+
+TEST_F(PreferencesDialog, WithItsStepUndoneTheEntryPointAnswersCancelledAgain)
+{
+    RemoveOptionDialogs();
+    Record->BlockIndent = 4;
+    UiDriver::TModalAnswer modal([](TCustomForm& Form) { UiDriver::ClickNamed(Form, "OK"); });
+    EXPECT_FALSE(ShowPreferencesDialog(View, *Record));
+    EXPECT_EQ(modal.Calls(), 0);
+    EXPECT_EQ(Record->BlockIndent, 4);
+    InstallOptionDialogs();
 }
