@@ -22,6 +22,8 @@
 #include <vector>
 
 class TPopupHint;
+class TDCPopupListBox;
+class TStringList;
 class TMemoPostionStore;
 class TStrings;
 class TStringItem;
@@ -66,6 +68,7 @@ using TVerticalScrollEvent =
 using TCollapseStateChangingEvent =
     TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed, bool& Handled)>;
 using TCollapseStateChangedEvent = TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed)>;
+using TTemplateInsertEvent = TEvent<void(TObject* Sender, TStrings* Strings)>;
 
 class TCustomDCMemo : public TDCCustomControl {
     DECLARE_CLASS(TCustomDCMemo, TDCCustomControl)
@@ -211,6 +214,12 @@ public:
     virtual bool IsCodeParameterKey(Word Key, TShiftState Shift);
     virtual bool IsHintChar(char& Ch);
     virtual void ExpandCodeTemplate();
+    // Inserts the template of template-list entry Index at the caret; an
+    // index outside the list or its templates only drops the selection.
+    void InsertTemplate(Integer Index);
+    // An open pick list is closed without accepting and freed.
+    void ClosePopupList();
+    TDCPopupListBox* GetPopupList() const { return PopupList.get(); }
     void CancelHintTimer();
     void StartHintTimer();
     // A source command run on the source in use when the key is pressed.
@@ -430,6 +439,7 @@ public:
     TCollapseStateChangingEvent OnCollapseStateChanging;
     TCollapseStateChangedEvent OnCollapseStateChanged;
     TCreateDialogEvent OnCreateDialog;
+    TTemplateInsertEvent OnTemplateInsert;
     // Unpublished: fired after CM_MOUSELEAVE.
     TNotifyEvent MouseLeaveHook;
 
@@ -442,6 +452,7 @@ protected:
     void CreateWnd() override;
 
 private:
+    void TemplateChosen(TObject* Sender, Integer Index);
     void WMGetTextLength(TMessage& Message);
     void EMGetLine(TMessage& Message);
     void EMLineIndex(TMessage& Message);
@@ -529,6 +540,9 @@ private:
     std::unique_ptr<TMemoPostionStore> PositionStore;
     std::unique_ptr<TPopupHint> Hint;
     Integer HintDelay = 500;
+    // The templates offered by the last expansion, and the open pick list.
+    std::unique_ptr<TStringList> TemplateList;
+    std::unique_ptr<TDCPopupListBox> PopupList;
     std::string Version;
     Integer GutterLineIndent = 0;
     bool UseMonoFont = true;

@@ -62,8 +62,6 @@ void TCustomDCMemo::StartHintTimer()
         SetTimer(GetHandle(), HintTimerId, static_cast<UINT>(HintDelay));
 }
 
-void TCustomDCMemo::ExpandCodeTemplate() {}
-
 bool TCustomDCMemo::ProcessChar(char Ch)
 {
     const auto code = static_cast<unsigned char>(Ch);

@@ -13,10 +13,8 @@ void TCustomDCMemo::DoDrawGutter() {}
 void TCustomDCMemo::DoGetStyleAttributes() {}
 TCustomForm* TCustomDCMemo::CreatePrintDialog() { return nullptr; }
 TCustomForm* TCustomDCMemo::CreatePrintProgress() { return nullptr; }
-void TCustomDCMemo::DoTemplateInsert(TStrings*) {}
 void TCustomDCMemo::DoHintInsert(std::string&) {}
 void TCustomDCMemo::DoHintPopup(TStrings*, bool&) {}
-void TCustomDCMemo::SelectTemplateWord() {}
 
 void TCustomDCMemo::DoMemoScroll(TScrollStyle ScrollStyle, Integer Delta)
 {
