@@ -17,9 +17,9 @@
 #include "server/color_dialog.h"
 #include "server/editor_preferences.h"
 #include "server/preference_checks.h"
-#include "server/search_controls.h"
 #include "server/setting_rules.h"
 #include "server/text_view.h"
+#include "textsource/search_controls.h"
 
 BEGIN_METHODS(TPreferencesDialog)
     METHOD(TNotifyEvent, DefaultClick),

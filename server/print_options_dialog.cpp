@@ -10,9 +10,9 @@
 #include "platform/classes/window_guards.h"
 #include "server/editor_preferences.h"
 #include "server/preference_checks.h"
-#include "server/search_controls.h"
 #include "server/setting_rules.h"
 #include "server/text_view.h"
+#include "textsource/search_controls.h"
 
 #include <memory>
 
