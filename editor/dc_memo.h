@@ -22,6 +22,8 @@
 #include <vector>
 
 class TPopupHint;
+class TDCPopupListBox;
+class TStringList;
 class TMemoPostionStore;
 class TStrings;
 class TStringItem;
@@ -66,6 +68,15 @@ using TVerticalScrollEvent =
 using TCollapseStateChangingEvent =
     TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed, bool& Handled)>;
 using TCollapseStateChangedEvent = TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed)>;
+using TTemplateInsertEvent = TEvent<void(TObject* Sender, TStrings* Strings)>;
+// 1 asks for the pick list, any other value for the parameter hint.
+using TPopupType = Integer;
+using THintPopupEvent =
+    TEvent<void(TObject* Sender, TStrings* Strings, bool& AllowPopup, TPopupType& PopupType)>;
+using THintInsertEvent = TEvent<void(TObject* Sender, std::string& S)>;
+using TFindStringInPopupEvent =
+    TEvent<void(TObject* Sender, TStrings* Strings, const std::string& S, Integer& Index, bool& Handled)>;
+using TGetHintPosEvent = TEvent<void(TObject* Sender, TPoint& HintPos)>;
 
 class TCustomDCMemo : public TDCCustomControl {
     DECLARE_CLASS(TCustomDCMemo, TDCCustomControl)
@@ -104,7 +115,7 @@ public:
     virtual void DoCollapseStateChanged(Integer LinePos, bool ACollapsed);
     virtual void DoFindStringInPopup(TStrings* Strings, const std::string& S, Integer& Index, bool& Handled);
     virtual void DoVerticalScroll(Integer ScrollCode);
-    virtual void InsertPopupText();
+    virtual void InsertPopupText(std::string S);
     virtual bool IsHintKey();
     virtual void AutoHintPopup();
     virtual void ApplyGlobalOptions();
@@ -211,6 +222,24 @@ public:
     virtual bool IsCodeParameterKey(Word Key, TShiftState Shift);
     virtual bool IsHintChar(char& Ch);
     virtual void ExpandCodeTemplate();
+    // Inserts the template of template-list entry Index at the caret; an
+    // index outside the list or its templates only drops the selection.
+    void InsertTemplate(Integer Index);
+    // An open pick list is closed without accepting and freed.
+    void ClosePopupList();
+    TDCPopupListBox* GetPopupList() const { return PopupList.get(); }
+    // --- Code insight (memo_code_insight.cpp) --------------------------------
+    // Asks OnHintPopup for completions when the caret is still where the
+    // typing paused; shows them as a pick list or a parameter hint.
+    void ShowHintPopup(bool AutoHide);
+    // The completions in a pick list under the completion start.
+    void ShowPopupList(TStrings* Strings);
+    // Selects the completion the text typed since the start begins.
+    void FilterPopupList();
+    // The caret (column, line), or where OnGetHintPos puts it.
+    virtual TPoint GetHintPos();
+    bool IsStopChar(char Ch) const;
+    TTextPos GetCompletionStart() const { return CompletionStart; }
     void CancelHintTimer();
     void StartHintTimer();
     // A source command run on the source in use when the key is pressed.
@@ -430,6 +459,11 @@ public:
     TCollapseStateChangingEvent OnCollapseStateChanging;
     TCollapseStateChangedEvent OnCollapseStateChanged;
     TCreateDialogEvent OnCreateDialog;
+    TTemplateInsertEvent OnTemplateInsert;
+    THintPopupEvent OnHintPopup;
+    THintInsertEvent OnHintInsert;
+    TFindStringInPopupEvent OnFindStringInPopup;
+    TGetHintPosEvent OnGetHintPos;
     // Unpublished: fired after CM_MOUSELEAVE.
     TNotifyEvent MouseLeaveHook;
 
@@ -442,6 +476,11 @@ protected:
     void CreateWnd() override;
 
 private:
+    void TemplateChosen(TObject* Sender, Integer Index);
+    void CompletionChosen(TObject* Sender, Integer Index);
+    void PopupListKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void PopupListKeyPress(TObject* Sender, char& Key);
+    bool PopupListVisible() const;
     void WMGetTextLength(TMessage& Message);
     void EMGetLine(TMessage& Message);
     void EMLineIndex(TMessage& Message);
@@ -529,6 +568,12 @@ private:
     std::unique_ptr<TMemoPostionStore> PositionStore;
     std::unique_ptr<TPopupHint> Hint;
     Integer HintDelay = 500;
+    // The templates offered by the last expansion, and the open pick list.
+    std::unique_ptr<TStringList> TemplateList;
+    std::unique_ptr<TDCPopupListBox> PopupList;
+    std::unique_ptr<TStringList> CompletionStrings;
+    TPopupType PopupType = 0;
+    TTextPos CompletionStart;
     std::string Version;
     Integer GutterLineIndent = 0;
     bool UseMonoFont = true;

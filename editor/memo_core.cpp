@@ -4,7 +4,9 @@
 #include "editor/memo_env_listeners.h"
 #include "editor/memo_position_store.h"
 #include "editor/popup_hint.h"
+#include "foundation/dc_popup_list_box.h"
 #include "foundation/dialog_helpers.h"
+#include "platform/classes/string_list.h"
 #include "platform/classes/strings.h"
 #include "textsource/source_strings.h"
 #include "platform/system/metrics.h"
@@ -89,6 +91,8 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
 
 TCustomDCMemo::~TCustomDCMemo()
 {
+    // An open pick list takes its hooks away before the editor goes.
+    PopupList.reset();
     RemoveMemoEnvListener(this);
     DetachSource(GetTextSource());
     // Cut the free-notice links now: the sources would otherwise report to

@@ -2,6 +2,7 @@
 // characters and the code-insight timer.
 #include "editor/dc_memo.h"
 
+#include "editor/popup_hint.h"
 #include "platform/system/timer.h"
 #include "textsource/text_source.h"
 
@@ -32,6 +33,7 @@ void TCustomDCMemo::KeyDown(Word& Key, TShiftState Shift)
     SwallowChar = false;
     if (IsCodeParameterKey(Key, Shift)) {
         Key = 0;
+        StartHintTimer();
         return;
     }
     inherited::KeyDown(Key, Shift);
@@ -46,23 +48,27 @@ void TCustomDCMemo::KeyPress(char& Key)
     }
     const char ch = Key;
     inherited::KeyPress(Key);
-    if (ch != 0)
-        CancelHintTimer();
+    if (ch == 0)
+        return;
+    CancelHintTimer();
+    if (OnHintPopup.Assigned() && !PopupListVisible() && static_cast<unsigned char>(ch) > 31)
+        StartHintTimer();
 }
 
 void TCustomDCMemo::CancelHintTimer()
 {
     if (HandleAllocated())
         KillTimer(GetHandle(), HintTimerId);
+    if (Hint && Hint->GetAutoHide())
+        Hint->HideHintWindow();
 }
 
 void TCustomDCMemo::StartHintTimer()
 {
+    CompletionStart = GetTextSource()->GetCursor();
     if (HandleAllocated())
         SetTimer(GetHandle(), HintTimerId, static_cast<UINT>(HintDelay));
 }
-
-void TCustomDCMemo::ExpandCodeTemplate() {}
 
 bool TCustomDCMemo::ProcessChar(char Ch)
 {

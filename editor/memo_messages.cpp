@@ -20,6 +20,14 @@ bool TCustomDCMemo::AllowMessage(TMessage& Message)
 void TCustomDCMemo::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
+    case WM_TIMER:
+        if (Message.WParam != 2) {
+            inherited::Dispatch(Message);
+            return;
+        }
+        CancelHintTimer();
+        AutoHintPopup();
+        return;
     case CM_ENTER:
     case WM_LBUTTONDBLCLK:
         if (AllowMessage(Message))

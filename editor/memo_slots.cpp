@@ -7,16 +7,11 @@
 
 #include "editor/memo_env_listeners.h"
 
-void TCustomDCMemo::PopupItemSelected(Integer) {}
 
 void TCustomDCMemo::DoDrawGutter() {}
 void TCustomDCMemo::DoGetStyleAttributes() {}
 TCustomForm* TCustomDCMemo::CreatePrintDialog() { return nullptr; }
 TCustomForm* TCustomDCMemo::CreatePrintProgress() { return nullptr; }
-void TCustomDCMemo::DoTemplateInsert(TStrings*) {}
-void TCustomDCMemo::DoHintInsert(std::string&) {}
-void TCustomDCMemo::DoHintPopup(TStrings*, bool&) {}
-void TCustomDCMemo::SelectTemplateWord() {}
 
 void TCustomDCMemo::DoMemoScroll(TScrollStyle ScrollStyle, Integer Delta)
 {
@@ -55,11 +50,8 @@ void TCustomDCMemo::DoCollapseStateChanged(Integer LinePos, bool ACollapsed)
     OnCollapseStateChanged(this, LinePos, ACollapsed);
 }
 
-void TCustomDCMemo::DoFindStringInPopup(TStrings*, const std::string&, Integer&, bool&) {}
 void TCustomDCMemo::DoVerticalScroll(Integer) {}
-void TCustomDCMemo::InsertPopupText() {}
 bool TCustomDCMemo::IsHintKey() { return false; }
-void TCustomDCMemo::AutoHintPopup() {}
 void TCustomDCMemo::CopyToClipboard() { GetTextSource()->CopyToClipboard(); }
 void TCustomDCMemo::CutToClipboard() { GetTextSource()->CutToClipboard(); }
 void TCustomDCMemo::PasteFromClipboard() { GetTextSource()->PasteFromClipboard(); }

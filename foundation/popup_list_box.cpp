@@ -23,7 +23,7 @@ TPoint MessagePoint(const TMessage& Message)
 
 } // namespace
 
-TPopupListBox::TPopupListBox(TComponent* AOwner) : TListBox(AOwner)
+TPopupListBox::TPopupListBox(TComponent* AOwner) : TDCListBox(AOwner)
 {
     SetVisible(false);
     SetTabStop(false);

@@ -4,10 +4,10 @@
 // unnamed instances of it, so it is registered for streaming at start-up.
 #pragma once
 
-#include "platform/classes/list_box.h"
+#include "foundation/dc_list_box.h"
 
-class TPopupListBox : public TListBox {
-    DECLARE_CLASS(TPopupListBox, TListBox)
+class TPopupListBox : public TDCListBox {
+    DECLARE_CLASS(TPopupListBox, TDCListBox)
 public:
     // Invisible and out of the tab order until a descendant shows it.
     explicit TPopupListBox(TComponent* AOwner);

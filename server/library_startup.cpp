@@ -16,6 +16,7 @@
 #include "server/data_module1.h"
 #include "server/editor_preferences.h"
 #include "server/input_forms.h"
+#include "server/option_dialogs_startup.h"
 #include "server/search_forms.h"
 #include "textsource/memo_source.h"
 #include "textsource/search_dialogs.h"
@@ -68,6 +69,7 @@ constexpr TLibraryStep Steps[] = {
     {"editor", &InitEditorUnit, &DoneEditorUnit},
     {"search dialogs", &InstallSearchDialogs, &RemoveSearchDialogs},
     {"input forms", &RegisterInputForms, &UnregisterInputForms},
+    {"preferences and print options dialogs", &InstallOptionDialogs, &RemoveOptionDialogs},
     {"file-system binding", &BindVFSExports, &UnbindVFSExports},
     {"editor preferences", &MakeGlobalEditorPreferences, &FreeGlobalEditorPreferences},
     {"data module", &CreateDataModule1, &FreeDataModule1},

@@ -2,14 +2,9 @@
 
 #include "host/text_conversions.h"
 #include "platform/classes/text_case.h"
+#include "server/setting_rules.h"
 
 #include <cmath>
-
-namespace {
-
-constexpr std::size_t MaxTextLength = 255;
-
-} // namespace
 
 std::string TSettingsFile::Value(const std::string& Section, const std::string& Key)
 {
@@ -27,7 +22,7 @@ std::string TSettingsFile::ReadSettingText(const std::string& Section, const std
     std::string text = Value(Section, Key);
     if (text.empty())
         return Default;
-    if (text.size() > MaxTextLength) {
+    if (text.size() > MaxSettingTextLength) {
         Refuse(Key);
         return Default;
     }

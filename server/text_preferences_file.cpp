@@ -8,10 +8,9 @@
 #include "platform/classes/font.h"
 #include "platform/classes/format.h"
 #include "platform/system/files.h"
+#include "server/setting_rules.h"
 #include "server/settings_file.h"
-#include "textsource/tab_stops.h"
 
-#include <cmath>
 #include <limits>
 #include <map>
 #include <variant>
@@ -25,29 +24,6 @@ constexpr const char* CurrentSection = "Text Preferences";
 constexpr const char* OldSection = "TextEditorPreferences";
 
 std::string SettingsFileName;
-
-bool IsTabRack(const std::string& Text)
-{
-    try {
-        TTabStops().Assign(ParseTabRack(Text));
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
-}
-
-// The margin column times the widest character cell there could be.
-bool MarginFitsInPixels(Integer Column)
-{
-    constexpr Integer WidestCell = 256;
-    return Column >= 0 && Column <= std::numeric_limits<Integer>::max() / WidestCell;
-}
-
-// The text view turns inches into pixels of the screen, rounded.
-bool IndentFitsInPixels(double Inches)
-{
-    return std::nearbyint(Inches * TFont::PixelsPerInch) <= double(std::numeric_limits<Integer>::max());
-}
 
 // The font's height in pixels, the negated size at the screen's resolution,
 // must fit 32 bits.
@@ -119,7 +95,7 @@ const std::vector<TSettingKey>& CurrentKeys()
         {"PrintInColour", TBoolKey{&V::PrintInColour}},
         {"ShowPrintProgress", TBoolKey{&V::ShowPrintProgress}},
         {"WrapLinesForPrinting", TBoolKey{&V::WrapLinesForPrinting}},
-        {"PrintIndent", TRealKey{&V::PrintIndent, &IndentFitsInPixels}},
+        {"PrintIndent", TRealKey{&V::PrintIndent, &IsPrintIndent}},
     };
     return keys;
 }

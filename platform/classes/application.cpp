@@ -28,18 +28,21 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
 TApplication::~TApplication()
 {
     Destroying();
-    if (Handle)
-        DestroyWindow(Handle);
+    if (OwnHandle)
+        DestroyWindow(OwnHandle);
 }
 
 HWND TApplication::GetHandle()
 {
     if (!Handle) {
-        TWindowCreate wc;
-        wc.Module = ClassModule();
-        wc.ClassName = "TApplication";
-        wc.Text = Title;
-        Handle = CreateWindowEx(wc);
+        if (!OwnHandle) {
+            TWindowCreate wc;
+            wc.Module = ClassModule();
+            wc.ClassName = "TApplication";
+            wc.Text = Title;
+            OwnHandle = CreateWindowEx(wc);
+        }
+        Handle = OwnHandle;
     }
     return Handle;
 }

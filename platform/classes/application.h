@@ -25,8 +25,12 @@ public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
 
-    // The hidden window that owns the library's forms and the clipboard.
+    // The window that owns the library's forms and the clipboard: the hidden
+    // one, unless another window stands in for it for a while.
     HWND GetHandle();
+    // A dialog stands in while a common dialog of its own runs, so that the
+    // common dialog belongs to it; the hidden window is kept for later.
+    void SetHandle(HWND Value) { Handle = Value; }
     // Nil in a plug-in.
     TCustomForm* GetMainForm() const { return nullptr; }
     const std::string& GetTitle() const { return Title; }
@@ -80,6 +84,7 @@ private:
     void TrackMouseControl();
 
     HWND Handle = 0;
+    HWND OwnHandle = 0;
     std::string Title;
     std::string HelpFile;
     TColor HintColor = clInfoBk;

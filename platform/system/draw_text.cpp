@@ -74,8 +74,18 @@ public:
     {
         if (Width(L.Text) <= MaxWidth)
             return;
-        while (!L.Text.empty() && Width(L.Text + "...") > MaxWidth)
-            L.Text.pop_back();
+        // The longest prefix that fits with the dots: widths grow with the
+        // prefix, so a binary search keeps a long text from costing its
+        // length squared.
+        std::size_t fits = 0, over = L.Text.size();
+        while (over - fits > 1) {
+            const std::size_t mid = fits + (over - fits) / 2;
+            if (Width(L.Text.substr(0, mid) + "...") > MaxWidth)
+                over = mid;
+            else
+                fits = mid;
+        }
+        L.Text.resize(fits);
         L.Text += "...";
         if (L.Underline >= static_cast<int>(L.Text.size()) - 3)
             L.Underline = -1;

@@ -1,0 +1,137 @@
+// Code templates: Ctrl+J takes the word at the caret as a template name and
+// inserts that template, or offers the matching ones in a pick list; "|" in
+// a template marks where the caret goes.
+#include "editor/dc_memo.h"
+
+#include "foundation/dc_popup_list_box.h"
+#include "platform/classes/string_list.h"
+#include "platform/classes/text_utils.h"
+#include "textsource/code_templates.h"
+#include "textsource/text_source.h"
+
+namespace {
+
+constexpr Integer SelectWordCode = 2;
+constexpr Integer InsertTemplateCode = 51;
+
+// The selection's text when it lies on one line, else empty.
+std::string OneLineSelection(const TCustomMemoSource& Source)
+{
+    const TTextPos from = Source.GetTopLeft(), to = Source.GetBottomRight();
+    if (!Source.HasSelection() || from.Line != to.Line || from.Line >= Source.GetLineCount())
+        return std::string();
+    const std::string_view line = Source.GetLineText(from.Line);
+    const auto first = static_cast<std::size_t>(Source.DisplayPosToCharPos(line, from.Column).Value);
+    const auto last = static_cast<std::size_t>(Source.DisplayPosToCharPos(line, to.Column).Value);
+    if (first >= line.size() || last <= first)
+        return std::string();
+    return std::string(line.substr(first, last - first));
+}
+
+} // namespace
+
+void TCustomDCMemo::ExpandCodeTemplate()
+{
+    TCustomMemoSource* source = GetTextSource();
+    if (source->GetTemplatesType() == "None")
+        return;
+    ClosePopupList();
+    const TPoint at = TextToClient(source->GetCursor());
+    SelectTemplateWord();
+    const std::string key = Trim(OneLineSelection(*source));
+    if (!TemplateList)
+        TemplateList = std::make_unique<TStringList>();
+    TemplateList->Clear();
+    const Integer found = source->GetCodeTemplates()->GetTemplateList(TemplateList.get(), key);
+    if (found != -1) {
+        InsertTemplate(found);
+        return;
+    }
+    PopupList.reset(ShowPopupListBox(this, TemplateList.get(), at.X, -1, 0,
+                                     TPopupListCallback::Bind<&TCustomDCMemo::TemplateChosen>(this),
+                                     TemplateFont.get(), {0, 1}, at.Y + GetLineHeight()));
+}
+
+void TCustomDCMemo::TemplateChosen(TObject*, Integer Index)
+{
+    InsertTemplate(Index);
+}
+
+void TCustomDCMemo::ClosePopupList()
+{
+    if (PopupList && PopupList->IsOpen())
+        PopupList->CloseUp(false);
+    PopupList.reset();
+}
+
+// A caret inside a word, or after a delimiter that follows text on the
+// line, names no template.
+void TCustomDCMemo::SelectTemplateWord()
+{
+    TCustomMemoSource* source = GetTextSource();
+    source->SetSelectionType(stNone);
+    if (source->GetOptions().Contains(soPersistentBlocks)) {
+        source->SelectWord();
+        return;
+    }
+    const TTextPos caret = source->GetCursor();
+    const std::string_view line =
+        caret.Line < source->GetLineCount() ? source->GetLineText(caret.Line) : std::string_view();
+    const auto at = static_cast<Integer>(source->DisplayPosToCharPos(line, caret.Column).Value);
+    const auto size = static_cast<Integer>(line.size());
+    // 1-based positions for the delimiter set; outside the line delimits.
+    const auto delimiter = [&](Integer Pos) { return source->IsDelimiter(line, Pos); };
+    if (at > 0 && at < size && !delimiter(at + 1) && !delimiter(at))
+        return;
+    const Integer before = std::min(at, size);
+    if (before > 0 && delimiter(before))
+        for (Integer p = 1; p < before; ++p)
+            if (!delimiter(p))
+                return;
+    TMemoUpdate update(*source, SelectWordCode);
+    source->SelectWord();
+    source->SetCursorPos(caret);
+    update.Close();
+}
+
+void TCustomDCMemo::DoTemplateInsert(TStrings* Strings)
+{
+    OnTemplateInsert(this, Strings);
+}
+
+void TCustomDCMemo::InsertTemplate(Integer Index)
+{
+    TCustomMemoSource* source = GetTextSource();
+    const Integer chosen =
+        TemplateList && Index >= 0 && Index < TemplateList->GetCount() ? TemplateIndexOf(TemplateList.get(), Index) : -1;
+    TMemoCodeTemplates* templates = source->GetCodeTemplates();
+    if (chosen < 0 || chosen >= templates->GetCount()) {
+        source->SetSelectionType(stNone);
+        return;
+    }
+    TMemoUpdate update(*source, InsertTemplateCode);
+    source->DeleteSelection();
+    TStringList lines;
+    lines.Assign(templates->GetItem(chosen)->GetCode());
+    DoTemplateInsert(&lines);
+    const TTextPos base = source->GetCursor();
+    const std::string indent(static_cast<std::size_t>(base.Column.Value), ' ');
+    for (Integer i = 1; i < lines.GetCount(); ++i)
+        lines.Put(i, indent + lines.Get(i));
+    TTextPos target = base;
+    for (Integer i = 0; i < lines.GetCount(); ++i) {
+        std::string text = lines.Get(i);
+        const std::size_t bar = text.find('|');
+        if (bar == std::string::npos)
+            continue;
+        text.erase(bar, 1);
+        lines.Put(i, text);
+        const Integer column = static_cast<Integer>(bar) + (i == 0 ? base.Column.Value : 0);
+        target = TTextPos{TDisplayColumn(column), base.Line + i};
+        break;
+    }
+    source->InsertBlock(&lines, false);
+    source->SetSelectionType(stNone);
+    source->SetCursorPos(target);
+    update.Close();
+}

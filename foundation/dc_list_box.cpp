@@ -1,0 +1,130 @@
+#include "foundation/dc_list_box.h"
+
+#include "foundation/bold_text.h"
+#include "platform/classes/control_messages.h"
+#include "platform/classes/font.h"
+
+#include <algorithm>
+
+TDCListBox::TDCListBox(TComponent* AOwner)
+    : TListBox(AOwner), Columns(std::make_unique<TDCListBoxColumns>()), BoldFont(std::make_unique<TFont>()),
+      RowFont(std::make_unique<TFont>()), RowBoldFont(std::make_unique<TFont>())
+{
+    RenewBoldFont();
+}
+
+TDCListBox::~TDCListBox() = default;
+
+void TDCListBox::SetCustomDraw(bool Value)
+{
+    CustomDraw = Value;
+    SetStyle(Value ? lbOwnerDrawFixed : lbStandard);
+}
+
+int TDCListBox::GetColumnWidth(int Index) const
+{
+    if (Index < Columns->GetCount() && Columns->GetItem(Index)->GetColumnSize() != 0)
+        return Columns->GetItem(Index)->GetColumnSize();
+    return Index < static_cast<int>(AutoWidths.size()) ? AutoWidths[static_cast<std::size_t>(Index)] : 0;
+}
+
+TLeftRightAlign TDCListBox::GetColumnAlignment(int Index) const
+{
+    return Index < Columns->GetCount() ? Columns->GetItem(Index)->GetAlignment() : lrLeftJustify;
+}
+
+void TDCListBox::RenewBoldFont()
+{
+    BoldFont->Assign(GetFont());
+    BoldFont->SetStyle(GetFont()->GetStyle() + TFontStyles{fsBold});
+}
+
+int TDCListBox::PrepareMeasuring()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(GetFont());
+    return TextExtent(canvas, " ").cx;
+}
+
+void TDCListBox::MeasureItem(const std::string& Text, int Blank)
+{
+    TCanvas* canvas = GetCanvas();
+    std::size_t pos = 0;
+    std::string part;
+    for (std::size_t column = 0; pos < Text.size() || column == 0; ++column) {
+        NextColumnText(Text, pos, part);
+        const int width = MeasureBoldText(canvas, GetFont(), BoldFont.get(), part).cx + Blank;
+        if (column >= AutoWidths.size())
+            AutoWidths.resize(column + 1, 0);
+        AutoWidths[column] = std::max(AutoWidths[column], width);
+    }
+}
+
+// Widths never shrink, so a pass over every item equals measuring each
+// item once as it comes; the full pass is needed only after redraw was off
+// or the font changed.
+void TDCListBox::UpdateColumnWidths()
+{
+    if (!Measuring())
+        return;
+    const int blank = PrepareMeasuring();
+    for (int i = 0; i < GetCount(); ++i)
+        MeasureItem(GetItems()->Get(i), blank);
+}
+
+void TDCListBox::CreateWnd()
+{
+    inherited::CreateWnd();
+    UpdateColumnWidths();
+}
+
+void TDCListBox::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+        inherited::Dispatch(Message);
+        if (Measuring() && Message.Result >= 0 && Message.Result < GetCount())
+            MeasureItem(GetItems()->Get(static_cast<int>(Message.Result)), PrepareMeasuring());
+        return;
+    case WM_SETREDRAW:
+        RedrawOff += Message.WParam ? -1 : 1;
+        inherited::Dispatch(Message);
+        if (Message.WParam)
+            UpdateColumnWidths();
+        return;
+    case CM_FONTCHANGED:
+        RenewBoldFont();
+        inherited::Dispatch(Message);
+        UpdateColumnWidths();
+        return;
+    default: inherited::Dispatch(Message);
+    }
+}
+
+void TDCListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->FillRect(Rect);
+    if (Index < 0 || Index >= GetCount())
+        return;
+    RowFont->Assign(GetFont());
+    RowFont->SetColor(canvas->GetFont()->GetColor());
+    RowBoldFont->Assign(BoldFont.get());
+    RowBoldFont->SetColor(RowFont->GetColor());
+    const std::string& text = GetItems()->Get(Index);
+    int left = Rect.Left + 2;
+    std::size_t pos = 0;
+    std::string part, clean;
+    for (int column = 0; pos < text.size() || column == 0; ++column) {
+        NextColumnText(text, pos, part);
+        int start = 0, len = 0;
+        ParseBoldMarkers(part, start, len, clean);
+        const int width = GetColumnWidth(column);
+        const TLeftRightAlign align = GetColumnAlignment(column);
+        const TRect cell{left, Rect.Top, left + width - (align == lrRightJustify ? 1 : 0), Rect.Bottom};
+        DrawBoldText(canvas, RowFont.get(), RowBoldFont.get(), align == lrRightJustify ? 1 : 0, len, start, clean,
+                     cell);
+        left += width;
+    }
+}
