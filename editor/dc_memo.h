@@ -95,7 +95,9 @@ public:
     virtual TMemoSource* CreateMemoSource();
     virtual void SetUseGlobalOptions(bool Value);
     virtual void DoDrawGutter();
-    virtual void DoGetStyleAttributes();
+    // Lets a derived control change what a style resolved to: its font
+    // (BackColor nil) or its back colour (Font nil).
+    virtual void DoGetStyleAttributes(Integer Style, TFont** Font, TColor* BackColor);
     virtual TCustomForm* CreatePrintDialog();
     virtual TCustomForm* CreatePrintProgress();
     virtual void DoTemplateInsert(TStrings* Strings);
