@@ -310,3 +310,32 @@ TEST_F(WrapFixture, BadInputWrapsWithoutHangingOrDividingByZero)
     EXPECT_GE(memo->GetLastRow(), 0);
     EXPECT_EQ(memo->ClientXToColumn(0, 1, true, 0), 0);
 }
+
+TEST_F(WrapFixture, MonospaceVerticalMovesGoByDisplayRows)
+{
+    ShowColumns(9);
+    memo->GetLines()->SetText("aaaa bbbb cccc dddd eeee\r\nxy\r\nlast");
+    memo->SetWordWrap(true);
+    form->SetBounds(0, 0, 200, 340);
+    form->Show();
+    memo->SetFocus();
+    UiDriver::Pump();
+    TCustomMemoSource* source = memo->GetTextSource();
+    ASSERT_EQ(source->GetActiveMemo(), memo);
+    struct Step {
+        bool Down;
+        TTextPos After;
+    };
+    source->SetCursorPos(At(3, 0));
+    // Down through the rows of the wrapped line, then on by lines, and back
+    // up into the wrapped line's last row, the x kept all the way.
+    const Step steps[] = {{true, At(13, 0)}, {true, At(23, 0)}, {true, At(3, 1)}, {true, At(3, 2)},
+                          {false, At(3, 1)}, {false, At(23, 0)}, {false, At(13, 0)}};
+    for (const Step& s : steps) {
+        if (s.Down)
+            source->CursorDown();
+        else
+            source->CursorUp();
+        EXPECT_EQ(source->GetCursor(), s.After) << s.After.Column.Value << "," << s.After.Line;
+    }
+}
