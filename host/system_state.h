@@ -16,6 +16,16 @@ bool IsAltKeyDown();
 void ShowWaitCursor();
 void ShowArrowCursor();
 
+// The wait cursor for the life of the guard and the arrow afterwards, also
+// when the work in between fails.
+class TWaitCursorScope {
+public:
+    TWaitCursorScope() { ShowWaitCursor(); }
+    ~TWaitCursorScope() { ShowArrowCursor(); }
+    TWaitCursorScope(const TWaitCursorScope&) = delete;
+    TWaitCursorScope& operator=(const TWaitCursorScope&) = delete;
+};
+
 // In the system's short date and long time formats.
 std::string CurrentDateText();
 std::string CurrentTimeText();

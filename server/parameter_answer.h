@@ -7,6 +7,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class TParameterAnswer {
 public:
@@ -18,6 +20,9 @@ public:
     void Set(std::string_view Name, std::string_view Value);
     // The value exactly as given, for answers whose readers expect it so.
     void SetRaw(std::string_view Name, std::string Value);
+    // Set for each pair in order, with one lookup table for all of them
+    // instead of a search of the answer per item.
+    void SetAll(const std::vector<std::pair<std::string, std::string>>& Items);
     // False, and the buffer untouched, when the answer does not fit.
     bool WriteTo(char* Buffer) const;
     std::string Text() const { return List.BuildText(); }

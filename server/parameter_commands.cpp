@@ -3,6 +3,7 @@
 #include "host/parameter_string.h"
 #include "host/process_calls.h"
 #include "host/text_conversions.h"
+#include "host/text_editor_commands.h"
 #include "host/user_folders.h"
 #include "platform/classes/file_stream.h"
 #include "platform/classes/text_case.h"
@@ -14,9 +15,31 @@
 #include "textsource/source_strings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
+
+std::size_t Digits(Integer Value)
+{
+    std::size_t digits = Value < 0 ? 2 : 1;
+    for (std::int64_t v = std::int64_t(Value) < 0 ? -std::int64_t(Value) : Value; v >= 10; v /= 10)
+        ++digits;
+    return digits;
+}
+
+// Whether the breakpoint list could fit the host's buffer at all: its own
+// items, whatever else the answer keeps, already make this many bytes. An
+// answer that cannot fit is not written, so it need not be built.
+bool ListCanFit(const std::vector<Integer>& Lines)
+{
+    const std::size_t count = Lines.size();
+    std::size_t bytes = std::strlen("TotalBreakPoints=") + Digits(Integer(count)) + 1;
+    for (std::size_t k = 0; k < count && bytes <= std::size_t(HostParameterBufferSize); ++k)
+        bytes += std::strlen("LineNumber=|") + Digits(Integer(k + 1)) + Digits(Lines[k]);
+    return bytes <= std::size_t(HostParameterBufferSize);
+}
 
 constexpr std::size_t kMaxWordLength = 255;
 // "Topic = " and a word of 255 characters fill the smallest help buffer.
@@ -142,12 +165,15 @@ void TParameterCommands::BreakPoint(char* Parameters)
     const std::string action = Value(Parameters, "Action");
     const Integer line = MarkLine(Parameters);
     if (SameTrimmedText(action, "GetAllBreakPoints")) {
+        const std::vector<Integer> lines = View.GetBreakPointLines();
+        if (!ListCanFit(lines))
+            return;
         TParameterAnswer answer(Parameters, false);
-        Integer count = 0;
-        for (Integer i = 0, lines = Source.GetLineCount(); i < lines; ++i)
-            if (View.HasBreakPoint(i))
-                answer.Set("LineNumber" + IntToText(++count), IntToText(i));
-        answer.Set("TotalBreakPoints", IntToText(count));
+        std::vector<std::pair<std::string, std::string>> items;
+        for (const Integer line : lines)
+            items.emplace_back("LineNumber" + IntToText(Integer(items.size()) + 1), IntToText(line));
+        items.emplace_back("TotalBreakPoints", IntToText(Integer(items.size())));
+        answer.SetAll(items);
         answer.WriteTo(Parameters);
         return;
     }

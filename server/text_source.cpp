@@ -194,15 +194,21 @@ void TTextSource::LoadSyntaxScheme(TSyntaxParser* Parser)
     std::unique_ptr<TSyntaxScheme> scheme = NewSyntaxScheme();
     if (!Parser || !Parser->GetSyntaxScheme())
         return;
-    if (!file.empty() && FileExists(file)) {
-        try {
-            scheme->LoadFromFile(file);
-        } catch (const Exception&) {
-            // The loader has reported it; the document opens uncoloured.
-            scheme = NewSyntaxScheme();
-        }
-    }
+    // A file that cannot be read leaves the document uncoloured.
+    if (!file.empty() && FileExists(file) && !ReadSchemeFile(*scheme, file))
+        scheme = NewSyntaxScheme();
     Parser->GetSyntaxScheme()->Assign(scheme.get());
+}
+
+bool TTextSource::ReadSchemeFile(TSyntaxScheme& Scheme, const std::string& FileName)
+{
+    try {
+        Scheme.LoadFromFile(FileName);
+        return true;
+    } catch (const Exception&) {
+        // The loader has reported it.
+        return false;
+    }
 }
 
 void TTextSource::LoadCodeTemplates()

@@ -3,6 +3,7 @@
 // search panel runs line by line and the file name at the caret.
 #pragma once
 
+#include "platform/classes/color.h"
 #include "textsource/memo_source.h"
 
 #include <memory>
@@ -11,6 +12,7 @@
 class TLanguageManager;
 class TSearchOptions;
 class TSyntaxParser;
+class TSyntaxScheme;
 
 class TTextSource : public TMemoSource {
     DECLARE_CLASS(TTextSource, TMemoSource)
@@ -34,9 +36,16 @@ public:
     // new one.
     void EnterKey() override;
 
+    // The program's find and replace dialogs, owned by the application;
+    // no replace dialog for a read-only source.
+    TCustomForm* CreateFindDialog() override;
+    TCustomForm* CreateReplaceDialog() override;
+
     // False outside 0 .. count-1; else the caret goes to Line, its column
     // kept.
     bool GotoLine(Integer Line);
+    // Asks again while the number names no line; Cancel stops.
+    void GotoLineDialog();
     // Empty outside 0 .. count-1.
     std::string GetLine(Integer Index) const;
     // Ignored outside 0 .. count-1.
@@ -60,12 +69,24 @@ public:
     // reported and leaves none.
     void LoadCodeTemplates();
     TLanguageManager* GetLanguageManager() const { return LanguageManager.get(); }
+    // The language dialog; the language list is saved whatever it answers.
+    // The colours are those of the dialogs' samples.
+    void SetupLanguage(TColor FontColor, TColor BackColor);
+    // The syntax-scheme editor on the scheme file of the document's
+    // language, written back on OK. Without a language it says so and goes
+    // on with the empty one; without a readable scheme file nothing is
+    // edited or saved.
+    void EditSyntaxScheme(TColor FontColor, TColor BackColor);
 
     // The file extension without its dot that chooses the language.
     const std::string& GetLanguageKey() const { return LanguageKey; }
     void SetLanguageKey(const std::string& Value) { LanguageKey = Value.substr(0, 255); }
 
 private:
+    // The owner sees every dialog before it is shown.
+    TCustomForm* Offered(TCustomForm* Dialog);
+    // False, reported by the loader, when the file cannot be read.
+    static bool ReadSchemeFile(TSyntaxScheme& Scheme, const std::string& FileName);
     Integer PanelSearchStep();
     template <class Step>
     void WithOption(TStringsOption Option, bool On, Step&& Run);

@@ -11,7 +11,9 @@
 #include "platform/system/messages.h"
 #include "textsource/text_source.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -113,6 +115,8 @@ void TTextView::SetLocationMark(const std::string& Name, Integer Line)
         return;
     GetTextSource()->SetLineState(Line, image, true);
     GetTextSource()->SetLineHighlight(Line, style);
+    if (Integer* hint = HintOf(Name.c_str()))
+        *hint = HintStillMarked(Name.c_str(), *hint) ? std::min(*hint, Line) : Line;
 }
 
 void TTextView::ClearLocationMark(const std::string& Name, Integer Line)
@@ -123,6 +127,20 @@ void TTextView::ClearLocationMark(const std::string& Name, Integer Line)
         return;
     GetTextSource()->SetLineState(Line, image, false);
     GetTextSource()->SetLineHighlight(Line, 0);
+    if (Integer* hint = HintOf(Name.c_str()); hint && *hint == Line)
+        *hint = -1;
+}
+
+Integer* TTextView::HintOf(const char* Name)
+{
+    const std::string_view name(Name);
+    return name == ExecutionPointMark ? &ExecutionPointHint : name == ErrorLineMark ? &ErrorLineHint : nullptr;
+}
+
+bool TTextView::HintStillMarked(const char* Name, Integer Hint) const
+{
+    const Integer image = GetGutterImgs()->IndexOfName(Name);
+    return image >= 0 && IsValidLine(Hint) && GetTextSource()->HasLineState(Hint, image);
 }
 
 bool TTextView::HasMark(const char* Name, Integer Line) const
@@ -131,16 +149,34 @@ bool TTextView::HasMark(const char* Name, Integer Line) const
     return IsValidLine(Line) && image >= 0 && GetTextSource()->HasLineState(Line, image);
 }
 
-Integer TTextView::FirstLineWith(const char* Name) const
+Integer TTextView::FirstLineWith(const char* Name)
 {
     const Integer image = GetGutterImgs()->IndexOfName(Name);
     if (image < 0)
         return -1;
+    // Every mark of the name set since the hint was taken lies at or below
+    // it, so a hint still marked is the first; lines that moved since make
+    // it stale, and then the text is searched.
+    if (const Integer* hint = HintOf(Name); hint && HintStillMarked(Name, *hint))
+        return *hint;
     const TCustomMemoSource* source = GetTextSource();
     for (Integer line = 0, count = source->GetLineCount(); line < count; ++line)
         if (source->HasLineState(line, image))
             return line;
     return -1;
+}
+
+std::vector<Integer> TTextView::GetBreakPointLines() const
+{
+    std::vector<Integer> lines;
+    const Integer image = GetGutterImgs()->IndexOfName(BreakPointMark);
+    if (image < 0)
+        return lines;
+    const TCustomMemoSource* source = GetTextSource();
+    for (Integer line = 0, count = source->GetLineCount(); line < count; ++line)
+        if (source->HasLineState(line, image))
+            lines.push_back(line);
+    return lines;
 }
 
 void TTextView::AddBreakPoint(Integer Line)
@@ -169,10 +205,22 @@ void TTextView::ToggleBreakPoint(Integer Line)
 void TTextView::RemoveAllBreakPoints()
 {
     TCustomMemoSource* source = GetTextSource();
+    std::vector<Integer> images;
+    for (const TMarkLook& look : kMarks)
+        if (const Integer image = GetGutterImgs()->IndexOfName(look.Name); image >= 0)
+            images.push_back(image);
+    // A line without any mark and without a highlight is left as it is by
+    // RemoveBreakPoint, so only the others are visited.
+    const auto touched = [&](Integer Line) {
+        return source->GetLineHighlight(Line) != 0 ||
+               std::any_of(images.begin(), images.end(),
+                           [&](Integer Image) { return source->HasLineState(Line, Image); });
+    };
     source->BeginUpdate(0);
     try {
         for (Integer line = 0; line < source->GetLineCount(); ++line)
-            RemoveBreakPoint(line);
+            if (touched(line))
+                RemoveBreakPoint(line);
     } catch (...) {
         source->EndUpdate();
         throw;
@@ -227,7 +275,10 @@ void TTextView::GotoLineCentred(Integer Line)
     CenterCursorLine();
 }
 
-void TTextView::CenterCursorLine() {}
+void TTextView::CenterCursorLine()
+{
+    inherited::CenterCursorLine();
+}
 
 void TTextView::PrintSource() {}
 

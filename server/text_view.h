@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TTextEditorPreferences;
 
@@ -37,6 +38,8 @@ public:
     bool HasBreakPoint(Integer Line) const { return HasMark(BreakPointMark, Line); }
     bool HasExecutionPoint(Integer Line) const { return HasMark(ExecutionPointMark, Line); }
     bool HasErrorLine(Integer Line) const { return HasMark(ErrorLineMark, Line); }
+    // The lines with a breakpoint, in ascending order.
+    std::vector<Integer> GetBreakPointLines() const;
 
     // A line shows one highlight; when a mark goes, the one restored is the
     // first the line still has of breakpoint, execution point, error line.
@@ -53,6 +56,13 @@ public:
     // Prints under Title + " " + the date and time, the source's object name
     // put back afterwards; the error box when there is no printer.
     void Print(const std::string& Title);
+    // The print options dialog on Preferences; on OK or Print the selection
+    // choice and the settings are applied, and Print prints at once. False
+    // on Cancel and, with the error box, when there is no printer.
+    bool PrintWithOptions(const std::string& Title);
+    // The preferences dialog on Preferences; True on OK. The result is
+    // applied when the library-wide settings are broadcast.
+    bool EditPreferences();
 
     // The copy of the settings that the preferences and print dialogs edit.
     TTextEditorPreferences* GetPreferences() const { return Preferences.get(); }
@@ -67,9 +77,8 @@ public:
 
 protected:
     void KeyPress(char& Key) override;
-    // Scrolls so that the caret line is in the middle of the page. The
-    // control's scrolling belongs to its display; until that is built this
-    // seam leaves the top line where it is.
+    // Scrolls so that the caret line is in the middle of the page (the
+    // control's own centring).
     virtual void CenterCursorLine();
     // The control's printing of the source. Until the control can print this
     // seam prints nothing.
@@ -80,13 +89,19 @@ private:
     void SetupMarkStyles();
     void SetupGutterImages();
     bool HasMark(const char* Name, Integer Line) const;
-    Integer FirstLineWith(const char* Name) const;
+    Integer FirstLineWith(const char* Name);
+    // Where the execution point or the error line was set, -1 when unknown;
+    // nullptr for the other marks.
+    Integer* HintOf(const char* Name);
+    bool HintStillMarked(const char* Name, Integer Hint) const;
     void RestoreMarkAfter(Integer Line, bool BreakPointFirst);
     void GotoLineCentred(Integer Line);
     void KeyDownToHost(TMessage& Message);
 
     std::unique_ptr<TTextEditorPreferences> Preferences;
     bool KeyTaken = false;
+    Integer ExecutionPointHint = -1;
+    Integer ErrorLineHint = -1;
 };
 
 // The error box's text when the printer list is empty.

@@ -9,6 +9,7 @@
 #include "host/vfs_stream.h"
 #include "platform/classes/dx_edit.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/form_resource.h"
 #include "platform/classes/list_box.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/text_utils.h"
@@ -26,15 +27,6 @@ namespace {
 
 constexpr std::size_t kMaxText = 255;
 constexpr Int64 kHostStreamLimit = std::numeric_limits<Integer>::max();
-
-// The wait cursor for the life of the guard, the arrow afterwards, also
-// when the work in between fails.
-struct TWaitCursor {
-    TWaitCursor() { ShowWaitCursor(); }
-    ~TWaitCursor() { ShowArrowCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 // The list enabled again however its filling ends.
 struct TEnableAfter {
@@ -58,6 +50,13 @@ void FocusIfShown(TWinControl* Control)
         Control->SetFocus();
 }
 
+// A borderless form captioned "Text"; the view fills it.
+const char* const TextWindowLayout = R"(object TextWindow: TTextWindow
+  BorderStyle = bsNone
+  Caption = 'Text'
+end
+)";
+
 void ReportFileError(const std::string& FileName, const std::string& Reason)
 {
     ShowErrorMessage("Cannot open file \"" + FileName + "\". " + Reason);
@@ -69,16 +68,23 @@ TTextWindow::TTextWindow(TComponent* AOwner, TTextPanel* Panel)
     : TServerViewForm(AOwner), Panel(Panel)
 {
     BookmarkLines.fill(-1);
-    SetCaption("Text");
-    SetBorderStyle(bsNone);
+    // Read by AfterConstruction, once the constructors have run.
+    if (!HasFormResource(StaticClass()))
+        RegisterFormResource(StaticClass(), TextWindowLayout);
     TextSource = NewObject<TTextSource>(this);
     Parser = NewObject<TSyntaxParser>(this);
     View = NewObject<TTextView>(this);
     Commands = std::make_unique<TParameterCommands>(*View, *TextSource);
+    Commands->OnGotoLineDialog = TNotifyEvent::Bind<&TTextWindow::GotoLineRequested>(this);
     SetupControls();
 }
 
 TTextWindow::~TTextWindow() = default;
+
+void TTextWindow::TakeFocus()
+{
+    FocusIfShown(this);
+}
 
 void TTextWindow::SetupControls()
 {
@@ -129,8 +135,7 @@ bool TTextWindow::SetDocumentFile(const std::string& FileName)
 void TTextWindow::ApplyPreferences()
 {
     View->AssignPreferences(GlobalEditorPreferences());
-    TextSource->LoadSyntaxScheme(Parser);
-    TextSource->LoadCodeTemplates();
+    ReloadLanguage();
 }
 
 void TTextWindow::ExtensionToLanguageKey(const std::string& Extension, std::string& Key)
@@ -176,12 +181,17 @@ bool TTextWindow::SaveToFile(const std::string&, const std::string& FileName)
     try {
         TMemoryStream bytes;
         SaveToStream(&bytes);
+        const Int64 size = bytes.GetSize();
+        if (size > kHostStreamLimit)
+            throw Exception("It would be larger than 2 GB.");
         {
             TVFS_Stream stream(TextSource->GetObjectName(), VFS_ModeCreate);
             if (!stream.GetHandle())
                 throw Exception("The host could not create it.");
-            bytes.SetPosition(0);
-            if (stream.CopyFrom(&bytes, 0) != bytes.GetSize())
+            // One allocation and one write in the host.
+            stream.SetSize(size);
+            stream.SetPosition(0);
+            if (stream.Write(bytes.GetMemory(), Integer(size)) != size)
                 throw Exception("Not every byte was written.");
         }
         // The host writes the file when its stream goes.
@@ -222,7 +232,7 @@ void TTextWindow::ToggleBookmark(Integer N)
     TextSource->SetBookmark(N);
     BookmarkLines[static_cast<std::size_t>(N)] = caretLine;
     Panel->SetBookmarkIndicator(N, true);
-    FocusIfShown(this);
+    TakeFocus();
 }
 
 void TTextWindow::ClearBookmark(Integer N)
@@ -232,12 +242,12 @@ void TTextWindow::ClearBookmark(Integer N)
     Panel->SetBookmarkIndicator(N, false);
     TextSource->ClearBookmark(N);
     BookmarkLines[static_cast<std::size_t>(N)] = -1;
-    FocusIfShown(this);
+    TakeFocus();
 }
 
 void TTextWindow::GotoBookmark(Integer N)
 {
-    FocusIfShown(this);
+    TakeFocus();
     if (CheckBookmark(N))
         TextSource->GotoBookmark(N);
     TextSource->SelectLine();
@@ -294,7 +304,7 @@ void TTextWindow::FillFoundInstanceList()
 
 void TTextWindow::RefreshFoundInstanceList()
 {
-    const TWaitCursor wait;
+    const TWaitCursorScope wait;
     TListBox* list = Panel->GetFoundInstanceList();
     const std::string selected = Panel->GetSelectedFoundInstance();
     list->SetEnabled(false);

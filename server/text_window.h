@@ -11,6 +11,88 @@
 #include <memory>
 #include <string>
 
+// X(window method, operation): the editor commands that are one step of
+// the text source; the document calls the window's method of the command's
+// name.
+#define TEXT_WINDOW_SOURCE_COMMANDS(X) \
+    X(DeleteSelection, DeleteSelection) \
+    X(Copy, CopyToClipboard) \
+    X(Cut, CutToClipboard) \
+    X(DeleteChar, DeleteChar) \
+    X(Backspace, Backspace) \
+    X(DeleteLine, DeleteLine) \
+    X(DeleteWordLeft, DeleteWordLeft) \
+    X(DeleteToLineEnd, DeleteToLineEnd) \
+    X(DeleteWordRight, DeleteWordRight) \
+    X(CopyBlock, CopyBlock) \
+    X(SelectColumnWordLeft, SelectColumnWordLeft) \
+    X(SelectColumnWordRight, SelectColumnWordRight) \
+    X(SelectColumnToDocumentStart, SelectColumnToDocumentStart) \
+    X(SelectColumnToDocumentEnd, SelectColumnToDocumentEnd) \
+    X(SelectColumnToLineStart, SelectColumnToLineStart) \
+    X(SelectColumnToLineEnd, SelectColumnToLineEnd) \
+    X(SelectLeft, SelectLeft) \
+    X(SelectWordLeft, SelectWordLeft) \
+    X(SelectColumnDown, SelectColumnDown) \
+    X(SelectColumnLeft, SelectColumnLeft) \
+    X(SelectColumnRight, SelectColumnRight) \
+    X(SelectColumnUp, SelectColumnUp) \
+    X(SelectRight, SelectRight) \
+    X(SelectWordRight, SelectWordRight) \
+    X(SelectToDocumentStart, SelectToDocumentStart) \
+    X(SelectToLineStart, SelectToLineStart) \
+    X(SelectToDocumentEnd, SelectToDocumentEnd) \
+    X(SelectToLineEnd, SelectToLineEnd) \
+    X(SelectDown, SelectDown) \
+    X(SelectUp, SelectUp) \
+    X(Find, ShowFindDialog) \
+    X(Replace, ShowReplaceDialog) \
+    X(SearchAgain, SearchAgain) \
+    X(IndentBlock, IndentBlock) \
+    X(InsertLineBreak, InsertLineBreak) \
+    X(EnterKey, EnterKey) \
+    X(BackTabKey, BackTabKey) \
+    X(TabKey, TabKey) \
+    X(CursorDown, CursorDown) \
+    X(CursorLeft, CursorLeft) \
+    X(CursorWordLeft, WordLeft) \
+    X(CursorRight, CursorRight) \
+    X(CursorWordRight, WordRight) \
+    X(CursorToLineStart, LineStart) \
+    X(CursorToTextEnd, DocumentEnd) \
+    X(CursorToLineEnd, LineEnd) \
+    X(CursorToDocumentEnd, DocumentEnd) \
+    X(CursorToDocumentStart, DocumentStart) \
+    X(CursorUp, CursorUp) \
+    X(Paste, PasteFromClipboard) \
+    X(QuoteBlock, QuoteBlock) \
+    X(SelectAll, SelectAll) \
+    X(SelectLine, SelectLine) \
+    X(SelectWord, SelectWord) \
+    X(LowerCaseBlock, LowerCaseBlock) \
+    X(UpperCaseBlock, UpperCaseBlock) \
+    X(LowerCaseWord, LowerCaseWord) \
+    X(UpperCaseWord, UpperCaseWord) \
+    X(UnindentBlock, UnindentBlock)
+
+// X(window method, operation): the editor commands that are one step of
+// the editor control (its pages, window rows and scrolling).
+#define TEXT_WINDOW_VIEW_COMMANDS(X) \
+    X(SelectColumnPageDown, ColumnSelectPageDown) \
+    X(SelectColumnPageUp, ColumnSelectPageUp) \
+    X(SelectColumnToWindowBottom, ColumnSelectToWindowBottom) \
+    X(SelectColumnToWindowTop, ColumnSelectToWindowTop) \
+    X(SelectPageDown, SelectPageDown) \
+    X(SelectToWindowBottom, SelectToWindowBottom) \
+    X(SelectPageUp, SelectPageUp) \
+    X(SelectToWindowTop, SelectToWindowTop) \
+    X(CursorToWindowBottom, CursorToWindowBottom) \
+    X(CursorToWindowTop, CursorToWindowTop) \
+    X(PageDown, PageDown) \
+    X(PageUp, PageUp) \
+    X(ScrollLineDown, ScrollLineDown) \
+    X(ScrollLineUp, ScrollLineUp)
+
 class TParameterCommands;
 class TSyntaxParser;
 class TTextPanel;
@@ -68,6 +150,32 @@ public:
     void UpdateSearchPanel();
     void JumpToLineFromPanel();
 
+#define TEXT_WINDOW_COMMAND(Name, Operation) void Name();
+    TEXT_WINDOW_SOURCE_COMMANDS(TEXT_WINDOW_COMMAND)
+    TEXT_WINDOW_VIEW_COMMANDS(TEXT_WINDOW_COMMAND)
+#undef TEXT_WINDOW_COMMAND
+    // The wait cursor while they run, the arrow afterwards.
+    void Undo();
+    void Redo();
+    // The window takes the focus first.
+    void ShowCodeTemplates();
+    // Under PrintTitle.
+    void Print();
+    bool PrintWithOptions();
+    // The view's own settings copy; True on OK. The document takes the
+    // result into the library-wide settings and broadcasts.
+    bool EditPreferences();
+    // Each inverts one library-wide setting and nothing else: the views
+    // follow when the document broadcasts the change.
+    void ToggleInsertMode();
+    void ToggleAutoIndent();
+    // The dialog, then the language's scheme and templates again.
+    void EditSyntaxScheme();
+    void SetupLanguage();
+    // Asked again until the number names a line; for a go-to request
+    // without a line.
+    void GotoLineDialog();
+
     Integer GetLineCount() const;
     std::string GetLine(Integer Index) const;
     void SetLine(Integer Index, const std::string& Text);
@@ -77,6 +185,10 @@ protected:
     virtual void SetupControls();
 
 private:
+    void ReloadLanguage();
+    // Only a window the user can see takes the focus.
+    void TakeFocus();
+    void GotoLineRequested(TObject* Sender) { GotoLineDialog(); }
     bool CheckBookmark(Integer N) const { return N >= 1 && N <= 10; }
 
     TTextPanel* Panel;

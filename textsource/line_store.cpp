@@ -41,20 +41,122 @@ std::string_view TLineStore::Text(Integer Index) const
     return item ? item->Text() : std::string_view();
 }
 
-void TLineStore::SetPlace(TStringItem& Item, std::string_view S)
+std::string_view TLineStore::Vacate(TStringItem& Item)
 {
-    const char* old = Item.Data;
-    const Cardinal oldLength = Item.Length;
-    // S may view another line's text: place the copy before anything moves.
-    Item.Data = Place(S);
+    const std::string_view old = Item.Slot();
+    Item.Data = nullptr;
+    Item.Length = 0;
+    Item.SetColored(false);
+    return old;
+}
+
+void TLineStore::SetPlace(TStringItem& Item, std::string_view S, bool Colored, std::string_view Colors)
+{
+    Colored = Colored && !S.empty();
+    const std::string_view old = Item.Slot();
+    // S and Colors may view this or another line's bytes: the new place is
+    // written before anything is released.
+    char* at = Allocate(Colored ? 2 * S.size() : S.size());
+    if (at) {
+        std::memcpy(at, S.data(), S.size());
+        const std::size_t n = Colored ? std::min(Colors.size(), S.size()) : 0;
+        if (n > 0)
+            std::memcpy(at + S.size(), Colors.data(), n); // the rest was zeroed by Allocate
+    }
+    Item.Data = at;
     Item.Length = static_cast<Cardinal>(S.size());
-    Release(old, oldLength);
+    Item.SetColored(Colored);
+    Release(old.data(), old.size());
 }
 
 void TLineStore::SetText(Integer Index, std::string_view S)
 {
     if (TStringItem* item = Item(Index))
-        SetPlace(*item, S);
+        SetPlace(*item, S, item->Colored(), item->ColorString());
+}
+
+void TLineStore::SetColors(Integer Index, std::string_view Colors)
+{
+    TStringItem* item = Item(Index);
+    if (!item)
+        return;
+    if (Colors.empty() || item->Length == 0) {
+        if (item->Colored()) {
+            item->SetColored(false);
+            Release(item->Data + item->Length, item->Length);
+        }
+        return;
+    }
+    if (!item->Colored()) {
+        SetPlace(*item, item->Text(), true, Colors);
+        return;
+    }
+    // The store's own bytes, written in place.
+    char* at = const_cast<char*>(item->Data) + item->Length;
+    const std::size_t n = std::min<std::size_t>(Colors.size(), item->Length);
+    std::memmove(at, Colors.data(), n);
+    std::memset(at + n, 0, item->Length - n);
+}
+
+void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
+{
+    TStringItem* item = Item(Index);
+    if (!item || S.empty())
+        return;
+    const std::size_t n = item->Length;
+    At = std::min(At, n);
+    const std::size_t m = S.size();
+    const bool colored = item->Colored();
+    const std::string_view slot = item->Slot();
+    const std::size_t grown = colored ? 2 * m : m;
+    if (slot.data() && Active && slot.data() + slot.size() == Active->End() &&
+        Active->Bytes.capacity() - Active->Bytes.size() >= grown) {
+        MakeRoom(grown);
+        Active->Bytes.append(grown, '\0');
+        char* text = const_cast<char*>(item->Data);
+        if (colored) {
+            char* colors = text + n;
+            std::memmove(colors + m + At + m, colors + At, n - At);
+            std::memmove(colors + m, colors, At);
+            std::memset(colors + m + At, 0, m);
+        }
+        std::memmove(text + At + m, text + At, n - At);
+        std::memcpy(text + At, S.data(), m);
+        item->Length = static_cast<Cardinal>(n + m);
+        return;
+    }
+    // A new place at the end of the active chunk, where the next key grows it.
+    char* at = Allocate(slot.size() + grown);
+    const char* old = item->Data;
+    const auto copy = [](char* To, const char* From, std::size_t Size) {
+        if (Size > 0)
+            std::memcpy(To, From, Size);
+    };
+    copy(at, old, At);
+    copy(at + At, S.data(), m);
+    copy(at + At + m, old + At, n - At);
+    if (colored) {
+        char* colors = at + n + m;
+        copy(colors, old + n, At);
+        copy(colors + At + m, old + n + At, n - At); // the inserted colours were zeroed by Allocate
+    }
+    item->Data = at;
+    item->Length = static_cast<Cardinal>(n + m);
+    Release(slot.data(), slot.size());
+}
+
+void TLineStore::ResetParse(Integer Index, bool KeepColors)
+{
+    TStringItem* item = Item(Index);
+    if (!item)
+        return;
+    item->SetFlag(lfParsed, false);
+    if (!KeepColors)
+        SetColors(Index, {});
+    if (item->Extra) {
+        item->Extra->LineHeight = item->Extra->LineWidth = item->Extra->LineExtent = 0;
+        item->DropEmptyExtra();
+    }
 }
 
 // Widens the gap to at least Room slots, growing by half the records (at
@@ -103,8 +205,8 @@ void TLineStore::Delete(Integer Index)
     TStringItem* item = Item(Index);
     if (!item)
         return;
-    // Emptied first, so that a chunk evacuated by the release does not copy it.
-    Release(std::exchange(item->Data, nullptr), std::exchange(item->Length, 0));
+    const std::string_view old = Vacate(*item);
+    Release(old.data(), old.size());
     MoveGap(std::size_t(Index));
     Lines[GapStart + GapLength] = TStringItem();
     ++GapLength;
@@ -116,9 +218,12 @@ void TLineStore::MoveText(Integer From, Integer To)
     TStringItem* to = Item(To);
     if (!from || !to || from == to)
         return;
-    Release(std::exchange(to->Data, nullptr), std::exchange(to->Length, 0));
+    const std::string_view old = Vacate(*to);
+    Release(old.data(), old.size());
     to->Data = std::exchange(from->Data, nullptr);
     to->Length = std::exchange(from->Length, 0);
+    to->SetColored(from->Colored());
+    from->SetColored(false);
 }
 
 void TLineStore::InsertEmpty(Integer Index, Integer Count)
@@ -141,8 +246,8 @@ void TLineStore::DeleteRange(Integer Index, Integer Count)
     MoveGap(std::size_t(Index), 0);
     for (std::size_t i = 0; i < n; ++i) {
         TStringItem& item = Lines[GapStart + GapLength + i];
-        // Emptied first, so that a compaction started by the release does not copy it.
-        Release(std::exchange(item.Data, nullptr), std::exchange(item.Length, 0));
+        const std::string_view old = Vacate(item);
+        Release(old.data(), old.size());
         item = TStringItem();
     }
     GapLength += n;
@@ -176,7 +281,7 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
             last = ChunkOf(item.Data);
             lastHeld = &held[last];
         }
-        *lastHeld += item.Length;
+        *lastHeld += item.Slot().size();
     }
     std::size_t copied = 0;
     for (auto& [chunk, bytes] : held) {
@@ -193,13 +298,14 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
             continue;
         if (!last || !last->Holds(item.Data))
             last = ChunkOf(item.Data);
-        last->Live -= item.Length;
-        LiveBytes -= item.Length;
-        DeadBytes += item.Length;
+        const std::string_view slot = item.Slot();
+        last->Live -= slot.size();
+        LiveBytes -= slot.size();
+        DeadBytes += slot.size();
         if (last->Moving)
             continue;
-        const char* old = std::exchange(item.Data, Texts.Bytes.data() + Texts.Bytes.size());
-        Texts.Bytes.append(old, item.Length);
+        item.Data = Texts.Bytes.data() + Texts.Bytes.size();
+        Texts.Bytes.append(slot);
     }
     if (Active && Active->Moving)
         Active = nullptr;
@@ -211,10 +317,9 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
             Texts.Chunks.back()->Moving = false;
         }
     }
-    // Settling one chunk may free or compact others: settle what is left.
+    // Settling one chunk may free or compact others: settle what is left
+    // (the chunks that went with the run are no longer the store's).
     for (auto& [chunk, bytes] : held) {
-        if (chunk->Moving)
-            continue;
         const bool present =
             std::any_of(Chunks.begin(), Chunks.end(), [&](const auto& entry) { return entry.second.get() == chunk; });
         if (present)
@@ -301,14 +406,19 @@ void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, TD
         TStringItem& item = Lines[i];
         if (item.Data && !std::less<const char*>()(item.Data, bytes.data()) &&
             std::less<const char*>()(item.Data, bytes.data() + bytes.size()))
-            item.Data = Place(item.Text());
+            item.Data = Place(item.Slot());
     }
     bytes.clear();
 }
 
 void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
-                           std::vector<TStringItem>& Items, TDetached& Detached)
+                           const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
+                           TDetached& Detached)
 {
+    const auto colors = [&](std::size_t I) {
+        return Colors && I < Colors->size() ? std::string_view((*Colors)[I]) : std::string_view();
+    };
+    const std::size_t factor = Colors ? 2 : 1;
     const auto cut = [&](const std::string& S) {
         std::size_t end = S.size();
         while (CutTrailing && end > 0 && static_cast<unsigned char>(S[end - 1]) <= ' ')
@@ -317,7 +427,7 @@ void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t Fr
     };
     std::size_t total = 0;
     for (std::size_t i = From; i < To; ++i)
-        total += cut(Texts[i]).size();
+        total += cut(Texts[i]).size() * factor;
     Items.clear();
     Items.reserve(To - From);
     Detached = TDetached();
@@ -329,6 +439,12 @@ void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t Fr
         item.Length = static_cast<Cardinal>(text.size());
         item.Data = text.empty() ? nullptr : bytes.data() + bytes.size();
         bytes.append(text);
+        if (Colors && !text.empty()) {
+            const std::string_view shade = colors(i).substr(0, text.size());
+            item.SetColored(true);
+            bytes.append(shade);
+            bytes.append(text.size() - shade.size(), '\0');
+        }
     }
 }
 
@@ -407,20 +523,35 @@ void TLineStore::AddChunk(std::unique_ptr<TChunk> Chunk)
     Chunks.emplace(start, std::move(Chunk));
 }
 
+void TLineStore::MakeRoom(std::size_t Size)
+{
+    if (!Active || Active->Bytes.capacity() - Active->Bytes.size() < Size) {
+        auto chunk = NewChunk(Size);
+        Active = chunk.get();
+        AddChunk(std::move(chunk));
+    }
+    Active->Live += Size;
+    LiveBytes += Size;
+}
+
 const char* TLineStore::Place(std::string_view S)
 {
     if (S.empty())
         return nullptr;
-    if (!Active || Active->Bytes.capacity() - Active->Bytes.size() < S.size()) {
-        auto chunk = NewChunk(S.size());
-        Active = chunk.get();
-        AddChunk(std::move(chunk));
-    }
+    MakeRoom(S.size());
     const char* at = Active->End();
     Active->Bytes.append(S);
-    Active->Live += S.size();
-    LiveBytes += S.size();
     return at;
+}
+
+char* TLineStore::Allocate(std::size_t Size)
+{
+    if (Size == 0)
+        return nullptr;
+    MakeRoom(Size);
+    const std::size_t at = Active->Bytes.size();
+    Active->Bytes.append(Size, '\0');
+    return Active->Bytes.data() + at;
 }
 
 TLineStore::TChunk* TLineStore::ChunkOf(const char* Data)
@@ -429,7 +560,7 @@ TLineStore::TChunk* TLineStore::ChunkOf(const char* Data)
     return it == Chunks.begin() ? nullptr : std::prev(it)->second.get();
 }
 
-TLineStore::TChunk* TLineStore::Forget(const char* Data, Cardinal Length)
+TLineStore::TChunk* TLineStore::Forget(const char* Data, std::size_t Length)
 {
     TChunk* chunk = ChunkOf(Data);
     chunk->Live -= Length;
@@ -453,7 +584,7 @@ void TLineStore::Settle(TChunk* Chunk)
     Compact();
 }
 
-void TLineStore::Release(const char* Data, Cardinal Length)
+void TLineStore::Release(const char* Data, std::size_t Length)
 {
     if (Data)
         Settle(Forget(Data, Length));
@@ -491,10 +622,11 @@ void TLineStore::Evacuate()
             if (!last->Moving)
                 continue;
             // The copy counts as live where it goes; the old place goes with its chunk.
-            item.Data = Place(item.Text());
-            last->Live -= item.Length;
-            LiveBytes -= item.Length;
-            DeadBytes += item.Length;
+            const std::string_view slot = item.Slot();
+            item.Data = Place(slot);
+            last->Live -= slot.size();
+            LiveBytes -= slot.size();
+            DeadBytes += slot.size();
         }
     };
     move(0, GapStart);

@@ -12,7 +12,9 @@
 // of neighbouring lines moves each record once instead of once per edit, and
 // a range of lines goes in or out with one move of the records after it.
 // A large document keeps one emptied chunk for the next texts instead of
-// giving its memory back and asking for fresh pages at once.
+// giving its memory back and asking for fresh pages at once. A coloured
+// line's colour bytes follow its text in the same place, so they move, die
+// and are compacted with it and cost no block of their own.
 #pragma once
 
 #include "textsource/string_item.h"
@@ -40,7 +42,20 @@ public:
     std::string_view Text(Integer Index) const;
 
     // All ignored outside their range; Insert accepts 0..Count.
+    // A coloured line keeps its colours, cut or padded with byte 0 to the
+    // new text.
     void SetText(Integer Index, std::string_view S);
+    // Colours cut or padded with byte 0 to the text; empty colours (or an
+    // empty text) leave the line uncoloured.
+    void SetColors(Integer Index, std::string_view Colors);
+    // Inserts S at byte At (clamped to the text) of the line, byte 0 into
+    // its colours. The text last placed grows where it stands while its
+    // chunk has room, so typing into a long line moves only what follows
+    // the insertion.
+    void InsertChars(Integer Index, std::size_t At, std::string_view S);
+    // Marks the line for parsing and drops its layout values and, unless
+    // KeepColors, its colours.
+    void ResetParse(Integer Index, bool KeepColors);
     void Insert(Integer Index, std::string_view S);
     void Delete(Integer Index);
     void Clear();
@@ -72,9 +87,12 @@ public:
     // Index (0..Count) in one move, their chunks with them.
     void InsertRange(Integer Index, std::vector<TStringItem>&& Items, TDetached&& Texts);
     // New records for Texts[From..To), ready for InsertRange. With
-    // CutTrailing, bytes up to the blank are cut from each text's end.
+    // CutTrailing, bytes up to the blank are cut from each text's end. With
+    // Colors, every line with a text is coloured by (*Colors)[i] cut or
+    // padded with byte 0 to it.
     static void MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
-                          std::vector<TStringItem>& Items, TDetached& Detached);
+                          const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
+                          TDetached& Detached);
 
     // Replaces every line by the lines of Text (line breaks CR LF, CR or LF;
     // a final break adds no empty line). Unless KeepTrailingBlanks, bytes up
@@ -112,12 +130,21 @@ private:
     void TakeRecords(std::size_t N, std::vector<TStringItem>& Items);
     // Moves Items in as lines Index.., leaving the gap after them.
     void PutRecords(std::size_t Index, std::vector<TStringItem>&& Items);
+    // Room for Size bytes in the active chunk, counted live.
+    void MakeRoom(std::size_t Size);
     const char* Place(std::string_view S);
-    void Release(const char* Data, Cardinal Length);
+    // Room for Size bytes where new texts go, counted live.
+    char* Allocate(std::size_t Size);
+    // Gives Item the text S and, when Colored, the colours Colors fitted to it.
+    void SetPlace(TStringItem& Item, std::string_view S, bool Colored, std::string_view Colors);
+    void Release(const char* Data, std::size_t Length);
+    // Empties Item's place and returns the bytes it held, so that a
+    // compaction started by releasing them does not copy them.
+    static std::string_view Vacate(TStringItem& Item);
     // Release split in two, so that many texts can go before the chunks
     // are looked at once: Forget counts the bytes dead, Settle frees an
     // emptied chunk and compacts when the dead bytes call for it.
-    TChunk* Forget(const char* Data, Cardinal Length);
+    TChunk* Forget(const char* Data, std::size_t Length);
     void Settle(TChunk* Chunk);
     TChunk* ChunkOf(const char* Data);
     void AddChunk(std::unique_ptr<TChunk> Chunk);
@@ -130,7 +157,6 @@ private:
     void Compact();
     // Takes a chunk out of the store's accounting, with its live bytes.
     std::unique_ptr<TChunk> Detach(TChunk* Chunk);
-    void SetPlace(TStringItem& Item, std::string_view S);
 
     std::vector<TStringItem> Lines; // the slots of the gap hold empty records
     std::size_t GapStart = 0;

@@ -32,6 +32,7 @@ TCustomMemoSource::TCustomMemoSource(TComponent* AOwner)
       RedoList(std::make_unique<TUndoList>())
 {
     CodeTemplates = std::make_unique<TMemoCodeTemplates>(this);
+    TUndoList::Pair(*UndoList, *RedoList);
     InternalStrings->OnGetTabString = TGetTabStringEvent::Bind<&TCustomMemoSource::ExpandTabs>(this);
     MemoSourceList().push_back(this);
 }
@@ -53,6 +54,11 @@ TCustomMemoSource::~TCustomMemoSource()
 Integer TCustomMemoSource::GetLineCount() const
 {
     return InternalStrings->GetCount();
+}
+
+TLineStore& TCustomMemoSource::Store()
+{
+    return InternalStrings->GetStore();
 }
 
 TStringItem* TCustomMemoSource::GetLineItem(Integer Line) const

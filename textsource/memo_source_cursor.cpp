@@ -57,7 +57,6 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
     GetInternalStrings()->Put(Line, std::string(text.substr(0, end)));
     MarkTextChanged(Line, Line);
     ReparseLine(Line);
-    FitColors(Line);
     update.Close();
 }
 

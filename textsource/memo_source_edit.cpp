@@ -17,15 +17,6 @@ bool TCustomMemoSource::LineEditable(Integer Line) const
     return item && !GetReadOnly() && !item->HasFlag(lfReadOnly);
 }
 
-// Cuts or pads (with byte 0) a colour string to its line's text length.
-void TCustomMemoSource::FitColors(Integer Line)
-{
-    TStringItem* item = GetLineItem(Line);
-    if (!item || item->ColorString().empty() || item->ColorString().size() == item->Text().size())
-        return;
-    item->MutableColorString().resize(item->Text().size(), '\0');
-}
-
 // States, highlight and object go with the text that moves to another line.
 void TCustomMemoSource::MoveLineMarks(TStringItem& From, TStringItem& To)
 {
@@ -108,6 +99,8 @@ void TCustomMemoSource::BreakLine()
     if (at.Column.Value == 0)
         next.SetAuxText(GetLineItem(cl)->AuxText());
     const bool split = text.size() > k;
+    // Taken before the split cuts them to the head.
+    const std::string colors(StoresColors() ? GetLineItem(cl)->ColorString() : std::string_view());
     if (split && k == 0) { // the whole text moves down, without a copy
         InternalStrings->GetStore().MoveText(cl, cl + 1);
         GetLineItem(cl)->SetFlag(lfParsed, false);
@@ -116,17 +109,13 @@ void TCustomMemoSource::BreakLine()
         InternalStrings->Put(cl + 1, text.substr(k));
         InternalStrings->Put(cl, text.substr(0, k));
     }
-    TStringItem& item = *GetLineItem(cl);
-    if (StoresColors() && !item.ColorString().empty()) {
-        const std::string colors = item.ColorString();
+    if (!colors.empty()) {
         if (!UpdateState.Contains(msUndoRedo) && !InImport) {
             DefaultAttribute = Byte(colors[std::min(k + 1, colors.size()) - 1]);
             UseDefaultAttribute = true;
         }
         if (split)
-            next.MutableColorString() = colors.substr(std::min(k, colors.size()));
-        FitColors(cl);
-        FitColors(cl + 1);
+            Store().SetColors(cl + 1, std::string_view(colors).substr(std::min(k, colors.size())));
     }
     Bookmarks.ShiftForBreak(cl, at.Column.Value);
     ReparseLine(cl);
@@ -164,7 +153,8 @@ void TCustomMemoSource::JoinLines()
     const std::size_t joinedSize = takesNext ? GetLineText(cl + 1).size() : joined.size();
     std::string colors;
     if (StoresColors()) {
-        colors = joinedSize == 0 ? std::string() : GetLineItem(cl)->ColorString();
+        if (joinedSize > 0)
+            colors = GetLineItem(cl)->ColorString();
         colors.resize(std::min(colors.size(), working.size()));
         colors.append(pad, colors.empty() ? '\0' : colors.back());
         colors += GetLineItem(cl + 1)->ColorString();
@@ -179,7 +169,7 @@ void TCustomMemoSource::JoinLines()
     TStringItem& item = *GetLineItem(cl);
     const TStringItem& next = *GetLineItem(cl + 1);
     if (StoresColors())
-        item.MutableColorString() = colors;
+        Store().SetColors(cl, colors);
     if (at.Column.Value == 0)
         item.SetAuxText(next.AuxText());
     MergeLineMarks(next, item);

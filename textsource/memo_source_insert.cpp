@@ -18,6 +18,10 @@ struct TInsertPoint {
 
 TInsertPoint InsertPointOf(const TTabStops& Tabs, std::string_view Raw, Integer Column)
 {
+    // Without a tab before it, a column is its character's index.
+    const std::string_view head = Raw.substr(0, std::size_t(std::max(Column, 0)));
+    if (head.find('\t') == std::string_view::npos)
+        return {head.size(), 0};
     Integer col = 0;
     std::size_t i = 0;
     for (; i < Raw.size() && col < Column; ++i) {
@@ -56,30 +60,29 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
     const Integer cl = at.Line, cc = at.Column.Value;
     const bool colored = StoresColors();
     const Byte attr = colored ? GetAttributeAt(at) : 0;
-    std::string raw(GetLineText(cl));
-    std::string colors = colored ? GetLineItem(cl)->ColorString() : std::string();
+    // The text grows in place: typing into a long line copies none of it.
+    const std::string_view line = GetLineText(cl);
+    const std::size_t lineSize = line.size();
     const Integer oldWidth = DisplayLength(cl);
-    if (oldWidth < cc) {
-        raw.append(std::size_t(cc - oldWidth), ' ');
-        if (colored)
-            colors.append(std::size_t(cc - oldWidth), char(attr));
-    }
+    const std::size_t pad = oldWidth < cc ? std::size_t(cc - oldWidth) : 0;
     const Integer paddedWidth = std::max(oldWidth, cc);
 
-    const TInsertPoint point = InsertPointOf(TabRack, raw, cc);
+    const TInsertPoint point = pad > 0 ? TInsertPoint{lineSize + pad, 0} : InsertPointOf(TabRack, line, cc);
     const std::string inserted = std::string(std::size_t(point.InsideTab), ' ') + Text;
-    raw.insert(point.Index, inserted);
+    std::string colors;
     if (colored) {
+        colors = GetLineItem(cl)->ColorString();
+        colors.append(pad, char(attr));
         std::string bytes = PendingColorBytes ? *PendingColorBytes : std::string(Text.size(), char(attr));
         bytes.resize(Text.size(), '\0');
         const char first = bytes.empty() ? '\0' : bytes[0];
-        colors.resize(raw.size() - inserted.size(), '\0');
+        colors.resize(lineSize + pad, '\0');
         colors.insert(point.Index, std::string(std::size_t(point.InsideTab), first) + bytes);
     }
-    InternalStrings->Put(cl, raw);
+    Store().InsertChars(cl, pad > 0 ? lineSize : point.Index, std::string(pad, ' ') + inserted);
+    GetLineItem(cl)->SetFlag(lfParsed, false);
     if (colored)
-        GetLineItem(cl)->MutableColorString() = colors;
-    FitColors(cl);
+        Store().SetColors(cl, colors);
 
     // Everything right of the insertion moves by the width the line grew,
     // trailing blanks included.
@@ -161,7 +164,7 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
     const std::size_t k = std::min<std::size_t>(std::size_t(DisplayPosToCharPos(text, at.Column).Value), text.size());
     const std::size_t n = std::min<std::size_t>(std::size_t(Count), text.size() - k);
     const bool wasLongest = NeedMaxLineLength && MaxLineIndex == cl;
-    std::string colors = StoresColors() ? GetLineItem(cl)->ColorString() : std::string();
+    std::string colors(StoresColors() ? GetLineItem(cl)->ColorString() : std::string_view());
     std::string deletedColors;
     if (k < colors.size()) {
         deletedColors = colors.substr(k, n);
@@ -169,8 +172,7 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
     }
     InternalStrings->Put(cl, text.substr(0, k) + text.substr(k + n));
     if (StoresColors())
-        GetLineItem(cl)->MutableColorString() = colors;
-    FitColors(cl);
+        Store().SetColors(cl, colors);
     if (TUndoRecord* record = NewUndoRecord(ukDelete)) {
         record->Str1 = text.substr(k, n);
         record->Str2 = std::move(deletedColors);

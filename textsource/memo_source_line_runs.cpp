@@ -155,18 +155,9 @@ bool TCustomMemoSource::PasteAsRun(Integer First, const std::vector<std::string>
         !GetLineItem(First)->AuxText().empty() || (colored && (!Colors || Colors->size() < last)))
         return false;
     auto run = std::make_shared<TLineRun>();
-    TLineStore::MakeRange(Lines, 1, last, !KeepTrailingBlanks, run->Items, run->Texts);
-    if (colored)
-        for (std::size_t i = 1; i < last; ++i) {
-            TStringItem& item = run->Items[i - 1];
-            if (item.Text().empty())
-                continue;
-            std::string bytes = (*Colors)[i].substr(0, item.Text().size());
-            bytes.resize(item.Text().size(), '\0');
-            item.MutableColorString() = std::move(bytes);
-        }
+    TLineStore::MakeRange(Lines, 1, last, !KeepTrailingBlanks, colored ? Colors : nullptr, run->Items, run->Texts);
     // Breaking before a coloured line takes the typing attribute from it.
-    const std::string& colors = GetLineItem(First)->ColorString();
+    const std::string_view colors = GetLineItem(First)->ColorString();
     if (colored && !colors.empty() && !UpdateState.Contains(msUndoRedo) && !InImport) {
         DefaultAttribute = Byte(colors[0]);
         UseDefaultAttribute = true;

@@ -38,7 +38,7 @@ void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Chan
         State = item->EndState;
         return;
     }
-    std::string& colors = item->MutableColorString();
+    std::string colors(item->ColorString());
     SyntaxParser->PrepareColorString(Line, item->Text(), colors);
     item->StartState = State;
     SyntaxParser->SetLineIndex(Line);
@@ -46,7 +46,8 @@ void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Chan
     item->SetFlag(lfParsed, true);
     DoAfterParse(Line, item->Text(), colors);
     if (HighlightUrls)
-        MarkUrls(Line, *item);
+        MarkUrls(Line, item->Text(), colors);
+    Store().SetColors(Line, colors);
     if (State != item->EndState) {
         Changed = std::max(Changed, Line + 1);
         item->EndState = State;
@@ -59,30 +60,28 @@ void TCustomMemoSource::ColorLineWithoutParser(Integer Line)
     TStringItem* item = GetLineItem(Line);
     if (item->HasFlag(lfParsed))
         return;
-    std::string& colors = item->MutableColorString();
+    std::string colors;
     if (HighlightUrls) {
         colors.assign(item->Text().size(), '\0');
-        MarkUrls(Line, *item);
-    } else {
-        colors.clear();
+        MarkUrls(Line, item->Text(), colors);
     }
     item->SetFlag(lfParsed, true);
     DoAfterParse(Line, item->Text(), colors);
+    Store().SetColors(Line, colors);
     OnGetLineHeight(this, Line, item);
 }
 
-void TCustomMemoSource::MarkUrls(Integer Line, TStringItem& Item)
+void TCustomMemoSource::MarkUrls(Integer Line, std::string_view Text, std::string& Colors)
 {
-    std::string& colors = Item.MutableColorString();
-    if (InColorUpdate || colors.size() != Item.Text().size())
+    if (InColorUpdate || Colors.size() != Text.size())
         return;
     const bool recorded = SyntaxParser && SyntaxParser->StoresAttributes();
-    for (const TUrlRun& run : FindUrls(Item.Text())) {
+    for (const TUrlRun& run : FindUrls(Text)) {
         const std::string url(std::size_t(run.Length), char(UrlStyle));
         if (recorded)
-            ReplaceColorBytes(url, colors, run.Start, Line);
+            ReplaceColorBytes(url, Colors, run.Start, Line);
         else
-            colors.replace(std::size_t(run.Start), url.size(), url);
+            Colors.replace(std::size_t(run.Start), url.size(), url);
     }
 }
 
@@ -117,7 +116,7 @@ void TCustomMemoSource::GetLineAttributes(Integer Line, std::string& S)
     // above it changed its start state.
     if (!item->HasFlag(lfParsed) || Line >= FirstUnparsedLine)
         ParseToLine(Line, false);
-    S = GetLineItem(Line)->ColorString();
+    S.assign(GetLineItem(Line)->ColorString());
 }
 
 void TCustomMemoSource::GetDisplayAttributes(Integer Line, std::string& S)
@@ -173,7 +172,7 @@ void TCustomMemoSource::ReparseAll()
     UpdateState.Include(msReparseAll);
     const bool keepColors = SyntaxParser && SyntaxParser->StoresAttributes();
     for (Integer i = 0; i < GetLineCount(); ++i)
-        GetLineItem(i)->ResetParse(keepColors);
+        Store().ResetParse(i, keepColors);
     FirstUnparsedLine = 0;
     ComputeMaxLineLength();
     update.Close();

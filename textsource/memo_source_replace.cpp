@@ -141,7 +141,7 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
     const Integer count = MatchedChars(TabRack, text, Found.Start.Column,
                                        TDisplayColumn(Found.Start.Column.Value + Found.Length));
     if (forward && StoresColors()) {
-        const std::string& colors = GetLineItem(line)->ColorString();
+        const std::string_view colors = GetLineItem(line)->ColorString();
         const Integer at = DisplayPosToCharPos(text, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);
         if (at >= 0 && at < Integer(colors.size()))
             DefaultAttribute = Byte(colors[std::size_t(at)]);

@@ -154,7 +154,9 @@ void TCustomMemoSource::UndoColorChange(const TUndoRecord& R)
     TStringItem* item = GetLineItem(R.Int1);
     if (!StoresColors() || R.Str2.empty() || !item)
         return;
-    ReplaceColorBytes(R.Str2, item->MutableColorString(), R.Int2 - 1, R.Int1);
+    std::string colors(item->ColorString());
+    ReplaceColorBytes(R.Str2, colors, R.Int2 - 1, R.Int1);
+    Store().SetColors(R.Int1, colors);
     item->SetFlag(lfParsed, false);
     const bool was = std::exchange(InColorUpdate, true);
     try {

@@ -8,7 +8,7 @@ const std::string EmptyText;
 
 bool TLineExtra::IsEmpty() const
 {
-    return AuxText.empty() && !LineObject && ColorString.empty() && LineHeight == 0 && LineWidth == 0 &&
+    return AuxText.empty() && !LineObject && LineHeight == 0 && LineWidth == 0 &&
            LineExtent == 0;
 }
 
@@ -42,32 +42,11 @@ void TStringItem::SetLineObject(TObject* Value)
     DropEmptyExtra();
 }
 
-const std::string& TStringItem::ColorString() const
-{
-    return Extra ? Extra->ColorString : EmptyText;
-}
-
-std::string& TStringItem::MutableColorString()
-{
-    return EnsureExtra().ColorString;
-}
-
 void TStringItem::SetLayout(Integer Height, Integer Width, Integer Extent)
 {
     TLineExtra& extra = EnsureExtra();
     extra.LineHeight = Height;
     extra.LineWidth = Width;
     extra.LineExtent = Extent;
-    DropEmptyExtra();
-}
-
-void TStringItem::ResetParse(bool KeepColors)
-{
-    SetFlag(lfParsed, false);
-    if (!Extra)
-        return;
-    if (!KeepColors)
-        Extra->ColorString.clear();
-    Extra->LineHeight = Extra->LineWidth = Extra->LineExtent = 0;
     DropEmptyExtra();
 }

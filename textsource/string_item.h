@@ -1,6 +1,8 @@
 // The per-line record of a text source. Every line pays for the small fixed
-// part; the rarely used values (second text, attached object, colour string,
-// layout values) live in a side record that only the lines using them get.
+// part; a coloured line's colour string follows its text in the line store's
+// chunk (one byte per character), and the rarely used values (second text,
+// attached object, layout values) live in a side record that only the lines
+// using them get.
 #pragma once
 
 #include "platform/classes/object.h"
@@ -22,7 +24,6 @@ using enum TLineFlag;
 struct TLineExtra {
     std::string AuxText;
     TObject* LineObject = nullptr; // not owned
-    std::string ColorString;
     Integer LineHeight = 0;
     Integer LineWidth = 0;
     Integer LineExtent = 0;
@@ -44,17 +45,13 @@ public:
     void SetAuxText(std::string Value);
     TObject* LineObject() const { return Extra ? Extra->LineObject : nullptr; }
     void SetLineObject(TObject* Value);
-    // One style byte per stored character once the line is parsed.
-    const std::string& ColorString() const;
-    std::string& MutableColorString();
+    // One style byte per stored character once the line is coloured, else
+    // empty. Written through the line store; valid until the store changes.
+    std::string_view ColorString() const { return Colored() ? std::string_view(Data + Length, Length) : std::string_view(); }
     Integer LineHeight() const { return Extra ? Extra->LineHeight : 0; }
     Integer LineWidth() const { return Extra ? Extra->LineWidth : 0; }
     Integer LineExtent() const { return Extra ? Extra->LineExtent : 0; }
     void SetLayout(Integer Height, Integer Width, Integer Extent);
-
-    // Drops the colour string and layout values (a full re-parse), keeping
-    // the colour string when it is document data.
-    void ResetParse(bool KeepColors);
 
 private:
     // Declared here so that the record packs into 32 bytes.
@@ -78,6 +75,13 @@ public:
 
 private:
     friend class TLineStore;
+
+    // Not a line flag: the store's mark that the colour bytes follow the text.
+    static constexpr Byte ColoredBit = 0x80;
+    bool Colored() const { return (FlagBits & ColoredBit) != 0; }
+    void SetColored(bool On) { FlagBits = On ? Byte(FlagBits | ColoredBit) : Byte(FlagBits & ~ColoredBit); }
+    // The bytes the line takes in its chunk: the text, then any colours.
+    std::string_view Slot() const { return {Data, Colored() ? 2 * std::size_t(Length) : Length}; }
 
     TLineExtra& EnsureExtra();
     void DropEmptyExtra();

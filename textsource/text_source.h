@@ -33,6 +33,7 @@ struct TLineRun;
 class Exception;
 class TCustomForm;
 class TInternalStrings;
+class TLineStore;
 class TMemoCodeTemplates;
 class TExternalStrings;
 class TSearchOptions;
@@ -507,7 +508,6 @@ private:
     // Primitive helpers.
     bool StoresColors() const;
     bool LineEditable(Integer Line) const;
-    void FitColors(Integer Line);
     void MoveLineMarks(TStringItem& From, TStringItem& To);
     void MergeLineMarks(const TStringItem& From, TStringItem& To);
     void InsertPadded(TStringItem& Item, std::string& Raw, Integer Pad, Byte Attr);
@@ -582,7 +582,8 @@ private:
     void ComputeMaxLineLength();
     void ParseOneLine(Integer Line, Integer& State, Integer& Changed);
     void ColorLineWithoutParser(Integer Line);
-    void MarkUrls(Integer Line, TStringItem& Item);
+    void MarkUrls(Integer Line, std::string_view Text, std::string& Colors);
+    TLineStore& Store();
     void RestoreSafeUpdate();
     void ReportSelectionChange();
     void ReportFoundTextChange();

@@ -2,12 +2,32 @@
 
 #include <algorithm>
 
+TUndoList::~TUndoList()
+{
+    if (Partner)
+        Partner->Partner = nullptr;
+}
+
+void TUndoList::Pair(TUndoList& A, TUndoList& B)
+{
+    A.Partner = &B;
+    B.Partner = &A;
+}
+
+void TUndoList::Recycle(TBlock Block)
+{
+    if (!Spare)
+        Spare = std::move(Block);
+    else if (Partner && !Partner->Spare)
+        Partner->Spare = std::move(Block);
+}
+
 void TUndoList::Add(TUndoRecord Record)
 {
     if (Record.First)
         NewestFirst = Count();
     if (Start + Size == Blocks.size() * BlockSize)
-        Blocks.push_back(std::make_unique<TUndoRecord[]>(BlockSize));
+        Blocks.push_back(Spare ? std::move(Spare) : std::make_unique<TUndoRecord[]>(BlockSize));
     Record.Total = (Size ? At(Size - 1).Total : Before) + Record.Weight;
     At(Size) = std::move(Record);
     ++Size;
@@ -20,8 +40,10 @@ void TUndoList::DeleteLast()
     At(--Size) = TUndoRecord();
     if (NewestFirst >= Count())
         NewestFirst = -1;
-    if ((Blocks.size() - 1) * BlockSize >= Start + Size + BlockSize)
+    if ((Blocks.size() - 1) * BlockSize >= Start + Size + BlockSize) {
+        Recycle(std::move(Blocks.back()));
         Blocks.pop_back();
+    }
 }
 
 void TUndoList::DeleteFirst(Integer N)
@@ -34,6 +56,7 @@ void TUndoList::DeleteFirst(Integer N)
     Start += n;
     Size -= n;
     while (Start >= BlockSize) {
+        Recycle(std::move(Blocks.front()));
         Blocks.pop_front();
         Start -= BlockSize;
     }
@@ -47,10 +70,9 @@ void TUndoList::Clear()
 {
     for (std::size_t i = 0; i < Size; ++i)
         At(i) = TUndoRecord();
-    if (!Blocks.empty()) {
-        TBlock kept = std::move(Blocks.front());
-        Blocks.clear();
-        Blocks.push_back(std::move(kept));
+    while (Blocks.size() > 1) {
+        Recycle(std::move(Blocks.back()));
+        Blocks.pop_back();
     }
     Start = Size = 0;
     Before = 0;

@@ -3,7 +3,8 @@
 // updates away never walks back over a long newest update again and again.
 // Records are kept in large blocks, so that a long history grows and
 // shrinks without moving the records it has and without an allocation per
-// few records.
+// few records. Undoing moves records from one side to the other, so a block
+// one side empties is handed to the other, which will need one just then.
 #pragma once
 
 #include "textsource/undo_record.h"
@@ -16,6 +17,11 @@ public:
     TUndoList() = default;
     TUndoList(const TUndoList&) = delete;
     TUndoList& operator=(const TUndoList&) = delete;
+    ~TUndoList();
+
+    // Makes the two lists the sides of one history, each taking the
+    // blocks the other empties.
+    static void Pair(TUndoList& A, TUndoList& B);
 
     Integer Count() const { return Integer(Size); }
     // The records counted as the undo limit counts them (see Weight).
@@ -50,7 +56,12 @@ private:
         return Blocks[p / BlockSize][p % BlockSize];
     }
 
+    // Keeps an emptied block (its records reset) for this side or the other.
+    void Recycle(TBlock Block);
+
     std::deque<TBlock> Blocks;
+    TBlock Spare;                 // an emptied block, taken before a new one
+    TUndoList* Partner = nullptr; // the other side, which unpairs itself when it goes
     std::size_t Start = 0; // slot of record 0 in the first block
     std::size_t Size = 0;
     Int64 Before = 0; // the weight of the records cut from the front

@@ -1,6 +1,7 @@
 // Editing a million-line netlist: Select All + Delete and its Undo against
 // loading the same file in the same run, one update writing 500,000 undo
-// records under a limit, and typing at the end of a parsed document.
+// records under a limit, typing at the end of a parsed document, and typing
+// into one long line against typing as many characters into short ones.
 #include "netlist_corpus.h"
 #include "source_timing.h"
 
@@ -117,5 +118,83 @@ void BM_TypingAtTheEndOfAHundredLines(benchmark::State& State)
     TypeAtEnd(State, MakeNetlist(100));
 }
 BENCHMARK(BM_TypingAtTheEndOfAHundredLines)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Milliseconds for Count keystrokes at the cursor, a new line begun whenever
+// the cursor passes Width.
+double TypeMs(TCustomMemoSource& Source, int Count, Integer Width)
+{
+    const auto start = TClock::now();
+    for (int i = 0; i < Count; ++i) {
+        TMemoUpdate update(Source, 5);
+        Source.InsertText("x");
+        Source.MoveCursor(0, 1);
+        update.Close();
+        if (Source.GetCursor().Column.Value > Width) {
+            Source.BreakLine();
+            Source.CursorDown();
+            Source.LineStart();
+        }
+    }
+    return MsSince(start);
+}
+
+// A new last line of Length characters, the cursor at its end.
+void OpenLine(TCustomMemoSource& Source, Integer Length)
+{
+    Source.DocumentEnd();
+    Source.BreakLine();
+    Source.CursorDown();
+    Source.LineStart();
+    if (Length > 0)
+        Source.InsertText(std::string(std::size_t(Length), 'y'));
+    Source.SetCursorPos({TDisplayColumn(Length), Source.GetLineCount() - 1});
+}
+
+// On a parsed netlist (short, for the line of 100,000) or the full one: in
+// alternating runs, 10,000 characters typed into one line that grows to
+// 10,000 against the same typed as lines of 70; and 1,000 characters at the
+// end of a line of 100,000 against 1,000 at the end of one of 70.
+void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const std::string& Text)
+{
+    constexpr int Runs = 5;
+    for (auto _ : State) {
+        TCustomMemoSource source(nullptr);
+        TCountingParser parser(nullptr);
+        source.SetSyntaxParser(&parser);
+        LoadSource(source, Text);
+        source.ParseRange(0, MaxInt, true);
+        std::vector<double> short70, one, atLong, atShort;
+        for (int run = 0; run <= Runs; ++run) {
+            OpenLine(source, 0);
+            const double a = TypeMs(source, 10000, 70);
+            OpenLine(source, 0);
+            const double b = TypeMs(source, 10000, MaxInt);
+            OpenLine(source, 100000);
+            const double c = TypeMs(source, 1000, MaxInt);
+            OpenLine(source, 70);
+            const double d = TypeMs(source, 1000, MaxInt);
+            if (run == 0) // maps the memory
+                continue;
+            short70.push_back(a);
+            one.push_back(b);
+            atLong.push_back(c);
+            atShort.push_back(d);
+        }
+        const double oneRatio = Median(one) / Median(short70);
+        const double longRatio = Median(atLong) / Median(atShort);
+        State.counters["one_line_per_lines_of_70"] = oneRatio;
+        State.counters["at_100k_per_at_70"] = longRatio;
+        std::printf("%s: 10,000 keys into one line %.2f ms, as lines of 70 %.2f ms (%.2fx, bar 2); 1,000 keys at "
+                    "the end of 100,000 characters %.2f ms, of 70 %.2f ms (%.2fx, bar 2)\n",
+                    Label.c_str(), Median(one), Median(short70), oneRatio, Median(atLong), Median(atShort),
+                    longRatio);
+    }
+}
+
+void BM_TypingIntoOneLongLine(benchmark::State& State)
+{
+    TypeIntoOneLine(State, "netlist", Netlist());
+}
+BENCHMARK(BM_TypingIntoOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

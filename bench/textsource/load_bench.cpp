@@ -1,7 +1,9 @@
 // Loading a million-line netlist: the text source against a plain read and
-// split of the same bytes, and the memory the loaded document holds.
+// split of the same bytes, and the memory the loaded document holds, plain
+// and with every line coloured.
 #include "netlist_corpus.h"
 
+#include "foundation/simple_parser.h"
 #include "platform/classes/file_stream.h"
 #include "textsource/text_source.h"
 
@@ -111,5 +113,50 @@ void BM_SourceMemoryPerLine(benchmark::State& State)
     }
 }
 BENCHMARK(BM_SourceMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Gives every character a style of its own kind, as a scheme would.
+class TShadingParser : public TSimpleParser {
+public:
+    using TSimpleParser::TSimpleParser;
+    Integer ParseLine(std::string_view Text, Integer StartState, std::string& ColorS) override
+    {
+        for (std::size_t i = 0; i < Text.size(); ++i)
+            ColorS[i] = char(Text[i] >= 'a' ? 1 : 2);
+        return StartState;
+    }
+};
+
+// Bytes the document holds beyond the file's size once every line has been
+// coloured, per line and, beyond the colour byte each character needs, per
+// line again.
+void BM_SourceMemoryPerColouredLine(benchmark::State& State)
+{
+    const std::string& path = CorpusPath();
+    const double fileSize = double(TFileStream(path, fmOpenRead).GetSize());
+    TShadingParser parser(nullptr);
+    for (auto _ : State) {
+        const std::size_t before = BytesInUse();
+        auto source = std::make_unique<TCustomMemoSource>(nullptr);
+        source->SetSyntaxParser(&parser);
+        {
+            TFileStream stream(path, fmOpenRead);
+            source->LoadFromStream(&stream);
+        }
+        std::string colors;
+        double characters = 0;
+        for (Integer i = 0; i < source->GetLineCount(); ++i) {
+            source->GetLineAttributes(i, colors);
+            characters += double(colors.size());
+        }
+        const double lines = double(source->GetLineCount());
+        const double held = double(BytesInUse() - before) - double(colors.capacity());
+        State.counters["bytes_per_line"] = (held - fileSize) / lines;
+        State.counters["beyond_colours_per_line"] = (held - fileSize - characters) / lines;
+        std::printf("coloured %.0f lines: %.1f bytes per line beyond the text, %.1f beyond text and colours\n", lines,
+                    (held - fileSize) / lines, (held - fileSize - characters) / lines);
+        source->SetSyntaxParser(nullptr);
+    }
+}
+BENCHMARK(BM_SourceMemoryPerColouredLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

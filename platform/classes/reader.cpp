@@ -94,6 +94,25 @@ void TReader::Forget(TComponent* Component)
     Component->ComponentState.Exclude(csReading);
 }
 
+namespace {
+
+// A second form of one class made at run time under the same owner takes
+// the next free name (Name_1, Name_2, ...) instead of failing.
+std::string FreeRootName(const TComponent& Root, const std::string& Name)
+{
+    const TComponent* owner = Root.GetOwner();
+    std::string free = Name;
+    for (int i = 1; owner; ++i) {
+        const TComponent* holder = owner->FindComponent(free);
+        if (!holder || holder == &Root)
+            break;
+        free = Name + "_" + std::to_string(i);
+    }
+    return free;
+}
+
+} // namespace
+
 void TReader::ReadRootComponent(TComponent* ARoot, bool AcceptAncestor)
 {
     Root = ARoot;
@@ -110,7 +129,7 @@ void TReader::ReadRootComponent(TComponent* ARoot, bool AcceptAncestor)
             throw EReadError(Format(Consts::SWrongRootClass, {className, ARoot->ClassName()}));
         const std::string name = values.ReadStr();
         if (!name.empty() && name != ARoot->GetName())
-            ARoot->SetName(name);
+            ARoot->SetName(FreeRootName(*ARoot, name));
         Track(ARoot);
         ReadData(ARoot, 0);
         ResolveFixups();

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <regex>
+#include <stdexcept>
 
 TEST(SystemState, WindowsXPOrLaterIsVersionFiveOneOrAbove)
 {
@@ -51,6 +52,21 @@ TEST(SystemState, WaitAndArrowCursors)
     EXPECT_EQ(GetCursor(), LoadCursor(IDC_WAIT));
     ShowArrowCursor();
     EXPECT_EQ(GetCursor(), LoadCursor(IDC_ARROW));
+}
+
+TEST(SystemState, TheWaitCursorScopeEndsWithTheArrowAlsoWhenTheWorkFails)
+{
+    for (const bool fails : {false, true}) {
+        ShowArrowCursor();
+        try {
+            const TWaitCursorScope wait;
+            EXPECT_EQ(GetCursor(), LoadCursor(IDC_WAIT));
+            if (fails)
+                throw std::runtime_error("work failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(GetCursor(), LoadCursor(IDC_ARROW)) << (fails ? "after a failure" : "after the work");
+    }
 }
 
 TEST(SystemState, DateAndTimeInTheSystemFormats)

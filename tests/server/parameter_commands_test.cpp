@@ -149,6 +149,54 @@ TEST_F(ParameterCommands, BreakPointsAnswerTheCaretLineOrTheirList)
               "Command=BreakPoint|Action=GetAllBreakPoints|TotalBreakPoints=0");
 }
 
+TEST_F(ParameterCommands, TheBreakPointListReplacesItemsOfTheRequestWithItsNames)
+{
+    for (Integer line : {4, 9, 11})
+        View->AddBreakPoint(line);
+    struct TCase {
+        const char* Request;
+        const char* Answer;
+    };
+    const TCase cases[] = {
+        {"Command=BreakPoint|Action=GetAllBreakPoints|lineNUMBER2=old|Other=1",
+         "Command=BreakPoint|Action=GetAllBreakPoints|lineNUMBER2=9|Other=1|LineNumber1=4|LineNumber3=11|"
+         "TotalBreakPoints=3"},
+        {"Command=BreakPoint|Action=GetAllBreakPoints| TotalBreakPoints =7|LineNumber1=a|LineNumber1=b",
+         "Command=BreakPoint|Action=GetAllBreakPoints|TotalBreakPoints=3|LineNumber1=4|LineNumber1=b|"
+         "LineNumber2=9|LineNumber3=11"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Execute(c.Request), c.Answer) << c.Request;
+}
+
+TEST_F(ParameterCommands, ABreakPointListThatCannotFitIsNotWritten)
+{
+    const std::string request = "Command=BreakPoint|Action=GetAllBreakPoints";
+    for (int i = 0; i < 5000; ++i)
+        Source->GetLines()->Add("more");
+    // The answer with breakpoints on the first N lines, as the host reads it:
+    // the request, the first N items of Items, and the total.
+    std::string items = request;
+    std::vector<std::size_t> prefix;
+    const auto total = [](Integer N) { return "|TotalBreakPoints=" + std::to_string(N); };
+    for (Integer n = 0; items.size() + total(n).size() + 1 <= std::size_t(HostParameterBufferSize); ++n) {
+        prefix.push_back(items.size());
+        items += "|LineNumber" + std::to_string(n + 1) + "=" + std::to_string(n);
+    }
+    const Integer largest = Integer(prefix.size()) - 1;
+    ASSERT_GT(largest, 1);
+    const auto answerFor = [&](Integer N) { return items.substr(0, prefix[std::size_t(N)]) + total(N); };
+    Source->BeginUpdate(0);
+    for (Integer line = 0; line < largest - 1; ++line)
+        View->AddBreakPoint(line);
+    Source->EndUpdate();
+    for (const Integer count : {largest - 1, largest, largest + 1, largest + 2}) {
+        View->AddBreakPoint(count - 1);
+        const std::string expected = count <= largest ? answerFor(count) : request;
+        EXPECT_EQ(Execute(request), expected) << count << " breakpoints, at most " << largest << " fit";
+    }
+}
+
 TEST_F(ParameterCommands, UnlinkingRemovesBreakPointsAndTheExecutionPoint)
 {
     for (Integer line : {3, 6, 12})

@@ -18,7 +18,9 @@
 #include "platform/system/virtual_keys.h"
 #include "platform/classes/canvas.h"
 #include "platform/system/dc.h"
+#include "server/dialog_entry_points.h"
 #include "server/editor_preferences.h"
+#include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +233,38 @@ TEST_F(TextView, ToggleAndRemoveAllBreakPointsInOneNotice)
     EXPECT_FALSE(Bit(11, TTextView::DisabledBreakPointMark));
 }
 
+TEST_F(TextView, MarksThatMovedWithTheTextAreStillFoundAndCleared)
+{
+    for (const bool errorLine : {false, true}) {
+        SCOPED_TRACE(errorLine ? "error line" : "execution point");
+        const char* name = errorLine ? TTextView::ErrorLineMark : TTextView::ExecutionPointMark;
+        const auto set = [&](Integer Line) { errorLine ? View->SetErrorLine(Line) : View->SetExecutionPoint(Line); };
+        set(10);
+        Source()->GetLines()->Insert(0, "new first line");
+        Source()->GetLines()->Insert(0, "new first line");
+        ASSERT_TRUE(Bit(12, name)) << "the mark moved with its line";
+        set(20);
+        for (Integer line = 0; line < Source()->GetLineCount(); ++line)
+            ASSERT_EQ(Bit(line, name), line == 20) << line;
+        Source()->GetLines()->Delete(0);
+        errorLine ? View->ClearErrorLine() : View->ClearExecutionPoint();
+        for (Integer line = 0; line < Source()->GetLineCount(); ++line)
+            ASSERT_FALSE(Bit(line, name)) << line;
+        EXPECT_EQ(Highlight(19), 0);
+    }
+}
+
+TEST_F(TextView, RemovingAllBreakPointsClearsAHighlightLeftWithoutAMark)
+{
+    Source()->SetLineHighlight(7, StyleIndex(TTextView::BreakPointMark));
+    View->SetExecutionPoint(30);
+    Source()->SetCursorPos(TTextPos{TDisplayColumn(0), 2});
+    View->RemoveAllBreakPoints();
+    EXPECT_EQ(Highlight(7), 0);
+    EXPECT_EQ(Highlight(30), StyleIndex(TTextView::ExecutionPointMark));
+    EXPECT_EQ(CaretLine(), 30) << "the execution point is set again, which moves the caret";
+}
+
 TEST_F(TextView, AMissingGutterBitmapFailsTheView)
 {
     const std::filesystem::path empty = std::filesystem::temp_directory_path() / "no_buttons";
@@ -390,4 +424,103 @@ TEST_F(TextView, PrintIndentIsInchesAtTheCanvasResolution)
     } rows[] = {{0.5, 96, 48}, {0.125, 4, 0}, {0.375, 4, 2}, {1e12, 96, 2147483647}, {-1e12, 96, -2147483647 - 1}};
     for (const auto& r : rows)
         EXPECT_EQ(PrintIndentPixels(r.Inches, r.Dpi), r.Pixels) << r.Inches;
+}
+
+namespace {
+
+// The print options dialog's answer for one case, and what it was given.
+struct TPrintAnswer {
+    bool Confirm = false;
+    bool PrintNow = false;
+    bool PrintSelection = false;
+    bool PrintLineNumbers = false;
+};
+TPrintAnswer PrintAnswer;
+bool OfferedSelection = false;
+bool OfferedHasSelection = false;
+
+bool AnswerPrintOptions(TTextView*, const std::string&, bool HasSelection, bool& PrintNow, bool& PrintSelection,
+                        TTextEditorPreferences& Preferences)
+{
+    OfferedHasSelection = HasSelection;
+    OfferedSelection = PrintSelection;
+    if (!PrintAnswer.Confirm)
+        return false;
+    PrintNow = PrintAnswer.PrintNow;
+    PrintSelection = PrintAnswer.PrintSelection;
+    Preferences.PrintLineNumbers = PrintAnswer.PrintLineNumbers;
+    return true;
+}
+
+bool AnswerPreferences(TTextView*, TTextEditorPreferences& Preferences)
+{
+    Preferences.BlockIndent = 6;
+    return true;
+}
+
+} // namespace
+
+TEST_F(TextView, PrintWithOptionsAppliesTheDialogsChoicesAndPrintsOnlyWhenAsked)
+{
+    SetPrinters({TPrinterInfo{"Memory", 600, TSize{1200, 1600}, TPrinterOutput::Recording, ""}});
+    InstallPrintOptionsDialog(&AnswerPrintOptions);
+    struct TCase {
+        const char* Name;
+        TPrintAnswer Answer;
+        bool Result;
+        bool Printed;
+        bool SelectionAfter;
+        bool LineNumbersAfter;
+    };
+    const TCase cases[] = {
+        {"cancel", {false, true, false, true}, false, false, true, false},
+        {"OK keeps the options", {true, false, false, true}, true, false, false, true},
+        {"Print prints at once", {true, true, true, false}, true, true, true, false},
+    };
+    Source()->SelectLine();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        View->SetPrintOptions(TDCPrintOptions{poShowProgress, poPrintSelection});
+        View->GetPreferences()->PrintLineNumbers = false;
+        View->PrintedName.clear();
+        PrintAnswer = c.Answer;
+        EXPECT_EQ(View->PrintWithOptions("Doc"), c.Result);
+        EXPECT_TRUE(OfferedSelection) << "the view's current choice goes in";
+        EXPECT_TRUE(OfferedHasSelection);
+        EXPECT_EQ(!View->PrintedName.empty(), c.Printed);
+        EXPECT_EQ(View->GetPrintOptions().Contains(poPrintSelection), c.SelectionAfter);
+        EXPECT_EQ(View->GetPrintOptions().Contains(poLineNumbers), c.LineNumbersAfter) << "settings applied";
+    }
+    EXPECT_EQ(View->PrintedName.substr(0, 4), "Doc ");
+    InstallPrintOptionsDialog(nullptr);
+}
+
+TEST_F(TextView, PrintWithOptionsWithoutAPrinterOpensNoDialog)
+{
+    SetPrinters({});
+    InstallPrintOptionsDialog(&AnswerPrintOptions);
+    PrintAnswer = {true, true, false, false};
+    OfferedHasSelection = true;
+    TErrorBoxes answer;
+    EXPECT_FALSE(View->PrintWithOptions("Doc"));
+    ASSERT_EQ(answer.Texts.size(), 1u);
+    EXPECT_EQ(answer.Texts[0], SNoPrinters);
+    EXPECT_TRUE(OfferedHasSelection) << "the dialog was not asked";
+    EXPECT_EQ(View->PrintedName, "");
+    InstallPrintOptionsDialog(nullptr);
+}
+
+TEST_F(TextView, EditPreferencesEditsTheViewsOwnCopyOnly)
+{
+    const Integer global = GlobalEditorPreferences().BlockIndent;
+    View->GetPreferences()->BlockIndent = 2;
+    EXPECT_FALSE(View->EditPreferences()) << "no dialog: cancelled";
+    EXPECT_EQ(View->GetPreferences()->BlockIndent, 2);
+
+    InstallPreferencesDialog(&AnswerPreferences);
+    EXPECT_TRUE(View->EditPreferences());
+    InstallPreferencesDialog(nullptr);
+    EXPECT_EQ(View->GetPreferences()->BlockIndent, 6);
+    EXPECT_EQ(GlobalEditorPreferences().BlockIndent, global);
+    EXPECT_NE(View->GetBlockIndent(), 6) << "applied only when the settings are broadcast";
 }

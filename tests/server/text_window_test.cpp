@@ -3,9 +3,8 @@
 // bar and the search panel's found list.
 #include "server/text_window.h"
 
-#include "hostapp/standin_client.h"
 #include "tests/server/error_boxes.h"
-#include "tests/server/program_folder.h"
+#include "tests/server/text_window_fixture.h"
 #include "tests/support/lines.h"
 #include "tests/support/ui/ui_driver.h"
 
@@ -34,46 +33,7 @@
 
 namespace {
 
-struct TextWindow : testing::Test {
-    TStandInClient* StandIn = NewObject<TStandInClient>();
-    TInterfacePtr<IClient> Client{StandIn};
-    std::unique_ptr<TTextPanel> Panel;
-    std::unique_ptr<TTextWindow> Window;
-    std::filesystem::path Folder = std::filesystem::temp_directory_path() / "documents";
-
-    void SetUp() override
-    {
-        SetClient(Client.Get());
-        BindVFSExports();
-        SetProgramFolder(SourceProgramFolder());
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-        Panel.reset(NewObject<TTextPanel>(nullptr));
-        Window.reset(NewObject<TTextWindow>(nullptr, Panel.get()));
-    }
-    void TearDown() override
-    {
-        Window.reset();
-        Panel.reset();
-        SetProgramFolder("");
-        UnbindVFSExports();
-        SetClient(nullptr);
-    }
-    std::string PathOf(const std::string& Name) const { return (Folder / Name).string(); }
-    void WriteFile(const std::string& Name, const std::string& Bytes) const
-    {
-        std::ofstream(PathOf(Name), std::ios::binary) << Bytes;
-    }
-    std::string ReadFile(const std::string& Name) const
-    {
-        std::string bytes;
-        ReadFileBytes(PathOf(Name), bytes);
-        return bytes;
-    }
-    TTextSource* Source() const { return Window->GetTextSource(); }
-    Lines Text() const { return LinesOf(*Source()->GetLines()); }
-    void Caret(Integer Column, Integer Line) { Source()->SetCursorPos(TTextPos{TDisplayColumn(Column), Line}); }
-};
+struct TextWindow : TextWindowFixture {};
 
 } // namespace
 
@@ -90,6 +50,21 @@ TEST_F(TextWindow, IsSetUpAroundItsSourceParserAndView)
     EXPECT_EQ(Source()->GetOptions(), TStringsOptions{});
     EXPECT_EQ(Source()->GetDelimeters(), SProgramDelimiters);
     EXPECT_EQ(Window->GetCaption(), "Text");
+    EXPECT_EQ(Window->GetBorderStyle(), bsNone);
+    EXPECT_EQ(Window->GetName(), "TextWindow") << "laid out by its form resource";
+}
+
+TEST_F(TextWindow, TwoWindowsAndPanelsLiveUnderOneOwner)
+{
+    // Every document's panel is owned by the application.
+    const std::unique_ptr<TComponent> owner(NewObject<TComponent>(nullptr));
+    auto* panel1 = NewObject<TTextPanel>(owner.get());
+    auto* panel2 = NewObject<TTextPanel>(owner.get());
+    auto* window1 = NewObject<TTextWindow>(owner.get(), panel1);
+    auto* window2 = NewObject<TTextWindow>(owner.get(), panel2);
+    EXPECT_NE(panel1->GetName(), panel2->GetName());
+    EXPECT_NE(window1->GetName(), window2->GetName());
+    EXPECT_EQ(window2->GetCaption(), "Text");
 }
 
 TEST_F(TextWindow, LoadsAndSavesThroughTheHost)
@@ -278,4 +253,19 @@ TEST_F(TextWindow, AGarbageSchemeOpensTheDocumentUncolouredWithOneMessage)
     EXPECT_NE(boxes.Texts[0].find("VHDL.syn"), std::string::npos) << boxes.Texts[0];
     EXPECT_EQ(Text(), (Lines{"entity top is end;"}));
     EXPECT_EQ(Window->GetParser()->GetSyntaxScheme()->GetName(), "");
+}
+
+TEST_F(TextWindow, ABareNameIsReadWhereTheHostFindsIt)
+{
+    // The host resolves a name without folder; a local check that wants a
+    // folder would take it for a new file and the next save would empty it.
+    const std::string name = "bare_name.vhd";
+    std::ofstream(name, std::ios::binary) << "entity bare is\r\nend;";
+    ASSERT_TRUE(Window->LoadFromFile(name));
+    EXPECT_EQ(Text(), (Lines{"entity bare is", "end;"}));
+    ASSERT_TRUE(Window->SaveToFile("", name));
+    std::string bytes;
+    ReadFileBytes(name, bytes);
+    EXPECT_EQ(bytes, "entity bare is\r\nend;");
+    std::filesystem::remove(name);
 }

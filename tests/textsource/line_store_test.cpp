@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,19 +112,20 @@ TEST(StringItem, SideRecordValuesAndParseReset)
     EXPECT_EQ(item.AuxText(), "");
     EXPECT_EQ(item.LineObject(), nullptr);
     item.SetAuxText("aux");
-    item.MutableColorString() = "\x01\x01\x02\x02";
+    store.SetColors(0, "\x01\x01\x02\x02");
     item.SetLayout(15, 40, 3);
     item.SetFlag(lfParsed, true);
     item.SetFlag(lfReadOnly, true);
-    item.ResetParse(false);
+    store.ResetParse(0, false);
     EXPECT_EQ(item.AuxText(), "aux");
     EXPECT_EQ(item.ColorString(), "");
     EXPECT_EQ(item.LineWidth(), 0);
     EXPECT_FALSE(item.HasFlag(lfParsed));
     EXPECT_TRUE(item.HasFlag(lfReadOnly));
-    item.MutableColorString() = "\x05";
-    item.ResetParse(true);
-    EXPECT_EQ(item.ColorString(), "\x05");
+    store.SetColors(0, "\x05");
+    store.ResetParse(0, true);
+    EXPECT_EQ(item.ColorString(), std::string("\x05\0\0\0", 4));
+    EXPECT_EQ(item.Text(), "text");
 }
 
 TEST(LineStore, TheGapFollowsTheEditsAndGrowsOnlyWhenFull)
@@ -260,11 +264,148 @@ TEST(LineStore, MadeRangesCutTrailingBlanksOnRequest)
         store.Load("first\nlast", false);
         std::vector<TStringItem> items;
         TLineStore::TDetached detached;
-        TLineStore::MakeRange(texts, 1, 4, cut, items, detached);
+        TLineStore::MakeRange(texts, 1, 4, cut, nullptr, items, detached);
         store.InsertRange(1, std::move(items), std::move(detached));
         const std::vector<std::string> expected =
             cut ? std::vector<std::string>{"first", "a", "", " b", "last"}
                 : std::vector<std::string>{"first", "a  ", "", " b\t", "last"};
         EXPECT_EQ(LinesOf(store), expected);
     }
+}
+
+namespace {
+
+// What a store holds, line by line, as plain strings: the text and its
+// colours (empty for an uncoloured line).
+struct TModelLine {
+    std::string Text, Colors;
+};
+
+std::string Fitted(std::string Colors, std::size_t Size)
+{
+    if (Colors.empty() || Size == 0)
+        return {};
+    Colors.resize(Size, '\0');
+    return Colors;
+}
+
+std::string RandomBytes(std::mt19937& Random, std::size_t Size, char First)
+{
+    std::string s(Size, First);
+    for (char& c : s)
+        c = char(First + int(Random() % 20));
+    return s;
+}
+
+} // namespace
+
+// Colours live beside the texts, so every move of a text (edits, typing in
+// place, splices, compaction, runs taken out and put back) must carry them
+// along: random
+// edits against a model of strings, compared whole after each step.
+TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
+{
+    std::mt19937 random(18);
+    TLineStore store;
+    std::vector<TModelLine> model;
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += RandomBytes(random, random() % 60, 'a') + "\n";
+    store.Load(text, true);
+    for (Integer i = 0; i < store.Count(); ++i)
+        model.push_back({std::string(store.Text(i)), {}});
+
+    const auto size = [&] {
+        // Mostly short lines, now and then one long enough to fill chunks.
+        return random() % 50 == 0 ? std::size_t(20000 + random() % 20000) : std::size_t(random() % 120);
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const Integer count = Integer(model.size());
+        const Integer at = count == 0 ? 0 : Integer(random() % std::uint32_t(count));
+        const std::size_t u = std::size_t(at);
+        const unsigned op = random() % 10;
+        if (count == 0 || op == 0) {
+            const std::string s = RandomBytes(random, size(), 'a');
+            store.Insert(at, s);
+            model.insert(model.begin() + std::ptrdiff_t(u), {s, {}});
+        } else if (op == 1 || op == 2) {
+            const std::string s = RandomBytes(random, size(), 'a');
+            store.SetText(at, s);
+            model[u] = {s, Fitted(model[u].Colors, s.size())};
+        } else if (op == 3 || op == 4) {
+            const std::string c = random() % 8 == 0 ? std::string() : RandomBytes(random, size(), '\x01');
+            store.SetColors(at, c);
+            model[u].Colors = Fitted(c, model[u].Text.size());
+        } else if (op == 5) {
+            const bool keep = random() % 2 == 0;
+            store.ResetParse(at, keep);
+            if (!keep)
+                model[u].Colors.clear();
+        } else if (op == 6) {
+            const Integer to = Integer(random() % std::uint32_t(count));
+            store.MoveText(at, to);
+            if (to != at)
+                model[std::size_t(to)] = std::exchange(model[u], TModelLine());
+        } else if (op == 8) {
+            // Typing: keys at one place, growing the line where it stands.
+            std::size_t pos = std::size_t(random()) % (model[u].Text.size() + 2);
+            for (int key = 0; key < 40; ++key) {
+                const std::string s = RandomBytes(random, 1 + random() % 3, 'A');
+                store.InsertChars(at, pos, s);
+                pos = std::min(pos, model[u].Text.size());
+                model[u].Text.insert(pos, s);
+                if (!model[u].Colors.empty())
+                    model[u].Colors.insert(pos, s.size(), '\0');
+                pos += s.size();
+            }
+        } else if (op == 7) {
+            store.Delete(at);
+            model.erase(model.begin() + std::ptrdiff_t(u));
+        } else {
+            // A run out, edits around it, and the run back where it was.
+            const Integer n = Integer(1 + random() % std::uint32_t(std::min<Integer>(count - at, 400)));
+            std::vector<TStringItem> items;
+            TLineStore::TDetached texts;
+            store.ExtractRange(at, n, items, texts);
+            for (Integer i = 0; i < store.Count(); i += 5)
+                store.SetText(i, std::string(store.Text(i)) + "+");
+            for (Integer i = 0; i < store.Count(); i += 5)
+                store.SetText(i, store.Text(i).substr(0, store.Text(i).size() - 1));
+            for (Integer i = 0; i < n; ++i) {
+                ASSERT_EQ(items[std::size_t(i)].Text(), model[u + std::size_t(i)].Text) << step;
+                ASSERT_EQ(items[std::size_t(i)].ColorString(), model[u + std::size_t(i)].Colors) << step;
+            }
+            store.InsertRange(at, std::move(items), std::move(texts));
+        }
+        ASSERT_EQ(store.Count(), Integer(model.size())) << step;
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(store.Text(Integer(i)), model[i].Text) << step << " line " << i;
+            ASSERT_EQ(store.Item(Integer(i))->ColorString(), model[i].Colors) << step << " line " << i;
+        }
+    }
+    // Dead texts and colours are reclaimed: at most one and a half times
+    // the live bytes plus a chunk or two.
+    std::size_t live = 0;
+    for (const TModelLine& line : model)
+        live += line.Text.size() + line.Colors.size();
+    EXPECT_LE(store.ChunkBytes(), live + live / 2 + 2 * 256u * 1024u);
+}
+
+// Runs made for pasting take their colours as SetColors would.
+TEST(LineStore, MadeRangesTakeColoursCutOrPaddedToTheirTexts)
+{
+    const std::vector<std::string> texts = {"skip", "abc", "", "defg", "hi"};
+    const std::vector<std::string> colors = {"", "\x01\x02\x03\x04", "\x05", "\x06", ""};
+    TLineStore store;
+    store.Load("first\nlast", false);
+    std::vector<TStringItem> items;
+    TLineStore::TDetached detached;
+    TLineStore::MakeRange(texts, 1, 5, false, &colors, items, detached);
+    store.InsertRange(1, std::move(items), std::move(detached));
+    const std::vector<std::string> expected = {"", "\x01\x02\x03", "", std::string("\x06\0\0\0", 4),
+                                               std::string("\0\0", 2), ""};
+    ASSERT_EQ(store.Count(), 6);
+    for (Integer i = 0; i < 6; ++i)
+        EXPECT_EQ(store.Item(i)->ColorString(), expected[std::size_t(i)]) << i;
+    EXPECT_EQ(LinesOf(store), (std::vector<std::string>{"first", "abc", "", "defg", "hi", "last"}));
 }

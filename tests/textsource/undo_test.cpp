@@ -1,6 +1,12 @@
 #include "source_fixture.h"
 
+#include "textsource/undo_list.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 TEST(Undo, GroupUndoTakesBackARunOfTyping)
 {
@@ -176,4 +182,63 @@ TEST(Undo, OneLongUpdateIsKeptWhole)
     EXPECT_EQ(source.GetUndoList().Count(), 1000); // no update start to cut at
     source.Undo();
     EXPECT_EQ(source.GetLineCount(), 0);
+}
+
+// The two sides of a history trade emptied blocks while undo and redo move
+// records across: every record must arrive whole and in order, trimming and
+// clearing one side must leave the other's records alone, and a side must
+// stay usable after its partner is gone.
+TEST(UndoLists, PairedSidesKeepEveryRecordWhileTheyTradeBlocks)
+{
+    const auto record = [](Integer I) {
+        TUndoRecord r;
+        r.Kind = ukDelete;
+        r.Int1 = I;
+        r.Str1 = "text " + std::to_string(I);
+        return r;
+    };
+    const auto expectRecords = [](const TUndoList& List, const std::vector<Integer>& Ints) {
+        ASSERT_EQ(List.Count(), Integer(Ints.size()));
+        for (Integer i = 0; i < List.Count(); ++i) {
+            ASSERT_EQ(List[i].Int1, Ints[std::size_t(i)]) << i;
+            ASSERT_EQ(List[i].Str1, "text " + std::to_string(Ints[std::size_t(i)])) << i;
+        }
+    };
+    const auto moveAll = [](TUndoList& From, TUndoList& To) {
+        while (!From.Empty()) {
+            To.Add(From.Last());
+            From.DeleteLast();
+        }
+    };
+    auto undo = std::make_unique<TUndoList>();
+    TUndoList redo;
+    TUndoList::Pair(*undo, redo);
+    std::vector<Integer> ints;
+    for (Integer i = 0; i < 5000; ++i) {
+        undo->Add(record(i));
+        ints.push_back(i);
+    }
+    moveAll(*undo, redo);
+    expectRecords(redo, std::vector<Integer>(ints.rbegin(), ints.rend()));
+    EXPECT_TRUE(undo->Empty());
+    moveAll(redo, *undo);
+    expectRecords(*undo, ints);
+
+    undo->DeleteFirst(2500);
+    ints.erase(ints.begin(), ints.begin() + 2500);
+    for (Integer i = 0; i < 3000; ++i) {
+        redo.Add(record(-i));
+        undo->Add(record(9000 + i));
+        ints.push_back(9000 + i);
+    }
+    redo.Clear();
+    expectRecords(*undo, ints);
+    EXPECT_TRUE(redo.Empty());
+
+    undo.reset();
+    for (Integer i = 0; i < 3000; ++i)
+        redo.Add(record(i));
+    while (redo.Count() > 10)
+        redo.DeleteLast();
+    expectRecords(redo, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
 }

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +135,17 @@ TEST_F(FormResource, AResourceLaysOutTheFormWithItsNamesAndHandlers)
     EXPECT_EQ(UiDriver::Find<TTeThemeCheckBox>(form.get(), "Themed")->GetThemeEngine(), nullptr)
         << "a reference to a data module not yet loaded stays nil";
     EXPECT_GT(label->GetWidth(), 0) << "the label sized itself once loaded";
+}
+
+TEST_F(FormResource, FormsOfOneClassUnderOneOwnerTakeTheNextFreeName)
+{
+    const std::unique_ptr<TComponent> owner(NewObject<TComponent>(nullptr));
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i)
+        names.push_back(NewObject<TLineDialog>(owner.get())->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"LineDialog", "LineDialog_1", "LineDialog_2"}));
+    delete owner->FindComponent("LineDialog");
+    EXPECT_EQ(NewObject<TLineDialog>(owner.get())->GetName(), "LineDialog") << "a freed name is free again";
 }
 
 TEST_F(FormResource, AReferenceThroughADataModuleResolvesByGlobalName)
