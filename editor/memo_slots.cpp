@@ -9,7 +9,7 @@
 
 
 void TCustomDCMemo::DoDrawGutter() {}
-void TCustomDCMemo::DoGetStyleAttributes() {}
+void TCustomDCMemo::DoGetStyleAttributes(Integer, TFont**, TColor*) {}
 TCustomForm* TCustomDCMemo::CreatePrintDialog() { return nullptr; }
 TCustomForm* TCustomDCMemo::CreatePrintProgress() { return nullptr; }
 
@@ -28,7 +28,15 @@ void TCustomDCMemo::DoCustomString(std::string& S, std::string& ColorS)
     OnCustomString(this, S, ColorS);
 }
 
-void TCustomDCMemo::DoCustomDraw() {}
+bool TCustomDCMemo::DoCustomDraw(TCanvas* Canvas, const TRect& Rect, TDrawStates DrawState, Integer LinePos,
+                                 Integer CharPos, std::string_view Text)
+{
+    if (!OnCustomDraw.Assigned())
+        return false;
+    bool handled = false;
+    OnCustomDraw(this, Canvas, Rect, DrawState, LinePos, CharPos, std::string(Text), handled);
+    return handled;
+}
 
 void TCustomDCMemo::DoGetColorStyle(TPoint APoint, Integer& AStyle)
 {
@@ -56,16 +64,10 @@ void TCustomDCMemo::CopyToClipboard() { GetTextSource()->CopyToClipboard(); }
 void TCustomDCMemo::CutToClipboard() { GetTextSource()->CutToClipboard(); }
 void TCustomDCMemo::PasteFromClipboard() { GetTextSource()->PasteFromClipboard(); }
 
-void TCustomDCMemo::RepaintLines(Integer, Integer, bool)
-{
-    Invalidate();
-}
-
 void TCustomDCMemo::UpdateCaret() {}
 void TCustomDCMemo::PlaceCaret() {}
 void TCustomDCMemo::MakeCursorVisible() {}
 void TCustomDCMemo::UpdateScrollPos() {}
 void TCustomDCMemo::UpdateScrollRanges() {}
 void TCustomDCMemo::UpdateScrollBars(bool) {}
-void TCustomDCMemo::WrapLines(Integer, Integer) {}
 void TCustomDCMemo::UpdateLineNumberDigits() {}
