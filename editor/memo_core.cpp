@@ -89,6 +89,7 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
 
 TCustomDCMemo::~TCustomDCMemo()
 {
+    EndMouseMode();
     RemoveMemoEnvListener(this);
     DetachSource(GetTextSource());
     // Cut the free-notice links now: the sources would otherwise report to

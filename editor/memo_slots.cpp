@@ -1,8 +1,8 @@
 // The bodies of the virtual slots and display seams that belong to the
 // aspects built later (metrics, wrapping, painting, caret and scrolling,
-// keyboard, mouse, gutter, code insight, clipboard, printing). Until then
-// each does the least that keeps the control consistent: a repaint, a
-// cleared cache, or the event it fires.
+// keyboard, gutter, code insight). Until then each does the least that
+// keeps the control consistent: a repaint, a cleared cache, or the event it
+// fires.
 #include "editor/dc_memo.h"
 
 #include "editor/memo_env_listeners.h"
@@ -11,8 +11,6 @@ void TCustomDCMemo::PopupItemSelected(Integer) {}
 
 void TCustomDCMemo::DoDrawGutter() {}
 void TCustomDCMemo::DoGetStyleAttributes() {}
-TCustomForm* TCustomDCMemo::CreatePrintDialog() { return nullptr; }
-TCustomForm* TCustomDCMemo::CreatePrintProgress() { return nullptr; }
 void TCustomDCMemo::DoTemplateInsert(TStrings*) {}
 void TCustomDCMemo::DoHintInsert(std::string&) {}
 void TCustomDCMemo::DoHintPopup(TStrings*, bool&) {}
@@ -60,9 +58,6 @@ void TCustomDCMemo::DoVerticalScroll(Integer) {}
 void TCustomDCMemo::InsertPopupText() {}
 bool TCustomDCMemo::IsHintKey() { return false; }
 void TCustomDCMemo::AutoHintPopup() {}
-void TCustomDCMemo::CopyToClipboard() { GetTextSource()->CopyToClipboard(); }
-void TCustomDCMemo::CutToClipboard() { GetTextSource()->CutToClipboard(); }
-void TCustomDCMemo::PasteFromClipboard() { GetTextSource()->PasteFromClipboard(); }
 
 void TCustomDCMemo::RepaintLines(Integer, Integer, bool)
 {
