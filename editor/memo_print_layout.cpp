@@ -150,17 +150,22 @@ void TCustomDCMemo::CalcPrintLayout()
     clone->PaintClipSize = job.Content;
     job.Metafile->SetWidth(width);
     job.Metafile->SetHeight(height);
-    if (PrintOptions.Contains(poWrapLines))
-        clone->SetClientWidth(width);
+    // The clone paints a page as it paints its client area, so the page is
+    // its client area; with poWrapLines its rows also break at that width.
+    clone->SetClientWidth(width);
+    clone->SetClientHeight(height);
 
-    // The rows of the text; wrapped rows count once the display counts them.
-    const Integer rows = std::max(clone->GetTextSource()->GetLineCount(), 1);
+    // Wrapped rows are counted once every line is wrapped; GetRowCount
+    // answers the last row's index.
+    if (clone->GetWordWrap())
+        clone->EnsureWrapped(clone->GetTextSource()->GetLineCount() - 1);
+    const Integer lastRow = std::max(clone->GetRowCount(), 0);
     if (UseMonoFont) {
-        job.PageCount = static_cast<Integer>((static_cast<Int64>(rows) * h + height - 1) / height);
+        job.PageCount = static_cast<Integer>((static_cast<Int64>(lastRow + 1) * h + height - 1) / height);
     } else {
         const Integer step = clone->RowsInHeight(height) + 1;
         job.PageCount = 1;
-        for (Integer top = 0; rows - 1 >= top + step; top += step)
+        for (Integer top = 0; lastRow >= top + step; top += step)
             ++job.PageCount;
     }
     job.RowsPerPage = height / h;

@@ -10,7 +10,7 @@
 void TCustomDCMemo::PopupItemSelected(Integer) {}
 
 void TCustomDCMemo::DoDrawGutter() {}
-void TCustomDCMemo::DoGetStyleAttributes() {}
+void TCustomDCMemo::DoGetStyleAttributes(Integer, TFont**, TColor*) {}
 void TCustomDCMemo::DoTemplateInsert(TStrings*) {}
 void TCustomDCMemo::DoHintInsert(std::string&) {}
 void TCustomDCMemo::DoHintPopup(TStrings*, bool&) {}
@@ -31,7 +31,15 @@ void TCustomDCMemo::DoCustomString(std::string& S, std::string& ColorS)
     OnCustomString(this, S, ColorS);
 }
 
-void TCustomDCMemo::DoCustomDraw() {}
+bool TCustomDCMemo::DoCustomDraw(TCanvas* Canvas, const TRect& Rect, TDrawStates DrawState, Integer LinePos,
+                                 Integer CharPos, std::string_view Text)
+{
+    if (!OnCustomDraw.Assigned())
+        return false;
+    bool handled = false;
+    OnCustomDraw(this, Canvas, Rect, DrawState, LinePos, CharPos, std::string(Text), handled);
+    return handled;
+}
 
 void TCustomDCMemo::DoGetColorStyle(TPoint APoint, Integer& AStyle)
 {
@@ -59,16 +67,10 @@ void TCustomDCMemo::InsertPopupText() {}
 bool TCustomDCMemo::IsHintKey() { return false; }
 void TCustomDCMemo::AutoHintPopup() {}
 
-void TCustomDCMemo::RepaintLines(Integer, Integer, bool)
-{
-    Invalidate();
-}
-
 void TCustomDCMemo::UpdateCaret() {}
 void TCustomDCMemo::PlaceCaret() {}
 void TCustomDCMemo::MakeCursorVisible() {}
 void TCustomDCMemo::UpdateScrollPos() {}
 void TCustomDCMemo::UpdateScrollRanges() {}
 void TCustomDCMemo::UpdateScrollBars(bool) {}
-void TCustomDCMemo::WrapLines(Integer, Integer) {}
 void TCustomDCMemo::UpdateLineNumberDigits() {}

@@ -1,6 +1,5 @@
-// Scrolling and display-row conversions in their simplest form: one display
-// row per text line and whole-row scrolling. The scrolling and wrapping
-// aspect replaces these bodies.
+// Scrolling in its simplest form: whole-row scrolling by text lines. The
+// scrolling aspect replaces these bodies.
 #include "editor/dc_memo.h"
 
 #include <algorithm>
@@ -43,19 +42,6 @@ void TCustomDCMemo::ScrollPointIntoView(TTextPos P)
         SetTopLine(P.Line);
     else if (P.Line > TopLine + GetPageSize())
         SetTopLine(P.Line - GetPageSize());
-}
-
-void TCustomDCMemo::MemoNavigate(TObject*, Integer&, Integer&) {}
-void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem*) {}
-
-TPoint TCustomDCMemo::CursorToView(TTextPos Pos)
-{
-    return TPoint{Pos.Column.Value, Pos.Line};
-}
-
-TTextPos TCustomDCMemo::ViewToCursor(TPoint P)
-{
-    return TTextPos{TDisplayColumn(P.X), P.Y};
 }
 
 void TCustomDCMemo::ScrollContent(Integer, Integer)

@@ -3,6 +3,7 @@
 // clean-up after failures.
 #include "tests/editor/memo_view_fixture.h"
 
+#include "foundation/memo_print_form.h"
 #include "foundation/memo_print_progress.h"
 #include "platform/classes/arithmetic.h"
 #include "platform/classes/application.h"
@@ -45,6 +46,26 @@ std::vector<PrintedText> TextsOf(const std::vector<std::string>& Page)
             out.push_back({std::stoi(m[1]), std::stoi(m[2]), m[3], std::stoi(m[4]), std::stoi(m[5])});
     }
     return out;
+}
+
+// The header is drawn last: title, then page number.
+std::vector<PrintedText> HeaderOf(const std::vector<std::string>& Page)
+{
+    std::vector<PrintedText> texts = TextsOf(Page);
+    if (texts.size() < 2)
+        return {};
+    return {texts.end() - 2, texts.end()};
+}
+
+// The text of the printed lines, before the header.
+std::vector<std::string> LinesOf(const std::vector<std::string>& Page, bool WithHeader)
+{
+    std::vector<std::string> lines;
+    for (const PrintedText& t : TextsOf(Page))
+        lines.push_back(t.Text);
+    if (WithHeader && lines.size() >= 2)
+        lines.resize(lines.size() - 2);
+    return lines;
 }
 
 struct PrintFixture : MemoViewFixture {
@@ -113,7 +134,11 @@ TEST_P(PageCounts, EveryRowOnExactlyOnePage)
     if (!row.Header)
         return;
     for (int i = 0; i < row.Pages; ++i) {
-        const std::vector<PrintedText> texts = TextsOf(job.Pages[static_cast<std::size_t>(i)]);
+        const auto& page = job.Pages[static_cast<std::size_t>(i)];
+        const std::vector<std::string> lines = LinesOf(page, true);
+        ASSERT_FALSE(lines.empty()) << "page " << i;
+        EXPECT_EQ(lines.front(), "line " + std::to_string(i * row.Rows)) << "no row printed twice or left out";
+        const std::vector<PrintedText> texts = HeaderOf(page);
         ASSERT_EQ(texts.size(), 2u) << "page " << i;
         EXPECT_EQ(texts[0].Text, "<Unknown>");
         EXPECT_EQ(texts[0].X, 0);
@@ -152,7 +177,7 @@ TEST_F(PrintFixture, TitlesFromTheSourceAndTheSelection)
     Memo->SetPrintOptions(TDCPrintOptions{poPrintHeader});
     Source->SetObjectName("notes.vhd");
     Memo->Print();
-    EXPECT_EQ(TextsOf(OnlyJob().Pages[0])[0].Text, "notes.vhd");
+    EXPECT_EQ(HeaderOf(OnlyJob().Pages[0]).at(0).Text, "notes.vhd");
     EXPECT_EQ(OnlyJob().Pages.size(), 67u) << "three rows a page";
 
     // Lines numbered 10 to 12 on screen: three lines, one page.
@@ -161,7 +186,8 @@ TEST_F(PrintFixture, TitlesFromTheSourceAndTheSelection)
     Source->SetSelection(stStream, At(0, 9), At(0, 12));
     Memo->Print();
     ASSERT_EQ(OnlyJob().Pages.size(), 1u) << "the empty line after the selection is dropped";
-    EXPECT_EQ(TextsOf(OnlyJob().Pages[0])[0].Text, "<Selected block>");
+    EXPECT_EQ(HeaderOf(OnlyJob().Pages[0]).at(0).Text, "<Selected block>");
+    EXPECT_EQ(LinesOf(OnlyJob().Pages[0], true), (std::vector<std::string>{"line 9", "line 10", "line 11"}));
     EXPECT_EQ(DescribeSelection(Source), "S 0,9-0,12") << "the selection comes back";
 
     ClearPrintJobs();
@@ -184,7 +210,7 @@ TEST_F(PrintFixture, ABeforePrintHandlerReplacesThePageNumber)
     ASSERT_EQ(job.Pages.size(), 3u);
     const int width = Printer()->GetCanvas()->TextWidth("X");
     for (const auto& page : job.Pages) {
-        const std::vector<PrintedText> texts = TextsOf(page);
+        const std::vector<PrintedText> texts = HeaderOf(page);
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[1].Text, "X");
         EXPECT_EQ(texts[1].X, PageWidth - width - width);
@@ -198,7 +224,7 @@ TEST_F(PrintFixture, TheHeaderFontTakesPointsAtThePrintersResolution)
     Memo->GetFont()->SetSize(10);
     Memo->SetPrintOptions(TDCPrintOptions{poPrintHeader});
     Memo->Print();
-    const std::vector<PrintedText> texts = TextsOf(OnlyJob().Pages[0]);
+    const std::vector<PrintedText> texts = HeaderOf(OnlyJob().Pages[0]);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0].Height, -83);
     EXPECT_EQ(texts[0].Weight, 700) << "bold";
@@ -359,27 +385,112 @@ TEST_F(ProgressFixture, AnEmptyPrinterListGivesThePrintersErrorAndLeavesNothingO
     EXPECT_TRUE(IsWindowEnabled(Memo->GetHandle()));
 }
 
+TEST_F(PrintFixture, InColourKeepsTheStylesFontColoursOnWhite)
+{
+    UsePrinter(10);
+    Memo->GetLines()->SetText("see http://x.org now\n");
+    Memo->SetHighlightUrls(true);
+    Memo->SetColor(clYellow);
+    Memo->GetTextStyles()->GetItem(12)->GetFont()->SetColor(clRed);
+    struct Row {
+        TDCPrintOptions Options;
+        const char* UrlColour;
+    };
+    for (const Row& row : {Row{TDCPrintOptions{}, "color=000000"}, Row{TDCPrintOptions{poInColor}, "color=0000ff"}}) {
+        ClearPrintJobs();
+        Memo->SetPrintOptions(row.Options);
+        Memo->Print();
+        const TPrintJob job = OnlyJob();
+        bool url = false;
+        for (const std::string& record : job.Pages[0]) {
+            if (record.find("\"http://x.org\"") != std::string::npos) {
+                url = true;
+                EXPECT_NE(record.find(row.UrlColour), std::string::npos) << record;
+            }
+            EXPECT_EQ(record.find("ffff00"), std::string::npos) << "no yellow background: " << record;
+        }
+        EXPECT_TRUE(url);
+    }
+    EXPECT_EQ(Memo->GetTextStyles()->GetItem(12)->GetFont()->GetColor(), clRed) << "the control's styles are its own";
+    EXPECT_EQ(Memo->GetColor(), clYellow);
+}
+
+TEST_F(PrintFixture, WrappedLinesBreakAtThePageWidth)
+{
+    UsePrinter(30);
+    const std::string longLine(400, 'w');
+    Memo->GetLines()->SetText(longLine + "\nend\n");
+    Memo->Print();
+    std::vector<std::string> cut = LinesOf(OnlyJob().Pages[0], false);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_LT(cut[0].size(), longLine.size()) << "cut off at the page's edge";
+    ClearPrintJobs();
+    Memo->SetPrintOptions(TDCPrintOptions{poWrapLines});
+    Memo->Print();
+    const std::vector<std::string> rows = LinesOf(OnlyJob().Pages[0], false);
+    ASSERT_GT(rows.size(), 2u);
+    std::string joined;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        joined += rows[i];
+    EXPECT_EQ(joined, longLine) << "every character on some row";
+    EXPECT_EQ(rows.back(), "end");
+}
+
+TEST_F(PrintFixture, ThePrintDialogIsOfferedAndItsOptionsPrint)
+{
+    TCustomForm* seen = nullptr;
+    Memo->OnCreateDialog = CreateDialog.Bind([&](TObject*, TCustomForm* Dialog) { seen = Dialog; });
+    const std::unique_ptr<TCustomForm> dialog(Memo->CreatePrintDialog());
+    ASSERT_EQ(seen, dialog.get());
+    EXPECT_EQ(dialog->GetOwner(), Application.Get());
+    auto* form = dynamic_cast<TMemoPrintForm*>(dialog.get());
+    ASSERT_NE(form, nullptr);
+    form->SetPrintOptions(Memo->GetPrintOptions());
+    UiDriver::TModalAnswer answer([](TCustomForm& Shown) {
+        UiDriver::Click(UiDriver::Find<TControl>(&Shown, "HeaderCheck"));
+        UiDriver::Press("Enter");
+    });
+    ASSERT_EQ(form->ShowModal(), mrOk);
+    EXPECT_TRUE(form->GetPrintOptions().Contains(poPrintHeader));
+    Memo->SetPrintOptions(form->GetPrintOptions());
+    UsePrinter(10);
+    SetLines(12);
+    Memo->Print();
+    const TPrintJob job = OnlyJob();
+    ASSERT_EQ(job.Pages.size(), 2u);
+    EXPECT_EQ(HeaderOf(job.Pages[1]).at(1).Text, "Page 2/2");
+}
+
 // Bad input.
 
 TEST_F(PrintFixture, AHugeLineABinaryTextAndWrappingPrint)
 {
-    UsePrinter(20);
+    UsePrinter(500);
     std::string binary;
     for (int i = 0; i < 256; ++i)
         binary += static_cast<char>(i == '\n' || i == '\r' ? 'x' : i);
     const std::string huge(1'000'000, 'w');
-    for (TDCPrintOptions options : {TDCPrintOptions{}, TDCPrintOptions{poWrapLines}}) {
-        for (const std::string& text : {huge, binary}) {
-            ClearPrintJobs();
-            Memo->SetPrintOptions(options);
-            Memo->GetLines()->SetText(text + "\nend\n");
-            const std::string stored(Source->GetLineText(0));
-            Memo->Print();
-            const TPrintJob job = OnlyJob();
-            EXPECT_TRUE(job.Finished);
+    struct Row {
+        const std::string* Text;
+        TDCPrintOptions Options;
+        bool SeveralPages;
+    };
+    for (const Row& row : {Row{&huge, {}, false}, Row{&huge, {poWrapLines}, true}, Row{&binary, {}, false},
+                           Row{&binary, {poWrapLines}, false}}) {
+        ClearPrintJobs();
+        Memo->SetPrintOptions(row.Options);
+        Memo->GetLines()->SetText(*row.Text + "\nend\n");
+        const std::string stored(Source->GetLineText(0));
+        Memo->Print();
+        const TPrintJob job = OnlyJob();
+        EXPECT_TRUE(job.Finished);
+        if (row.SeveralPages) {
+            EXPECT_GT(job.Pages.size(), 1u) << "the wrapped line runs on over the pages";
+        } else {
             EXPECT_EQ(job.Pages.size(), 1u);
-            EXPECT_EQ(Source->GetLineText(0), stored) << "the document is untouched";
+            EXPECT_EQ(LinesOf(job.Pages.back(), false).back(), "end");
         }
+        EXPECT_EQ(Source->GetLineText(0), stored) << "the document is untouched";
     }
 }
 
@@ -396,9 +507,10 @@ TEST_F(PrintFixture, APageOnAFilePrinterIsLeftInTheBuildFolder)
     Memo->Print();
     const TPrintJob job = OnlyJob();
     ASSERT_EQ(job.Files.size(), 1u) << job.Error;
-    const std::vector<PrintedText> texts = TextsOf(job.Pages[0]);
+    const std::vector<PrintedText> texts = HeaderOf(job.Pages[0]);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1].Text, "Page 1/1");
+    EXPECT_EQ(LinesOf(job.Pages[0], true).size(), 40u);
     EXPECT_EQ(texts[0].Height, -MulDiv(Memo->GetFont()->GetSize(), 150, 72));
     const std::filesystem::path target = BuiltProgramFolder().parent_path() / "print_page1.png";
     std::filesystem::copy_file(job.Files[0], target, std::filesystem::copy_options::overwrite_existing);
