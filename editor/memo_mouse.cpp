@@ -117,7 +117,7 @@ void TCustomDCMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     if (!PressOnCollapse && (Button == mbLeft || !Options.Contains(moDisableRightClickMove)))
         MoveCaretToMouse(X, Y);
 
-    const bool aboveText = X >= GetTextLeft();
+    const bool overText = X >= GetTextLeft();
     if (PressOnCollapse || Button != mbLeft) {
         if (Button == mbRight && (MouseMode == 1 || MouseMode == 2))
             EndMouseMode();
@@ -125,7 +125,7 @@ void TCustomDCMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
         DblClickRemembered = true;
         DblClickTime = GetTickCount();
         DblClickPoint = TPoint{X, Y};
-        if (aboveText) {
+        if (overText) {
             MouseMode = 3;
             if (Options.Contains(moDblClickLine))
                 source->SelectLine();
@@ -133,7 +133,7 @@ void TCustomDCMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
                 source->SelectWordEx(WordSelectionType);
         }
     } else if (DblClickRemembered && !Options.Contains(moDblClickLine) && Options.Contains(moTripleClick) &&
-               GetTickCount() - DblClickTime < GetDoubleClickTime() && aboveText &&
+               GetTickCount() - DblClickTime < GetDoubleClickTime() && overText &&
                WithinDoubleClickDistance(TPoint{X, Y}, DblClickPoint)) {
         MouseMode = 3;
         source->SelectLine();

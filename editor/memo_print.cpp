@@ -44,7 +44,7 @@ private:
 // The job the control runs, visible to its steps for its duration.
 class TJobScope {
 public:
-    TJobScope(TMemoPrintJob*& Slot, TMemoPrintJob* Job) : Slot(Slot) { Slot = Job; }
+    TJobScope(TMemoPrintJob*& ASlot, TMemoPrintJob* Job) : Slot(ASlot) { Slot = Job; }
     TJobScope(const TJobScope&) = delete;
     TJobScope& operator=(const TJobScope&) = delete;
     ~TJobScope() { Slot = nullptr; }
@@ -102,9 +102,11 @@ void TCustomDCMemo::DoBeforePrint(const std::string& S, TPrintType AType, std::s
     OnBeforePrint(this, Result, AType);
 }
 
+// A job started while one runs (from a handler of the running one) is not
+// started: the running one owns the printer and the clone.
 void TCustomDCMemo::Print()
 {
-    if (GetLines()->GetCount() == 0)
+    if (GetLines()->GetCount() == 0 || PrintJob)
         return;
     TMemoPrintJob job;
     TJobScope scope(PrintJob, &job);
@@ -112,7 +114,14 @@ void TCustomDCMemo::Print()
     TMemoUpdate update(*GetTextSource(), PrintUpdate, true);
     TInputDisabled disabled(this);
     if (PrintOptions.Contains(poShowProgress)) {
-        job.Progress.reset(static_cast<TMemoPrintProgress*>(CreatePrintProgress()));
+        // An override that makes another kind of form prints without one.
+        std::unique_ptr<TCustomForm> form(CreatePrintProgress());
+        if (auto* progress = dynamic_cast<TMemoPrintProgress*>(form.get())) {
+            form.release();
+            job.Progress.reset(progress);
+        }
+    }
+    if (job.Progress) {
         job.Progress->Show();
         Application->ProcessMessagesWithin(job.Progress->GetHandle());
         job.Progress->GetLblPrinter()->SetCaption(Format("Printing on printer %s", {PrinterName()}));

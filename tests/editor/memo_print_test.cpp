@@ -343,6 +343,22 @@ TEST_F(ProgressFixture, ACloseAndKeysPostedDuringTheJobWaitUntilItEnds)
     EXPECT_FALSE(Form->GetVisible());
 }
 
+TEST_F(PrintFixture, APrintAskedForDuringAJobStartsNoSecondJob)
+{
+    UsePrinter(10);
+    SetLines(25);
+    Memo->SetPrintOptions(TDCPrintOptions{poPrintHeader});
+    int asked = 0;
+    Memo->OnBeforePrint = BeforePrint.Bind([&](TObject*, std::string&, TPrintType Type) {
+        if (Type == ptTitle && asked++ == 0)
+            Memo->Print();
+    });
+    Memo->Print();
+    const TPrintJob job = OnlyJob();
+    EXPECT_TRUE(job.Finished);
+    EXPECT_EQ(job.Pages.size(), 3u);
+}
+
 TEST_F(ProgressFixture, AnExceptionOnPageTwoAbortsTheJobAndCleansUp)
 {
     UsePrinter(11);
