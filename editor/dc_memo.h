@@ -14,20 +14,26 @@
 #include "editor/word_wrap_list.h"
 #include "foundation/control_background.h"
 #include "foundation/dc_custom_control.h"
+#include "foundation/print_options.h"
 #include "platform/classes/control_typinfo.h"
 #include "platform/classes/form.h"
 #include "platform/classes/shift_state.h"
 #include "textsource/memo_source.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class TMetafile;
 class TPopupHint;
 class TDCPopupListBox;
 class TStringList;
+class TPopupMenu;
+class TStream;
+struct TMemoPrintJob;
 class TMemoPostionStore;
 class TStrings;
 class TStringItem;
@@ -51,11 +57,8 @@ PUBLISH_ENUM(TWordSelectionType, wsWordOnly, wsWordWithSpace, wsUntilNextWord)
 PUBLISH_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
 enum TGutterImgsAlign { iaLeft, iaRight };
 PUBLISH_ENUM(TGutterImgsAlign, iaLeft, iaRight)
-enum TClipboardType { cbNormal, cbRichText };
-PUBLISH_ENUM(TClipboardType, cbNormal, cbRichText)
-enum TDCPrintOption { poShowProgress, poPrintSelection, poInColor, poShowHeader, poLineNumbers, poWordWrap };
-using TDCPrintOptions = TSet<TDCPrintOption>;
-PUBLISH_ENUM(TDCPrintOption, poShowProgress, poPrintSelection, poInColor, poShowHeader, poLineNumbers, poWordWrap)
+enum TClipboardType { cbNormal, cbRtf };
+PUBLISH_ENUM(TClipboardType, cbNormal, cbRtf)
 
 constexpr Integer MinHorzMaxPos = 40;
 constexpr Integer MaxHorzMaxPos = 9999;
@@ -81,6 +84,9 @@ using THintInsertEvent = TEvent<void(TObject* Sender, std::string& S)>;
 using TFindStringInPopupEvent =
     TEvent<void(TObject* Sender, TStrings* Strings, const std::string& S, Integer& Index, bool& Handled)>;
 using TGetHintPosEvent = TEvent<void(TObject* Sender, TPoint& HintPos)>;
+// 0: the title, 1: the page number.
+enum TPrintType { ptTitle, ptPageNumber };
+using TBeforePrintEvent = TEvent<void(TObject* Sender, std::string& S, TPrintType AType)>;
 // What OnCustomDraw is told about the piece being drawn; the bit values are
 // 1, 2, 4, 8, 16 and 32 in this order.
 enum TMemoDrawState { dsBeforeDraw, dsAfterDraw, dsTextRun, dsRowEnd, dsSelectedPart, dsFoundPart };
@@ -403,6 +409,64 @@ public:
     void AddBookmarkKeys();
     void AddClassicKeys();
 
+    // --- Clipboard (memo_clipboard.cpp) ---------------------------------------
+    // Adds Size bytes under Format beside what the clipboard holds (nothing is
+    // emptied); false when the system refuses the block. Raises the
+    // clipboard's error when it cannot be opened.
+    bool WriteClipboardData(UINT Format, const void* Data, std::size_t Size);
+    // The whole block of Format into Stream, which is rewound; false when the
+    // clipboard holds none.
+    bool ReadClipboardData(UINT Format, TStream* Stream);
+
+    // --- Mouse, block drag and URLs (memo_mouse.cpp, memo_drag.cpp,
+    //     memo_url.cpp) ------------------------------------------------------
+    // 0 none, 1 selecting, 2 dragging the block, 3 a word or line was
+    // selected by a double or triple click.
+    Integer GetMouseMode() const { return MouseMode; }
+    // Timer 1: follows the mouse while the mode is 1 or 2.
+    void MouseSelectStep();
+    // The caret to the text under the client point (clamped to the text),
+    // keeping the selection.
+    void MoveCaretToMouse(Integer X, Integer Y);
+    void EndMouseMode();
+    void CancelBlockDrag();
+    bool IsUrlAt(Integer X, Integer Y);
+    // True when Pos is in a run of the URL style; unless CheckOnly, S gets
+    // the whole run.
+    bool GetUrlAt(TTextPos Pos, std::string& S, bool CheckOnly);
+    // Moves or copies the selected block to the cursor; false, and nothing
+    // done, when the cursor lies inside the selection.
+    bool DropBlock(bool Move);
+    bool IsCollapseButtonAt(Integer X, Integer Y);
+    bool IsSelectedAt(TTextPos Pos);
+    TCursor GetDragCursor() const { return DragCursor; }
+    void SetDragCursor(TCursor Value) { DragCursor = Value; }
+
+    // --- Default popup menu (memo_popup_menu.cpp) -----------------------------
+    // Made once, owned by the control: Undo, Cut, Copy, Paste, Delete and
+    // Select All with two separators.
+    TPopupMenu* GetDefaultMenu();
+    // With UseDefaultMenu and no PopupMenu: the enabled states set and the
+    // default menu assigned as PopupMenu.
+    bool PrepareDefaultMenu();
+    bool CanPasteNow();
+    // The menu at a screen point (X < 0: from the keyboard); false when no
+    // default menu was shown.
+    bool ShowContextMenu(TPoint ScreenPoint);
+
+    // --- Printing (memo_print*.cpp) -------------------------------------------
+    void Print();
+    virtual void DoBeforePrint(const std::string& S, TPrintType AType, std::string& Result);
+    void PaintToMetafile(TMetafile* Metafile, HDC RefDC);
+    void PaintToMetafileAt(TMetafile* Metafile, HDC RefDC, Integer YOffset);
+    // What painting reads while the control is a print clone.
+    bool GetPrinting() const { return Printing; }
+    bool GetMetafilePainting() const { return MetafilePainting; }
+    TSize GetPaintClipSize() const { return PaintClipSize; }
+    TSize GetMetafilePaintSize() const { return MetafilePaintSize; }
+    Integer GetLineNumberOffset() const { return LineNumberOffset; }
+    TBeforePrintEvent OnBeforePrint;
+
     // --- Properties ----------------------------------------------------------
     TMemoOptions GetOptions() const { return Options; }
     void SetOptions(TMemoOptions Value);
@@ -498,7 +562,7 @@ public:
     TClipboardType GetClipboardType() const { return ClipboardType; }
     void SetClipboardType(TClipboardType Value);
     bool GetPlainText() const { return ClipboardType == cbNormal; }
-    void SetPlainText(bool Value) { SetClipboardType(Value ? cbNormal : cbRichText); }
+    void SetPlainText(bool Value) { SetClipboardType(Value ? cbNormal : cbRtf); }
     TShortCut GetCodeParameterShortCut() const { return CodeParameterShortCut; }
     void SetCodeParameterShortCut(TShortCut Value) { CodeParameterShortCut = Value; }
     const std::string& GetCodeParameterStopChars() const { return CodeParameterStopChars; }
@@ -571,6 +635,10 @@ public:
     TNotifyEvent MouseLeaveHook;
 
 protected:
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void VisibleChanged() override;
     void Paint() override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void KeyPress(char& Key) override;
@@ -588,6 +656,28 @@ private:
     void PopupListKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void PopupListKeyPress(TObject* Sender, char& Key);
     bool PopupListVisible() const;
+    // Clipboard: the edit messages, and the rich-text mode's hand-offs (each
+    // answers whether it did the work).
+    bool ClipboardMessage(TMessage& Message);
+    void CopyRtfToClipboard();
+    bool PasteRtfFromClipboard();
+    bool DropRtfBlock(bool Move);
+    // Mouse: timer, cursor and menu messages; the text under a client point.
+    bool MouseMessage(TMessage& Message);
+    void WMSetCursor(TMessage& Message);
+    TTextPos MouseTextPos(Integer X, Integer Y, bool Clamp);
+    bool IsRealTextPos(TTextPos Pos);
+    void StartMouseSelection(TShiftState Shift, TTextPos OldCursor);
+    void MoveCursorToMouseWord(TTextPos Pos);
+    void SnapAnchorToWord();
+    void JumpToUrlAt(Integer X, Integer Y);
+    void ToggleCollapseAt(Integer X, Integer Y);
+    void PopupItemClick(TObject* Sender);
+    // Printing: the steps of a job, on the job that Print runs.
+    TCustomDCMemo* CreatePrintClone();
+    void PreparePrintText();
+    void CalcPrintLayout();
+    void PrintPage(Integer Index);
     void WMGetTextLength(TMessage& Message);
     void EMGetLine(TMessage& Message);
     void EMLineIndex(TMessage& Message);
@@ -732,6 +822,32 @@ private:
     // The character of a key stroke a binding took (keypad "-" and the
     // like) is not typed as well.
     bool SwallowChar = false;
+
+    // Mouse state.
+    Integer MouseMode = 0;
+    TTextPos MouseAnchor;
+    TTextPos LastMousePos;
+    bool MovingRight = false;
+    bool WordSnapping = false;
+    bool AnchorSnapped = false;
+    bool PressOnUrl = false;
+    bool PressOnCollapse = false;
+    bool PressInGutter = false;
+    bool DblClickRemembered = false;
+    DWORD DblClickTime = 0;
+    TPoint DblClickPoint;
+    TCursor SavedCursor = crDefault;
+    TCursor DragCursor = crDrag;
+    TPopupMenu* DefaultMenu = nullptr;
+
+    // Printing: the job in progress (this control prints), and the state a
+    // print clone paints with.
+    TMemoPrintJob* PrintJob = nullptr;
+    bool Printing = false;
+    bool MetafilePainting = false;
+    TSize PaintClipSize;
+    TSize MetafilePaintSize;
+    Integer LineNumberOffset = 0;
 };
 
 class TDCMemo : public TCustomDCMemo {

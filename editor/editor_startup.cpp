@@ -12,8 +12,6 @@
 
 namespace {
 
-// The screen cursor of the editor's address hand.
-constexpr int crMemoHand = 104;
 UINT RichTextFormat = 0;
 
 } // namespace

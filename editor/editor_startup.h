@@ -7,5 +7,8 @@
 void InitEditorUnit();
 void DoneEditorUnit();
 
+// The screen cursor of the hand over links, installed by InitEditorUnit.
+constexpr int crMemoHand = 104;
+
 // The clipboard format id of rich text, registered by InitEditorUnit.
 UINT GetRichTextFormat();

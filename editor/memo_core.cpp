@@ -93,6 +93,7 @@ TCustomDCMemo::~TCustomDCMemo()
 {
     // An open pick list takes its hooks away before the editor goes.
     PopupList.reset();
+    EndMouseMode();
     RemoveMemoEnvListener(this);
     DetachSource(GetTextSource());
     // Cut the free-notice links now: the sources would otherwise report to

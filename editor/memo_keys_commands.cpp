@@ -144,7 +144,7 @@ void TCustomDCMemo::ColumnSelectToWindowBottom()
 
 void TCustomDCMemo::EscapeKey()
 {
-    // A mouse block drag ends here once the mouse aspect starts one.
+    CancelBlockDrag();
     GetTextSource()->EscapePressed();
 }
 

@@ -90,7 +90,8 @@ void TCustomDCMemo::Dispatch(TMessage& Message)
         WMGetTextLength(Message);
         return;
     default:
-        inherited::Dispatch(Message);
+        if (!ClipboardMessage(Message) && !MouseMessage(Message))
+            inherited::Dispatch(Message);
     }
 }
 

@@ -85,6 +85,7 @@ BEGIN_PUBLISHED(TDCMemo)
     PROPERTY(PrintIndent, GetPrintIndent, SetPrintIndent).Default(0),
     PROPERTY(PrinterFont, GetPrinterFont, SetPrinterFont),
     PROPERTY(UsePrinterFont, GetUsePrinterFont, SetUsePrinterFont).Default(false),
+    PROPERTY(DragCursor, GetDragCursor, SetDragCursor).Default(crDrag),
     PROPERTY(MemoSource, GetMemoSource, SetMemoSource),
     PROPERTY(UseGlobalOptions, GetUseGlobalOptions, SetUseGlobalOptions).Default(false),
     PROPERTY(Version, GetVersion, SetVersion).Stored(false),
@@ -103,4 +104,5 @@ BEGIN_PUBLISHED(TDCMemo)
     PROPERTY(OnCollapseStateChanging, OnCollapseStateChanging, OnCollapseStateChanging),
     PROPERTY(OnCollapseStateChanged, OnCollapseStateChanged, OnCollapseStateChanged),
     PROPERTY(OnCreateDialog, OnCreateDialog, OnCreateDialog),
+    PROPERTY(OnBeforePrint, OnBeforePrint, OnBeforePrint),
 END_PUBLISHED

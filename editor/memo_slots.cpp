@@ -1,8 +1,8 @@
 // The bodies of the virtual slots and display seams that belong to the
 // aspects built later (metrics, wrapping, painting, caret and scrolling,
-// keyboard, mouse, gutter, code insight, clipboard, printing). Until then
-// each does the least that keeps the control consistent: a repaint, a
-// cleared cache, or the event it fires.
+// keyboard, gutter, code insight). Until then each does the least that
+// keeps the control consistent: a repaint, a cleared cache, or the event it
+// fires.
 #include "editor/dc_memo.h"
 
 #include "editor/memo_env_listeners.h"
@@ -10,8 +10,6 @@
 
 void TCustomDCMemo::DoDrawGutter() {}
 void TCustomDCMemo::DoGetStyleAttributes(Integer, TFont**, TColor*) {}
-TCustomForm* TCustomDCMemo::CreatePrintDialog() { return nullptr; }
-TCustomForm* TCustomDCMemo::CreatePrintProgress() { return nullptr; }
 
 void TCustomDCMemo::DoMemoScroll(TScrollStyle ScrollStyle, Integer Delta)
 {
@@ -60,9 +58,6 @@ void TCustomDCMemo::DoCollapseStateChanged(Integer LinePos, bool ACollapsed)
 
 void TCustomDCMemo::DoVerticalScroll(Integer) {}
 bool TCustomDCMemo::IsHintKey() { return false; }
-void TCustomDCMemo::CopyToClipboard() { GetTextSource()->CopyToClipboard(); }
-void TCustomDCMemo::CutToClipboard() { GetTextSource()->CutToClipboard(); }
-void TCustomDCMemo::PasteFromClipboard() { GetTextSource()->PasteFromClipboard(); }
 
 void TCustomDCMemo::UpdateCaret() {}
 void TCustomDCMemo::PlaceCaret() {}

@@ -291,7 +291,7 @@ void TTextView::Print(const std::string& Title)
     TCustomMemoSource* source = GetTextSource();
     const TDCPrintOptions options = GetPrintOptions();
     if (!source->HasSelection())
-        SetPrintOptions(options - TDCPrintOptions{poPrintSelection});
+        SetPrintOptions(options - TDCPrintOptions{poPrintSel});
     // The page header shows the object name.
     const std::string name = source->GetObjectName();
     source->RenameObject(Title + " " + CurrentDateText() + " " + CurrentTimeText());

@@ -82,11 +82,11 @@ void TTextView::ApplySettings()
     Tolerant([&] { SetStringsOptions(editing); });
 
     TDCPrintOptions printing = GetPrintOptions();
-    Put(printing, poShowHeader, p.PrintHeader);
+    Put(printing, poPrintHeader, p.PrintHeader);
     Put(printing, poLineNumbers, p.PrintLineNumbers);
     Put(printing, poInColor, p.PrintInColour);
     Put(printing, poShowProgress, p.ShowPrintProgress);
-    Put(printing, poWordWrap, p.WrapLinesForPrinting);
+    Put(printing, poWrapLines, p.WrapLinesForPrinting);
     SetPrintOptions(printing);
 
     Tolerant([&] { GetFont()->Assign(p.GetFont()); });

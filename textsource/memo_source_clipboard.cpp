@@ -62,6 +62,14 @@ void TCustomMemoSource::CopyToClipboard()
     SetClipboardColumnBlock(SelectionType == stBlock);
 }
 
+bool TCustomMemoSource::SelectionHoldsNul() const
+{
+    for (const std::string& part : SelectedParts(true))
+        if (part.find('\0') != std::string::npos)
+            return true;
+    return false;
+}
+
 // A selection holding a NUL byte is copied only up to it (all that plain
 // clipboard text carries), so it is not deleted: cutting must not lose text.
 void TCustomMemoSource::CutToClipboard()
@@ -72,10 +80,7 @@ void TCustomMemoSource::CutToClipboard()
     }
     TMemoUpdate update(*this, ChangeCode::Cut);
     CopyToClipboard();
-    bool hasNul = false;
-    for (const std::string& part : SelectedParts(true))
-        hasNul = hasNul || part.find('\0') != std::string::npos;
-    if (!hasNul)
+    if (!SelectionHoldsNul())
         DeleteSelection();
     update.Close();
 }

@@ -305,6 +305,9 @@ public:
     bool CopyBlockToCursor();
     void MoveBlock() { MoveBlockToCursor(); }
     bool CanPaste() const;
+    // Plain clipboard text stops at a NUL byte, so a cut of such a
+    // selection must not delete it.
+    bool SelectionHoldsNul() const;
     virtual void CopyToClipboard();
     virtual void CutToClipboard();
     virtual void PasteFromClipboard();

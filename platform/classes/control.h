@@ -158,6 +158,8 @@ protected:
 
     // Bounds as stored; windowed controls move their window first.
     void StoreBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    // Where a menu asked for from the keyboard opens (screen point).
+    TPoint KeyboardMenuPoint();
 
     TControlStyle ControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TControlState ControlState;
@@ -170,7 +172,6 @@ private:
     void HandleButtonUp(TMessage& Message, TMouseButton Button);
     void HandleTextMessage(TMessage& Message);
     void WMContextMenu(TMessage& Message);
-    TPoint KeyboardMenuPoint();
 
     TWinControl* Parent = nullptr;
     int Left = 0;

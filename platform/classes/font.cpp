@@ -45,23 +45,44 @@ bool IdentToCharset(std::string_view Ident, TFontCharset& Charset)
     return true;
 }
 
+// A character height keeps its whole point size; a cell height scales.
+int TFont::HeightAt(const TFont& Font, int Resolution)
+{
+    if (Font.data.Height < 0)
+        return -MulDiv(Font.GetSize(), Resolution, 72);
+    return MulDiv(Font.data.Height, Resolution, Font.Ppi);
+}
+
 void TFont::Assign(TPersistent* Source)
 {
     if (auto* font = dynamic_cast<TFont*>(Source)) {
-        Change(data, font->data);
+        Data copy = font->data;
+        if (font->Ppi != Ppi)
+            copy.Height = HeightAt(*font, Ppi);
+        Change(data, copy);
         return;
     }
     inherited::Assign(Source);
 }
 
+void TFont::SetPixelsPerInch(int Value)
+{
+    if (Value <= 0 || Value == Ppi)
+        return;
+    Data copy = data;
+    copy.Height = HeightAt(*this, Value);
+    Ppi = Value;
+    Change(data, copy);
+}
+
 int TFont::GetSize() const
 {
-    return -MulDiv(data.Height, 72, PixelsPerInch);
+    return -MulDiv(data.Height, 72, Ppi);
 }
 
 void TFont::SetSize(int Value)
 {
-    SetHeight(-MulDiv(Value, PixelsPerInch, 72));
+    SetHeight(-MulDiv(Value, Ppi, 72));
 }
 
 LOGFONT TFont::GetLogFont() const

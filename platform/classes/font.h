@@ -46,11 +46,18 @@ class TFont : public TGraphicsObject {
     DECLARE_CLASS(TFont, TGraphicsObject)
     DECLARE_PUBLISHED(TFont)
 public:
-    // Size and Height convert at this resolution: Size 10 is Height -13.
+    // The screen's resolution, at which Size and Height convert unless the
+    // font is told another: Size 10 is Height -13.
     static constexpr int PixelsPerInch = 96;
 
-    // Copies every value of a TFont, firing OnChange once if any differed.
+    // Copies every value of a TFont, firing OnChange once if any differed;
+    // the point size is kept when the two resolutions differ.
     void Assign(TPersistent* Source) override;
+
+    // A printer's canvas converts points at the printer's resolution (Size 10
+    // at 600 DPI is Height -83). A change keeps the point size.
+    int GetPixelsPerInch() const { return Ppi; }
+    void SetPixelsPerInch(int Value);
 
     const std::string& GetName() const { return data.Name; }
     void SetName(const std::string& Value) { Change(data.Name, Value); }
@@ -84,5 +91,8 @@ private:
         TFontPitch Pitch = fpDefault;
         bool operator==(const Data&) const = default;
     };
+    static int HeightAt(const TFont& Font, int Resolution);
+
     Data data;
+    int Ppi = PixelsPerInch;
 };

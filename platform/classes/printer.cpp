@@ -68,6 +68,7 @@ HDC TPrinter::GetHandle()
 TCanvas* TPrinter::GetCanvas()
 {
     canvas->SetHandle(GetHandle());
+    canvas->GetFont()->SetPixelsPerInch(GetDeviceCaps(handle, LOGPIXELSY));
     return canvas.get();
 }
 

@@ -142,6 +142,12 @@ LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
         if (W == VK_F1)
             SendHelp(h);
         return 0;
+    case WM_KEYUP:
+        // The context key asks for the menu at no point (-1: the window
+        // chooses, at its caret).
+        if (W == VK_APPS)
+            SendMessage(h, WM_CONTEXTMENU, h, -1);
+        return 0;
     case WM_RBUTTONUP: {
         // The release of the right button asks for the context menu.
         TPoint p{GET_X_LPARAM(L), GET_Y_LPARAM(L)};

@@ -294,20 +294,20 @@ TEST_F(TextView, PrintsUnderTheTitleAndPutsTheNameBackInFull)
     SetPrinters({TPrinterInfo{"Memory", 600, TSize{1200, 1600}, TPrinterOutput::Recording, ""}});
     const std::string longName(300, 'n');
     Source()->SetObjectName(longName);
-    View->SetPrintOptions(TDCPrintOptions{poShowProgress, poPrintSelection});
+    View->SetPrintOptions(TDCPrintOptions{poShowProgress, poPrintSel});
 
     View->Print("");
     EXPECT_EQ(View->PrintedName.substr(0, 1), " ") << "an empty title leaves the leading blank";
     EXPECT_GT(View->PrintedName.size(), 10u);
-    EXPECT_FALSE(View->PrintedOptions.Contains(poPrintSelection)) << "no selection to print";
+    EXPECT_FALSE(View->PrintedOptions.Contains(poPrintSel)) << "no selection to print";
     EXPECT_EQ(Source()->GetObjectName(), longName);
-    EXPECT_EQ(View->GetPrintOptions(), (TDCPrintOptions{poShowProgress, poPrintSelection}));
+    EXPECT_EQ(View->GetPrintOptions(), (TDCPrintOptions{poShowProgress, poPrintSel}));
 
     View->FailPrinting = true;
     EXPECT_THROW(View->Print("Counter"), Exception);
     EXPECT_EQ(View->PrintedName.substr(0, 8), "Counter ");
     EXPECT_EQ(Source()->GetObjectName(), longName) << "put back when printing fails";
-    EXPECT_EQ(View->GetPrintOptions(), (TDCPrintOptions{poShowProgress, poPrintSelection}));
+    EXPECT_EQ(View->GetPrintOptions(), (TDCPrintOptions{poShowProgress, poPrintSel}));
 }
 
 TEST_F(TextView, AKeyTakenByAHostHotkeyTypesNothing)
@@ -371,11 +371,11 @@ TEST_F(TextView, ApplySettingsMapsEachPreference)
         TFlag Field;
         TDCPrintOption Option;
     } printRows[] = {
-        {&TEditorSettingValues::PrintHeader, poShowHeader},
+        {&TEditorSettingValues::PrintHeader, poPrintHeader},
         {&TEditorSettingValues::PrintLineNumbers, poLineNumbers},
         {&TEditorSettingValues::PrintInColour, poInColor},
         {&TEditorSettingValues::ShowPrintProgress, poShowProgress},
-        {&TEditorSettingValues::WrapLinesForPrinting, poWordWrap},
+        {&TEditorSettingValues::WrapLinesForPrinting, poWrapLines},
     };
     TTextEditorPreferences settings;
     for (const bool on : {true, false}) {

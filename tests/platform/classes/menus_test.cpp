@@ -88,6 +88,21 @@ TEST_F(MenusTest, TheKeyboardsContextMenuOpensAtTheControlAndNothingChosenClicks
     EXPECT_EQ(Popup->GetPopupComponent(), Edit);
 }
 
+TEST_F(MenusTest, TheContextKeyAsksTheFocusedControlForItsMenu)
+{
+    TPopupChooserScope chooser([&](TPopupMenu&, TPoint At) {
+        Opened.push_back(At);
+        return nullptr;
+    });
+    ASSERT_TRUE(Edit->Focused());
+    UiDriver::Press("Apps");
+    ASSERT_EQ(Opened.size(), 1u);
+    EXPECT_EQ(Opened[0], Edit->ClientToScreen(TPoint{0, 0}));
+    EXPECT_EQ(Popup->GetPopupComponent(), Edit);
+    UiDriver::Press("Shift");
+    EXPECT_EQ(Opened.size(), 1u) << "other keys ask nothing";
+}
+
 TEST_F(MenusTest, TheKeyboardsContextMenuOpensAtTheCaretWhenItShowsInTheControl)
 {
     TPopupChooserScope chooser([&](TPopupMenu&, TPoint At) {

@@ -86,3 +86,54 @@ TEST_F(PrinterTest, AnExceptionDuringAJobAbortsIt)
 }
 
 } // namespace
+
+namespace {
+
+// Points convert at the printer's resolution on its canvas, and a screen
+// font assigned to it keeps its point size.
+TEST_F(PrinterTest, TheCanvasFontTakesPointsAtThePrintersResolution)
+{
+    struct Row {
+        int Dpi;
+        int Size;
+        int Height;
+    };
+    for (const Row& row : {Row{600, 10, -83}, Row{300, 10, -42}, Row{150, 12, -25}, Row{96, 10, -13}}) {
+        SCOPED_TRACE(row.Dpi);
+        SetPrinters({TPrinterInfo{"Memory", row.Dpi, TSize{1200, 1600}, TPrinterOutput::Recording, ""}});
+        TPrinter p;
+        TFont* font = p.GetCanvas()->GetFont();
+        EXPECT_EQ(font->GetPixelsPerInch(), row.Dpi);
+        font->SetSize(row.Size);
+        EXPECT_EQ(font->GetHeight(), row.Height);
+        EXPECT_EQ(font->GetSize(), row.Size);
+
+        TFont screen;
+        screen.SetSize(row.Size);
+        font->SetSize(1);
+        font->Assign(&screen);
+        EXPECT_EQ(font->GetHeight(), row.Height) << "the point size is kept";
+        EXPECT_EQ(font->GetSize(), row.Size);
+        p.GetCanvas()->SetFont(&screen);
+        EXPECT_EQ(font->GetHeight(), row.Height);
+    }
+}
+
+TEST_F(PrinterTest, ChangingAFontsResolutionKeepsItsPointSize)
+{
+    TFont font;
+    font.SetSize(9);
+    EXPECT_EQ(font.GetHeight(), -12);
+    font.SetPixelsPerInch(600);
+    EXPECT_EQ(font.GetHeight(), -75);
+    EXPECT_EQ(font.GetSize(), 9);
+    font.SetPixelsPerInch(0);
+    EXPECT_EQ(font.GetPixelsPerInch(), 600) << "a resolution of 0 is ignored";
+    TFont copy;
+    copy.Assign(&font);
+    EXPECT_EQ(copy.GetPixelsPerInch(), TFont::PixelsPerInch);
+    EXPECT_EQ(copy.GetSize(), 9);
+    EXPECT_EQ(copy.GetHeight(), -12);
+}
+
+} // namespace

@@ -107,6 +107,14 @@ bool WhatsThisClick(TControl* Control, std::optional<TPoint> At)
     return asked;
 }
 
+void MouseButton(TControl* Control, TPoint At, bool Down, UINT Button)
+{
+    const TPoint p = ScreenPoint(Control, At);
+    InjectMouseMove(p);
+    InjectMouseButton(Button, Down, p);
+    Pump();
+}
+
 void Drag(TControl* Control, TPoint From, TPoint To, int Steps)
 {
     const TPoint start = ScreenPoint(Control, From);

@@ -5,6 +5,7 @@
 
 #include "platform/classes/form.h"
 #include "platform/system/modal.h"
+#include "platform/system/virtual_keys.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,9 @@ void RightClick(TControl* Control, std::optional<TPoint> At = std::nullopt);
 // The form's title-bar help button, then a click on Control: false when the
 // form has no help button.
 bool WhatsThisClick(TControl* Control, std::optional<TPoint> At = std::nullopt);
+// One press (Down) or release of a mouse button at a client point, the
+// mouse moved there first; the button stays as left.
+void MouseButton(TControl* Control, TPoint At, bool Down, UINT Button = VK_LBUTTON);
 // Press at From, move in Steps to To, release there (client points).
 void Drag(TControl* Control, TPoint From, TPoint To, int Steps = 4);
 

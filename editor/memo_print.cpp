@@ -1,0 +1,162 @@
+// Printing: a hidden clone of the control holds a copy of the text and
+// paints it page by page into a metafile that is stretched onto the
+// printer's page. While the job runs the control takes no input and only the
+// progress form is served, so nothing can edit or free what is printed.
+#include "editor/memo_print_job.h"
+
+#include "foundation/memo_print_form.h"
+#include "foundation/memo_print_progress.h"
+#include "platform/classes/application.h"
+#include "platform/classes/format.h"
+#include "platform/classes/label.h"
+#include "platform/classes/metafile.h"
+#include "platform/classes/printer.h"
+#include "platform/classes/progress_bar.h"
+#include "platform/classes/text_utils.h"
+#include "platform/system/window.h"
+
+namespace {
+
+constexpr Integer PrintUpdate = 51;
+
+// Input to the control is refused for the job's duration.
+class TInputDisabled {
+public:
+    explicit TInputDisabled(TCustomDCMemo* Memo)
+        : Window(Memo->HandleAllocated() ? Memo->GetHandle() : 0), WasEnabled(Window && IsWindowEnabled(Window))
+    {
+        if (WasEnabled)
+            EnableWindow(Window, false);
+    }
+    TInputDisabled(const TInputDisabled&) = delete;
+    TInputDisabled& operator=(const TInputDisabled&) = delete;
+    ~TInputDisabled()
+    {
+        if (WasEnabled && IsWindow(Window))
+            EnableWindow(Window, true);
+    }
+
+private:
+    HWND Window;
+    bool WasEnabled;
+};
+
+// The job the control runs, visible to its steps for its duration.
+class TJobScope {
+public:
+    TJobScope(TMemoPrintJob*& ASlot, TMemoPrintJob* Job) : Slot(ASlot) { Slot = Job; }
+    TJobScope(const TJobScope&) = delete;
+    TJobScope& operator=(const TJobScope&) = delete;
+    ~TJobScope() { Slot = nullptr; }
+
+private:
+    TMemoPrintJob*& Slot;
+};
+
+std::string PrinterName()
+{
+    TPrinter* printer = Printer();
+    const int index = printer->GetPrinterIndex();
+    return index >= 0 && index < printer->GetPrinters()->GetCount() ? printer->GetPrinters()->Get(index) : "";
+}
+
+} // namespace
+
+bool TMemoPrintJob::Cancelled() const
+{
+    return Progress && Progress->GetModalResult() == mrCancel;
+}
+
+void TMemoPrintJob::Step()
+{
+    if (!Progress)
+        return;
+    Progress->GetProgressBar()->StepIt();
+    Application->ProcessMessagesWithin(Progress->GetHandle());
+}
+
+void TMemoPrintJob::ShowPage(Integer Page)
+{
+    if (Progress)
+        Progress->GetLblProgress()->SetCaption(
+            Format("Printing page %d from %s", {Page, PageCount > 0 ? IntToStr(PageCount) : std::string(" ... ")}));
+}
+
+TCustomForm* TCustomDCMemo::CreatePrintProgress()
+{
+    auto* form = NewObject<TMemoPrintProgress>(Application);
+    OnCreateDialog(this, form);
+    return form;
+}
+
+TCustomForm* TCustomDCMemo::CreatePrintDialog()
+{
+    auto* form = NewObject<TMemoPrintForm>(Application);
+    OnCreateDialog(this, form);
+    return form;
+}
+
+void TCustomDCMemo::DoBeforePrint(const std::string& S, TPrintType AType, std::string& Result)
+{
+    Result = S;
+    OnBeforePrint(this, Result, AType);
+}
+
+// A job started while one runs (from a handler of the running one) is not
+// started: the running one owns the printer and the clone.
+void TCustomDCMemo::Print()
+{
+    if (GetLines()->GetCount() == 0 || PrintJob)
+        return;
+    TMemoPrintJob job;
+    TJobScope scope(PrintJob, &job);
+    job.Metafile = std::make_unique<TMetafile>();
+    TMemoUpdate update(*GetTextSource(), PrintUpdate, true);
+    TInputDisabled disabled(this);
+    if (PrintOptions.Contains(poShowProgress)) {
+        // An override that makes another kind of form prints without one.
+        std::unique_ptr<TCustomForm> form(CreatePrintProgress());
+        if (auto* progress = dynamic_cast<TMemoPrintProgress*>(form.get())) {
+            form.release();
+            job.Progress.reset(progress);
+        }
+    }
+    if (job.Progress) {
+        job.Progress->Show();
+        Application->ProcessMessagesWithin(job.Progress->GetHandle());
+        job.Progress->GetLblPrinter()->SetCaption(Format("Printing on printer %s", {PrinterName()}));
+        job.ShowPage(1);
+        job.Progress->GetProgressBar()->SetPosition(0);
+        Application->ProcessMessagesWithin(job.Progress->GetHandle());
+    }
+    job.Clone.reset(CreatePrintClone());
+    if (job.Progress)
+        Application->ProcessMessagesWithin(job.Progress->GetHandle());
+    PreparePrintText();
+    CalcPrintLayout();
+    if (job.Progress) {
+        job.ShowPage(1);
+        job.Progress->ArrangeControls();
+        job.Progress->GetProgressBar()->SetMax(4 * job.PageCount);
+    }
+    TPrinter* printer = Printer();
+    printer->SetTitle(job.Title);
+    try {
+        for (Integer i = 0; i < job.PageCount; ++i) {
+            if (job.Cancelled())
+                break;
+            if (i == 0)
+                printer->BeginDoc();
+            else
+                printer->NewPage();
+            PrintPage(i);
+        }
+        if (printer->GetPrinting())
+            printer->EndDoc();
+    } catch (...) {
+        if (printer->GetPrinting())
+            printer->Abort();
+        throw;
+    }
+    update.Close();
+}
