@@ -254,7 +254,7 @@ void TMemoPainter::DrawRuns(const TRowPlace& Row, const TRunRequest& Q)
         std::span<const int> advances;
         if (Mono && !M.Monospaced)
             advances = std::span<const int>(M.WidthArray.data(), std::min(M.WidthArray.size(), piece.size()));
-        ExtTextOut(dc, rect.Left, rect.Top, (opaque ? ETO_OPAQUE : 0) | ETO_CLIPPED, &rect, piece, advances);
+        ExtTextOut(dc, rect.Left, rect.Top, (opaque ? UINT{ETO_OPAQUE} : UINT{0}) | ETO_CLIPPED, &rect, piece, advances);
         SetBkMode(dc, OPAQUE);
         M.DoCustomDraw(C, rect, states + TDrawStates{dsAfterDraw}, Row.Line, column, piece);
     }
