@@ -57,6 +57,8 @@ constexpr Integer MaxHorzMaxPos = 9999;
 using TMemoScrollEvent = TEvent<void(TObject* Sender, TScrollStyle ScrollStyle, Integer Delta)>;
 using TStateChangeEvent = TEvent<void(TObject* Sender, TMemoStates State)>;
 using TJumpToUrlEvent = TEvent<void(TObject* Sender, const std::string& S, bool& Handled)>;
+using TDrawGutterEvent =
+    TEvent<void(TObject* Sender, TCanvas* Canvas, const TRect& Rect, Integer DrawState, bool& OwnerDraw)>;
 using TClickGutterEvent = TEvent<void(TObject* Sender, Integer LinePos, Integer ImageIndex, TShiftState Shift)>;
 using TGetLineNumberEvent = TEvent<void(TObject* Sender, std::string& S, Integer& MaxLen)>;
 using TGetColorStyleEvent = TEvent<void(TObject* Sender, TPoint APoint, Integer& AStyle)>;
@@ -84,7 +86,9 @@ public:
     // nothing of the control exists yet.
     virtual TMemoSource* CreateMemoSource();
     virtual void SetUseGlobalOptions(bool Value);
-    virtual void DoDrawGutter();
+    // Before (DrawState 0) and after (1) the gutter is painted; true when
+    // the handler drew the gutter itself.
+    virtual bool DoDrawGutter(TCanvas* Canvas, const TRect& Rect, Integer DrawState);
     virtual void DoGetStyleAttributes();
     virtual TCustomForm* CreatePrintDialog();
     virtual TCustomForm* CreatePrintProgress();
@@ -170,14 +174,13 @@ public:
     void ResetLineHeight();
     void ResetMetrics();
     void UpdateMonoWidth();
-    void UpdateCaret();
+    bool UpdateCaret();
     void PlaceCaret();
     void MakeCursorVisible();
     void UpdateScrollPos();
     void UpdateScrollRanges();
     void UpdateScrollBars(bool Recreate);
     void WrapLines(Integer First, Integer Last);
-    void UpdateLineNumberDigits();
     void ColorChanged();
     void SizeChanged();
 
@@ -195,17 +198,69 @@ public:
     TPoint GetLastCursor() const { return LastCursor; }
     TMemoPostionStore* GetPositionStore() const { return PositionStore.get(); }
 
-    // Display seams of the scrolling aspect (memo_view_seams.cpp).
-    void SetTopLine(Integer Value);
-    void SetLeftColumn(Integer Value);
-    void CenterCursorLine();
-    void ScrollLineUp();
-    void ScrollLineDown();
-    void ScrollColumns(Integer Delta);
-    void ScrollPointIntoView(TTextPos P);
-    bool IsPositionVisible(TTextPos P);
+    // Display seams of the wrapping aspect (memo_view_seams.cpp).
     void MemoNavigate(TObject* Sender, Integer& LineDelta, Integer& CharDelta);
     void MemoGetLineHeight(TObject* Sender, Integer Line, TStringItem* Item);
+    // Display rows: positions as (column in the row, display row).
+    Integer GetLastRow();
+    Integer GetRowCount();
+    void TextToDisplayPos(TTextPos Pos, TPoint& DisplayPos);
+    void DisplayToText(TPoint DisplayPos, bool ByRow, TTextPos& Pos);
+    Integer RowToLine(Integer Row, Integer& RowStartCol);
+
+    // --- Caret (memo_caret.cpp) -------------------------------------------------
+    // One character wide in overwrite mode with moOverwriteCaret, else the
+    // insert width.
+    Integer GetCaretWidth();
+    // The caret's size and, in proportional mode, the ascent of the character
+    // under the cursor (the caret's vertical offset).
+    void GetCaretSize(TPoint& Size, Integer& Offset);
+    void CreateMemoCaret();
+    // With wrap, a position at a row's start is the text position of that row.
+    void GetCursorDisplayPos(TTextPos Pos, TTextPos& D);
+    TPoint GetCaretSizeValue() const { return CaretSize; }
+
+    // --- Scrolling (memo_scroll*.cpp) -------------------------------------------
+    void SetTopLine(Integer Value);
+    void SetLeftColumn(Integer Value);
+    void ScrollLines(Integer Delta);
+    void ScrollColumns(Integer Delta);
+    void ScrollLineUp();
+    void ScrollLineDown();
+    void ScrollPageUp();
+    void ScrollPageDown();
+    void ScrollColumnLeft();
+    void ScrollColumnRight();
+    void ScrollPageLeft();
+    void ScrollPageRight();
+    // Changes TopLine and LeftColumn only; the caller moves the pixels.
+    void ScrollPointIntoView(TTextPos P);
+    void ScrollCursorIntoView();
+    void CenterCursorLine();
+    bool IsPositionVisible(TTextPos P);
+    bool IsHorzBarInColumns();
+    void HandleScrollMessage(bool Vertical, Integer Code, Integer TrackPos);
+    void WheelScroll(Integer Delta);
+    Integer GetWheelAccumulator() const { return WheelAccumulator; }
+    // The scroll and parameter hint; AutoHide false keeps it until hidden.
+    void ShowParamHint(TPoint ScreenPos, const std::string& Text, bool AutoHide);
+    void HidePopupHint();
+
+    // --- Gutter (memo_gutter*.cpp) ----------------------------------------------
+    // Answers whether the digit count changed.
+    bool UpdateLineNumberDigits();
+    void UpdateLineNumberWidth();
+    Integer GetLineNumberDigits() const { return LineNumberDigits; }
+    // Image Index's size on a row of the control's row height.
+    TSize GetGutterImageSize(Integer Index);
+    // The line-state image under X on Line, or -1.
+    Integer GutterImageAt(Integer Line, Integer X);
+    // The gutter's part of a paint pass: background, numbers, images.
+    void PaintGutter(TCanvas* Canvas, const TRect& Clip);
+    void DrawGutterImages(TCanvas* Canvas, const TRect& Clip);
+    void DrawLineNumbers(TCanvas* Canvas, const TRect& Clip);
+    // The mark of a bookmark at its client point P on a row Hr high.
+    void DrawBookmarkMark(TCanvas* Canvas, TPoint P, Integer Hr);
 
     // --- Keyboard (memo_keys*.cpp) ---------------------------------------------
     virtual bool IsCodeParameterKey(Word Key, TShiftState Shift);
@@ -424,6 +479,7 @@ public:
     TGetColorStyleEvent OnGetColorStyle;
     TCustomStringEvent OnCustomString;
     TMemoScrollEvent OnMemoScroll;
+    TDrawGutterEvent OnDrawGutter;
     TVerticalScrollEvent OnVerticalScroll;
     TClickGutterEvent OnClickGutter;
     TGetLineNumberEvent OnGetLineNumber;
@@ -461,7 +517,13 @@ private:
     TPoint CursorToView(TTextPos Pos);
     TTextPos ViewToCursor(TPoint P);
     void ScrollContent(Integer OldColumn, Integer OldRow);
-    void CreateViewCaret();
+    void WMVScroll(TMessage& Message);
+    void WMHScroll(TMessage& Message);
+    void WMMouseWheel(TMessage& Message);
+    // Display rows of a visible-row count while the collapse column shows.
+    Integer VisibleRowOf(Integer Row);
+    Integer PageRows();
+    Integer CursorRow();
 
     void FontChanged(TObject* Sender);
     void TextStylesChanged(TObject* Sender);
@@ -514,6 +576,18 @@ private:
     TColor LineNumColor = clBlack;
     bool UseGlobalOptions = false;
     Integer WheelAccumulator = 0;
+    // 0 while to be computed.
+    TPoint CaretSize;
+    Integer CaretOffset = 0;
+    // Scroll bars follow the view only while set.
+    bool ScrollUpdate = true;
+    // Set while the scroll ranges are being set, so that a bar appearing
+    // re-wraps once, not once per nested call.
+    bool SettingScrollRanges = false;
+    Integer LineNumberDigits = 0;
+    Integer LineNumberDigitsMax = 0;
+    // Added to every number shown; a print clone sets it.
+    Integer LineNumberOffset = 0;
     bool HideSelection = false;
     Integer InsertCaretWidth = 2;
     Integer LeftIndent = 0;

@@ -11,7 +11,7 @@ void TCustomDCMemo::GotFocus()
     BecomeActiveView(source);
     RestoreViewCursor();
     RepaintHiddenSelection();
-    CreateViewCaret();
+    CreateMemoCaret();
     UpdateCaret();
     PlaceCaret();
     if (LineHighlight->GetVisible()) {
@@ -33,14 +33,6 @@ void TCustomDCMemo::LostFocus()
     }
     Hint->HideHintWindow();
     source->OnNavigate = TNavigateEvent();
-}
-
-void TCustomDCMemo::CreateViewCaret()
-{
-    TCustomMemoSource* source = GetTextSource();
-    const bool wide = source->GetOverwriteMode() && Options.Contains(moOverwriteCaret);
-    CreateCaret(GetHandle(), 0, wide ? GetCharWidth() : InsertCaretWidth, GetLineHeight());
-    ShowCaret(GetHandle());
 }
 
 void TCustomDCMemo::RestoreViewCursor()

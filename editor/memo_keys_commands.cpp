@@ -90,10 +90,22 @@ void TCustomDCMemo::MoveToLineStart()
 
 void TCustomDCMemo::CursorToLineEnd()
 {
-    // Wrapped rows end at the row's last character once the wrap list gives
-    // display rows their own ends; until then a row is its whole line.
-    GetTextSource()->LineEnd();
-    DropSelectionUnlessPersistent(GetTextSource());
+    TCustomMemoSource* source = GetTextSource();
+    if (WordWrap) {
+        // A row that is not its line's last ends one before the next row's
+        // start, so that the cursor stays on it.
+        const TTextPos cursor = source->GetCursor();
+        TPoint display;
+        TextToDisplayPos(cursor, display);
+        Integer nextStart = 0;
+        if (display.Y < MaxInt && RowToLine(display.Y + 1, nextStart) == cursor.Line && nextStart > 0)
+            source->SetCursorPos(TTextPos{TDisplayColumn(nextStart - 1), cursor.Line});
+        else
+            source->LineEnd();
+    } else {
+        source->LineEnd();
+    }
+    DropSelectionUnlessPersistent(source);
 }
 
 void TCustomDCMemo::SelectUp() { GetTextSource()->ExtendSelection(stStream, [this] { CursorUp(); }); }

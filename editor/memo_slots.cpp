@@ -9,7 +9,6 @@
 
 void TCustomDCMemo::PopupItemSelected(Integer) {}
 
-void TCustomDCMemo::DoDrawGutter() {}
 void TCustomDCMemo::DoGetStyleAttributes() {}
 TCustomForm* TCustomDCMemo::CreatePrintDialog() { return nullptr; }
 TCustomForm* TCustomDCMemo::CreatePrintProgress() { return nullptr; }
@@ -56,7 +55,6 @@ void TCustomDCMemo::DoCollapseStateChanged(Integer LinePos, bool ACollapsed)
 }
 
 void TCustomDCMemo::DoFindStringInPopup(TStrings*, const std::string&, Integer&, bool&) {}
-void TCustomDCMemo::DoVerticalScroll(Integer) {}
 void TCustomDCMemo::InsertPopupText() {}
 bool TCustomDCMemo::IsHintKey() { return false; }
 void TCustomDCMemo::AutoHintPopup() {}
@@ -69,11 +67,4 @@ void TCustomDCMemo::RepaintLines(Integer, Integer, bool)
     Invalidate();
 }
 
-void TCustomDCMemo::UpdateCaret() {}
-void TCustomDCMemo::PlaceCaret() {}
-void TCustomDCMemo::MakeCursorVisible() {}
-void TCustomDCMemo::UpdateScrollPos() {}
-void TCustomDCMemo::UpdateScrollRanges() {}
-void TCustomDCMemo::UpdateScrollBars(bool) {}
 void TCustomDCMemo::WrapLines(Integer, Integer) {}
-void TCustomDCMemo::UpdateLineNumberDigits() {}

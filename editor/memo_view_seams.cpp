@@ -1,49 +1,8 @@
-// Scrolling and display-row conversions in their simplest form: one display
-// row per text line and whole-row scrolling. The scrolling and wrapping
-// aspect replaces these bodies.
+// Display rows in their simplest form: one display row per text line. The
+// wrapping aspect replaces these bodies.
 #include "editor/dc_memo.h"
 
-#include <algorithm>
-
-void TCustomDCMemo::SetTopLine(Integer Value)
-{
-    Value = std::clamp(Value, 0, std::max(0, GetTextSource()->GetLineCount() - 1));
-    if (Value == TopLine)
-        return;
-    TopLine = Value;
-    Invalidate();
-}
-
-void TCustomDCMemo::SetLeftColumn(Integer Value)
-{
-    Value = std::max(0, Value);
-    if (Value == LeftColumn)
-        return;
-    LeftColumn = Value;
-    Invalidate();
-}
-
-bool TCustomDCMemo::IsPositionVisible(TTextPos P)
-{
-    return P.Line >= TopLine && P.Line <= TopLine + GetPageSize();
-}
-
-void TCustomDCMemo::CenterCursorLine()
-{
-    SetTopLine(GetTextSource()->GetCursor().Line - GetPageSize() / 2);
-}
-
-void TCustomDCMemo::ScrollLineUp() { SetTopLine(TopLine - 1); }
-void TCustomDCMemo::ScrollLineDown() { SetTopLine(TopLine + 1); }
-void TCustomDCMemo::ScrollColumns(Integer Delta) { SetLeftColumn(LeftColumn + Delta); }
-
-void TCustomDCMemo::ScrollPointIntoView(TTextPos P)
-{
-    if (P.Line < TopLine)
-        SetTopLine(P.Line);
-    else if (P.Line > TopLine + GetPageSize())
-        SetTopLine(P.Line - GetPageSize());
-}
+#include "editor/memo_display.h"
 
 void TCustomDCMemo::MemoNavigate(TObject*, Integer&, Integer&) {}
 void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem*) {}
@@ -58,7 +17,31 @@ TTextPos TCustomDCMemo::ViewToCursor(TPoint P)
     return TTextPos{TDisplayColumn(P.X), P.Y};
 }
 
-void TCustomDCMemo::ScrollContent(Integer, Integer)
+Integer TCustomDCMemo::GetLastRow()
 {
-    Invalidate();
+    TCustomMemoSource* source = GetTextSource();
+    const Integer last = source->GetLineCount() - 1;
+    return HasCollapseColumn() ? source->LineToVisibleLine(last) : last;
+}
+
+Integer TCustomDCMemo::GetRowCount()
+{
+    const bool eofRow = Options.Contains(moDrawSpecialSymbols) && !SpecialSymbols->GetEOFString().empty();
+    return GetLastRow() + (eofRow ? 1 : 0);
+}
+
+void TCustomDCMemo::TextToDisplayPos(TTextPos Pos, TPoint& DisplayPos)
+{
+    DisplayPos = TPoint{Pos.Column.Value, Pos.Line};
+}
+
+void TCustomDCMemo::DisplayToText(TPoint DisplayPos, bool, TTextPos& Pos)
+{
+    Pos = TTextPos{TDisplayColumn(DisplayPos.X), DisplayPos.Y};
+}
+
+Integer TCustomDCMemo::RowToLine(Integer Row, Integer& RowStartCol)
+{
+    RowStartCol = 0;
+    return Row;
 }

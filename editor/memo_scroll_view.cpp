@@ -1,0 +1,100 @@
+// Keeping the cursor in view: the display row of a position against the
+// rows the window shows, and the columns against its width.
+#include "editor/dc_memo.h"
+
+#include <algorithm>
+
+Integer TCustomDCMemo::VisibleRowOf(Integer Row)
+{
+    return HasCollapseColumn() ? GetTextSource()->LineToVisibleLine(Row) : Row;
+}
+
+// The page in rows: RowsInHeight answers a line number while the collapse
+// column shows.
+Integer TCustomDCMemo::PageRows()
+{
+    return VisibleRowOf(GetPageSize());
+}
+
+Integer TCustomDCMemo::CursorRow()
+{
+    TPoint display;
+    TextToDisplayPos(GetTextSource()->GetCursor(), display);
+    return VisibleRowOf(display.Y);
+}
+
+bool TCustomDCMemo::IsPositionVisible(TTextPos P)
+{
+    TPoint display;
+    TextToDisplayPos(P, display);
+    const Int64 row = VisibleRowOf(display.Y);
+    return row >= TopLine && row <= Int64(TopLine) + PageRows();
+}
+
+void TCustomDCMemo::ScrollPointIntoView(TTextPos P)
+{
+    TPoint display;
+    TextToDisplayPos(P, display);
+    const Integer row = VisibleRowOf(display.Y);
+    if (row < TopLine) {
+        TopLine = row;
+    } else {
+        // A proportional page depends on its top row, so it may take more
+        // than one pass to settle.
+        for (int pass = 0; pass < 10; ++pass) {
+            const Integer page = PageRows();
+            if (Int64(TopLine) + page >= row)
+                break;
+            TopLine = std::max(row - page, 0);
+            if (UseMonoFont)
+                break;
+        }
+    }
+    const Integer x = TextToClientX(P);
+    const Integer left = GetTextLeft();
+    const Integer w = GetCharWidth();
+    const Int64 right = Int64(x) + GetCaretWidth();
+    if (x < left)
+        LeftColumn = std::max<Integer>(0, LeftColumn - Integer((Int64(left) + w - x - 1) / w));
+    else if (right > GetClientWidth())
+        LeftColumn += Integer((right - GetClientWidth() - 1) / w + 1);
+    if (!UpdateCaret())
+        PlaceCaret();
+}
+
+void TCustomDCMemo::ScrollCursorIntoView()
+{
+    ScrollPointIntoView(GetTextSource()->GetCursor());
+}
+
+void TCustomDCMemo::MakeCursorVisible()
+{
+    const TComponentState state = GetComponentState();
+    if (state.Contains(csLoading) || state.Contains(csReading) || !HandleAllocated())
+        return;
+    TCustomMemoSource* source = GetTextSource();
+    TPoint display;
+    TextToDisplayPos(source->GetCursor(), display);
+    if (LineHighlight->GetVisible() && display.Y != LastCursor.Y) {
+        TTextPos oldPos, newPos;
+        DisplayToText(LastCursor, true, oldPos);
+        DisplayToText(display, true, newPos);
+        RepaintLines(oldPos.Line, oldPos.Line, true);
+        RepaintLines(newPos.Line, newPos.Line, true);
+    }
+    LastCursor = display;
+    ScrollCursorIntoView();
+    // The last rows' heights are known only after the first pass.
+    if (!UseMonoFont && source->GetCursor().Line >= source->GetLineCount() - 1)
+        ScrollCursorIntoView();
+}
+
+void TCustomDCMemo::CenterCursorLine()
+{
+    MakeCursorVisible();
+    const Int64 top = Int64(CursorRow()) - PageRows() / 2;
+    if (top <= 0)
+        SetTopLine(0);
+    else
+        ScrollLines(Integer(top - TopLine));
+}
