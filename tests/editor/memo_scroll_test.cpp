@@ -1,6 +1,7 @@
 #include "tests/editor/memo_view_fixture.h"
 
 #include "platform/system/mouse.h"
+#include "editor/popup_hint.h"
 #include "platform/system/dc.h"
 #include "platform/system/scroll_bars.h"
 
@@ -328,6 +329,66 @@ TEST_F(Scroll, EmptyDocumentsAndTinyClients)
             EXPECT_GE(Memo->GetLeftColumn(), 0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+struct HintRecorder {
+    std::vector<std::pair<Integer, bool>> Calls;
+    std::vector<std::string> Texts;
+    bool Show = true;
+    std::string Replace;
+    void Scrolled(TObject*, Integer TopLine, bool EndScroll, bool& ShowHint, std::string& Hint)
+    {
+        Calls.emplace_back(TopLine, EndScroll);
+        Texts.push_back(Hint);
+        ShowHint = Show;
+        if (!Replace.empty())
+            Hint = Replace;
+    }
+};
+
+TEST_F(Scroll, ThumbDragShowsTheLineHintUntilTheEnd)
+{
+    HintRecorder recorder;
+    Memo->OnVerticalScroll = TVerticalScrollEvent::Bind<&HintRecorder::Scrolled>(&recorder);
+    Memo->SetScrollBars(ssVertical);
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moShowScrollHint});
+    UiDriver::Pump();
+    TPopupHint* hint = Memo->GetHint();
+    SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_THUMBTRACK, 0);
+    EXPECT_TRUE(hint->GetVisible());
+    EXPECT_EQ(hint->GetCaption(), "~Line~ 1");
+    // The hint's right edge is the client area's.
+    const TRect shown = hint->GetHintRect();
+    EXPECT_EQ(shown.Right, Memo->ClientToScreen(TPoint{Memo->GetClientWidth(), 0}).X);
+    SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_THUMBTRACK, 41);
+    EXPECT_EQ(hint->GetCaption(), "~Line~ 42");
+    SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_ENDSCROLL);
+    EXPECT_FALSE(hint->GetVisible());
+    const std::vector<std::pair<Integer, bool>> calls{{0, false}, {41, false}, {41, true}};
+    EXPECT_EQ(recorder.Calls, calls);
+    EXPECT_EQ(recorder.Texts[1], "~Line~ 42") << "the handler gets the raw text";
+
+    // Without thumb tracking the thumb's own position is shown.
+    Memo->SetOptions(Memo->GetOptions() - TMemoOptions{moThumbTracking});
+    recorder.Replace = "row ~seven~";
+    SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_THUMBTRACK, 7);
+    EXPECT_EQ(Memo->GetTopLine(), 41);
+    EXPECT_EQ(recorder.Calls.back(), std::make_pair(Integer(7), false));
+    EXPECT_EQ(hint->GetCaption(), "row ~seven~");
+    SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_ENDSCROLL);
+    // A handler may keep the hint away.
+    recorder.Show = false;
+    SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_THUMBTRACK, 9);
+    EXPECT_FALSE(hint->GetVisible());
+    // Without the option nothing is asked.
+    Memo->SetOptions(Memo->GetOptions() - TMemoOptions{moShowScrollHint});
+    const std::size_t asked = recorder.Calls.size();
+    SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_THUMBTRACK, 9);
+    EXPECT_EQ(recorder.Calls.size(), asked);
 }
 
 } // namespace
