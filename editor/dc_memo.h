@@ -6,6 +6,7 @@
 // memo_*.cpp files.
 #pragma once
 
+#include "editor/display_pos.h"
 #include "editor/gutter_images.h"
 #include "editor/memo_display.h"
 #include "editor/text_styles.h"
@@ -201,11 +202,10 @@ public:
     // Display seams of the wrapping aspect (memo_view_seams.cpp).
     void MemoNavigate(TObject* Sender, Integer& LineDelta, Integer& CharDelta);
     void MemoGetLineHeight(TObject* Sender, Integer Line, TStringItem* Item);
-    // Display rows: positions as (column in the row, display row).
     Integer GetLastRow();
     Integer GetRowCount();
-    void TextToDisplayPos(TTextPos Pos, TPoint& DisplayPos);
-    void DisplayToText(TPoint DisplayPos, bool ByRow, TTextPos& Pos);
+    TDisplayPos TextToDisplayPos(TTextPos Pos);
+    void DisplayToText(TDisplayPos D, bool ByRow, TTextPos& Pos);
     Integer RowToLine(Integer Row, Integer& RowStartCol);
 
     // --- Caret (memo_caret.cpp) -------------------------------------------------

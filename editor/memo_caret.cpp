@@ -20,8 +20,7 @@ void TCustomDCMemo::GetCursorDisplayPos(TTextPos Pos, TTextPos& D)
     D = Pos;
     if (!WordWrap)
         return;
-    TPoint display;
-    TextToDisplayPos(Pos, display);
+    const TDisplayPos display = TextToDisplayPos(Pos);
     DisplayToText(display, true, D);
 }
 

@@ -95,10 +95,9 @@ void TCustomDCMemo::CursorToLineEnd()
         // A row that is not its line's last ends one before the next row's
         // start, so that the cursor stays on it.
         const TTextPos cursor = source->GetCursor();
-        TPoint display;
-        TextToDisplayPos(cursor, display);
+        const TDisplayPos display = TextToDisplayPos(cursor);
         Integer nextStart = 0;
-        if (display.Y < MaxInt && RowToLine(display.Y + 1, nextStart) == cursor.Line && nextStart > 0)
+        if (display.Row < MaxInt && RowToLine(display.Row + 1, nextStart) == cursor.Line && nextStart > 0)
             source->SetCursorPos(TTextPos{TDisplayColumn(nextStart - 1), cursor.Line});
         else
             source->LineEnd();

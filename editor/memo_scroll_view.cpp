@@ -18,24 +18,21 @@ Integer TCustomDCMemo::PageRows()
 
 Integer TCustomDCMemo::CursorRow()
 {
-    TPoint display;
-    TextToDisplayPos(GetTextSource()->GetCursor(), display);
-    return VisibleRowOf(display.Y);
+    const TDisplayPos display = TextToDisplayPos(GetTextSource()->GetCursor());
+    return VisibleRowOf(display.Row);
 }
 
 bool TCustomDCMemo::IsPositionVisible(TTextPos P)
 {
-    TPoint display;
-    TextToDisplayPos(P, display);
-    const Int64 row = VisibleRowOf(display.Y);
+    const TDisplayPos display = TextToDisplayPos(P);
+    const Int64 row = VisibleRowOf(display.Row);
     return row >= TopLine && row <= Int64(TopLine) + PageRows();
 }
 
 void TCustomDCMemo::ScrollPointIntoView(TTextPos P)
 {
-    TPoint display;
-    TextToDisplayPos(P, display);
-    const Integer row = VisibleRowOf(display.Y);
+    const TDisplayPos display = TextToDisplayPos(P);
+    const Integer row = VisibleRowOf(display.Row);
     if (row < TopLine) {
         TopLine = row;
     } else {
@@ -73,16 +70,15 @@ void TCustomDCMemo::MakeCursorVisible()
     if (state.Contains(csLoading) || state.Contains(csReading) || !HandleAllocated())
         return;
     TCustomMemoSource* source = GetTextSource();
-    TPoint display;
-    TextToDisplayPos(source->GetCursor(), display);
-    if (LineHighlight->GetVisible() && display.Y != LastCursor.Y) {
+    const TDisplayPos display = TextToDisplayPos(source->GetCursor());
+    if (LineHighlight->GetVisible() && display.Row != LastCursor.Y) {
         TTextPos oldPos, newPos;
-        DisplayToText(LastCursor, true, oldPos);
+        DisplayToText(TDisplayPos{LastCursor.X, LastCursor.Y}, true, oldPos);
         DisplayToText(display, true, newPos);
         RepaintLines(oldPos.Line, oldPos.Line, true);
         RepaintLines(newPos.Line, newPos.Line, true);
     }
-    LastCursor = display;
+    LastCursor = TPoint{display.Column, display.Row};
     ScrollCursorIntoView();
     // The last rows' heights are known only after the first pass.
     if (!UseMonoFont && source->GetCursor().Line >= source->GetLineCount() - 1)

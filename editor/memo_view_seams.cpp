@@ -30,14 +30,14 @@ Integer TCustomDCMemo::GetRowCount()
     return GetLastRow() + (eofRow ? 1 : 0);
 }
 
-void TCustomDCMemo::TextToDisplayPos(TTextPos Pos, TPoint& DisplayPos)
+TDisplayPos TCustomDCMemo::TextToDisplayPos(TTextPos Pos)
 {
-    DisplayPos = TPoint{Pos.Column.Value, Pos.Line};
+    return TDisplayPos{Pos.Column.Value, Pos.Line};
 }
 
-void TCustomDCMemo::DisplayToText(TPoint DisplayPos, bool, TTextPos& Pos)
+void TCustomDCMemo::DisplayToText(TDisplayPos D, bool, TTextPos& Pos)
 {
-    Pos = TTextPos{TDisplayColumn(DisplayPos.X), DisplayPos.Y};
+    Pos = TTextPos{TDisplayColumn(D.Column), D.Row};
 }
 
 Integer TCustomDCMemo::RowToLine(Integer Row, Integer& RowStartCol)
