@@ -9,7 +9,9 @@
 #include "editor/display_pos.h"
 #include "editor/gutter_images.h"
 #include "editor/memo_display.h"
+#include "editor/memo_runs.h"
 #include "editor/text_styles.h"
+#include "editor/word_wrap_list.h"
 #include "foundation/control_background.h"
 #include "foundation/dc_custom_control.h"
 #include "platform/classes/control_typinfo.h"
@@ -20,6 +22,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TPopupHint;
@@ -69,6 +72,12 @@ using TVerticalScrollEvent =
 using TCollapseStateChangingEvent =
     TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed, bool& Handled)>;
 using TCollapseStateChangedEvent = TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed)>;
+// What OnCustomDraw is told about the piece being drawn; the bit values are
+// 1, 2, 4, 8, 16 and 32 in this order.
+enum TMemoDrawState { dsBeforeDraw, dsAfterDraw, dsTextRun, dsRowEnd, dsSelectedPart, dsFoundPart };
+using TDrawStates = TSet<TMemoDrawState>;
+using TCustomDrawEvent = TEvent<void(TObject* Sender, TCanvas* Canvas, const TRect& Rect, TDrawStates DrawState,
+                                     Integer LinePos, Integer CharPos, const std::string& Text, bool& Handled)>;
 
 class TCustomDCMemo : public TDCCustomControl {
     DECLARE_CLASS(TCustomDCMemo, TDCCustomControl)
@@ -100,7 +109,9 @@ public:
     virtual void DoMemoScroll(TScrollStyle ScrollStyle, Integer Delta);
     virtual void DoClickGutter(Integer LinePos, Integer ImageIndex, TShiftState Shift);
     virtual void DoCustomString(std::string& S, std::string& ColorS);
-    virtual void DoCustomDraw();
+    // Asks OnCustomDraw; true when it drew the piece itself.
+    virtual bool DoCustomDraw(TCanvas* Canvas, const TRect& Rect, TDrawStates DrawState, Integer LinePos,
+                              Integer CharPos, std::string_view Text);
     virtual void DoGetColorStyle(TPoint APoint, Integer& AStyle);
     virtual void DoStateChange(TMemoStates State);
     virtual void DoSelectionChange();
@@ -170,8 +181,95 @@ public:
     Integer ClientXToColumn(Integer Line, Integer StartCol, bool RowLimited, Integer X);
     void ClientToText(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine);
 
+
+    // --- Word wrap and display rows (memo_wrap.cpp, memo_rows.cpp) -------------
+    // The breaks of the wrapped lines; lines beyond the horizon are wrapped
+    // when a conversion first reaches them.
+    const TWordWrapList& GetWrapList() const { return *WrapList; }
+    Integer GetWrapColumns() const { return WrapColumns; }
+    Integer GetWrapHorizon() const { return WrapHorizon; }
+    // Recomputes the breaks of FirstLine..LastLine; MaxInt: from FirstLine
+    // to 255 lines below the top row, the rest lazily.
+    void WrapLines(Integer FirstLine, Integer LastLine);
+    void RewrapChangedLines(Integer FirstLine, Integer LastLine);
+    void EnsureWrapped(Integer Line);
+    void RefreshWrapColumns(bool Force);
+    // The row of Line that starts at the 1-based Col: Col moves to the start
+    // of the next row; Size and Extent get the row's measure (proportional).
+    void ComputeRow(Integer Line, Integer& Col, TRect& Size, Integer& Extent);
+    Integer CountWrapEntries(Integer FirstLine, Integer Col, Integer LastLine);
+    void TextToDisplay(TTextPos Pos, TDisplayPos& D, Integer& RowStartCol);
+    TDisplayPos TextToDisplayPos(TTextPos Pos);
+    void DisplayToText(TDisplayPos D, bool ByRow, TTextPos& Pos);
+    // The line of a display row; RowStartCol the row's 0-based start column.
+    Integer RowToLine(Integer Row, Integer& RowStartCol);
+    // The height of rows of Line from the one holding the 1-based Col - 1
+    // (After) or from the row ending at it; Single: that row only.
+    Integer GetRowMetrics(Integer Line, Integer& Col, bool After, bool Single, Integer& Extent);
+    // The width of the row of Line that starts at the 1-based RowStartCol,
+    // which moves to the next row's start; MaxInt for a line's last row.
+    Integer GetRowWidth(Integer Line, Integer& RowStartCol, bool Single);
+    Integer GetLastRow();
+    Integer GetRowCount();
+    Integer GetLineTotalHeight(Integer Line);
+    Integer GetLinesHeight(Integer FirstRow, Integer EndRow, Integer StartCol);
+    // A line in display form and its display colours (when colouring), as
+    // views valid until the next call: the stored text when it has no tab,
+    // else a scratch buffer the control reuses.
+    void GetLineText(Integer Line, std::string_view& Text, std::string_view& ColorStr);
+    // The same cut to the display row that holds Pos.
+    void GetRowText(TTextPos Pos, std::string_view& Text, std::string_view& ColorStr);
+
+    // --- Proportional measuring (memo_measure.cpp) ---------------------------
+    // The size of Count characters of Text after Start; (0, 0) without a
+    // window.
+    void MeasureText(std::string_view Text, std::string_view ColorStr, TPoint& Size, Integer& Extent,
+                     Integer Count, Integer Start);
+    // How many characters of Text (Line from StartCol on) lie left of the
+    // pixel width R.Right; beyond the text counted in space widths.
+    Integer CharsInWidth(Integer Line, Integer StartCol, bool Truncate, TRect& R, Integer& Extent,
+                         std::string_view ColorStr, std::string_view Text);
+    // The line at client y (moved to the row's top) and its row's 1-based
+    // start column.
+    Integer ClientYToLine(Integer& Y, Integer& RowStartCol, bool StopAtLastLine);
+
+
+    // --- Runs and their styles (memo_runs.cpp, memo_styles.cpp) -------------
+    // Cuts Q.Text into runs placed from R's top-left: at a change of style
+    // (unless the styles look alike), of selection or of match, and every
+    // 512 characters.
+    void ComputeRuns(const TRunRequest& Q, const TRect& R, TRunLayout& Layout);
+    TFont* GetStyleFont(Integer Style);
+    TColor GetStyleBackColor(Integer Style);
+    TColor GetStyleFontColor(Integer Style) { return GetStyleFont(Style)->GetColor(); }
+    bool IsStyleUpperCase(Integer Style);
+    bool AreStylesCompatible(Integer A, Integer B, bool IgnoreColours);
+    // The run's font and colours; with KeepLineColours the line style's.
+    void ResolveRunStyle(Integer Style, const TRunRequest& Q, bool InSel, TMemoRun& Run);
+    void GetSelectionColors(Integer LineStyle, TColor& FontColor, TColor& BackColor);
+    // Color, or ReadOnlyColor for a read-only source with moUseReadOnlyColor.
+    TColor GetBackColor(TColor Color);
+    // The selection's colours, the normal ones while it is hidden.
+    TColor SelectionBackColor();
+    TColor SelectionFontColor();
+    bool IsInSelection(Integer Column, Integer Line);
+    bool GetSuppressParserFonts() const { return SuppressParserFonts; }
+    void SetSuppressParserFonts(bool Value) { SuppressParserFonts = Value; }
+
+
+    // --- Painting (memo_paint.cpp, memo_painter.cpp, memo_repaint.cpp) ------
+    // The canvas the text area draws on: an off-screen bitmap's while a
+    // background picture is painted, else the control's.
+    TCanvas* GetPaintCanvas();
+    const TRect& GetPaintClip() const { return PaintClip; }
+    // The focused cursor's display row with the line highlight on.
+    bool IsHighlightRow(Integer Row);
+    void DrawLineHighlight(TCanvas* Canvas, TRect R);
+
     // Seams of the display aspects.
-    void RepaintLines(Integer FirstLine, Integer LastLine, bool Whole);
+    // Invalidates the band that shows the lines; LastLine -MaxInt or MaxInt:
+    // down to the bottom. Force only parses them.
+    void RepaintLines(Integer FirstLine, Integer LastLine, bool Force);
     void ResetLineHeight();
     void ResetMetrics();
     void UpdateMonoWidth();
@@ -181,7 +279,6 @@ public:
     void UpdateScrollPos();
     void UpdateScrollRanges();
     void UpdateScrollBars(bool Recreate);
-    void WrapLines(Integer First, Integer Last);
     void ColorChanged();
     void SizeChanged();
 
@@ -199,14 +296,9 @@ public:
     TPoint GetLastCursor() const { return LastCursor; }
     TMemoPostionStore* GetPositionStore() const { return PositionStore.get(); }
 
-    // Display seams of the wrapping aspect (memo_view_seams.cpp).
+    // The source's display-row moves and line measuring (memo_navigate.cpp).
     void MemoNavigate(TObject* Sender, Integer& LineDelta, Integer& CharDelta);
     void MemoGetLineHeight(TObject* Sender, Integer Line, TStringItem* Item);
-    Integer GetLastRow();
-    Integer GetRowCount();
-    TDisplayPos TextToDisplayPos(TTextPos Pos);
-    void DisplayToText(TDisplayPos D, bool ByRow, TTextPos& Pos);
-    Integer RowToLine(Integer Row, Integer& RowStartCol);
 
     // --- Caret (memo_caret.cpp) -------------------------------------------------
     // One character wide in overwrite mode with moOverwriteCaret, else the
@@ -485,17 +577,24 @@ public:
     TGetLineNumberEvent OnGetLineNumber;
     TCollapseStateChangingEvent OnCollapseStateChanging;
     TCollapseStateChangedEvent OnCollapseStateChanged;
+    TCustomDrawEvent OnCustomDraw;
     TCreateDialogEvent OnCreateDialog;
     // Unpublished: fired after CM_MOUSELEAVE.
     TNotifyEvent MouseLeaveHook;
 
 protected:
+    void Paint() override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void KeyPress(char& Key) override;
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
+
+public:
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+protected:
 
 private:
     void WMGetTextLength(TMessage& Message);
@@ -534,6 +633,17 @@ private:
     // Both backgrounds rendered again.
     void RenderBackgrounds();
     Integer WrapWidthLessTextLeft();
+    // Word wrap internals (memo_wrap.cpp).
+    std::string_view DisplayView(Integer Line);
+    Integer NextRowStart(Integer Line, std::string_view Text, std::string_view Colors, Integer Col, TRect& Size,
+                         Integer& Extent);
+    void WrapOneLine(Integer Line);
+    // Geometry internals (memo_geometry.cpp, memo_measure.cpp, memo_navigate.cpp).
+    Integer VisibleColumnsAt(bool MonoWhenNoLength);
+    // The text position where the view's top row starts.
+    TTextPos TopRowStart();
+    Integer DisplayRowHeight(Integer Row, Integer& Line, Integer& RowStartCol);
+    void SkipHiddenLines(Integer& LineDelta);
 
     // The internal source is declared first so that it is freed last.
     std::unique_ptr<TMemoSource> InternalSource;
@@ -611,6 +721,29 @@ private:
     TClipboardType ClipboardType = cbNormal;
     bool WordWrap = false;
     Integer WrapColumns = 1;
+    std::unique_ptr<TWordWrapList> WrapList = std::make_unique<TWordWrapList>();
+    Integer WrapHorizon = 0;
+    bool Rewrapping = false;
+    Integer WrapNesting = 0;
+    // Scratch buffers of the line views; reused, so reading a line with a
+    // tab allocates nothing once they have grown.
+    std::string LineScratch;
+    std::string ColorScratch;
+    std::string MeasureScratch;
+    std::vector<TWrapEntry> EntryScratch;
+    // Where vertical moves keep the cursor: the pixel x and LeftColumn of
+    // the first move, until a horizontal or direct move.
+    Integer NavigateX = 0;
+    Integer NavigateLeftColumn = 0;
+    bool NavigateXValid = false;
+    // Line styles resolve through TextStyles, not the parser's fonts.
+    bool SuppressParserFonts = false;
+    TRunLayout MeasureLayout;
+    TRunLayout PaintLayout;
+    TRect PaintClip;
+    TCanvas* PaintCanvas = nullptr;
+
+    friend class TMemoPainter;
     bool StreamSelectionForced = false;
     TBlockOption RememberedBlockOption = bkBoth;
     TColor LineNumBackColor = clWindow;

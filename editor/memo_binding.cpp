@@ -104,11 +104,13 @@ void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
     if (active && state.Contains(msCursorMoved) && !HandleAllocated())
         LastCursor = CursorToView(source->GetCursor());
 
-    if (WordWrap && (textChanged || state.Contains(msLineCount)))
-        WrapLines(first, last);
+    if (WordWrap && state.Contains(msLineCount))
+        WrapList->DeleteLines(source->GetLineCount(), MaxInt);
+    if (WordWrap && textChanged)
+        RewrapChangedLines(first, last);
     const bool streaming = GetComponentState().Contains(csLoading) || GetComponentState().Contains(csReading);
     if (state.Contains(msReparseAll) && HandleAllocated() && !streaming)
-        WrapLines(first, last);
+        RewrapChangedLines(first, last);
     if (state.Contains(msReadOnly) && GetColor() != ReadOnlyColor)
         Invalidate();
 

@@ -1,11 +1,10 @@
-// The control's metrics and, in monospace mode, its geometry: the row height
-// and character width, the monospace test, the visible area and the
-// conversions between text positions and client pixels. Every divisor is
-// at least 1; divisions truncate toward zero, so the first cell left of the
-// text start still answers column 0.
+// The control's metrics: the row height and character width, the monospace
+// test, switching between the modes, and the per-line layout values. Every
+// divisor is at least 1.
 #include "editor/dc_memo.h"
 
 #include "foundation/font_helpers.h"
+#include "foundation/font_manager.h"
 #include "foundation/simple_parser.h"
 
 #include <algorithm>
@@ -104,6 +103,10 @@ void TCustomDCMemo::SetUseMonoFont(bool Value)
     if (Value == UseMonoFont)
         return;
     UseMonoFont = Value;
+    TCustomMemoSource* source = GetTextSource();
+    if (source->GetActiveMemo() == this)
+        source->OnGetLineHeight =
+            Value ? TGetLineHeightEvent() : TGetLineHeightEvent::Bind<&TCustomDCMemo::MemoGetLineHeight>(this);
     ForceStreamSelection(!Value);
     UpdateScrollBars(true);
     GetTextSource()->ReparseAll();
@@ -121,59 +124,11 @@ Integer TCustomDCMemo::GetWrapRight()
     return GetClientWidth();
 }
 
-Integer TCustomDCMemo::GetVisibleColumns()
-{
-    const Integer w = GetCharWidth();
-    return (GetClientWidth() - w - GetTextLeft()) / w;
-}
-
-Integer TCustomDCMemo::RowsInHeight(Integer Height)
-{
-    const Integer rows = std::max(0, Height / GetLineHeight() - 1);
-    return HasCollapseColumn() ? GetTextSource()->VisibleLineToLine(rows) : rows;
-}
-
-Integer TCustomDCMemo::TextToClientY(TTextPos Pos)
-{
-    const Integer line = HasCollapseColumn() ? GetTextSource()->LineToVisibleLine(Pos.Line) : Pos.Line;
-    return (line - TopLine) * GetLineHeight();
-}
-
-Integer TCustomDCMemo::TextToClientX(TTextPos Pos)
-{
-    return GetTextLeft() + (Pos.Column.Value - LeftColumn) * GetCharWidth();
-}
-
-Integer TCustomDCMemo::ClientXToColumn(Integer Line, Integer StartCol, bool RowLimited, Integer X)
-{
-    const Integer w = GetCharWidth();
-    const bool beyondWrap = X >= GetWrapRight();
-    const Integer s = std::max(StartCol, 1);
-    const Integer d = X - GetTextLeft();
-    const Integer half = !beyondWrap && w < 2 * (d % w) ? 1 : 0;
-    return s + d / w + LeftColumn + half - 1;
-}
-
-void TCustomDCMemo::ClientToText(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine)
-{
-    TCustomMemoSource* source = GetTextSource();
-    Integer row = Y / GetLineHeight() + TopLine;
-    if (StopAtLastLine && !source->GetOptions().Contains(soBeyondFileEnd)) {
-        const Integer lastLine = std::max(source->GetLineCount() - 1, 0);
-        const Integer lastRow = HasCollapseColumn() ? source->LineToVisibleLine(lastLine) : lastLine;
-        row = std::min(row, lastRow);
-    }
-    Pos.Line = HasCollapseColumn() ? source->VisibleLineToLine(row) : row;
-    Pos.Column = TDisplayColumn(ClientXToColumn(Pos.Line, 1, true, X));
-}
-
 Integer TCustomDCMemo::GetSpaceWidth(Integer Count, TTextPos)
 {
     if (!HandleAllocated() || Count == 0)
         return 0;
-    TCanvas* canvas = GetCanvas();
-    canvas->SetFont(Font.get());
-    const Int64 width = static_cast<Int64>(Count) * canvas->TextWidth(" ");
+    const Int64 width = static_cast<Int64>(Count) * FontTextWidth(Font->GetHandle(), " ");
     if (width == 0)
         return Count < 0 ? -1 : 1;
     return static_cast<Integer>(std::clamp<Int64>(width, -MaxInt, MaxInt));
@@ -206,7 +161,7 @@ Integer TCustomDCMemo::GetLinePixelWidth(Integer Line)
     const TStringItem* item = MeasuredLine(source, !UseMonoFont, Line);
     if (item && item->LineWidth() != 0)
         return item->LineWidth();
-    const auto length = static_cast<Int64>(source->GetDisplayText(Line).size());
+    const auto length = static_cast<Int64>(DisplayView(Line).size());
     return static_cast<Integer>(std::min<Int64>(length * GetCharWidth(), MaxInt));
 }
 

@@ -187,15 +187,6 @@ void TCustomDCMemo::SetBorderStyle(TFormBorderStyle Value)
         RecreateWnd();
 }
 
-void TCustomDCMemo::SetWordWrap(bool Value)
-{
-    if (!Store(WordWrap, Value))
-        return;
-    ForceStreamSelection(!UseMonoFont || WordWrap);
-    WrapLines(0, MaxInt);
-    Invalidate();
-}
-
 void TCustomDCMemo::SetHideScrollBars(bool Value)
 {
     if (!Store(HideScrollBars, Value))

@@ -54,7 +54,9 @@ void TCustomDCMemo::ScrollPointIntoView(TTextPos P)
     if (x < left)
         LeftColumn = std::max<Integer>(0, LeftColumn - Integer((Int64(left) + w - x - 1) / w));
     else if (right > GetClientWidth())
-        LeftColumn += Integer((right - GetClientWidth() - 1) / w + 1);
+        // Never so far that the position leaves on the left: a client too
+        // narrow for one caret keeps it at the text's left edge.
+        LeftColumn += Integer(std::min<Int64>((right - GetClientWidth() - 1) / w + 1, (x - left) / w));
     if (!UpdateCaret())
         PlaceCaret();
 }

@@ -32,7 +32,15 @@ void TCustomDCMemo::DoCustomString(std::string& S, std::string& ColorS)
     OnCustomString(this, S, ColorS);
 }
 
-void TCustomDCMemo::DoCustomDraw() {}
+bool TCustomDCMemo::DoCustomDraw(TCanvas* Canvas, const TRect& Rect, TDrawStates DrawState, Integer LinePos,
+                                 Integer CharPos, std::string_view Text)
+{
+    if (!OnCustomDraw.Assigned())
+        return false;
+    bool handled = false;
+    OnCustomDraw(this, Canvas, Rect, DrawState, LinePos, CharPos, std::string(Text), handled);
+    return handled;
+}
 
 void TCustomDCMemo::DoGetColorStyle(TPoint APoint, Integer& AStyle)
 {
@@ -61,10 +69,3 @@ void TCustomDCMemo::AutoHintPopup() {}
 void TCustomDCMemo::CopyToClipboard() { GetTextSource()->CopyToClipboard(); }
 void TCustomDCMemo::CutToClipboard() { GetTextSource()->CutToClipboard(); }
 void TCustomDCMemo::PasteFromClipboard() { GetTextSource()->PasteFromClipboard(); }
-
-void TCustomDCMemo::RepaintLines(Integer, Integer, bool)
-{
-    Invalidate();
-}
-
-void TCustomDCMemo::WrapLines(Integer, Integer) {}

@@ -46,30 +46,44 @@ Integer TTabStops::Width(Integer Column, char C) const
 
 std::string TTabStops::Expand(std::string_view Text) const
 {
-    if (Text.find('\t') == std::string_view::npos)
-        return std::string(Text);
     std::string out;
-    out.reserve(Text.size() + 16);
+    ExpandInto(Text, out);
+    return out;
+}
+
+void TTabStops::ExpandInto(std::string_view Text, std::string& Out) const
+{
+    Out.clear();
+    if (Text.find('\t') == std::string_view::npos) {
+        Out.assign(Text);
+        return;
+    }
+    Out.reserve(Text.size() + 16);
     for (char c : Text) {
         if (c == '\t')
-            out.append(std::size_t(Width(Integer(out.size()), c)), ' ');
+            Out.append(std::size_t(Width(Integer(Out.size()), c)), ' ');
         else
-            out += c;
+            Out += c;
     }
-    return out;
 }
 
 std::string TTabStops::ExpandColors(std::string_view Text, std::string_view Colors) const
 {
     std::string out;
-    out.reserve(Colors.size());
+    ExpandColorsInto(Text, Colors, out);
+    return out;
+}
+
+void TTabStops::ExpandColorsInto(std::string_view Text, std::string_view Colors, std::string& Out) const
+{
+    Out.clear();
+    Out.reserve(Colors.size());
     Integer column = 0;
     for (std::size_t i = 0; i < Colors.size(); ++i) {
         const Integer width = i < Text.size() ? Width(column, Text[i]) : 1;
-        out.append(std::size_t(width), Colors[i]);
+        Out.append(std::size_t(width), Colors[i]);
         column = Saturate(Int64(column) + width);
     }
-    return out;
 }
 
 std::string TTabStops::DisplayLine(std::string_view Text, char TabChar, char SpaceChar) const

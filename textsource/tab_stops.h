@@ -26,6 +26,9 @@ public:
     TDisplayColumn NextStop(TDisplayColumn Column) const;
 
     std::string Expand(std::string_view Text) const;
+    // The same into Out, whose storage is reused.
+    void ExpandInto(std::string_view Text, std::string& Out) const;
+    void ExpandColorsInto(std::string_view Text, std::string_view Colors, std::string& Out) const;
     // A colour string lined up with the display form: each tab's byte is
     // repeated over its expansion.
     std::string ExpandColors(std::string_view Text, std::string_view Colors) const;

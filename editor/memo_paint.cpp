@@ -1,0 +1,120 @@
+// The paint pass: the left band, the gutter, then the text area, painted
+// into an off-screen bitmap over the background picture when there is one.
+#include "editor/dc_memo.h"
+
+#include "editor/memo_painter.h"
+#include "platform/classes/bitmap.h"
+
+#include <algorithm>
+
+namespace {
+
+TRect Intersect(const TRect& A, const TRect& B)
+{
+    return TRect{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+                 std::min(A.Bottom, B.Bottom)};
+}
+
+void FillWithin(TCanvas* Canvas, const TRect& Rect, const TRect& Clip, TColor Color)
+{
+    const TRect r = Intersect(Rect, Clip);
+    if (r.IsEmpty())
+        return;
+    Canvas->GetBrush()->SetColor(Color);
+    Canvas->FillRect(r);
+}
+
+} // namespace
+
+TCanvas* TCustomDCMemo::GetPaintCanvas()
+{
+    if (PaintCanvas)
+        return PaintCanvas;
+    return HandleAllocated() ? GetCanvas() : nullptr;
+}
+
+void TCustomDCMemo::Paint()
+{
+    TCanvas* canvas = GetCanvas();
+    canvas->SetFont(Font.get());
+    TRect clip = canvas->GetClipRect();
+    if (UseMonoFont) {
+        const Integer h = GetLineHeight();
+        clip.Top -= ((clip.Top % h) + h) % h;
+    }
+    PaintClip = clip;
+    const Integer height = GetClientHeight() + 1;
+    const Integer gutter = GetGutterWidth();
+    if (Options.Contains(moLeftIndent) && LeftIndent > 0)
+        FillWithin(canvas, TRect{gutter, 0, gutter + LeftIndent, height}, clip, GetColor());
+    if (HasCollapseColumn())
+        FillWithin(canvas, TRect{GetTextLeft() - GetLineHeight(), 0, GetTextLeft(), height}, clip, GetColor());
+    if (Options.Contains(moDrawGutter) && !Intersect(TRect{0, 0, gutter, height}, clip).IsEmpty())
+        PaintGutter(canvas, clip);
+
+    if (!MemoBackground->HasBackground()) {
+        TMemoPainter(*this, canvas).PaintTextArea(clip, false);
+        return;
+    }
+    // The picture goes first into a bitmap of the client's size, the text
+    // over it, and only the text area is copied to the window.
+    const TRect client{0, 0, GetClientWidth(), GetClientHeight()};
+    TBitmap picture;
+    picture.SetSize(client.Right, client.Bottom);
+    TCanvas* off = picture.GetCanvas();
+    if (TBitmap* rendered = MemoBackground->GetBitmap(); rendered && !rendered->GetEmpty())
+        off->CopyRect(client, rendered->GetCanvas(), client);
+    struct TReset {
+        TCanvas*& Canvas;
+        ~TReset() { Canvas = nullptr; }
+    } reset{PaintCanvas};
+    PaintCanvas = off;
+    off->SetFont(Font.get());
+    TMemoPainter(*this, off).PaintTextArea(clip, true);
+    const Integer left = HasCollapseColumn() ? GetTextLeft() - GetLineHeight() : GetTextLeft();
+    const TRect area = Intersect(TRect{left, 0, client.Right, client.Bottom}, clip);
+    if (!area.IsEmpty())
+        canvas->CopyRect(area, off, area);
+}
+
+bool TCustomDCMemo::IsHighlightRow(Integer Row)
+{
+    return Focused() && LineHighlight->GetVisible() && Row == TextToDisplayPos(GetTextSource()->GetCursor()).Row;
+}
+
+void TCustomDCMemo::DrawLineHighlight(TCanvas* Canvas, TRect R)
+{
+    if (!MemoBackground->HasBackground())
+        R.Left = std::max(R.Left, GetTextLeft());
+    TBrush* brush = LineHighlight->GetBrush();
+    if (brush->GetStyle() == bsClear) {
+        // A clear brush shows what lies under the row.
+        if (!MemoBackground->HasBackground())
+            Canvas->FillRect(R);
+    } else {
+        Canvas->SetBrush(brush);
+        Canvas->FillRect(R);
+    }
+    TPen* pen = Canvas->GetPen();
+    const int width = pen->GetWidth();
+    const TPenStyle style = pen->GetStyle();
+    const TColor color = pen->GetColor();
+    Canvas->SetPen(LineHighlight->GetPen());
+    const int w = LineHighlight->GetPen()->GetWidth();
+    const bool twice = LineHighlight->GetShape() == shDoubleLine;
+    const auto line = [&](int Y) {
+        Canvas->MoveTo(R.Left, Y);
+        Canvas->LineTo(R.Right, Y);
+    };
+    if (twice)
+        line(R.Top + w - 1);
+    line(R.Bottom - 1);
+    if (w == 2) {
+        if (twice)
+            line(R.Top);
+        line(R.Bottom - 2);
+    }
+    pen->SetWidth(width);
+    pen->SetStyle(style);
+    pen->SetColor(color);
+}

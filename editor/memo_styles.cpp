@@ -1,0 +1,106 @@
+// How a style index turns into a font and colours: the parser's fonts first
+// (unless a line style asks for the table), then the text styles, then the
+// memo's own font and colour.
+#include "editor/dc_memo.h"
+
+#include "foundation/simple_parser.h"
+#include "textsource/url_marking.h"
+
+TFont* TCustomDCMemo::GetStyleFont(Integer Style)
+{
+    if (TSimpleParser* parser = GetSyntaxParser(); parser && !SuppressParserFonts)
+        if (TFont* font = parser->GetFont(Style))
+            return font;
+    if (Style >= 0 && Style < TextStyles->GetCount())
+        return TextStyles->GetItem(Style)->GetFont();
+    return Font.get();
+}
+
+TColor TCustomDCMemo::GetBackColor(TColor Color)
+{
+    if (Color == GetColor() && Options.Contains(moUseReadOnlyColor) && GetTextSource()->GetReadOnly())
+        return ReadOnlyColor;
+    return Color;
+}
+
+TColor TCustomDCMemo::GetStyleBackColor(Integer Style)
+{
+    TColor color = GetColor();
+    TSimpleParser* parser = SuppressParserFonts ? nullptr : GetSyntaxParser();
+    TColor answer = clNone;
+    if (parser && parser->GetBackColor(Style, answer))
+        color = answer == -1 ? GetColor() : answer;
+    else if (Style >= 0 && Style < TextStyles->GetCount())
+        color = TextStyles->GetItem(Style)->GetColor();
+    return GetBackColor(color);
+}
+
+bool TCustomDCMemo::IsStyleUpperCase(Integer Style)
+{
+    if (TSimpleParser* parser = GetSyntaxParser(); parser && !SuppressParserFonts && parser->GetFont(Style))
+        return false;
+    return Style >= 0 && Style < TextStyles->GetCount() && TextStyles->GetItem(Style)->GetUpperCase();
+}
+
+bool TCustomDCMemo::AreStylesCompatible(Integer A, Integer B, bool IgnoreColours)
+{
+    if (A < 0 || B < 0)
+        return true;
+    if (!IgnoreColours && GetStyleBackColor(A) != GetStyleBackColor(B))
+        return false;
+    if (IsStyleUpperCase(A) != IsStyleUpperCase(B))
+        return false;
+    const TFont* a = GetStyleFont(A);
+    const TFont* b = GetStyleFont(B);
+    return a->GetHandle() == b->GetHandle() && (IgnoreColours || a->GetColor() == b->GetColor());
+}
+
+TColor TCustomDCMemo::SelectionBackColor()
+{
+    return HideSelection && !Focused() ? GetColor() : SelBackColor;
+}
+
+TColor TCustomDCMemo::SelectionFontColor()
+{
+    return HideSelection && !Focused() ? Font->GetColor() : SelColor;
+}
+
+bool TCustomDCMemo::IsInSelection(Integer Column, Integer Line)
+{
+    if (HideSelection && !Focused())
+        return false;
+    return GetTextSource()->IsInSelection(TTextPos{TDisplayColumn(Column), Line});
+}
+
+void TCustomDCMemo::GetSelectionColors(Integer LineStyle, TColor& FontColor, TColor& BackColor)
+{
+    if (LineStyle <= 0 || Options.Contains(moDisableInvertedSel)) {
+        FontColor = SelectionFontColor();
+        BackColor = SelectionBackColor();
+        return;
+    }
+    const bool suppressed = SuppressParserFonts;
+    SuppressParserFonts = true;
+    FontColor = GetStyleBackColor(LineStyle);
+    BackColor = GetStyleFontColor(LineStyle);
+    SuppressParserFonts = suppressed;
+}
+
+void TCustomDCMemo::ResolveRunStyle(Integer Style, const TRunRequest& Q, bool InSel, TMemoRun& Run)
+{
+    const bool styled = Style != 0 || (GetSyntaxParser() && Options.Contains(moColorSyntax)) || !GetHighlightUrls();
+    Run.Style = Style;
+    Run.Font = styled ? GetStyleFont(Style) : Font.get();
+    Run.UpperCase = styled && IsStyleUpperCase(Style);
+    TColor fontColor = Run.Font->GetColor();
+    TColor backColor = styled ? GetStyleBackColor(Style) : GetBackColor(GetColor());
+    if (InSel)
+        GetSelectionColors(Q.LineStyle, fontColor, backColor);
+    if (Q.KeepLineColours && !InSel) {
+        backColor = Q.KeptBack;
+        if (!Options.Contains(moColoredLineStyle))
+            fontColor = Q.KeptFont;
+    }
+    Run.FontColor = fontColor;
+    Run.BackColor = backColor;
+}

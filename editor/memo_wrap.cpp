@@ -1,0 +1,230 @@
+// Word wrap: where each line breaks into display rows, how much is wrapped
+// at a time, and the setters that re-wrap. A whole re-wrap covers the lines
+// from the top down to 255 below it; later lines are wrapped when a
+// conversion first reaches them.
+#include "editor/dc_memo.h"
+
+#include "editor/wrap_breaks.h"
+#include "platform/classes/exception.h"
+#include "textsource/string_item.h"
+
+#include <algorithm>
+
+namespace {
+
+Integer Saturated(Int64 Value)
+{
+    return static_cast<Integer>(std::clamp<Int64>(Value, -MaxInt, MaxInt));
+}
+
+// Clears a flag on every way out, exceptions included.
+struct TFlagScope {
+    bool& Flag;
+    bool Old;
+    explicit TFlagScope(bool& F) : Flag(F), Old(F) { Flag = true; }
+    ~TFlagScope() { Flag = Old; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+};
+
+} // namespace
+
+void TCustomDCMemo::RefreshWrapColumns(bool Force)
+{
+    if (!Force && WrapColumns >= 2)
+        return;
+    WrapColumns = std::max(Options.Contains(moBreakWordAtMargin) ? MarginPos - 1 : GetVisibleColumns(), 1);
+}
+
+Integer TCustomDCMemo::NextRowStart(Integer Line, std::string_view Text, std::string_view Colors, Integer Col,
+                                    TRect& Size, Integer& Extent)
+{
+    Integer capacity = WrapColumns;
+    Size = TRect{};
+    Extent = 0;
+    const auto from = static_cast<std::size_t>(std::max(Col - 1, 0));
+    if (!UseMonoFont) {
+        Size = TRect{0, 0, GetWrapRight() - GetTextLeft(), GetLineHeight()};
+        capacity = std::max(CharsInWidth(Line, Col, true, Size, Extent, Colors.substr(std::min(from, Colors.size())),
+                                         Text.substr(std::min(from, Text.size()))) - 1,
+                            1);
+    }
+    const Integer next = FindRowEnd(Text, Col, capacity, GetTextSource()->GetDelimiterSet());
+    if (!UseMonoFont) {
+        TPoint measured;
+        MeasureText(Text, Colors, measured, Extent, next - Col, Col - 1);
+        Size = TRect{0, 0, measured.X, measured.Y};
+    }
+    return next;
+}
+
+void TCustomDCMemo::ComputeRow(Integer Line, Integer& Col, TRect& Size, Integer& Extent)
+{
+    std::string_view text, colors;
+    if (UseMonoFont)
+        text = DisplayView(Line);
+    else
+        GetLineText(Line, text, colors);
+    Col = NextRowStart(Line, text, colors, std::max(Col, 1), Size, Extent);
+}
+
+void TCustomDCMemo::WrapOneLine(Integer Line)
+{
+    std::string_view text, colors;
+    if (UseMonoFont)
+        text = DisplayView(Line);
+    else
+        GetLineText(Line, text, colors);
+    const Integer length = static_cast<Integer>(std::min<std::size_t>(text.size(), MaxInt - 1));
+    if (length == 0 || (UseMonoFont && length <= WrapColumns))
+        return;
+    EntryScratch.clear();
+    TWrapEntry last;
+    TRect size;
+    Integer extent = 0;
+    for (Integer col = 1; col <= length;) {
+        const Integer next = NextRowStart(Line, text, colors, col, size, extent);
+        const TWrapEntry row{next - 1, Line, size.Right, size.Bottom, extent};
+        if (next <= length)
+            EntryScratch.push_back(row);
+        else
+            last = row;
+        col = next;
+    }
+    if (!EntryScratch.empty())
+        WrapList->SetLineRows(Line, EntryScratch, last);
+}
+
+void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
+{
+    const TComponentState state = GetComponentState();
+    if (state.Contains(csLoading) || state.Contains(csReading))
+        return;
+    TCustomMemoSource* source = GetTextSource();
+    if (!WordWrap || source->GetLineCount() == 0) {
+        WrapList->Clear();
+        WrapHorizon = 0;
+        return;
+    }
+    // A scroll bar that comes or goes changes the width and re-wraps: once.
+    if (WrapNesting >= 2)
+        return;
+    ++WrapNesting;
+    struct TLeave {
+        Integer& Depth;
+        ~TLeave() { --Depth; }
+    } leave{WrapNesting};
+
+    const bool whole = LastLine == MaxInt;
+    if (UseMonoFont) {
+        RefreshWrapColumns(true);
+    } else {
+        if (!HandleAllocated())
+            return;
+        if (IsColoring())
+            source->ParseToLine(whole ? Saturated(Int64(TopLine) + 255) : LastLine, true);
+    }
+    FirstLine = std::max(FirstLine, 0);
+    const Integer oldCount = CountWrapEntries(FirstLine, 0, LastLine);
+    const Integer oldHeight = !UseMonoFont && FirstLine == LastLine ? GetLineTotalHeight(FirstLine) : 0;
+    if (whole) {
+        LastLine = Saturated(Int64(TopLine) + 255);
+        WrapHorizon = LastLine;
+    } else {
+        WrapHorizon = std::max(WrapHorizon, LastLine);
+    }
+    const Integer end = std::min(LastLine, source->GetLineCount() - 1);
+    if (FirstLine > end)
+        return;
+    if (FirstLine == 0 && whole)
+        WrapList->Clear();
+    else
+        WrapList->DeleteLines(FirstLine, end);
+    for (Integer line = FirstLine; line <= end; ++line)
+        WrapOneLine(line);
+
+    if (!Rewrapping) {
+        const Integer top = TopLine;
+        MakeCursorVisible();
+        TopLine = top;
+        PlaceCaret();
+    }
+    UpdateScrollRanges();
+    UpdateScrollPos();
+    if ((oldHeight != 0 && GetLineTotalHeight(FirstLine) != oldHeight) ||
+        CountWrapEntries(FirstLine, 0, LastLine) != oldCount)
+        RepaintLines(FirstLine, MaxInt, false);
+    else
+        RepaintLines(FirstLine, LastLine, false);
+}
+
+void TCustomDCMemo::RewrapChangedLines(Integer FirstLine, Integer LastLine)
+{
+    TFlagScope scope(Rewrapping);
+    WrapLines(FirstLine, LastLine);
+}
+
+void TCustomDCMemo::EnsureWrapped(Integer Line)
+{
+    if (!WordWrap || Line < WrapHorizon)
+        return;
+    TFlagScope scope(Rewrapping);
+    WrapLines(WrapHorizon, Saturated(Int64(Line) + 100));
+}
+
+Integer TCustomDCMemo::CountWrapEntries(Integer FirstLine, Integer Col, Integer LastLine)
+{
+    return WrapList->CountEntries(FirstLine, Col, LastLine);
+}
+
+void TCustomDCMemo::SetWordWrap(bool Value)
+{
+    if (Value == WordWrap)
+        return;
+    WordWrap = Value;
+    if (Value)
+        LeftColumn = 0;
+    WrapLines(0, MaxInt);
+    if (!Value && !UseMonoFont)
+        GetTextSource()->ReparseAll();
+    ForceStreamSelection(!UseMonoFont || WordWrap);
+    if (!Value) {
+        MakeCursorVisible();
+        PlaceCaret();
+        UpdateScrollRanges();
+        UpdateScrollPos();
+    }
+    Invalidate();
+    UpdateScrollBars(false);
+}
+
+void TCustomDCMemo::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (!HandleAllocated()) {
+        inherited::SetBounds(ALeft, ATop, AWidth, AHeight);
+        return;
+    }
+    const auto measure = [this] { return UseMonoFont ? GetVisibleColumns() : GetClientWidth(); };
+    const Integer oldMeasure = measure();
+    const Integer oldHeight = GetClientHeight();
+    inherited::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (WordWrap && !Options.Contains(moBreakWordAtMargin) && measure() != oldMeasure) {
+        TCustomMemoSource* source = GetTextSource();
+        const TTextPos cursor = source->GetCursor();
+        if (cursor.Column.Value > static_cast<Integer>(DisplayView(cursor.Line).size()))
+            source->LineEnd();
+        WrapLines(0, MaxInt);
+    }
+    if (GetClientHeight() != oldHeight)
+        UpdateLineNumberDigits();
+}
+
+std::string_view TCustomDCMemo::DisplayView(Integer Line)
+{
+    TCustomMemoSource* source = GetTextSource();
+    const std::string_view stored = source->GetLineText(Line);
+    if (stored.find('\t') == std::string_view::npos)
+        return stored;
+    source->GetTabRack().ExpandInto(stored, LineScratch);
+    return LineScratch;
+}

@@ -1,0 +1,341 @@
+#include "memo_paint_fixture.h"
+
+#include "platform/system/paint.h"
+#include "textsource/search_options.h"
+
+#include <algorithm>
+
+namespace {
+
+// Style bytes for the text handed to painting, set through OnCustomString.
+struct StyleSetter {
+    std::string Colors;
+    std::vector<std::string> Texts;
+    void Set(TObject*, std::string& S, std::string& ColorS)
+    {
+        Texts.push_back(S);
+        if (!Colors.empty())
+            ColorS = Colors;
+    }
+};
+
+void SameLook(TTextStyles* Styles, Integer A, Integer B)
+{
+    Styles->GetItem(B)->GetFont()->Assign(Styles->GetItem(A)->GetFont());
+    Styles->GetItem(B)->SetColor(Styles->GetItem(A)->GetColor());
+    Styles->GetItem(B)->SetUpperCase(Styles->GetItem(A)->GetUpperCase());
+}
+
+} // namespace
+
+TEST_F(PaintFixture, LongRunsAreCutAt512Characters)
+{
+    Memo->SetBounds(0, 0, 8100, 40);
+    Memo->GetLines()->SetText(std::string(1000, 'r'));
+    Record();
+    Paint();
+    const auto before = Runs(TextBefore);
+    const auto after = Runs(TextAfter);
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].Text.size(), 512u);
+    EXPECT_EQ(after[1].Text.size(), 488u);
+    EXPECT_EQ(after[1].Column, 512);
+    const Integer w = Memo->GetCharWidth();
+    EXPECT_EQ(after[0].Rect, (TRect{0, 0, 512 * w, Memo->GetLineHeight()}));
+    EXPECT_EQ(after[1].Rect.Left, 512 * w);
+    EXPECT_EQ(Pixel(1000 * w + 4, 2), clWhite);  // right of the text: the row end
+}
+
+TEST_F(PaintFixture, StylesThatLookAlikeShareARun)
+{
+    TTextStyles* styles = Memo->GetTextStyles();
+    SameLook(styles, 3, 4);
+    StyleSetter setter{std::string(4, char(3)) + std::string(4, char(4)) + std::string(4, char(5))};
+    Memo->OnCustomString = TCustomStringEvent::Bind<&StyleSetter::Set>(&setter);
+    Memo->GetLines()->SetText("aaaabbbbcccc");
+    styles->GetItem(5)->SetColor(clYellow);
+    Record();
+    Paint();
+    EXPECT_EQ(TextsOf(Runs(TextAfter)), (std::vector<std::string>{"aaaabbbb", "cccc"}));
+    styles->GetItem(4)->GetFont()->SetColor(clRed);
+    Paint();
+    EXPECT_EQ(TextsOf(Runs(TextAfter)), (std::vector<std::string>{"aaaa", "bbbb", "cccc"}));
+    EXPECT_EQ(Runs(TextAfter)[1].FontColor, clRed);
+    EXPECT_EQ(Runs(TextAfter)[2].BackColor, clYellow);
+}
+
+TEST_F(PaintFixture, RunsSplitAtTheSelectionAndTheFoundText)
+{
+    TSearchOptions saved;
+    saved.Assign(GlobalSearchOptions());
+    Memo->GetLines()->SetText("one two three four");
+    TCustomMemoSource* source = Memo->GetTextSource();
+    source->SetSelection(stStream, At(4, 0), At(7, 0));
+    Memo->SetSelColor(clWhite);
+    Memo->SetSelBackColor(clNavy);
+    Record();
+    Paint();
+    const auto selected = Runs(TextAfter);
+    EXPECT_EQ(TextsOf(Runs(TextAfter)), (std::vector<std::string>{"one ", " three four"}));
+    EXPECT_EQ(TextsOf(Runs(SelectedAfter)), (std::vector<std::string>{"two"}));
+    EXPECT_EQ(Runs(SelectedAfter)[0].BackColor, clNavy);
+    const Integer w = Memo->GetCharWidth();
+    EXPECT_EQ(Pixel(5 * w, 1), clNavy);
+
+    source->SetSelection(stNone, At(0, 0), At(0, 0));
+    GlobalSearchOptions()->SetTextToFind("three");
+    GlobalSearchOptions()->SetOrigin(soEntireScope);
+    GlobalSearchOptions()->SetDirection(sdForward);
+    source->SetCursorPos(At(0, 0));
+    ASSERT_TRUE(source->FindNext());
+    ASSERT_EQ(source->GetFoundRect(), (TRect{8, 0, 13, 1}));
+    Memo->SetMatchColor(clYellow);
+    Memo->SetMatchBackColor(clGreen);
+    Paint();
+    EXPECT_EQ(TextsOf(Runs(FoundAfter)), (std::vector<std::string>{"three"}));
+    EXPECT_EQ(Runs(FoundAfter)[0].BackColor, clGreen);
+    EXPECT_EQ(Runs(FoundAfter)[0].FontColor, clYellow);
+    EXPECT_EQ(Pixel(9 * w, 1), clGreen);
+    GlobalSearchOptions()->Assign(&saved);
+}
+
+TEST_F(PaintFixture, WithUrlHighlightingAloneOnlyUrlsKeepAStyle)
+{
+    StyleSetter setter{std::string(4, char(7)) + std::string(12, char(12)) + std::string(4, char(9))};
+    Memo->OnCustomString = TCustomStringEvent::Bind<&StyleSetter::Set>(&setter);
+    Memo->GetLines()->SetText("see http://x.com now");
+    Memo->SetOptions(Memo->GetOptions() - TMemoOptions{moColorSyntax});
+    Memo->SetHighlightUrls(true);
+    Memo->GetTextStyles()->GetItem(7)->SetColor(clRed);
+    Record();
+    Paint();
+    const auto runs = Runs(TextAfter);
+    EXPECT_EQ(TextsOf(runs), (std::vector<std::string>{"see ", "http://x.com", " now"}));
+    EXPECT_EQ(runs[0].BackColor, clWhite);  // style 7 painted as plain text
+    EXPECT_EQ(runs[1].FontColor, Memo->GetTextStyles()->GetItem(12)->GetFont()->GetColor());
+}
+
+TEST_F(PaintFixture, AHiddenSelectionPaintsInTheNormalColours)
+{
+    Memo->GetLines()->SetText("hidden selection");
+    Memo->GetTextSource()->SetSelection(stStream, At(0, 0), At(7, 0));
+    Memo->SetSelBackColor(clNavy);
+    const Integer blank = 6 * Memo->GetCharWidth() + 2;  // inside the selected blank
+    Memo->SetHideSelection(true);
+    ASSERT_FALSE(Memo->Focused());
+    Record();
+    Paint();
+    EXPECT_TRUE(Runs(SelectedAfter).empty());
+    EXPECT_EQ(Pixel(blank, 1), clWhite);
+    Memo->SetHideSelection(false);
+    Paint();
+    EXPECT_EQ(TextsOf(Runs(SelectedAfter)), (std::vector<std::string>{"hidden "}));
+    EXPECT_EQ(Pixel(blank, 1), clNavy);
+}
+
+TEST_F(PaintFixture, LineStylesInvertTheSelectionOrKeepTheSyntaxColours)
+{
+    TTextStyles* styles = Memo->GetTextStyles();
+    constexpr Integer breakPoint = 20;
+    ASSERT_GT(styles->GetCount(), breakPoint);
+    styles->GetItem(breakPoint)->SetColor(clRed);
+    styles->GetItem(breakPoint)->GetFont()->SetColor(clWhite);
+    styles->GetItem(3)->GetFont()->SetColor(clBlue);
+    StyleSetter setter{std::string(4, char(3)) + std::string(6, char(0))};
+    Memo->OnCustomString = TCustomStringEvent::Bind<&StyleSetter::Set>(&setter);
+    Memo->GetLines()->SetText("stop here!\r\nnext");
+    TCustomMemoSource* source = Memo->GetTextSource();
+    source->SetLineHighlight(0, breakPoint);
+    source->SetSelection(stStream, At(5, 0), At(9, 0));
+    Record();
+    Paint();
+    const Integer w = Memo->GetCharWidth(), h = Memo->GetLineHeight();
+    struct Expect {
+        const char* Name;
+        TMemoOptions Extra;
+        TColor TextFont, TextBack, SelFont, SelBack;
+    };
+    const Expect rows[] = {
+        {"line style", {}, clWhite, clRed, clRed, clWhite},
+        {"not inverted", {moDisableInvertedSel}, clWhite, clRed, Memo->GetSelColor(), Memo->GetSelBackColor()},
+        {"coloured", {moColoredLineStyle}, clBlue, clRed, clRed, clWhite},
+    };
+    const TMemoOptions base = Memo->GetOptions();
+    for (const Expect& e : rows) {
+        Memo->SetOptions(base + e.Extra);
+        Paint();
+        const auto plain = Runs(TextAfter);
+        ASSERT_FALSE(plain.empty()) << e.Name;
+        EXPECT_EQ(plain[0].FontColor, e.TextFont) << e.Name;
+        EXPECT_EQ(plain[0].BackColor, e.TextBack) << e.Name;
+        const auto selected = Runs(SelectedAfter);
+        ASSERT_EQ(selected.size(), 1u) << e.Name;
+        EXPECT_EQ(selected[0].Text, "here") << e.Name;
+        EXPECT_EQ(selected[0].FontColor, e.SelFont) << e.Name;
+        EXPECT_EQ(selected[0].BackColor, e.SelBack) << e.Name;
+        EXPECT_EQ(Pixel(12 * w, h / 2), clRed) << e.Name;  // the row end takes the line style
+        EXPECT_EQ(Pixel(12 * w, h + h / 2), clWhite) << e.Name;
+    }
+}
+
+TEST_F(PaintFixture, SpecialSymbolsEndEveryLineAndMarkTheEndOfFile)
+{
+    StyleSetter setter;
+    Memo->OnCustomString = TCustomStringEvent::Bind<&StyleSetter::Set>(&setter);
+    Memo->GetLines()->SetText("ab\r\ncd");
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moDrawSpecialSymbols});
+    Record();
+    Paint();
+    ASSERT_GE(setter.Texts.size(), 3u);
+    EXPECT_EQ(setter.Texts[0], "ab\xB6");
+    EXPECT_EQ(setter.Texts[1], "cd\xB6");
+    EXPECT_EQ(setter.Texts[2], "_");
+    const auto runs = Runs(TextAfter);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[2].Line, 2);
+    EXPECT_EQ(runs[2].Rect.Top, 2 * Memo->GetLineHeight());
+}
+
+TEST_F(PaintFixture, CustomDrawnPiecesAreLeftToTheHandler)
+{
+    Memo->GetLines()->SetText("drawn elsewhere");
+    Record();
+    HandleAll = true;
+    Paint();
+    EXPECT_EQ(Runs(TextBefore).size(), 1u);
+    EXPECT_TRUE(Runs(TextAfter).empty());
+    EXPECT_EQ(Pixel(2, 2), clFuchsia);           // nothing painted under the run
+    const auto rowEnds = Runs(8 + 1);
+    ASSERT_FALSE(rowEnds.empty());
+    EXPECT_EQ(rowEnds[0].Rect.Left, 15 * Memo->GetCharWidth());
+    EXPECT_EQ(Pixel(Memo->GetClientWidth() - 2, 2), clFuchsia);
+}
+
+TEST_F(PaintFixture, RepaintLinesInvalidatesTheBandOfTheLines)
+{
+    Form->SetBounds(0, 0, 420, 320);
+    Form->Show();
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "line\r\n";
+    Memo->GetLines()->SetText(text);
+    const HWND wnd = Memo->GetHandle();
+    const Integer h = Memo->GetLineHeight();
+    struct Row {
+        Integer First, Last;
+        bool Force;
+        TRect Band;
+    };
+    const Row rows[] = {
+        {5, -MaxInt, false, {0, 5 * h, 400, 300}},
+        {2, 3, false, {0, 2 * h, 400, 4 * h}},
+        {5, -MaxInt, true, {}},
+        {200, 210, false, {}},
+    };
+    for (const Row& r : rows) {
+        ValidateRect(wnd, nullptr);
+        Memo->RepaintLines(r.First, r.Last, r.Force);
+        TRect band;
+        GetUpdateRect(wnd, band);
+        EXPECT_EQ(band, r.Band) << r.First << ".." << r.Last;
+    }
+}
+
+TEST_F(PaintFixture, MarginSeparatorsAndBookmarkTriangles)
+{
+    Memo->GetLines()->SetText("first line\r\nsecond line\r\nthird");
+    Memo->SetMarginPos(20);
+    Memo->GetMarginPen()->SetColor(clRed);
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moDrawMargin, moDrawLineBookmarks});
+    Memo->SetLineBookmarkColor(clBlue);
+    TCustomMemoSource* source = Memo->GetTextSource();
+    source->SetCursorPos(At(4, 1));
+    source->SetBookmark(3);
+    Paint();
+    const Integer w = Memo->GetCharWidth(), h = Memo->GetLineHeight();
+    EXPECT_EQ(Pixel(20 * w, h / 2), clRed);
+    EXPECT_EQ(Pixel(20 * w, 2 * h + h / 2), clRed);
+    // The triangle: base corners on the row's last pixel row, tip above.
+    const Integer px = 4 * w, base = h + h - 1, tip = h + h - h / 4 - 1;
+    EXPECT_EQ(Pixel(px, base), clBlue);
+    EXPECT_EQ(Pixel(px - h / 4, base), clBlue);
+    EXPECT_EQ(Pixel(px + h / 4, base), clBlue);
+    EXPECT_EQ(Pixel(px, tip), clBlue);
+    EXPECT_NE(Pixel(px, tip - 2), clBlue);
+    EXPECT_NE(Pixel(px + h / 4 + 1, base), clBlue);
+
+    // A separator under every line, over the marks.
+    Memo->GetLineSeparator()->GetPen()->SetColor(clGreen);
+    Memo->GetLineSeparator()->SetOptions(TSeparatorOptions{moDrawLineSeparator});
+    Paint();
+    EXPECT_EQ(Pixel(30 * w, h - 1), clGreen);
+    EXPECT_EQ(Pixel(px, 2 * h - 1), clGreen);
+    EXPECT_EQ(Pixel(30 * w, h - 2), clWhite);
+    EXPECT_EQ(Pixel(px, base - 1), clBlue);
+}
+
+TEST_F(PaintFixture, ABackgroundPictureShowsWhereTheMemoColourWouldBe)
+{
+    Memo->GetLines()->SetText("over a picture");
+    Memo->GetMemoBackground()->SetGradientBeginColor(clRed);
+    Memo->GetMemoBackground()->SetGradientEndColor(clRed);
+    Memo->GetMemoBackground()->SetBkgndOption(boHorzGradient);
+    ASSERT_TRUE(Memo->GetMemoBackground()->HasBackground());
+    Record();
+    Paint();
+    EXPECT_EQ(Pixel(300, 100), clRed);
+    EXPECT_EQ(Pixel(300, 2), clRed);
+    EXPECT_EQ(Runs(TextAfter).size(), 1u);
+    Memo->GetMemoBackground()->SetBkgndOption(boNone);
+    Paint();
+    EXPECT_EQ(Pixel(300, 100), clWhite);
+}
+
+TEST_F(PaintFixture, BadInputPaintsWithoutCrashing)
+{
+    Record();
+    // Every byte but the line breaks is drawn as a glyph of one run.
+    std::string bytes;
+    for (int c = 0; c < 256; ++c)
+        if (c != '\r' && c != '\n')
+            bytes += char(c);
+    Memo->SetBounds(0, 0, 2200, 60);
+    Memo->GetLines()->SetText(bytes);
+    ASSERT_EQ(Memo->GetLines()->GetCount(), 1);
+    Paint();
+    ASSERT_EQ(Runs(TextAfter).size(), 1u);
+    // Tabs stand expanded to their blanks.
+    EXPECT_EQ(Runs(TextAfter)[0].Text, Memo->GetTextSource()->GetDisplayText(0));
+    // A 1 MB line, scrolled to its end, in both modes.
+    Memo->SetBounds(0, 0, 400, 300);
+    Memo->GetLines()->SetText(std::string(1 << 20, 'm'));
+    for (bool mono : {true, false}) {
+        Memo->SetUseMonoFont(mono);
+        Memo->SetLeftColumn((1 << 20) - 20);
+        Paint();
+        EXPECT_FALSE(Runs(TextAfter).empty()) << mono;
+        Memo->SetWordWrap(true);
+        Paint();
+        EXPECT_GE(Runs(TextAfter).size(), 1u) << mono;
+        Memo->SetWordWrap(false);
+    }
+    // No lines; clients of 0 x 0 and 1 x 1; a size-1 font; an unknown face.
+    Memo->SetUseMonoFont(true);
+    Memo->GetLines()->Clear();
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moDrawSpecialSymbols});
+    Paint();
+    EXPECT_EQ(Runs(TextAfter).size(), 1u);  // the end-of-file mark
+    Memo->GetLines()->SetText("x");
+    for (int size : {0, 1}) {
+        Memo->SetBounds(0, 0, size, size);
+        Paint();
+    }
+    Memo->SetBounds(0, 0, 100, 100);
+    Memo->GetFont()->SetSize(1);
+    Memo->GetFont()->SetName("No Such Face");
+    EXPECT_GE(Memo->GetLineHeight(), 1);
+    EXPECT_GE(Memo->GetCharWidth(), 1);
+    Paint();
+    EXPECT_FALSE(Runs(TextAfter).empty());
+}
