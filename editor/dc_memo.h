@@ -211,6 +211,8 @@ public:
     Integer GetRowWidth(Integer Line, Integer& RowStartCol, bool Single);
     Integer GetLastRow();
     Integer GetRowCount();
+    // The height of display Row, with its line and the row's start column.
+    Integer DisplayRowHeight(Integer Row, Integer& Line, Integer& RowStartCol);
     Integer GetLineTotalHeight(Integer Line);
     Integer GetLinesHeight(Integer FirstRow, Integer EndRow, Integer StartCol);
     // A line in display form and its display colours (when colouring), as
@@ -642,7 +644,6 @@ private:
     Integer VisibleColumnsAt(bool MonoWhenNoLength);
     // The text position where the view's top row starts.
     TTextPos TopRowStart();
-    Integer DisplayRowHeight(Integer Row, Integer& Line, Integer& RowStartCol);
     void SkipHiddenLines(Integer& LineDelta);
 
     // The internal source is declared first so that it is freed last.

@@ -24,30 +24,41 @@ struct TGutterRow {
     Integer Height = 0;
 };
 
-// Visits the rows from the top of the window whose band meets Clip.
+// Visits the rows whose band meets Clip, from the first one there down, the
+// way the text area finds them.
 template <class F>
 void ForEachGutterRow(TCustomDCMemo& Memo, const TRect& Clip, F Visit)
 {
     TCustomMemoSource* source = Memo.GetTextSource();
     const bool collapsed = Memo.HasCollapseColumn();
+    const bool mono = Memo.GetUseMonoFont();
+    const Integer h = Memo.GetLineHeight();
     const Integer bottom = std::min(Clip.Bottom, Memo.GetClientHeight());
-    Integer top = 0;
-    for (Int64 row = Memo.GetTopLine(); top < bottom && row < MaxInt; ++row) {
+    Int64 row = 0;
+    Integer y = 0;
+    if (mono) {
+        row = Int64(std::max(Clip.Top, 0)) / h + Memo.GetTopLine();
+        y = static_cast<Integer>((row - Memo.GetTopLine()) * h);
+    } else {
+        y = std::max(Clip.Top, 0);
+        Integer start = 1;
+        const Integer line = Memo.ClientYToLine(y, start, false);
+        row = collapsed ? source->LineToVisibleLine(line)
+                        : Memo.TextToDisplayPos(TTextPos{TDisplayColumn(start - 1), line}).Row;
+    }
+    for (; y < bottom && row < MaxInt - 1; ++row) {
         TGutterRow r;
         const auto shown = static_cast<Integer>(row);
         r.Line = collapsed ? source->VisibleLineToLine(shown) : Memo.RowToLine(shown, r.StartCol);
-        if (!collapsed && row + 1 < MaxInt) {
-            Integer nextStart = 0;
-            if (Memo.RowToLine(shown + 1, nextStart) == r.Line)
-                r.EndCol = nextStart;
-        }
+        Integer nextStart = 0;
+        if (!collapsed && Memo.RowToLine(shown + 1, nextStart) == r.Line && nextStart > r.StartCol)
+            r.EndCol = nextStart;
         r.Continuation = r.StartCol > 0;
-        r.Top = top;
-        r.Height = Memo.GetUseMonoFont() || r.Line >= source->GetLineCount() ? Memo.GetLineHeight()
-                                                                              : Memo.GetRowHeight(r.Line);
-        if (top + r.Height > Clip.Top)
-            Visit(r);
-        top += r.Height;
+        r.Top = y;
+        Integer line = 0, start = 0;
+        r.Height = std::max(mono ? h : Memo.DisplayRowHeight(shown, line, start), 1);
+        Visit(r);
+        y = static_cast<Integer>(std::min<Int64>(Int64(y) + r.Height, MaxInt));
     }
 }
 
