@@ -1,6 +1,8 @@
 // The cursor, selection and page commands the control adds to the key maps.
 #include "editor/dc_memo.h"
 
+#include <algorithm>
+
 namespace {
 
 void DropSelectionUnlessPersistent(TCustomMemoSource* Source)
@@ -127,10 +129,25 @@ void TCustomDCMemo::CursorToWindowBottom()
 
 void TCustomDCMemo::MovePage(bool Down)
 {
-    // Rows of unequal height page by pixels once the proportional layout
-    // measures rows; until then every row is one line high.
-    const Integer page = GetPageSize();
-    GetTextSource()->MoveCursor(Down ? page : -page, 0);
+    TCustomMemoSource* source = GetTextSource();
+    if (UseMonoFont) {
+        const Integer page = GetPageSize();
+        source->MoveCursor(Down ? page : -page, 0);
+        return;
+    }
+    // Rows of unequal height: the row one client height away from the top
+    // row, one row back towards it, becomes the top row, and the cursor
+    // keeps its place in the window.
+    Integer y = Down ? GetClientHeight() : -GetClientHeight();
+    Integer start = 1;
+    const Integer line = ClientYToLine(y, start, false);
+    Integer row = HasCollapseColumn() ? source->LineToVisibleLine(line)
+                                      : TextToDisplayPos(TTextPos{TDisplayColumn(start - 1), line}).Row;
+    row = Down ? std::max(row - 1, TopLine + 1) : std::max(std::min(row + 1, TopLine - 1), 0);
+    // At the first row the view stays and the cursor still moves a page.
+    const Integer delta = row != TopLine ? row - TopLine : -PageRows();
+    SetTopLine(row);
+    source->MoveCursor(delta, 0);
 }
 
 void TCustomDCMemo::PageUp() { MovePage(false); }
