@@ -4,10 +4,10 @@
 // window.
 #include "editor/dc_memo.h"
 
-#include "foundation/font_helpers.h"
 #include "platform/system/caret.h"
 
 #include <algorithm>
+#include <string_view>
 
 Integer TCustomDCMemo::GetCaretWidth()
 {
@@ -37,20 +37,25 @@ void TCustomDCMemo::GetCaretSize(TPoint& Size, Integer& Offset)
     }
     TTextPos p;
     GetCursorDisplayPos(GetTextSource()->GetCursor(), p);
-    const std::string text = GetTextSource()->GetDisplayText(p.Line);
-    if (text.empty() || !HandleAllocated()) {
+    std::string_view text, colors;
+    GetLineText(p.Line, text, colors);
+    const auto length = static_cast<Integer>(text.size());
+    if (length == 0 || !HandleAllocated()) {
         Size = TPoint{GetSpaceWidth(1, p), GetRowHeight(p.Line)};
         Offset = GetLineExtent(p.Line);
     } else {
-        // The character under the cursor, or the line's last one beyond it.
-        const auto under = static_cast<std::size_t>(std::clamp<Integer>(p.Column.Value, 0, Integer(text.size()) - 1));
-        TCanvas* canvas = GetCanvas();
-        canvas->SetFont(Font.get());
-        const TSize extent = canvas->TextExtent(text.substr(under, 1));
-        Size = TPoint{std::max(extent.cx, 1), std::max(extent.cy, 1)};
-        TEXTMETRIC metrics;
-        GetFontMetrics(Font.get(), metrics);
-        Offset = metrics.tmAscent;
+        // The character under the cursor (1-based), or the line's last one
+        // beyond it; at a row's start with wrap, the row's first character.
+        Integer i = std::min(p.Column.Value + 1, length);
+        if (WordWrap && i > 1 && i < length) {
+            const TDisplayPos d = TextToDisplayPos(TTextPos{TDisplayColumn(i - 1), p.Line});
+            if (d.Column == 0)
+                ++i;
+        }
+        // The conversion may have wrapped lines through the same views.
+        GetLineText(p.Line, text, colors);
+        MeasureText(text, colors, Size, Offset, 1, std::max(i - 1, 0));
+        Size = TPoint{std::max(Size.X, 1), std::max(Size.Y, 1)};
     }
     if (!(Options.Contains(moOverwriteCaret) && GetTextSource()->GetOverwriteMode()))
         Size.X = InsertCaretWidth;
@@ -94,7 +99,13 @@ void TCustomDCMemo::PlaceCaret()
             at = TPoint{-GetCharWidth() - 10, -10};
         } else if (!UseMonoFont && CaretOffset != 0) {
             // The caret's top meets the character's top on the row's baseline.
-            const Integer extent = GetLineExtent(p.Line);
+            Integer extent = 0;
+            if (WordWrap) {
+                Integer col = p.Column.Value + 1;
+                GetRowMetrics(p.Line, col, true, true, extent);
+            } else {
+                extent = GetLineExtent(p.Line);
+            }
             if (extent != 0)
                 at.Y += extent - CaretOffset;
         }

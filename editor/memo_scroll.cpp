@@ -100,9 +100,9 @@ void TCustomDCMemo::ScrollContent(Integer OldColumn, Integer OldRow)
         Update();
     } else if (dx == 0 && (dy == 1 || dy == -1)) {
         // The row entering at the top, or the one leaving there.
-        Integer startCol = 0;
+        Integer line = 0, startCol = 0;
         const Integer row = dy == 1 ? TopLine : OldRow;
-        const Integer rowHeight = UseMonoFont ? GetLineHeight() : GetRowHeight(RowToLine(row, startCol));
+        const Integer rowHeight = UseMonoFont ? GetLineHeight() : DisplayRowHeight(row, line, startCol);
         ScrollBy(0, rowHeight * Integer(dy));
         Update();
     } else {
