@@ -94,7 +94,11 @@ void TCustomDCMemo::PlaceCaret()
     if (!HideCaretFlag) {
         TTextPos p;
         GetCursorDisplayPos(GetTextSource()->GetCursor(), p);
-        at = TextToClient(p);
+        // A cursor outside the rows shown is parked without measuring the
+        // rows between it and the view.
+        const Int64 row = VisibleRowOf(TextToDisplayPos(p).Row);
+        const bool shown = row >= TopLine && row <= Int64(TopLine) + PageRows() + 1;
+        at = shown ? TextToClient(p) : TPoint{-1, -1};
         if (at.X < GetTextLeft() || at.Y < 0) {
             at = TPoint{-GetCharWidth() - 10, -10};
         } else if (!UseMonoFont && CaretOffset != 0) {
