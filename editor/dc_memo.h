@@ -99,7 +99,9 @@ public:
     // Before (DrawState 0) and after (1) the gutter is painted; true when
     // the handler drew the gutter itself.
     virtual bool DoDrawGutter(TCanvas* Canvas, const TRect& Rect, Integer DrawState);
-    virtual void DoGetStyleAttributes();
+    // Lets a derived control change what a style resolved to: its font
+    // (BackColor nil) or its back colour (Font nil).
+    virtual void DoGetStyleAttributes(Integer Style, TFont** Font, TColor* BackColor);
     virtual TCustomForm* CreatePrintDialog();
     virtual TCustomForm* CreatePrintProgress();
     virtual void DoTemplateInsert(TStrings* Strings);

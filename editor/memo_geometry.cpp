@@ -100,10 +100,7 @@ Integer TCustomDCMemo::TextToClientX(TTextPos Pos)
     Int64 width = 0;
     if (c > 0) {
         std::string_view text, colors;
-        GetLineText(Pos.Line, text, colors);
-        const auto start = static_cast<std::size_t>(rowStart);
-        text = text.substr(std::min(start, text.size()));
-        colors = colors.substr(std::min(start, colors.size()));
+        GetRowText(Pos, text, colors);
         const Integer length = static_cast<Integer>(std::min<std::size_t>(text.size(), MaxInt - 1));
         TPoint size;
         Integer extent = 0;

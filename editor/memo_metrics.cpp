@@ -103,10 +103,14 @@ void TCustomDCMemo::SetUseMonoFont(bool Value)
     if (Value == UseMonoFont)
         return;
     UseMonoFont = Value;
+    // The active view measures the lines; a view alone becomes it, so that
+    // proportional rows are measured before it is first focused.
     TCustomMemoSource* source = GetTextSource();
-    if (source->GetActiveMemo() == this)
-        source->OnGetLineHeight =
-            Value ? TGetLineHeightEvent() : TGetLineHeightEvent::Bind<&TCustomDCMemo::MemoGetLineHeight>(this);
+    if (!source->GetActiveMemo() || source->GetActiveMemo() == this) {
+        BecomeActiveView(source);
+        if (Value)
+            source->OnGetLineHeight = TGetLineHeightEvent();
+    }
     ForceStreamSelection(!Value);
     UpdateScrollBars(true);
     GetTextSource()->ReparseAll();

@@ -219,6 +219,10 @@ void TMemoPainter::DrawRuns(const TRowPlace& Row, const TRunRequest& Q)
             rect.Top = Row.Top + shift;
             rect.Bottom = rect.Top + height;
         }
+        // Proportional runs are laid out from the line start; those left of
+        // the text area are not drawn.
+        if (!Mono && rect.Right <= TL + Area.Left)
+            continue;
         const Integer column = Row.Start + run.Start;
         if (M.DoCustomDraw(C, rect, states + TDrawStates{dsBeforeDraw}, Row.Line, column, piece))
             continue;

@@ -9,7 +9,7 @@
 
 void TCustomDCMemo::PopupItemSelected(Integer) {}
 
-void TCustomDCMemo::DoGetStyleAttributes() {}
+void TCustomDCMemo::DoGetStyleAttributes(Integer, TFont**, TColor*) {}
 TCustomForm* TCustomDCMemo::CreatePrintDialog() { return nullptr; }
 TCustomForm* TCustomDCMemo::CreatePrintProgress() { return nullptr; }
 void TCustomDCMemo::DoTemplateInsert(TStrings*) {}

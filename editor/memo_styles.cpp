@@ -8,12 +8,13 @@
 
 TFont* TCustomDCMemo::GetStyleFont(Integer Style)
 {
+    TFont* font = nullptr;
     if (TSimpleParser* parser = GetSyntaxParser(); parser && !SuppressParserFonts)
-        if (TFont* font = parser->GetFont(Style))
-            return font;
-    if (Style >= 0 && Style < TextStyles->GetCount())
-        return TextStyles->GetItem(Style)->GetFont();
-    return Font.get();
+        font = parser->GetFont(Style);
+    if (!font)
+        font = Style >= 0 && Style < TextStyles->GetCount() ? TextStyles->GetItem(Style)->GetFont() : Font.get();
+    DoGetStyleAttributes(Style, &font, nullptr);
+    return font;
 }
 
 TColor TCustomDCMemo::GetBackColor(TColor Color)
@@ -32,7 +33,9 @@ TColor TCustomDCMemo::GetStyleBackColor(Integer Style)
         color = answer == -1 ? GetColor() : answer;
     else if (Style >= 0 && Style < TextStyles->GetCount())
         color = TextStyles->GetItem(Style)->GetColor();
-    return GetBackColor(color);
+    color = GetBackColor(color);
+    DoGetStyleAttributes(Style, nullptr, &color);
+    return color;
 }
 
 bool TCustomDCMemo::IsStyleUpperCase(Integer Style)

@@ -1,5 +1,7 @@
 #include "memo_paint_fixture.h"
 
+#include "foundation/font_manager.h"
+#include "foundation/simple_parser.h"
 #include "platform/system/paint.h"
 #include "textsource/search_options.h"
 
@@ -338,4 +340,94 @@ TEST_F(PaintFixture, BadInputPaintsWithoutCrashing)
     EXPECT_GE(Memo->GetCharWidth(), 1);
     Paint();
     EXPECT_FALSE(Runs(TextAfter).empty());
+}
+
+namespace {
+
+// The first four characters of every line in style 3, the rest in style 0.
+class TFourThenPlain : public TSimpleParser {
+public:
+    using TSimpleParser::TSimpleParser;
+    Integer ParseLine(std::string_view Text, Integer State, std::string& ColorS) override
+    {
+        ColorS.assign(Text.size(), '\0');
+        for (std::size_t i = 0; i < std::min<std::size_t>(4, Text.size()); ++i)
+            ColorS[i] = char(3);
+        return State;
+    }
+};
+
+class TLimeBackMemo : public TDCMemo {
+public:
+    using TDCMemo::TDCMemo;
+    void DoGetStyleAttributes(Integer Style, TFont** Font, TColor* BackColor) override
+    {
+        if (BackColor && Style == 0)
+            *BackColor = clLime;
+        TDCMemo::DoGetStyleAttributes(Style, Font, BackColor);
+    }
+};
+
+} // namespace
+
+TEST_F(PaintFixture, DisabledAndReadOnlyColours)
+{
+    Memo->GetLines()->SetText("grey text");
+    Memo->SetDisabledColor(clGray);
+    Memo->SetEnabled(false);
+    Record();
+    Paint();
+    ASSERT_EQ(Runs(TextAfter).size(), 1u);
+    EXPECT_EQ(Runs(TextAfter)[0].FontColor, clGray);
+    Memo->SetEnabled(true);
+    Memo->SetReadOnlyColor(clSilver);
+    Memo->SetReadOnly(true);
+    Paint();
+    EXPECT_EQ(Pixel(300, 2), clWhite);  // only with the option
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moUseReadOnlyColor});
+    Paint();
+    EXPECT_EQ(Pixel(300, 2), clSilver);
+    EXPECT_EQ(Pixel(300, 100), clSilver);
+}
+
+TEST_F(PaintFixture, ADerivedControlMayChangeAStylesColours)
+{
+    auto* memo = NewObject<TLimeBackMemo>(Form.get());
+    memo->SetParent(Form.get());
+    memo->SetBounds(0, 0, 200, 100);
+    memo->HandleNeeded();
+    Memo = memo;
+    Memo->GetLines()->SetText("lime");
+    StyleSetter setter{std::string(4, '\0')};
+    Memo->OnCustomString = TCustomStringEvent::Bind<&StyleSetter::Set>(&setter);
+    Record();
+    Paint();
+    ASSERT_EQ(Runs(TextAfter).size(), 1u);
+    EXPECT_EQ(Runs(TextAfter)[0].BackColor, clLime);
+}
+
+TEST_F(PaintFixture, ProportionalRunsShareTheRowsBaseline)
+{
+    TFourThenPlain parser{nullptr};
+    TTextStyles* styles = Memo->GetTextStyles();
+    styles->GetItem(3)->GetFont()->SetSize(20);
+    Memo->SetUseMonoFont(false);
+    Memo->SetSyntaxParser(&parser);
+    Memo->GetLines()->SetText("BIG small\r\nnext");
+    Record();
+    Paint();
+    const auto runs = Runs(TextAfter);
+    ASSERT_GE(runs.size(), 2u);
+    ASSERT_EQ(runs[0].Text, "BIG ");
+    const Integer bigAscent = GetCachedFontMetrics(styles->GetItem(3)->GetFont()->GetHandle())->Ascent;
+    const Integer smallAscent = GetCachedFontMetrics(Memo->GetStyleFont(0)->GetHandle())->Ascent;
+    ASSERT_GT(bigAscent, smallAscent);
+    EXPECT_EQ(runs[0].Rect.Top, 0);
+    EXPECT_EQ(runs[0].Rect.Top + bigAscent, runs[1].Rect.Top + smallAscent);
+    EXPECT_EQ(Memo->GetLineExtent(0), bigAscent);
+    const auto next = std::ranges::find_if(runs, [](const TDrawnPiece& p) { return p.Line == 1; });
+    ASSERT_NE(next, runs.end());
+    EXPECT_EQ(next->Rect.Top, Memo->GetRowHeight(0));
+    EXPECT_GE(Memo->GetRowHeight(0), runs[0].Rect.Height());
+    Memo->SetSyntaxParser(nullptr);
 }
