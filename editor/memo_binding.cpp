@@ -3,6 +3,7 @@
 
 #include "editor/memo_position_store.h"
 #include "textsource/search_options.h"
+#include "textsource/search_replace_form.h"
 #include "platform/system/caret.h"
 #include "platform/system/shell_open.h"
 
@@ -190,8 +191,15 @@ void TCustomDCMemo::DoJumpToUrl(const std::string& S)
 
 void TCustomDCMemo::ShowFoundText(TRect FoundRect, bool AtStart)
 {
-    ScrollPointIntoView(AtStart ? TTextPos{TDisplayColumn(FoundRect.Left), FoundRect.Top}
-                                : TTextPos{TDisplayColumn(FoundRect.Right), FoundRect.Bottom});
+    const TTextPos topLeft{TDisplayColumn(FoundRect.Left), FoundRect.Top};
+    const TTextPos bottomRight{TDisplayColumn(FoundRect.Right), FoundRect.Bottom};
+    ScrollPointIntoView(AtStart ? topLeft : bottomRight);
+    TFrmSearRepl* form = SearchReplaceForm();
+    if (!form || !form->GetVisible() || GetTextSource() != TCustomMemoSource::GetDialogSource())
+        return;
+    const TPoint from = ClientToScreen(TextToClient(topLeft));
+    const TPoint to = ClientToScreen(TextToClient(bottomRight));
+    form->MoveOutOfRect(TRect{from.X, from.Y, to.X, to.Y});
 }
 
 void TCustomDCMemo::CenterCursorIfHidden()

@@ -9,6 +9,7 @@ void TCustomDCMemo::GotFocus()
 {
     TCustomMemoSource* source = GetTextSource();
     BecomeActiveView(source);
+    TCustomMemoSource::SetDialogSource(source);
     RestoreViewCursor();
     RepaintHiddenSelection();
     CreateMemoCaret();

@@ -2,7 +2,7 @@
 #include "platform/classes/label.h"
 #include "platform/classes/radio_button.h"
 #include "server/input_forms.h"
-#include "server/search_controls.h"
+#include "textsource/search_controls.h"
 
 #include <memory>
 

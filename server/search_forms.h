@@ -5,7 +5,7 @@
 
 #include "host/server_dialog.h"
 #include "platform/classes/method_table.h"
-#include "server/search_controls.h"
+#include "textsource/search_controls.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "platform/classes/edit.h"
 #include "platform/classes/label.h"
 #include "server/input_forms.h"
-#include "server/search_controls.h"
+#include "textsource/search_controls.h"
 
 #include <memory>
 

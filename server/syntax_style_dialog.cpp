@@ -4,7 +4,7 @@
 #include "platform/classes/paint_box.h"
 #include "server/color_dialog.h"
 #include "server/input_forms.h"
-#include "server/search_controls.h"
+#include "textsource/search_controls.h"
 
 #include <memory>
 

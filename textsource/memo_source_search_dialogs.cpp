@@ -3,22 +3,37 @@
 #include "platform/classes/form.h"
 #include "textsource/search_dialogs.h"
 #include "textsource/search_options.h"
+#include "textsource/search_replace_form.h"
 #include "textsource/text_consts.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
 TCustomMemoSource* DialogSource = nullptr;
+// The sources a modal dialog's source stands in front of, innermost last;
+// a freed one is cleared here too, so no scope puts it back.
+std::vector<TCustomMemoSource*> CoveredSources;
 
-// Clears the dialog source when the source is destroyed while its dialog
-// is open, so that the dialog's end runs no command on it.
+// Makes Source the dialog source while its modal dialog is open and puts
+// the previous one back afterwards. The source's destruction clears it
+// meanwhile, so that the dialog's end runs no command on it.
 class TDialogSourceScope {
 public:
-    explicit TDialogSourceScope(TCustomMemoSource* Source) { DialogSource = Source; }
+    explicit TDialogSourceScope(TCustomMemoSource* Source)
+    {
+        CoveredSources.push_back(DialogSource);
+        DialogSource = Source;
+    }
     TDialogSourceScope(const TDialogSourceScope&) = delete;
     TDialogSourceScope& operator=(const TDialogSourceScope&) = delete;
-    ~TDialogSourceScope() { DialogSource = nullptr; }
+    ~TDialogSourceScope()
+    {
+        DialogSource = CoveredSources.back();
+        CoveredSources.pop_back();
+    }
 };
 
 TCustomForm* Offered(TCustomMemoSource& Source, const TSearchFormMaker& Maker)
@@ -44,10 +59,18 @@ TCustomMemoSource* TCustomMemoSource::GetDialogSource()
     return DialogSource;
 }
 
+void TCustomMemoSource::SetDialogSource(TCustomMemoSource* Source)
+{
+    DialogSource = Source;
+}
+
 void TCustomMemoSource::ForgetDialogSource() noexcept
 {
-    if (DialogSource == this)
-        DialogSource = nullptr;
+    std::replace(CoveredSources.begin(), CoveredSources.end(), this, static_cast<TCustomMemoSource*>(nullptr));
+    if (DialogSource != this)
+        return;
+    DialogSource = nullptr;
+    CloseSearchReplaceForm();
 }
 
 void TCustomMemoSource::SeedSearchOptions()

@@ -10,4 +10,6 @@ inline constexpr const char* SCursorOutsideBlock =
 inline constexpr const char* SInvalidBlock = "Tried to search marked block but it is invalid";
 inline constexpr const char* SGotoLineCaption = "Go to line Number";
 inline constexpr const char* SGotoLinePrompt = "&Enter new line number:";
+inline constexpr const char* SReplacementsMade = "%d replacements have been made";
+inline constexpr const char* SBookmarkNotFound = "Bookmark %d not found";
 } // namespace TextConsts

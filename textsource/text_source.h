@@ -436,8 +436,10 @@ public:
     TRect GetFoundRect() const { return FoundRect; }
     TRect GetOldFoundRect() const { return OldFoundRect; }
     Integer GetReplacedCount() const { return ReplacedCount; }
-    // The source whose search dialog is open, or nil.
+    // The source whose search dialog is open, else the source of the editor
+    // that last had the focus (the modeless search form works on it), or nil.
     static TCustomMemoSource* GetDialogSource();
+    static void SetDialogSource(TCustomMemoSource* Source);
 
     TSearchExceptionEvent OnSearchException;
     TCreateDialogEvent OnCreateDialog;

@@ -4,6 +4,7 @@
 #include "platform/classes/edit.h"
 #include "platform/classes/list_box.h"
 #include "platform/classes/path_text.h"
+#include "platform/classes/placement_hooks.h"
 #include "platform/classes/text_utils.h"
 #include "platform/system/find_files.h"
 
@@ -102,6 +103,9 @@ void TOpenDialog::FormCloseQuery(TObject*, bool& CanClose)
 
 bool TOpenDialog::Execute()
 {
+    const TPlacementHooks& hooks = PlacementHooks();
+    if (hooks.FileDialogOpening)
+        hooks.FileDialogOpening();
     std::unique_ptr<TForm> form = MakeForm(ClassName().substr(1), DefaultTitle(), 420, 320);
     Running = form.get();
     struct Forget {
@@ -127,6 +131,10 @@ bool TOpenDialog::Execute()
     readOnly->SetVisible(!Options.Contains(ofHideReadOnly));
     readOnly->SetParent(form.get());
     form->OnCloseQuery = TCloseQueryEvent::Bind<&TOpenDialog::FormCloseQuery>(this);
+    if (hooks.PlaceFileDialog) {
+        form->SetPosition(poDesigned);
+        hooks.PlaceFileDialog(form.get());
+    }
     if (form->ShowModal() != mrOk)
         return false;
     FileName = ChosenName(Trim(edit->GetText()));

@@ -3,6 +3,7 @@
 #include "platform/classes/application.h"
 #include "platform/classes/button.h"
 #include "platform/classes/consts.h"
+#include "platform/classes/placement_hooks.h"
 
 #include <algorithm>
 #include <memory>
@@ -58,6 +59,16 @@ constexpr int kButtonGap = 6;
 constexpr int kMessageHeight = 40;
 
 } // namespace
+
+void TMessageForm::ShowingChanged()
+{
+    const auto& place = PlacementHooks().PlaceMessageDialog;
+    if (GetVisible() && place) {
+        SetPosition(poDesigned);
+        place(this);
+    }
+    inherited::ShowingChanged();
+}
 
 void TMessageForm::HelpClick(TObject*)
 {

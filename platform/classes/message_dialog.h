@@ -18,6 +18,11 @@ public:
     void SetMessage(const std::string& Value) { Message = Value; }
     std::string GetModalText() const override { return Message; }
 
+protected:
+    // A placement hook, when set, places the dialog instead of the screen
+    // centring.
+    void ShowingChanged() override;
+
 private:
     void HelpClick(TObject* Sender);
 

@@ -7,6 +7,11 @@ TTeThemeEngine::~TTeThemeEngine()
     Destroying();
 }
 
+TColor TTeTheme::GetColor(int Index) const
+{
+    return Index == FrameColorIndex ? TColor(0x00D8E9EC) : clBtnFace;
+}
+
 void TTeThemeEngine::SetTheme(TTeTheme* Value)
 {
     if (Value != Theme.get())

@@ -3,6 +3,7 @@
 // look, and the theme form takes no client area.
 #pragma once
 
+#include "platform/classes/color.h"
 #include "platform/classes/component.h"
 #include "platform/classes/typinfo.h"
 
@@ -12,7 +13,13 @@
 class TTeTheme : public TComponent {
     DECLARE_CLASS(TTeTheme, TComponent)
 public:
+    // The colour index of a frame's face.
+    static constexpr int FrameColorIndex = 11;
+
     using TComponent::TComponent;
+    // A colour of the theme's palette: the stand-in knows the frame face
+    // and answers the button face for every other index.
+    TColor GetColor(int Index) const;
 };
 class TTeThemeXP : public TTeTheme {
     DECLARE_CLASS(TTeThemeXP, TTeTheme)

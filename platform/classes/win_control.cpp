@@ -4,6 +4,7 @@
 #include "platform/classes/application.h"
 #include "platform/classes/class_module.h"
 #include "platform/classes/control_capture.h"
+#include "platform/classes/placement_hooks.h"
 #include "platform/classes/form.h"
 #include "platform/system/cursor.h"
 #include "platform/system/paint.h"
@@ -105,8 +106,13 @@ void TWinControl::CreateHandle()
 void TWinControl::DestroyHandle()
 {
     if (Handle)
-        DestroyWindow(Handle);
+        DestroyWnd();
     Handle = 0;
+}
+
+void TWinControl::DestroyWnd()
+{
+    DestroyWindow(Handle);
 }
 
 void TWinControl::RecreateWnd()
@@ -148,6 +154,8 @@ void TWinControl::InsertControl(TControl* AControl)
     AControl->ParentChanged();
     Perform(CM_CONTROLCHANGE, reinterpret_cast<NativeUInt>(AControl), 1);
     Realign();
+    if (const auto& inserted = PlacementHooks().ControlInserted)
+        inserted(this, AControl);
 }
 
 void TWinControl::RemoveControl(TControl* AControl)

@@ -110,6 +110,9 @@ protected:
     void GetChildren(TGetChildProc Proc, TComponent* Root) override;
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
+    // Destroys the window; DestroyHandle runs it while the control is whole,
+    // so a descendant can act before its window goes.
+    virtual void DestroyWnd();
     void CreateHandle();
     virtual void AlignControls(TControl* AControl, TRect& Rect);
     // Whether a left-button press moves the focus here first (edits and

@@ -1,6 +1,7 @@
 // The find, replace and go-to-line dialogs driven headless: what they show
 // on opening, what OK, "Replace All" and Cancel leave in the global search
 // options, the go-to arithmetic, and F1 help.
+#include "tests/support/ui/layout_check.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "hostapp/standin_client.h"
@@ -9,7 +10,6 @@
 #include "host/library_globals.h"
 #include "platform/classes/application.h"
 #include "platform/classes/button.h"
-#include "platform/classes/text_measure.h"
 #include "platform/classes/check_box.h"
 #include "platform/classes/edit.h"
 #include "platform/classes/radio_button.h"
@@ -308,37 +308,6 @@ TEST_F(SearchForms, F1InTheFindDialogAsksForItsHelpTopic)
     std::filesystem::remove_all(HelpFolder());
 }
 
-namespace {
-
-bool Overlap(const TRect& A, const TRect& B)
-{
-    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
-}
-
-// Every control inside its parent's client area, apart from its siblings,
-// with room for its caption (and the box before a check or radio caption).
-void CheckLayout(TWinControl& Parent)
-{
-    const TRect client = Parent.GetClientRect();
-    for (int i = 0; i < Parent.GetControlCount(); ++i) {
-        TControl* c = Parent.GetControl(i);
-        const TRect r = c->GetBoundsRect();
-        SCOPED_TRACE(c->GetName());
-        EXPECT_TRUE(r.Left >= client.Left && r.Top >= client.Top && r.Right <= client.Right &&
-                    r.Bottom <= client.Bottom);
-        for (int j = i + 1; j < Parent.GetControlCount(); ++j)
-            EXPECT_FALSE(Overlap(r, Parent.GetControl(j)->GetBoundsRect())) << Parent.GetControl(j)->GetName();
-        const bool boxed = dynamic_cast<TCheckBox*>(c) || dynamic_cast<TRadioButton*>(c);
-        if (boxed || dynamic_cast<TButton*>(c)) {
-            EXPECT_LE(MeasureText(c->GetFont(), c->GetCaption(), 0, true).cx + (boxed ? 20 : 0), r.Width());
-        }
-        if (auto* inner = dynamic_cast<TWinControl*>(c))
-            CheckLayout(*inner);
-    }
-}
-
-} // namespace
-
 // The dialogs as drawn are left in the build folder for a person to look at.
 TEST_F(SearchForms, LayoutsKeepControlsInsideTheirParentsAndApart)
 {
@@ -352,7 +321,7 @@ TEST_F(SearchForms, LayoutsKeepControlsInsideTheirParentsAndApart)
         const std::unique_ptr<TCustomForm> form(make());
         form->Show();
         UiDriver::Pump();
-        CheckLayout(*form);
+        UiDriver::CheckLayout(*form);
         std::string error;
         EXPECT_TRUE(SaveWindowPng(form->GetHandle(), png, error)) << error;
     }

@@ -1,4 +1,4 @@
-#include "server/search_controls.h"
+#include "textsource/search_controls.h"
 
 #include "platform/classes/check_box.h"
 #include "platform/classes/edit.h"
