@@ -30,7 +30,8 @@ void TCustomDCMemo::RepaintLines(Integer FirstLine, Integer LastLine, bool Force
             d = lastVisible();
     }
     const Integer end = std::min(LastLine, d);
-    if (!toBottom && end < first)
+    // Lines below the window: their band would start under it.
+    if ((!toBottom && end < first) || first > d)
         return;
     const Integer y = GetLinesHeight(top.Line, first, top.Column.Value + 1);
     const bool empty = source->GetLineCount() == 0;

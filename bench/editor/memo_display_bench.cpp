@@ -1,0 +1,221 @@
+// The editor control's display on the 1,000,001-line netlist: wrapping is
+// linear in the document and re-wrapping an edited line local to it,
+// painting does not walk the document, and conversions cost the same far
+// down as near the top without allocating.
+#include "bench/foundation/alloc_counter.h"
+#include "bench/textsource/netlist_corpus.h"
+#include "bench/textsource/source_timing.h"
+
+#include "editor/dc_memo.h"
+#include "editor/editor_startup.h"
+#include "platform/classes/bitmap.h"
+#include "platform/classes/form.h"
+#include "platform/classes/strings.h"
+#include "platform/system/messages.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<double> Alternating(const std::vector<std::function<void()>>& Tasks, int Rounds = 5)
+{
+    std::vector<std::vector<double>> ms(Tasks.size());
+    for (int r = 0; r < Rounds; ++r)
+        for (std::size_t t = 0; t < Tasks.size(); ++t) {
+            const TClock::time_point start = TClock::now();
+            Tasks[t]();
+            ms[t].push_back(MsSince(start));
+        }
+    std::vector<double> out;
+    for (auto& m : ms)
+        out.push_back(Median(m));
+    return out;
+}
+
+std::string FirstLines(const std::string& Text, std::size_t Lines)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < Lines && at != std::string::npos; ++i)
+        at = Text.find('\n', at + 1);
+    return Text.substr(0, at == std::string::npos ? Text.size() : at + 1);
+}
+
+// A windowed editor control without a shown form, as the tests make one.
+struct TViewedText {
+    explicit TViewedText(const std::string& Text, int Width = 1000, int Height = 1000)
+    {
+        Form = std::make_unique<TForm>(nullptr);
+        Memo = NewObject<TDCMemo>(Form.get());
+        Memo->SetParent(Form.get());
+        Memo->SetBorderStyle(bsNone);
+        Memo->SetBounds(0, 0, Width, Height);
+        Memo->HandleNeeded();
+        LoadSource(*Memo->GetTextSource(), Text);
+    }
+    void Paint()
+    {
+        Memo->Perform(WM_PAINT, static_cast<NativeUInt>(Picture.GetCanvas()->GetHandle()), 0);
+    }
+    Integer LastLine() const { return Memo->GetTextSource()->GetLineCount() - 1; }
+
+    std::unique_ptr<TForm> Form;
+    TDCMemo* Memo = nullptr;
+    TBitmap Picture;
+};
+
+struct TUnit {
+    TUnit() { InitEditorUnit(); }
+    ~TUnit() { DoneEditorUnit(); }
+};
+
+void BM_WrapIsLinear(benchmark::State& State)
+{
+    TUnit unit;
+    const std::string full = MakeNetlist(1'000'001);
+    const std::string half = FirstLines(full, 500'000);
+    TViewedText whole(full), first(half);
+    for (TViewedText* v : {&whole, &first}) {
+        const Integer w = v->Memo->GetCharWidth();
+        v->Memo->SetBounds(0, 0, 31 * w, 400);  // 30 columns
+    }
+    const auto wrapToEnd = [](TViewedText& V) {
+        return [&V] {
+            V.Memo->SetWordWrap(true);
+            benchmark::DoNotOptimize(V.Memo->TextToDisplayPos(TTextPos{TDisplayColumn(0), V.LastLine()}));
+            V.Memo->SetWordWrap(false);
+        };
+    };
+    const double load = ReferenceLoadMs(full);
+    double fullMs = 0, halfMs = 0;
+    Integer rows = 0;
+    for (auto _ : State) {
+        const std::vector<double> ms = Alternating({wrapToEnd(whole), wrapToEnd(first)}, 3);
+        fullMs = ms[0], halfMs = ms[1];
+        whole.Memo->SetWordWrap(true);
+        whole.Memo->EnsureWrapped(whole.LastLine());
+        rows = whole.Memo->GetLastRow();
+        whole.Memo->SetWordWrap(false);
+        State.SetIterationTime((fullMs + halfMs) / 1000);
+    }
+    State.counters["full_ms"] = fullMs;
+    State.counters["full_to_half"] = fullMs / halfMs;
+    State.counters["full_to_load"] = fullMs / load;
+    State.counters["rows"] = rows;
+}
+
+void BM_RewrapOneEditedLine(benchmark::State& State)
+{
+    TUnit unit;
+    const std::string full = MakeNetlist(1'000'001);
+    TViewedText big(full, 250, 400), small(FirstLines(full, 100), 250, 400);
+    const auto edit = [](TViewedText& V, Integer Line) {
+        V.Memo->SetWordWrap(true);
+        V.Memo->EnsureWrapped(V.LastLine());
+        TStrings* lines = V.Memo->GetLines();
+        const std::string original = lines->Get(Line);
+        return [&V, lines, Line, original, n = 0]() mutable {
+            // Each edit adds a row to the line, or takes it away again.
+            lines->Put(Line, ++n % 2 ? original + " and a tail long enough for one more row" : original);
+        };
+    };
+    auto far = edit(big, 500'000), near = edit(small, 50);
+    double farMs = 0, nearMs = 0;
+    for (auto _ : State) {
+        const std::vector<double> ms = Alternating({far, near}, 11);
+        farMs = ms[0], nearMs = ms[1];
+        State.SetIterationTime((farMs + nearMs) / 1000);
+    }
+    State.counters["far_ms"] = farMs;
+    State.counters["far_to_small_file"] = farMs / nearMs;
+}
+
+void BM_PaintDoesNotWalkTheDocument(benchmark::State& State)
+{
+    TUnit unit;
+    const std::string full = MakeNetlist(1'000'001);
+    TViewedText big(full), small(FirstLines(full, 100));
+    for (TViewedText* v : {&big, &small})
+        v->Picture.SetSize(1000, 1000);
+    big.Memo->SetTopLine(500'000);
+    double ratio[2] = {0, 0};
+    for (auto _ : State) {
+        double total = 0;
+        for (bool mono : {true, false}) {
+            for (TViewedText* v : {&big, &small}) {
+                v->Memo->SetUseMonoFont(mono);
+                v->Paint();  // parses and measures what the view shows
+            }
+            const std::vector<double> ms = Alternating({[&] { big.Paint(); }, [&] { small.Paint(); }}, 7);
+            ratio[mono ? 0 : 1] = ms[0] / ms[1];
+            total += ms[0] + ms[1];
+        }
+        State.SetIterationTime(total / 1000);
+    }
+    State.counters["mono_far_to_small"] = ratio[0];
+    State.counters["proportional_far_to_small"] = ratio[1];
+}
+
+void BM_ConversionsFarAndNear(benchmark::State& State)
+{
+    TUnit unit;
+    TViewedText v(MakeNetlist(1'000'001), 250, 400);
+    const auto convert = [&v](Integer Line) {
+        return [&v, Line] {
+            TDCMemo* m = v.Memo;
+            const TTextPos pos{TDisplayColumn(7), Line};
+            for (int i = 0; i < 100'000; ++i) {
+                const TDisplayPos d = m->TextToDisplayPos(pos);
+                TTextPos back;
+                m->DisplayToText(d, true, back);
+                Integer start = 0;
+                benchmark::DoNotOptimize(m->RowToLine(d.Row, start));
+                benchmark::DoNotOptimize(m->TextToClient(back));
+                TTextPos hit;
+                m->ClientToText(40, 40, hit, true);
+                benchmark::DoNotOptimize(hit);
+            }
+        };
+    };
+    double farToNear = 0;
+    std::size_t allocations = 0;
+    for (auto _ : State) {
+        allocations = 0;
+        double total = 0;
+        for (bool mono : {true, false})
+            for (bool wrap : {false, true}) {
+                v.Memo->SetUseMonoFont(mono);
+                v.Memo->SetWordWrap(wrap);
+                v.Memo->EnsureWrapped(900'100);
+                // Proportional pixels are measured from the top row: the
+                // view shows the line, as the caret's does.
+                v.Memo->SetTopLine(v.Memo->TextToDisplayPos(TTextPos{TDisplayColumn(0), 899'995}).Row);
+                Integer start = 0;
+                const Integer shown = v.Memo->RowToLine(v.Memo->GetTopLine(), start) + 5;
+                convert(shown)();  // warms the scratch buffers
+                const std::size_t before = AllocationCount();
+                convert(shown)();
+                allocations += AllocationCount() - before;
+                if (mono && wrap) {
+                    v.Memo->SetTopLine(0);
+                    const std::vector<double> ms = Alternating({convert(900'000), convert(10)});
+                    farToNear = ms[0] / ms[1];
+                    total += ms[0] + ms[1];
+                }
+            }
+        State.SetIterationTime(total / 1000);
+    }
+    State.counters["far_to_near"] = farToNear;
+    State.counters["allocations"] = double(allocations);
+}
+
+} // namespace
+
+BENCHMARK(BM_WrapIsLinear)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RewrapOneEditedLine)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintDoesNotWalkTheDocument)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConversionsFarAndNear)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
