@@ -66,6 +66,8 @@ constexpr Integer MaxHorzMaxPos = 9999;
 using TMemoScrollEvent = TEvent<void(TObject* Sender, TScrollStyle ScrollStyle, Integer Delta)>;
 using TStateChangeEvent = TEvent<void(TObject* Sender, TMemoStates State)>;
 using TJumpToUrlEvent = TEvent<void(TObject* Sender, const std::string& S, bool& Handled)>;
+using TDrawGutterEvent =
+    TEvent<void(TObject* Sender, TCanvas* Canvas, const TRect& Rect, Integer DrawState, bool& OwnerDraw)>;
 using TClickGutterEvent = TEvent<void(TObject* Sender, Integer LinePos, Integer ImageIndex, TShiftState Shift)>;
 using TGetLineNumberEvent = TEvent<void(TObject* Sender, std::string& S, Integer& MaxLen)>;
 using TGetColorStyleEvent = TEvent<void(TObject* Sender, TPoint APoint, Integer& AStyle)>;
@@ -111,7 +113,9 @@ public:
     // nothing of the control exists yet.
     virtual TMemoSource* CreateMemoSource();
     virtual void SetUseGlobalOptions(bool Value);
-    virtual void DoDrawGutter();
+    // Before (DrawState 0) and after (1) the gutter is painted; true when
+    // the handler drew the gutter itself.
+    virtual bool DoDrawGutter(TCanvas* Canvas, const TRect& Rect, Integer DrawState);
     // Lets a derived control change what a style resolved to: its font
     // (BackColor nil) or its back colour (Font nil).
     virtual void DoGetStyleAttributes(Integer Style, TFont** Font, TColor* BackColor);
@@ -226,6 +230,8 @@ public:
     Integer GetRowWidth(Integer Line, Integer& RowStartCol, bool Single);
     Integer GetLastRow();
     Integer GetRowCount();
+    // The height of display Row, with its line and the row's start column.
+    Integer DisplayRowHeight(Integer Row, Integer& Line, Integer& RowStartCol);
     Integer GetLineTotalHeight(Integer Line);
     Integer GetLinesHeight(Integer FirstRow, Integer EndRow, Integer StartCol);
     // A line in display form and its display colours (when colouring), as
@@ -280,8 +286,6 @@ public:
     // The focused cursor's display row with the line highlight on.
     bool IsHighlightRow(Integer Row);
     void DrawLineHighlight(TCanvas* Canvas, TRect R);
-    // The gutter's background and edge (memo_gutter_paint.cpp).
-    void PaintGutter(TCanvas* Canvas, const TRect& Clip);
 
     // Seams of the display aspects.
     // Invalidates the band that shows the lines; LastLine -MaxInt or MaxInt:
@@ -290,13 +294,12 @@ public:
     void ResetLineHeight();
     void ResetMetrics();
     void UpdateMonoWidth();
-    void UpdateCaret();
+    bool UpdateCaret();
     void PlaceCaret();
     void MakeCursorVisible();
     void UpdateScrollPos();
     void UpdateScrollRanges();
     void UpdateScrollBars(bool Recreate);
-    void UpdateLineNumberDigits();
     void ColorChanged();
     void SizeChanged();
 
@@ -314,17 +317,63 @@ public:
     TPoint GetLastCursor() const { return LastCursor; }
     TMemoPostionStore* GetPositionStore() const { return PositionStore.get(); }
 
-    // Display seams of the scrolling aspect (memo_view_seams.cpp).
-    void SetTopLine(Integer Value);
-    void SetLeftColumn(Integer Value);
-    void CenterCursorLine();
-    void ScrollLineUp();
-    void ScrollLineDown();
-    void ScrollColumns(Integer Delta);
-    void ScrollPointIntoView(TTextPos P);
-    bool IsPositionVisible(TTextPos P);
+    // The source's display-row moves and line measuring (memo_navigate.cpp).
     void MemoNavigate(TObject* Sender, Integer& LineDelta, Integer& CharDelta);
     void MemoGetLineHeight(TObject* Sender, Integer Line, TStringItem* Item);
+
+    // --- Caret (memo_caret.cpp) -------------------------------------------------
+    // One character wide in overwrite mode with moOverwriteCaret, else the
+    // insert width.
+    Integer GetCaretWidth();
+    // The caret's size and, in proportional mode, the ascent of the character
+    // under the cursor (the caret's vertical offset).
+    void GetCaretSize(TPoint& Size, Integer& Offset);
+    void CreateMemoCaret();
+    // With wrap, a position at a row's start is the text position of that row.
+    void GetCursorDisplayPos(TTextPos Pos, TTextPos& D);
+    TPoint GetCaretSizeValue() const { return CaretSize; }
+
+    // --- Scrolling (memo_scroll*.cpp) -------------------------------------------
+    void SetTopLine(Integer Value);
+    void SetLeftColumn(Integer Value);
+    void ScrollLines(Integer Delta);
+    void ScrollColumns(Integer Delta);
+    void ScrollLineUp();
+    void ScrollLineDown();
+    void ScrollPageUp();
+    void ScrollPageDown();
+    void ScrollColumnLeft();
+    void ScrollColumnRight();
+    void ScrollPageLeft();
+    void ScrollPageRight();
+    // Changes TopLine and LeftColumn only; the caller moves the pixels.
+    void ScrollPointIntoView(TTextPos P);
+    void ScrollCursorIntoView();
+    void CenterCursorLine();
+    bool IsPositionVisible(TTextPos P);
+    bool IsHorzBarInColumns();
+    void HandleScrollMessage(bool Vertical, Integer Code, Integer TrackPos);
+    void WheelScroll(Integer Delta);
+    Integer GetWheelAccumulator() const { return WheelAccumulator; }
+    // The scroll and parameter hint; AutoHide false keeps it until hidden.
+    void ShowParamHint(TPoint ScreenPos, const std::string& Text, bool AutoHide);
+    void HidePopupHint();
+
+    // --- Gutter (memo_gutter*.cpp) ----------------------------------------------
+    // Answers whether the digit count changed.
+    bool UpdateLineNumberDigits();
+    void UpdateLineNumberWidth();
+    Integer GetLineNumberDigits() const { return LineNumberDigits; }
+    // Image Index's size on a row of the control's row height.
+    TSize GetGutterImageSize(Integer Index);
+    // The line-state image under X on Line, or -1.
+    Integer GutterImageAt(Integer Line, Integer X);
+    // The gutter's part of a paint pass: background, numbers, images.
+    void PaintGutter(TCanvas* Canvas, const TRect& Clip);
+    void DrawGutterImages(TCanvas* Canvas, const TRect& Clip);
+    void DrawLineNumbers(TCanvas* Canvas, const TRect& Clip);
+    // The mark of a bookmark at its client point P on a row Hr high.
+    void DrawBookmarkMark(TCanvas* Canvas, TPoint P, Integer Hr);
 
     // --- Keyboard (memo_keys*.cpp) ---------------------------------------------
     virtual bool IsCodeParameterKey(Word Key, TShiftState Shift);
@@ -619,6 +668,7 @@ public:
     TGetColorStyleEvent OnGetColorStyle;
     TCustomStringEvent OnCustomString;
     TMemoScrollEvent OnMemoScroll;
+    TDrawGutterEvent OnDrawGutter;
     TVerticalScrollEvent OnVerticalScroll;
     TClickGutterEvent OnClickGutter;
     TGetLineNumberEvent OnGetLineNumber;
@@ -697,7 +747,13 @@ private:
     TPoint CursorToView(TTextPos Pos);
     TTextPos ViewToCursor(TPoint P);
     void ScrollContent(Integer OldColumn, Integer OldRow);
-    void CreateViewCaret();
+    void WMVScroll(TMessage& Message);
+    void WMHScroll(TMessage& Message);
+    void WMMouseWheel(TMessage& Message);
+    // Display rows of a visible-row count while the collapse column shows.
+    Integer VisibleRowOf(Integer Row);
+    Integer PageRows();
+    Integer CursorRow();
 
     void FontChanged(TObject* Sender);
     void TextStylesChanged(TObject* Sender);
@@ -717,7 +773,6 @@ private:
     Integer VisibleColumnsAt(bool MonoWhenNoLength);
     // The text position where the view's top row starts.
     TTextPos TopRowStart();
-    Integer DisplayRowHeight(Integer Row, Integer& Line, Integer& RowStartCol);
     void SkipHiddenLines(Integer& LineDelta);
 
     // The internal source is declared first so that it is freed last.
@@ -761,6 +816,18 @@ private:
     TColor LineNumColor = clBlack;
     bool UseGlobalOptions = false;
     Integer WheelAccumulator = 0;
+    // 0 while to be computed.
+    TPoint CaretSize;
+    Integer CaretOffset = 0;
+    // Scroll bars follow the view only while set.
+    bool ScrollUpdate = true;
+    // Set while the scroll ranges are being set, so that a bar appearing
+    // re-wraps once, not once per nested call.
+    bool SettingScrollRanges = false;
+    Integer LineNumberDigits = 0;
+    Integer LineNumberDigitsMax = 0;
+    // Added to every number shown; a print clone sets it.
+    Integer LineNumberOffset = 0;
     bool HideSelection = false;
     Integer InsertCaretWidth = 2;
     Integer LeftIndent = 0;

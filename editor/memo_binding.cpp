@@ -4,6 +4,7 @@
 #include "editor/memo_position_store.h"
 #include "textsource/search_options.h"
 #include "textsource/search_replace_form.h"
+#include "platform/system/caret.h"
 #include "platform/system/shell_open.h"
 
 namespace {
@@ -56,6 +57,7 @@ void TCustomDCMemo::AttachSource()
     LastCursor = CursorToView(source->GetCursor());
     WrapLines(0, MaxInt);
     UpdateScrollBars(false);
+    UpdateLineNumberDigits();
 }
 
 void TCustomDCMemo::SetMemoSource(TCustomMemoSource* Value)
@@ -98,8 +100,9 @@ void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
     const bool textChanged = state.Contains(msTextChanged);
 
     // The view's own cursor follows every move while it is the active view,
-    // with or without a window, so that gaining the focus keeps the move.
-    if (active && state.Contains(msCursorMoved))
+    // so that gaining the focus keeps the move. With a window, making the
+    // cursor visible moves it, after comparing rows for the line highlight.
+    if (active && state.Contains(msCursorMoved) && !HandleAllocated())
         LastCursor = CursorToView(source->GetCursor());
 
     if (WordWrap && state.Contains(msLineCount))
@@ -138,13 +141,22 @@ void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
         return;
     const bool repaint = textChanged || state.Contains(msRepaintLines) || state.Contains(msFoundText) ||
                          state.Contains(msReparseAll);
-    if (TopLine != oldTop || LeftColumn != oldLeft) {
+    if (UpdateLineNumberDigits()) {
         if (IsColoring())
             RepaintLines(first, last, true);
-        if (repaint)
+        Invalidate();
+    } else if (TopLine != oldTop || LeftColumn != oldLeft) {
+        if (IsColoring())
+            RepaintLines(first, last, true);
+        if (repaint) {
             Invalidate();
-        else
+        } else {
+            // The caret waits outside while the pixels move.
+            if (Focused())
+                SetCaretPos(-GetCharWidth() - 10, -10);
             ScrollContent(oldLeft, oldTop);
+            PlaceCaret();
+        }
     } else if (repaint) {
         RepaintLines(first, last, false);
     }

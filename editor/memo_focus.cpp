@@ -12,7 +12,7 @@ void TCustomDCMemo::GotFocus()
     TCustomMemoSource::SetDialogSource(source);
     RestoreViewCursor();
     RepaintHiddenSelection();
-    CreateViewCaret();
+    CreateMemoCaret();
     UpdateCaret();
     PlaceCaret();
     if (LineHighlight->GetVisible()) {
@@ -34,14 +34,6 @@ void TCustomDCMemo::LostFocus()
     }
     Hint->HideHintWindow();
     source->OnNavigate = TNavigateEvent();
-}
-
-void TCustomDCMemo::CreateViewCaret()
-{
-    TCustomMemoSource* source = GetTextSource();
-    const bool wide = source->GetOverwriteMode() && Options.Contains(moOverwriteCaret);
-    CreateCaret(GetHandle(), 0, wide ? GetCharWidth() : InsertCaretWidth, GetLineHeight());
-    ShowCaret(GetHandle());
 }
 
 void TCustomDCMemo::RestoreViewCursor()

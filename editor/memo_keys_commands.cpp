@@ -1,6 +1,8 @@
 // The cursor, selection and page commands the control adds to the key maps.
 #include "editor/dc_memo.h"
 
+#include <algorithm>
+
 namespace {
 
 void DropSelectionUnlessPersistent(TCustomMemoSource* Source)
@@ -90,10 +92,21 @@ void TCustomDCMemo::MoveToLineStart()
 
 void TCustomDCMemo::CursorToLineEnd()
 {
-    // Wrapped rows end at the row's last character once the wrap list gives
-    // display rows their own ends; until then a row is its whole line.
-    GetTextSource()->LineEnd();
-    DropSelectionUnlessPersistent(GetTextSource());
+    TCustomMemoSource* source = GetTextSource();
+    if (WordWrap) {
+        // A row that is not its line's last ends one before the next row's
+        // start, so that the cursor stays on it.
+        const TTextPos cursor = source->GetCursor();
+        const TDisplayPos display = TextToDisplayPos(cursor);
+        Integer nextStart = 0;
+        if (display.Row < MaxInt && RowToLine(display.Row + 1, nextStart) == cursor.Line && nextStart > 0)
+            source->SetCursorPos(TTextPos{TDisplayColumn(nextStart - 1), cursor.Line});
+        else
+            source->LineEnd();
+    } else {
+        source->LineEnd();
+    }
+    DropSelectionUnlessPersistent(source);
 }
 
 void TCustomDCMemo::SelectUp() { GetTextSource()->ExtendSelection(stStream, [this] { CursorUp(); }); }
@@ -116,10 +129,25 @@ void TCustomDCMemo::CursorToWindowBottom()
 
 void TCustomDCMemo::MovePage(bool Down)
 {
-    // Rows of unequal height page by pixels once the proportional layout
-    // measures rows; until then every row is one line high.
-    const Integer page = GetPageSize();
-    GetTextSource()->MoveCursor(Down ? page : -page, 0);
+    TCustomMemoSource* source = GetTextSource();
+    if (UseMonoFont) {
+        const Integer page = GetPageSize();
+        source->MoveCursor(Down ? page : -page, 0);
+        return;
+    }
+    // Rows of unequal height: the row one client height away from the top
+    // row, one row back towards it, becomes the top row, and the cursor
+    // keeps its place in the window.
+    Integer y = Down ? GetClientHeight() : -GetClientHeight();
+    Integer start = 1;
+    const Integer line = ClientYToLine(y, start, false);
+    Integer row = HasCollapseColumn() ? source->LineToVisibleLine(line)
+                                      : TextToDisplayPos(TTextPos{TDisplayColumn(start - 1), line}).Row;
+    row = Down ? std::max(row - 1, TopLine + 1) : std::max(std::min(row + 1, TopLine - 1), 0);
+    // At the first row the view stays and the cursor still moves a page.
+    const Integer delta = row != TopLine ? row - TopLine : -PageRows();
+    SetTopLine(row);
+    source->MoveCursor(delta, 0);
 }
 
 void TCustomDCMemo::PageUp() { MovePage(false); }

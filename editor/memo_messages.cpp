@@ -71,6 +71,15 @@ void TCustomDCMemo::Dispatch(TMessage& Message)
         inherited::Dispatch(Message);
         SizeChanged();
         return;
+    case WM_VSCROLL:
+        WMVScroll(Message);
+        return;
+    case WM_HSCROLL:
+        WMHScroll(Message);
+        return;
+    case WM_MOUSEWHEEL:
+        WMMouseWheel(Message);
+        return;
     case EM_CANUNDO:
         Message.Result = GetTextSource()->CanUndo() ? 1 : 0;
         return;

@@ -87,6 +87,7 @@ void TCustomDCMemo::FontChanged(TObject*)
     TextStyles->UpdateFromMemo();
     CharWidthCache = 0;
     GetCharWidth();
+    UpdateLineNumberWidth();
     UpdateCaret();
     WrapLines(0, MaxInt);
     UpdateScrollRanges();

@@ -49,8 +49,7 @@ void TCustomDCMemo::Paint()
         FillWithin(canvas, TRect{gutter, 0, gutter + LeftIndent, height}, clip, GetColor());
     if (HasCollapseColumn())
         FillWithin(canvas, TRect{GetTextLeft() - GetLineHeight(), 0, GetTextLeft(), height}, clip, GetColor());
-    if (Options.Contains(moDrawGutter) && !Intersect(TRect{0, 0, gutter, height}, clip).IsEmpty())
-        PaintGutter(canvas, clip);
+    PaintGutter(canvas, clip);
 
     if (!MemoBackground->HasBackground()) {
         TMemoPainter(*this, canvas).PaintTextArea(clip, false);

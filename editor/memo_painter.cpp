@@ -320,18 +320,8 @@ void TMemoPainter::FillPart(const TRowPlace& Row, const TRect& Part, bool Select
 
 void TMemoPainter::DrawBookmarks(const TRowPlace& Row)
 {
-    const Integer h = Row.Height;
-    const TColor brush = C->GetBrush()->GetColor();
-    C->GetPen()->SetWidth(1);
-    C->GetPen()->SetStyle(psSolid);
-    C->GetPen()->SetColor(M.LineBookmarkColor);
-    C->GetBrush()->SetColor(M.LineBookmarkColor);
-    for (const TPositionRec& mark : Source->GetBookmarksInRange(Row.Line, Row.Start, Row.End)) {
-        const TPoint p = M.TextToClient(TTextPos{TDisplayColumn(mark.CharPos), mark.LinePos});
-        const TPoint corners[] = {{p.X - h / 4, p.Y + h - 1}, {p.X + h / 4, p.Y + h - 1}, {p.X, p.Y + h - h / 4 - 1}};
-        C->Polygon(corners);
-    }
-    C->GetBrush()->SetColor(brush);
+    for (const TPositionRec& mark : Source->GetBookmarksInRange(Row.Line, Row.Start, Row.End))
+        M.DrawBookmarkMark(C, M.TextToClient(TTextPos{TDisplayColumn(mark.CharPos), mark.LinePos}), Row.Height);
 }
 
 void TMemoPainter::DrawSeparator(Integer Bottom)

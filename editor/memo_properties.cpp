@@ -189,8 +189,11 @@ void TCustomDCMemo::SetBorderStyle(TFormBorderStyle Value)
 
 void TCustomDCMemo::SetHideScrollBars(bool Value)
 {
-    if (Store(HideScrollBars, Value))
-        UpdateScrollBars(false);
+    if (!Store(HideScrollBars, Value))
+        return;
+    UpdateScrollRanges();
+    UpdateScrollPos();
+    UpdateScrollBars(false);
 }
 
 void TCustomDCMemo::SetClipboardType(TClipboardType Value)

@@ -1,14 +1,9 @@
-// The bodies of the virtual slots and display seams that belong to the
-// aspects built later (metrics, wrapping, painting, caret and scrolling,
-// keyboard, gutter, code insight). Until then each does the least that
-// keeps the control consistent: a repaint, a cleared cache, or the event it
-// fires.
+// The virtual slots whose base behaviour is only to fire their event (or
+// to decline), kept together so a derived control sees what it may take over.
 #include "editor/dc_memo.h"
 
 #include "editor/memo_env_listeners.h"
 
-
-void TCustomDCMemo::DoDrawGutter() {}
 void TCustomDCMemo::DoGetStyleAttributes(Integer, TFont**, TColor*) {}
 
 void TCustomDCMemo::DoMemoScroll(TScrollStyle ScrollStyle, Integer Delta)
@@ -56,13 +51,4 @@ void TCustomDCMemo::DoCollapseStateChanged(Integer LinePos, bool ACollapsed)
     OnCollapseStateChanged(this, LinePos, ACollapsed);
 }
 
-void TCustomDCMemo::DoVerticalScroll(Integer) {}
 bool TCustomDCMemo::IsHintKey() { return false; }
-
-void TCustomDCMemo::UpdateCaret() {}
-void TCustomDCMemo::PlaceCaret() {}
-void TCustomDCMemo::MakeCursorVisible() {}
-void TCustomDCMemo::UpdateScrollPos() {}
-void TCustomDCMemo::UpdateScrollRanges() {}
-void TCustomDCMemo::UpdateScrollBars(bool) {}
-void TCustomDCMemo::UpdateLineNumberDigits() {}

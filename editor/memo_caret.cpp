@@ -1,0 +1,119 @@
+// The system caret of the control: its shape in insert and overwrite mode,
+// creation, and placement at the cursor. It exists only while the control
+// has the focus; away from the cursor's cell it is parked outside the
+// window.
+#include "editor/dc_memo.h"
+
+#include "platform/system/caret.h"
+
+#include <algorithm>
+#include <string_view>
+
+Integer TCustomDCMemo::GetCaretWidth()
+{
+    const bool wide = Options.Contains(moOverwriteCaret) && GetTextSource()->GetOverwriteMode();
+    return wide ? GetCharWidth() : InsertCaretWidth;
+}
+
+void TCustomDCMemo::GetCursorDisplayPos(TTextPos Pos, TTextPos& D)
+{
+    D = Pos;
+    if (!WordWrap)
+        return;
+    const TDisplayPos display = TextToDisplayPos(Pos);
+    DisplayToText(display, true, D);
+}
+
+void TCustomDCMemo::GetCaretSize(TPoint& Size, Integer& Offset)
+{
+    Offset = 0;
+    if (HideCaretFlag) {
+        Size = TPoint{1, 1};
+        return;
+    }
+    if (UseMonoFont) {
+        Size = TPoint{GetCaretWidth(), GetLineHeight()};
+        return;
+    }
+    TTextPos p;
+    GetCursorDisplayPos(GetTextSource()->GetCursor(), p);
+    std::string_view text, colors;
+    GetLineText(p.Line, text, colors);
+    const auto length = static_cast<Integer>(text.size());
+    if (length == 0 || !HandleAllocated()) {
+        Size = TPoint{GetSpaceWidth(1, p), GetRowHeight(p.Line)};
+        Offset = GetLineExtent(p.Line);
+    } else {
+        // The character under the cursor (1-based), or the line's last one
+        // beyond it; at a row's start with wrap, the row's first character.
+        Integer i = std::min(p.Column.Value + 1, length);
+        if (WordWrap && i > 1 && i < length) {
+            const TDisplayPos d = TextToDisplayPos(TTextPos{TDisplayColumn(i - 1), p.Line});
+            if (d.Column == 0)
+                ++i;
+        }
+        // The conversion may have wrapped lines through the same views.
+        GetLineText(p.Line, text, colors);
+        MeasureText(text, colors, Size, Offset, 1, std::max(i - 1, 0));
+        Size = TPoint{std::max(Size.X, 1), std::max(Size.Y, 1)};
+    }
+    if (!(Options.Contains(moOverwriteCaret) && GetTextSource()->GetOverwriteMode()))
+        Size.X = InsertCaretWidth;
+}
+
+void TCustomDCMemo::CreateMemoCaret()
+{
+    if (CaretSize.X == 0 || CaretSize.Y == 0)
+        GetCaretSize(CaretSize, CaretOffset);
+    CreateCaret(GetHandle(), 0, CaretSize.X, CaretSize.Y);
+    ShowCaret(GetHandle());
+}
+
+bool TCustomDCMemo::UpdateCaret()
+{
+    if (!HandleAllocated() || GetComponentState().Contains(csDesigning) || !GetEnabled() || !Focused())
+        return false;
+    TPoint size;
+    Integer offset = 0;
+    GetCaretSize(size, offset);
+    if (size == CaretSize && offset == CaretOffset)
+        return false;
+    CaretSize = size;
+    CaretOffset = offset;
+    ::HideCaret(GetHandle());
+    PlaceCaret();
+    CreateMemoCaret();
+    return true;
+}
+
+void TCustomDCMemo::PlaceCaret()
+{
+    if (!HandleAllocated())
+        return;
+    TPoint at{-5, -5};
+    if (!HideCaretFlag) {
+        TTextPos p;
+        GetCursorDisplayPos(GetTextSource()->GetCursor(), p);
+        // A cursor outside the rows shown is parked without measuring the
+        // rows between it and the view.
+        const Int64 row = VisibleRowOf(TextToDisplayPos(p).Row);
+        const bool shown = row >= TopLine && row <= Int64(TopLine) + PageRows() + 1;
+        at = shown ? TextToClient(p) : TPoint{-1, -1};
+        if (at.X < GetTextLeft() || at.Y < 0) {
+            at = TPoint{-GetCharWidth() - 10, -10};
+        } else if (!UseMonoFont && CaretOffset != 0) {
+            // The caret's top meets the character's top on the row's baseline.
+            Integer extent = 0;
+            if (WordWrap) {
+                Integer col = p.Column.Value + 1;
+                GetRowMetrics(p.Line, col, true, true, extent);
+            } else {
+                extent = GetLineExtent(p.Line);
+            }
+            if (extent != 0)
+                at.Y += extent - CaretOffset;
+        }
+    }
+    if (Focused())
+        SetCaretPos(at.X, at.Y);
+}

@@ -1,0 +1,93 @@
+// The window's scroll bars: ranges and pages from the rows and columns of
+// the text, positions from TopLine and LeftColumn. A page of -1 shows
+// nothing to scroll, which hides the bar.
+#include "editor/dc_memo.h"
+
+#include "foundation/scroll_helpers.h"
+#include "platform/system/cleanup_on_throw.h"
+#include "platform/system/scroll_bars.h"
+
+#include <algorithm>
+
+namespace {
+
+bool HasHorzBar(TScrollStyle Bars) { return Bars == ssHorizontal || Bars == ssBoth; }
+bool HasVertBar(TScrollStyle Bars) { return Bars == ssVertical || Bars == ssBoth; }
+
+} // namespace
+
+bool TCustomDCMemo::IsHorzBarInColumns()
+{
+    if (WordWrap && HideScrollBars && GetWrapRight() > GetClientWidth())
+        return false;
+    return !(HideScrollBars && !UseMonoFont && GetMaxLineLength() > 0);
+}
+
+void TCustomDCMemo::UpdateScrollBars(bool Force)
+{
+    const TComponentState state = GetComponentState();
+    if (!ScrollUpdate || state.Contains(csLoading) || state.Contains(csReading))
+        return;
+    TCustomMemoSource* source = GetTextSource();
+    const bool wanted = HideScrollBars && !WordWrap && HasHorzBar(ScrollBars);
+    if (Force || (wanted && source->GetMaxLineLength() == 0 && source->GetLineCount() > 0))
+        source->RequestMaxLineLength(wanted);
+    UpdateScrollRanges();
+    UpdateScrollPos();
+}
+
+void TCustomDCMemo::UpdateScrollRanges()
+{
+    if (!HandleAllocated())
+        return;
+    const HWND handle = GetHandle();
+    if (HasHorzBar(ScrollBars)) {
+        const Integer longest = GetMaxLineLength();
+        const bool pixels = HideScrollBars && !UseMonoFont && longest > 0;
+        Integer page = pixels ? GetClientWidth() - GetTextLeft() : std::max(GetVisibleColumns() + 1, 1);
+        Integer max = HorzMaxPos;
+        if (HideScrollBars && WordWrap) {
+            const Integer wrapRight = GetWrapRight();
+            max = GetClientWidth() < wrapRight ? wrapRight : 0;
+            page = GetClientWidth() < wrapRight ? GetClientWidth() : -1;
+        } else if (HideScrollBars) {
+            if (longest < page)
+                page = -1;
+            max = longest;
+        }
+        SetScrollRangePage(handle, SB_HORZ, 0, max, page);
+    }
+    if (HasVertBar(ScrollBars)) {
+        // A bar that appears or vanishes changes the width the rows wrap in.
+        const Integer measureBefore = UseMonoFont ? GetVisibleColumns() : GetClientWidth();
+        Integer max = GetRowCount();
+        Integer page = PageRows() + 1;
+        if (max < page) {
+            if (HideScrollBars)
+                page = -1;
+            else
+                max = page;
+        }
+        SetScrollRangePage(handle, SB_VERT, 0, max, page);
+        const Integer measureAfter = UseMonoFont ? GetVisibleColumns() : GetClientWidth();
+        if (measureAfter != measureBefore && WordWrap && !SettingScrollRanges) {
+            SettingScrollRanges = true;
+            const TCleanupOnThrow reset([this] { SettingScrollRanges = false; });
+            WrapLines(0, MaxInt);
+            SettingScrollRanges = false;
+        }
+    }
+}
+
+void TCustomDCMemo::UpdateScrollPos()
+{
+    if (!HandleAllocated())
+        return;
+    const HWND handle = GetHandle();
+    if (HasHorzBar(ScrollBars)) {
+        const Int64 pos = IsHorzBarInColumns() ? LeftColumn : Int64(LeftColumn) * GetCharWidth();
+        SetScrollPosIfChanged(handle, SB_HORZ, Integer(std::min<Int64>(pos, MaxInt)));
+    }
+    if (HasVertBar(ScrollBars))
+        SetScrollPosIfChanged(handle, SB_VERT, TopLine);
+}

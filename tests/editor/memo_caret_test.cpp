@@ -1,0 +1,129 @@
+#include "tests/editor/memo_view_fixture.h"
+
+#include "platform/system/caret.h"
+
+namespace {
+
+struct Caret : MemoViewFixture {
+    TDCMemo* Memo = AddMemo(0);
+
+    void SetUp() override
+    {
+        Memo->SetBorderStyle(bsNone);
+        Memo->GetLines()->SetText(Numbered(60));
+        Show();
+        Focus(Memo);
+    }
+    void SetOverwrite(bool On)
+    {
+        if (On)
+            Memo->GetTextSource()->SelectOverwriteMode();
+        else
+            Memo->GetTextSource()->SelectInsertMode();
+    }
+    void TearDown() override { SetOverwrite(false); }
+};
+
+TEST_F(Caret, SizeFollowsModeOptionAndHiding)
+{
+    const Integer w = Memo->GetCharWidth();
+    const Integer h = Memo->GetLineHeight();
+    const Integer insert = Memo->GetInsertCaretWidth();
+    ASSERT_EQ(insert, 2);
+    struct Row {
+        bool Overwrite;
+        bool WideOption;
+        bool Hidden;
+        TSize Size;
+    };
+    const Row rows[] = {
+        {false, false, false, {insert, h}}, {false, true, false, {insert, h}}, {true, false, false, {insert, h}},
+        {true, true, false, {w, h}},        {true, true, true, {1, 1}},        {false, false, true, {1, 1}},
+    };
+    for (const Row& r : rows) {
+        TMemoOptions options = Memo->GetOptions();
+        if (r.WideOption)
+            options.Include(moOverwriteCaret);
+        else
+            options.Exclude(moOverwriteCaret);
+        Memo->SetOptions(options);
+        SetOverwrite(r.Overwrite);
+        Memo->SetHideCaret(r.Hidden);
+        Memo->UpdateCaret();
+        const TCaretState caret = GetCaretState();
+        EXPECT_TRUE(caret.Exists);
+        EXPECT_EQ(caret.Size.cx, r.Size.cx) << r.Overwrite << r.WideOption << r.Hidden;
+        EXPECT_EQ(caret.Size.cy, r.Size.cy) << r.Overwrite << r.WideOption << r.Hidden;
+    }
+}
+
+TEST_F(Caret, PlacedAtTheCursorHiddenOrParked)
+{
+    const Integer w = Memo->GetCharWidth();
+    const Integer h = Memo->GetLineHeight();
+    Memo->GetTextSource()->SetCursorPos(At(3, 2));
+    EXPECT_EQ(GetCaretState().Position, (TPoint{Memo->GetTextLeft() + 3 * w, 2 * h}));
+
+    Memo->SetHideCaret(true);
+    EXPECT_EQ(GetCaretState().Position, (TPoint{-5, -5}));
+    Memo->SetHideCaret(false);
+
+    // The view scrolled right past the cursor's column.
+    Memo->SetLeftColumn(5);
+    EXPECT_EQ(GetCaretState().Position, (TPoint{-w - 10, -10}));
+    // And down past its row.
+    Memo->SetLeftColumn(0);
+    Memo->SetTopLine(4);
+    EXPECT_EQ(GetCaretState().Position, (TPoint{-w - 10, -10}));
+}
+
+TEST_F(Caret, RecreatedOnlyWhenTheSizeChanges)
+{
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moOverwriteCaret});
+    EXPECT_FALSE(Memo->UpdateCaret()) << "nothing changed since the focus made it";
+    SetOverwrite(true);
+    // The change notice already re-made it one character wide.
+    EXPECT_EQ(GetCaretState().Size.cx, Memo->GetCharWidth());
+    EXPECT_FALSE(Memo->UpdateCaret());
+    SetOverwrite(false);
+    EXPECT_EQ(GetCaretState().Size.cx, Memo->GetInsertCaretWidth());
+}
+
+TEST_F(Caret, NothingWithoutTheFocus)
+{
+    TDCMemo* other = AddMemo(160);
+    UiDriver::Pump();
+    other->SetOptions(other->GetOptions() + TMemoOptions{moOverwriteCaret});
+    SetOverwrite(true);
+    EXPECT_FALSE(other->UpdateCaret());
+    other->PlaceCaret();
+    EXPECT_EQ(GetCaretState().Owner, Memo->GetHandle());
+}
+
+TEST_F(Caret, ProportionalCaretIsTheCharactersHeight)
+{
+    Memo->SetUseMonoFont(false);
+    Memo->GetFont()->SetName("Arial");
+    Memo->GetLines()->SetText("Wide words\n\nx\n");
+    Memo->GetTextSource()->SetCursorPos(At(0, 0));
+    Memo->UpdateCaret();
+    TCaretState caret = GetCaretState();
+    EXPECT_EQ(caret.Size.cx, Memo->GetInsertCaretWidth());
+    EXPECT_GT(caret.Size.cy, 0);
+    EXPECT_LE(caret.Size.cy, Memo->GetRowHeight(0) + 1);
+    // An empty line: the row's height.
+    Memo->GetTextSource()->SetCursorPos(At(0, 1));
+    Memo->UpdateCaret();
+    EXPECT_EQ(GetCaretState().Size.cy, Memo->GetRowHeight(1));
+    // Overwrite with the option: the character's width ("W" is wider than "x").
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moOverwriteCaret});
+    SetOverwrite(true);
+    Memo->GetTextSource()->SetCursorPos(At(0, 0));
+    Memo->UpdateCaret();
+    const Integer wide = GetCaretState().Size.cx;
+    Memo->GetTextSource()->SetCursorPos(At(0, 2));
+    Memo->UpdateCaret();
+    EXPECT_GT(wide, GetCaretState().Size.cx);
+}
+
+} // namespace
