@@ -914,7 +914,6 @@ private:
     bool MetafilePainting = false;
     TSize PaintClipSize;
     TSize MetafilePaintSize;
-    Integer LineNumberOffset = 0;
 };
 
 class TDCMemo : public TCustomDCMemo {

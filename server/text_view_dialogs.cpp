@@ -21,15 +21,15 @@ bool TTextView::PrintWithOptions(const std::string& Title)
         return false;
     }
     bool printNow = false;
-    bool printSelection = GetPrintOptions().Contains(poPrintSelection);
+    bool printSelection = GetPrintOptions().Contains(poPrintSel);
     if (!ShowPrintOptionsDialog(this, Title, GetTextSource()->HasSelection(), printNow, printSelection,
                                 *Preferences))
         return false;
     TDCPrintOptions options = GetPrintOptions();
     if (printSelection)
-        options.Include(poPrintSelection);
+        options.Include(poPrintSel);
     else
-        options.Exclude(poPrintSelection);
+        options.Exclude(poPrintSel);
     SetPrintOptions(options);
     ApplySettings();
     if (printNow)

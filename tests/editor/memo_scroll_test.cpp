@@ -324,8 +324,9 @@ TEST_F(Scroll, EmptyDocumentsAndTinyClients)
             Memo->WheelScroll(-360);
             Memo->UpdateScrollBars(true);
             SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_BOTTOM);
-            if (empty)
+            if (empty) {
                 EXPECT_EQ(Memo->GetTopLine(), 0) << client.cx;
+            }
             EXPECT_GE(Memo->GetLeftColumn(), 0);
         }
     }

@@ -146,9 +146,11 @@ TEST_F(TextDocument, StateQueriesWriteOnlyTheirOwnOutput)
         char text1[8] = "keep1", text2[8] = "keep2";
         (commands.Get()->*entry->Query)(Parameters, &outputs[0], &outputs[1], &outputs[2], text1, text2);
         (commands.Get()->*entry->Query)(Parameters, nullptr, nullptr, nullptr, nullptr, nullptr);
-        for (int k = 0; k < 3; ++k)
-            if (k != Which)
+        for (int k = 0; k < 3; ++k) {
+            if (k != Which) {
                 EXPECT_EQ(outputs[k], 7) << Name << " output " << k;
+            }
+        }
         EXPECT_STREQ(text1, "keep1") << Name;
         EXPECT_STREQ(text2, "keep2") << Name;
         return outputs[Which];

@@ -480,7 +480,7 @@ TEST_F(TextView, PrintWithOptionsAppliesTheDialogsChoicesAndPrintsOnlyWhenAsked)
     Source()->SelectLine();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        View->SetPrintOptions(TDCPrintOptions{poShowProgress, poPrintSelection});
+        View->SetPrintOptions(TDCPrintOptions{poShowProgress, poPrintSel});
         View->GetPreferences()->PrintLineNumbers = false;
         View->PrintedName.clear();
         PrintAnswer = c.Answer;
@@ -488,7 +488,7 @@ TEST_F(TextView, PrintWithOptionsAppliesTheDialogsChoicesAndPrintsOnlyWhenAsked)
         EXPECT_TRUE(OfferedSelection) << "the view's current choice goes in";
         EXPECT_TRUE(OfferedHasSelection);
         EXPECT_EQ(!View->PrintedName.empty(), c.Printed);
-        EXPECT_EQ(View->GetPrintOptions().Contains(poPrintSelection), c.SelectionAfter);
+        EXPECT_EQ(View->GetPrintOptions().Contains(poPrintSel), c.SelectionAfter);
         EXPECT_EQ(View->GetPrintOptions().Contains(poLineNumbers), c.LineNumbersAfter) << "settings applied";
     }
     EXPECT_EQ(View->PrintedName.substr(0, 4), "Doc ");
