@@ -22,7 +22,8 @@ void TCustomDCMemo::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case WM_TIMER:
         if (Message.WParam != 2) {
-            inherited::Dispatch(Message);
+            if (!MouseMessage(Message))
+                inherited::Dispatch(Message);
             return;
         }
         CancelHintTimer();

@@ -8,6 +8,7 @@
 #include "foundation/option_ext.h"
 #include "foundation/popup_list_box.h"
 #include "host/library_globals.h"
+#include "host/placement_hooks.h"
 #include "host/parameter_string.h"
 #include "host/vfs_api.h"
 #include "platform/classes/application.h"
@@ -17,9 +18,10 @@
 #include "server/editor_preferences.h"
 #include "server/input_forms.h"
 #include "server/option_dialogs_startup.h"
+#include "server/language_dialog.h"
 #include "server/search_forms.h"
 #include "textsource/memo_source.h"
-#include "textsource/search_dialogs.h"
+#include "textsource/search_dialog_startup.h"
 #include "textsource/template_sets.h"
 
 // Declared as in foundation/free_notifier.h, whose sorted-list names clash
@@ -38,20 +40,6 @@ void RegisterStreamedClasses()
     RegisterMemoPrintForm();
 }
 
-void InstallSearchDialogs()
-{
-    RegisterSearchForms();
-    SearchDialogMakers().FindDialog = [] { return NewObject<TSearchDialog>(Application.Get()); };
-    SearchDialogMakers().ReplaceDialog = [] { return NewObject<TReplaceDialog>(Application.Get()); };
-}
-
-void RemoveSearchDialogs()
-{
-    SearchDialogMakers().FindDialog = nullptr;
-    SearchDialogMakers().ReplaceDialog = nullptr;
-    UnregisterSearchForms();
-}
-
 void MakeGlobalEditorPreferences()
 {
     GlobalEditorPreferences();
@@ -59,6 +47,7 @@ void MakeGlobalEditorPreferences()
 
 constexpr TLibraryStep Steps[] = {
     {"parse cache", &CreateParameterCache, &FreeParameterCache},
+    {"placement hooks", &InstallPlacementHooks, &RemovePlacementHooks},
     {"client binding", &BindClient, nullptr},
     {"free notifiers", &InitFreeNotifiers, &DoneFreeNotifiers},
     // Made on first use; saved to the registry once, at unload, after
@@ -67,9 +56,12 @@ constexpr TLibraryStep Steps[] = {
     {"class registrations", &RegisterStreamedClasses, nullptr},
     {"option classes and template languages", &InitTextSourceUnit, &DoneTextSourceUnit},
     {"editor", &InitEditorUnit, &DoneEditorUnit},
-    {"search dialogs", &InstallSearchDialogs, &RemoveSearchDialogs},
+    {"component search dialogs", &InstallSearchDialogs, &UninstallSearchDialogs},
+    // The program's own find and replace forms: its text sources make them.
+    {"program search forms", &RegisterSearchForms, &UnregisterSearchForms},
     {"input forms", &RegisterInputForms, &UnregisterInputForms},
     {"preferences and print options dialogs", &InstallOptionDialogs, &RemoveOptionDialogs},
+    {"language and scheme dialogs", &InstallLanguageDialogs, &RemoveLanguageDialogs},
     {"file-system binding", &BindVFSExports, &UnbindVFSExports},
     {"editor preferences", &MakeGlobalEditorPreferences, &FreeGlobalEditorPreferences},
     {"data module", &CreateDataModule1, &FreeDataModule1},

@@ -187,7 +187,9 @@ TEST_F(PrintFixture, TitlesFromTheSourceAndTheSelection)
     Memo->Print();
     ASSERT_EQ(OnlyJob().Pages.size(), 1u) << "the empty line after the selection is dropped";
     EXPECT_EQ(HeaderOf(OnlyJob().Pages[0]).at(0).Text, "<Selected block>");
-    EXPECT_EQ(LinesOf(OnlyJob().Pages[0], true), (std::vector<std::string>{"line 9", "line 10", "line 11"}));
+    EXPECT_EQ(LinesOf(OnlyJob().Pages[0], true),
+              (std::vector<std::string>{"10", "11", "12", "line 9", "line 10", "line 11"}))
+        << "the numbers the lines have on screen, then the lines";
     EXPECT_EQ(DescribeSelection(Source), "S 0,9-0,12") << "the selection comes back";
 
     ClearPrintJobs();
@@ -526,7 +528,15 @@ TEST_F(PrintFixture, APageOnAFilePrinterIsLeftInTheBuildFolder)
     const std::vector<PrintedText> texts = HeaderOf(job.Pages[0]);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1].Text, "Page 1/1");
-    EXPECT_EQ(LinesOf(job.Pages[0], true).size(), 40u);
+    const std::vector<std::string> printed = LinesOf(job.Pages[0], true);
+    ASSERT_GE(printed.size(), 80u);
+    for (int i = 0; i < 40; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%2d", i + 1);
+        EXPECT_EQ(printed[i], number) << "numbers first, padded to two digits";
+        EXPECT_EQ(printed[printed.size() - 40 + i], "line " + std::to_string(i));
+    }
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), "line 39"), 1);
     EXPECT_EQ(texts[0].Height, -MulDiv(Memo->GetFont()->GetSize(), 150, 72));
     const std::filesystem::path target = BuiltProgramFolder().parent_path() / "print_page1.png";
     std::filesystem::copy_file(job.Files[0], target, std::filesystem::copy_options::overwrite_existing);
