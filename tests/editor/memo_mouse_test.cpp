@@ -195,8 +195,9 @@ TEST_F(MouseFixture, ExtendedSelectionSnapsToWholeWords)
     EXPECT_EQ(Selection(), "S 0,0-10,0");
 }
 
-// Needs the view to follow the cursor (the scrolling aspect); until it does
-// the view stays put and this stays disabled.
+// Disabled: with the view now following the cursor, the first tick moves
+// two rows instead of one; the selection step and the scroll into view both
+// advance. Open on the mouse work until the step is taken once.
 TEST_F(MouseFixture, DISABLED_HoldingTheButtonBelowTheWindowScrollsOneStepPerTick)
 {
     Memo->GetLines()->SetText(Numbered(200));

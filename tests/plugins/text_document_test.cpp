@@ -176,8 +176,9 @@ TEST_F(TextDocument, StateQueriesWriteOnlyTheirOwnOutput)
 TEST_F(TextDocument, EveryPositionRunsThroughTheInterface)
 {
     const auto document = OpenSmall();
-    const std::vector<std::string> asking = {"Find", "Replace", "GotoLine", "Reload", "Print", "OpenFileAtCursor",
-                                             "SearchAgain", "ShowCodeTemplates"};
+    const std::vector<std::string> asking = {"Find",          "Replace",          "GotoLine",        "Reload",
+                                             "Print",         "OpenFileAtCursor", "SearchAgain",     "ShowCodeTemplates",
+                                             "EditSyntaxScheme", "SetupPreferences", "PrintWithOptions", "SetupLanguage"};
     int called = 0;
     for (const TTextEditorCommandEntry& entry : TextEditorCommandTable()) {
         if (std::find(asking.begin(), asking.end(), entry.Name) != asking.end())
