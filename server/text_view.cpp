@@ -280,7 +280,10 @@ void TTextView::CenterCursorLine()
     inherited::CenterCursorLine();
 }
 
-void TTextView::PrintSource() {}
+void TTextView::PrintSource()
+{
+    TCustomDCMemo::Print();
+}
 
 void TTextView::Print(const std::string& Title)
 {

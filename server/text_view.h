@@ -80,8 +80,7 @@ protected:
     // Scrolls so that the caret line is in the middle of the page (the
     // control's own centring).
     virtual void CenterCursorLine();
-    // The control's printing of the source. Until the control can print this
-    // seam prints nothing.
+    // The control's printing of the source; tests put a recorder here.
     virtual void PrintSource();
 
 private:

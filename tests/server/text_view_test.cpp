@@ -38,11 +38,16 @@ public:
     std::string PrintedName;
     TDCPrintOptions PrintedOptions;
     bool FailPrinting = false;
+    bool RealPrinting = false;
 
 protected:
     void CenterCursorLine() override { ++Centred; }
     void PrintSource() override
     {
+        if (RealPrinting) {
+            TTextView::PrintSource();
+            return;
+        }
         PrintedName = GetTextSource()->GetObjectName();
         PrintedOptions = GetPrintOptions();
         if (FailPrinting)
@@ -287,6 +292,21 @@ TEST_F(TextView, PrintingWithoutAPrinterSaysSo)
     ASSERT_EQ(answer.Texts.size(), 1u);
     EXPECT_EQ(answer.Texts[0], SNoPrinters);
     EXPECT_EQ(View->PrintedName, "") << "nothing printed";
+}
+
+TEST_F(TextView, PrintingReachesThePrinterAsOneFinishedJob)
+{
+    SetPrinters({TPrinterInfo{"Memory", 600, TSize{1200, 1600}, TPrinterOutput::Recording, ""}});
+    ClearPrintJobs();
+    Source()->GetLines()->SetText("entity counter is\nend entity;\n");
+    View->SetPrintOptions(TDCPrintOptions{});
+    View->RealPrinting = true;
+    View->Print("Counter");
+    const std::vector<TPrintJob> jobs = GetPrintJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].Finished);
+    EXPECT_EQ(jobs[0].Pages.size(), 1u);
+    ClearPrintJobs();
 }
 
 TEST_F(TextView, PrintsUnderTheTitleAndPutsTheNameBackInFull)
