@@ -395,6 +395,8 @@ TEST_F(ProgressFixture, AnEmptyDocumentPrintsNothingAndShowsNoForm)
 TEST_F(ProgressFixture, AnEmptyPrinterListGivesThePrintersErrorAndLeavesNothingOpen)
 {
     SetPrinters({});
+    // Drops a printer context an earlier test may have left open.
+    Printer()->SetPrinterIndex(-1);
     SetLines(5);
     EXPECT_THROW(Memo->Print(), EPrinter);
     EXPECT_TRUE(GetPrintJobs().empty());
