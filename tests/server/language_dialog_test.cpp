@@ -1,7 +1,7 @@
 // The language dialog on a scratch language folder: each command checked on
 // disk and, after the caller's save, in "Languages.ini"; names refused before
 // anything is written; nothing lost when a file does not read.
-#include "language_fixture.h"
+#include "language_dialogs_fixture.h"
 
 #include "hostapp/standin_client.h"
 
@@ -27,34 +27,15 @@
 namespace {
 
 using UiDriver::Find;
-using TAnswer = std::function<void(TCustomForm&)>;
 
-class LanguageDialog : public LanguageFolder {
+class LanguageDialog : public LanguageDialogsFixture {
 protected:
-    TInterfacePtr<IClient> Client{NewObject<TStandInClient>()};
     std::unique_ptr<TLanguageForm> Form;
-    std::deque<TAnswer> Answers;
-    std::vector<std::string> Messages;
-    UiDriver::TModalAnswer Modal{[this](TCustomForm& F) {
-        ASSERT_FALSE(Answers.empty()) << "unexpected " << F.ClassName() << " " << F.GetModalText();
-        const TAnswer answer = Answers.front();
-        Answers.pop_front();
-        answer(F);
-    }};
 
-    void SetUp() override
-    {
-        LanguageFolder::SetUp();
-        SetClient(Client.Get());
-        RegisterInputForms();
-        InstallLanguageDialogs();
-    }
     void TearDown() override
     {
         Form.reset();
-        RemoveLanguageDialogs();
-        UnregisterInputForms();
-        SetClient(nullptr);
+        LanguageDialogsFixture::TearDown();
     }
 
     // A language with a scheme naming itself SchemeName, and templates.

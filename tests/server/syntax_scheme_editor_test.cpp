@@ -1,7 +1,7 @@
 // The syntax editor on schemes of a scratch language folder: what it
 // chooses at load, its commands on the working copy, OK and Cancel through
 // the entry point, and keyword files through the host's file dialog.
-#include "language_fixture.h"
+#include "language_dialogs_fixture.h"
 
 #include "hostapp/host_log.h"
 #include "hostapp/standin_client.h"
@@ -37,35 +37,15 @@
 namespace {
 
 using UiDriver::Find;
-using TAnswer = std::function<void(TCustomForm&)>;
 
-class SyntaxEditor : public LanguageFolder {
+class SyntaxEditor : public LanguageDialogsFixture {
 protected:
-    TInterfacePtr<IClient> Client{NewObject<TStandInClient>()};
-    TStandInClient* Host = static_cast<TStandInClient*>(Client.Get());
     std::unique_ptr<TSyntaxSchemeEditForm> Form;
-    std::deque<TAnswer> Answers;
-    std::vector<std::string> Messages;
-    UiDriver::TModalAnswer Modal{[this](TCustomForm& F) {
-        ASSERT_FALSE(Answers.empty()) << "unexpected " << F.ClassName() << " " << F.GetModalText();
-        const TAnswer answer = Answers.front();
-        Answers.pop_front();
-        answer(F);
-    }};
 
-    void SetUp() override
-    {
-        LanguageFolder::SetUp();
-        SetClient(Client.Get());
-        RegisterInputForms();
-        InstallLanguageDialogs();
-    }
     void TearDown() override
     {
         Form.reset();
-        RemoveLanguageDialogs();
-        UnregisterInputForms();
-        SetClient(nullptr);
+        LanguageDialogsFixture::TearDown();
     }
 
     // A C-like scheme: one comment pair, one string pair, a keyword set.
