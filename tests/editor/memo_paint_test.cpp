@@ -2,6 +2,7 @@
 
 #include "foundation/font_manager.h"
 #include "foundation/simple_parser.h"
+#include "platform/system/draw.h"
 #include "platform/system/paint.h"
 #include "textsource/search_options.h"
 
@@ -430,4 +431,41 @@ TEST_F(PaintFixture, ProportionalRunsShareTheRowsBaseline)
     EXPECT_EQ(next->Rect.Top, Memo->GetRowHeight(0));
     EXPECT_GE(Memo->GetRowHeight(0), runs[0].Rect.Height());
     Memo->SetSyntaxParser(nullptr);
+}
+
+// The cursor-line highlight follows the cursor on the window itself: the
+// row it leaves and the row it reaches are both painted again.
+TEST_F(PaintFixture, MovingTheCursorRepaintsTheOldAndNewHighlightRows)
+{
+    Form->SetBounds(0, 0, 420, 320);
+    Form->Show();
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "line\r\n";
+    Memo->GetLines()->SetText(text);
+    Memo->GetLineHighlight()->GetBrush()->SetColor(clYellow);
+    Memo->GetLineHighlight()->GetPen()->SetColor(clYellow);
+    Memo->GetLineHighlight()->SetVisible(true);
+    Memo->SetFocus();
+    ASSERT_TRUE(Memo->Focused());
+    TCustomMemoSource* source = Memo->GetTextSource();
+    const Integer h = Memo->GetLineHeight();
+    const auto shown = [&](Integer Row) {
+        const HDC dc = GetDC(Memo->GetHandle());
+        const COLORREF c = GetPixel(dc, 300, Row * h + h / 2);
+        ReleaseDC(Memo->GetHandle(), dc);
+        return static_cast<TColor>(c);
+    };
+    source->SetCursorPos(At(0, 2));
+    Memo->Invalidate();
+    Memo->Update();
+    ASSERT_EQ(shown(2), clYellow);
+    ASSERT_EQ(shown(5), clWhite);
+    for (const Integer line : {5, 4, 12}) {
+        const Integer from = source->GetCursor().Line;
+        source->SetCursorPos(At(0, line));
+        Memo->Update();
+        EXPECT_EQ(shown(from), clWhite) << "the row the cursor left, " << from;
+        EXPECT_EQ(shown(line), clYellow) << "the row it reached, " << line;
+    }
 }
