@@ -282,6 +282,17 @@ public:
     // The canvas the text area draws on: an off-screen bitmap's while a
     // background picture is painted, else the control's.
     TCanvas* GetPaintCanvas();
+    // A printed page keeps its white paper: the brush is left alone while
+    // printing, and the text colour too unless printing in colour.
+    void SetPaintColors(TColor FontColor, TColor BackColor);
+    // Printing draws runs in the styles' fonts only when asked to.
+    bool PaintsStyleFonts() const { return !Printing || PrintOptions.Contains(poPrintSyntax); }
+    // Painting into a metafile: its size, not the client's, bounds the text.
+    bool HasClipOverride() const { return MetafilePainting && MetafilePaintSize.cx > 0 && MetafilePaintSize.cy > 0; }
+    // Printing: the rows and the width that fit on the page; 0 where the
+    // client's size holds.
+    Integer PrintRowLimit() const { return Printing ? PaintClipSize.cy : 0; }
+    Integer PrintWidth() const { return Printing ? PaintClipSize.cx : 0; }
     const TRect& GetPaintClip() const { return PaintClip; }
     // The focused cursor's display row with the line highlight on.
     bool IsHighlightRow(Integer Row);
