@@ -199,6 +199,8 @@ public:
     TPoint TextToClient(TTextPos Pos) { return TPoint{TextToClientX(Pos), TextToClientY(Pos)}; }
     Integer ClientXToColumn(Integer Line, Integer StartCol, bool RowLimited, Integer X);
     void ClientToText(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine);
+    // The same, never before the document's first line or a line's first column.
+    void ClientToTextClamped(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine);
 
 
     // --- Word wrap and display rows (memo_wrap.cpp, memo_rows.cpp) -------------

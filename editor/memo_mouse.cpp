@@ -54,11 +54,10 @@ bool WithinDoubleClickDistance(TPoint A, TPoint B)
 TTextPos TCustomDCMemo::MouseTextPos(Integer X, Integer Y, bool Clamp)
 {
     TTextPos pos;
-    ClientToText(X, Y, pos, Clamp);
-    if (Clamp) {
-        pos.Line = std::max(pos.Line, 0);
-        pos.Column = TDisplayColumn(std::max(pos.Column.Value, 0));
-    }
+    if (Clamp)
+        ClientToTextClamped(X, Y, pos, true);
+    else
+        ClientToText(X, Y, pos, false);
     return pos;
 }
 
