@@ -469,3 +469,77 @@ TEST_F(PaintFixture, MovingTheCursorRepaintsTheOldAndNewHighlightRows)
         EXPECT_EQ(shown(line), clYellow) << "the row it reached, " << line;
     }
 }
+
+// The highlight's pen draws a line at the row's foot, one at its head
+// with the double shape, and with a 2-pixel pen a second line beside each
+// (a 2-pixel line at y covers y - 1 and y).
+TEST_F(PaintFixture, TheLineHighlightsPenShapes)
+{
+    Form->Show();
+    Memo->GetLines()->SetText("first\r\nsecond\r\nthird");
+    Memo->GetLineHighlight()->GetBrush()->SetColor(clYellow);
+    Memo->GetLineHighlight()->GetPen()->SetColor(clRed);
+    Memo->GetLineHighlight()->SetVisible(true);
+    Memo->SetFocus();
+    ASSERT_TRUE(Memo->Focused());
+    Memo->GetTextSource()->SetCursorPos(At(0, 1));
+    const Integer h = Memo->GetLineHeight();
+    struct Row {
+        TShapeHighlightType Shape;
+        int PenWidth;
+        std::vector<Integer> Red;  // pixel rows of the highlighted row, from its top
+    };
+    const Row rows[] = {
+        {shSingleLine, 1, {h - 1}},
+        {shDoubleLine, 1, {0, h - 1}},
+        {shSingleLine, 2, {h - 3, h - 2, h - 1}},
+        {shDoubleLine, 2, {0, 1, h - 3, h - 2, h - 1}},
+    };
+    for (const Row& r : rows) {
+        Memo->GetLineHighlight()->SetShape(r.Shape);
+        Memo->GetLineHighlight()->GetPen()->SetWidth(r.PenWidth);
+        Paint();
+        for (Integer y = 0; y < h; ++y) {
+            const bool red = std::ranges::find(r.Red, y) != r.Red.end();
+            EXPECT_EQ(Pixel(300, h + y), red ? clRed : clYellow)
+                << "shape " << int(r.Shape) << ", pen " << r.PenWidth << ", pixel row " << y;
+        }
+        if (r.PenWidth == 1) {
+            EXPECT_EQ(Pixel(300, h - 1), clWhite) << "the row above is untouched";
+        }
+        EXPECT_EQ(Pixel(300, 2 * h), clWhite) << "the row below is untouched";
+    }
+}
+
+// With moSelectOnlyText a stream selection colours only its characters,
+// not the area right of a line's end; a column block still colours it.
+TEST_F(PaintFixture, SelectOnlyTextLeavesTheRowEndsOfAStreamSelection)
+{
+    Memo->GetLines()->SetText("ab\r\ncd\r\nef");
+    Memo->SetSelBackColor(clNavy);
+    TCustomMemoSource* source = Memo->GetTextSource();
+    const Integer w = Memo->GetCharWidth();
+    const Integer beyond = 5 * w + 1;  // right of "ab", inside the column block
+    struct Row {
+        TSelectionType Type;
+        bool OnlyText;
+        TColor RowEnd;
+    };
+    const Row rows[] = {
+        {stStream, false, clNavy},
+        {stStream, true, clWhite},
+        {stBlock, true, clNavy},
+    };
+    for (const Row& r : rows) {
+        source->SetSelection(r.Type, At(1, 0), At(8, 1));
+        TMemoOptions options = Memo->GetOptions();
+        if (r.OnlyText)
+            options.Include(moSelectOnlyText);
+        else
+            options.Exclude(moSelectOnlyText);
+        Memo->SetOptions(options);
+        Paint();
+        EXPECT_EQ(Pixel(w + 1, 0), clNavy) << "the selected character, type " << int(r.Type);
+        EXPECT_EQ(Pixel(beyond, 0), r.RowEnd) << "type " << int(r.Type) << ", only text " << r.OnlyText;
+    }
+}
