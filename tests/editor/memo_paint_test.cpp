@@ -543,3 +543,50 @@ TEST_F(PaintFixture, SelectOnlyTextLeavesTheRowEndsOfAStreamSelection)
         EXPECT_EQ(Pixel(beyond, 0), r.RowEnd) << "type " << int(r.Type) << ", only text " << r.OnlyText;
     }
 }
+
+// The collapse column: a button with a minus on an expanded block's
+// header, a plus on a collapsed one's, the memo colour beside other lines,
+// and a collapsed block's children take no row.
+TEST_F(PaintFixture, CollapseButtonsShowEachBlocksState)
+{
+    Memo->GetLines()->SetText("open\r\n  inside\r\nshut\r\n  hidden\r\nplain");
+    TCustomMemoSource* source = Memo->GetTextSource();
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moHideInvisibleLines});
+    source->SetBlockState(0, lbExpanded);
+    source->MakeBlockChild(1);
+    source->SetBlockState(2, lbCollapsed);
+    source->MakeBlockChild(3);
+    ASSERT_TRUE(Memo->HasCollapseColumn());
+    ASSERT_FALSE(source->IsLineVisible(3));
+    Record();
+    Paint();
+    const Integer h = Memo->GetLineHeight();
+    const Integer tl = Memo->GetTextLeft();
+    ASSERT_GE(tl, h);
+    // Where DrawOutlineButton puts the sign in a cell of size h.
+    const Integer inset = h <= 16 ? h / 8 : std::max((h - 16) / 2, h / 8);
+    const Integer width = h - 2 * inset;
+    const Integer side = width <= 4 ? 1 : width <= 6 ? 3 : 5;
+    const Integer left = tl - h + inset + (width - side) / 2;
+    const Integer offset = inset + (width - side) / 2;
+    const auto bar = [&](Integer Row) { return Pixel(left + side / 2, Row * h + offset); };
+    const auto dash = [&](Integer Row) { return Pixel(left, Row * h + offset + side / 2); };
+    struct Row {
+        Integer Row;
+        TColor Dash, Bar;
+    };
+    const Row rows[] = {
+        {0, clBlack, TColor(ColorToRGB(clBtnFace))},  // expanded: minus, on the button
+        {1, clWhite, clWhite},    // a child: no button
+        {2, clBlack, clBlack},    // collapsed: plus
+        {3, clWhite, clWhite},    // "plain", right after the hidden child
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(dash(r.Row), r.Dash) << "row " << r.Row;
+        EXPECT_EQ(bar(r.Row), r.Bar) << "row " << r.Row;
+    }
+    std::vector<Integer> lines;
+    for (const TDrawnPiece& p : Runs(TextAfter))
+        lines.push_back(p.Line);
+    EXPECT_EQ(lines, (std::vector<Integer>{0, 1, 2, 4}));
+}
