@@ -1,7 +1,7 @@
 // The built stand-in host running session scripts on scratch copies, as
 // the README's main-job command runs it: both plug-ins loaded across
 // dlopen, the session's log on standard output, the exit status.
-#include "platform/system/files.h"
+#include "tests/hostapp/host_files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,34 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& Path)
-{
-    std::string bytes;
-    ReadFileBytes(Path.string(), bytes);
-    return bytes;
-}
-
-std::vector<std::string> SplitLines(const std::string& Text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(Text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string JoinCrLf(const std::vector<std::string>& Lines)
-{
-    std::string text;
-    for (std::size_t i = 0; i < Lines.size(); ++i)
-        text += (i ? "\r\n" : "") + Lines[i];
-    return text;
-}
 
 struct Session : testing::Test {
     fs::path Scratch;

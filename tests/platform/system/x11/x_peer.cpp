@@ -89,6 +89,26 @@ void TPeer::PutPixels(unsigned long Window, std::vector<std::uint32_t>& Pixels, 
     XDestroyImage(image);
 }
 
+unsigned long TPeer::FindWindow(const std::string& Title)
+{
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    unsigned long found = 0;
+    if (!XQueryTree(D, DefaultRootWindow(D), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(D, children[i], &name) && name) {
+            if (std::string(name).rfind(Title, 0) == 0)
+                found = children[i];
+            XFree(name);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
 unsigned long TPeer::WindowProperty(unsigned long Window, const char* Name)
 {
     ::Atom type = None;

@@ -1,0 +1,76 @@
+#include "hostapp/host_main_form.h"
+
+#include "host/server_interfaces.h"
+#include "platform/classes/panel.h"
+#include "platform/system/window_rect.h"
+
+#include <algorithm>
+
+THostMainForm::THostMainForm(TComponent* AOwner) : TForm(AOwner), StatusBar(new TPanel(this))
+{
+    SetName("HostMainForm");
+    SetBounds(40, 40, 1000, 700);
+    StatusBar->SetName("StatusBar");
+    StatusBar->SetBevelOuter(bvNone);
+    StatusBar->SetCaption("");
+    StatusBar->SetHeight(StatusBarHeight);
+    StatusBar->SetAlign(alBottom);
+    StatusBar->SetParent(this);
+    // The first two panels keep their width; the last takes the rest.
+    static constexpr std::array<int, 2> widths{220, 160};
+    for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
+        auto* panel = new TPanel(this);
+        panel->SetName("StatusPanel" + std::to_string(i + 1));
+        panel->SetBevelOuter(bvLowered);
+        panel->SetAlignment(taLeftJustify);
+        panel->SetCaption("");
+        if (i < widths.size()) {
+            panel->SetWidth(widths[i]);
+            panel->SetLeft(10000); // each after the one before
+            panel->SetAlign(alLeft);
+        } else
+            panel->SetAlign(alClient);
+        panel->SetParent(StatusBar);
+        StatusPanels[i] = panel;
+    }
+    OnResize = TNotifyEvent::Bind<&THostMainForm::FormResize>(this);
+}
+
+void THostMainForm::SetViews(TPlacedView Panel, TPlacedView Editor)
+{
+    PanelView = Panel;
+    EditorView = Editor;
+    FormResize(this);
+}
+
+void THostMainForm::SetStatusText(int Index, const std::string& Text)
+{
+    TPanel* panel = StatusPanels.at(static_cast<std::size_t>(Index - 1));
+    if (panel->GetCaption() == Text)
+        return;
+    panel->SetCaption(Text);
+    // A panel does not repaint for a new caption by itself.
+    panel->Invalidate();
+}
+
+std::string THostMainForm::GetStatusText(int Index) const
+{
+    return StatusPanels.at(static_cast<std::size_t>(Index - 1))->GetCaption();
+}
+
+void THostMainForm::FormResize(TObject*)
+{
+    const int height = std::max(0, GetClientHeight() - StatusBarHeight);
+    const int panelWidth = PanelView.Holder ? std::min(PanelWidth, GetClientWidth() / 2) : 0;
+    Place(PanelView, 0, 0, panelWidth, height);
+    Place(EditorView, panelWidth, 0, std::max(0, GetClientWidth() - panelWidth), height);
+}
+
+void THostMainForm::Place(const TPlacedView& Placed, int Left, int Top, int Width, int Height)
+{
+    if (!Placed.Holder)
+        return;
+    MoveWindow(Placed.Holder, Left, Top, Width, Height);
+    if (Placed.View)
+        Placed.View->SetBounds(0, 0, Width, Height);
+}
