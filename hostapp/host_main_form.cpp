@@ -2,6 +2,9 @@
 
 #include "host/server_interfaces.h"
 #include "platform/classes/panel.h"
+#include "platform/system/focus.h"
+#include "platform/system/messages.h"
+#include "platform/system/window.h"
 #include "platform/system/window_rect.h"
 
 #include <algorithm>
@@ -40,7 +43,24 @@ void THostMainForm::SetViews(TPlacedView Panel, TPlacedView Editor)
 {
     PanelView = Panel;
     EditorView = Editor;
+    FocusedChild = 0;
     FormResize(this);
+}
+
+// The views' windows are not the form's controls, so the form's own
+// activation would take the focus from them: it goes back where it was.
+void THostMainForm::WndProc(TMessage& Message)
+{
+    const bool activation = Message.Msg == WM_ACTIVATE;
+    const bool active = activation && LOWORD(Message.WParam) != WA_INACTIVE;
+    if (activation && !active) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(GetHandle(), focus))
+            FocusedChild = focus;
+    }
+    inherited::WndProc(Message);
+    if (active && FocusedChild && IsWindow(FocusedChild) && IsChild(GetHandle(), FocusedChild))
+        ::SetFocus(FocusedChild);
 }
 
 void THostMainForm::SetStatusText(int Index, const std::string& Text)

@@ -25,11 +25,17 @@ public:
     // The search panel and the editor; placed now and whenever the window's
     // size changes. Empty ones leave their part of the window blank.
     void SetViews(TPlacedView Panel, TPlacedView Editor);
+    // The window inside that takes the focus when the main window becomes
+    // active; later, whichever had it when the main window lost it.
+    void SetFocusedChild(HWND Child) { FocusedChild = Child; }
     void SetStatusText(int Index, const std::string& Text);
     std::string GetStatusText(int Index) const;
 
     static constexpr int PanelWidth = 240;
     static constexpr int StatusBarHeight = 22;
+
+protected:
+    void WndProc(TMessage& Message) override;
 
 private:
     void FormResize(TObject* Sender);
@@ -39,4 +45,5 @@ private:
     std::array<TPanel*, 3> StatusPanels{};
     TPlacedView PanelView;
     TPlacedView EditorView;
+    HWND FocusedChild = 0;
 };

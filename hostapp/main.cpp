@@ -102,7 +102,8 @@ bool ShowInWindow(const TArguments& Arguments)
     if (StartPresenter({}, error))
         return true;
     std::fprintf(stderr, "No display (%s): %s\n", error.c_str(),
-                 Arguments.Script.empty() ? "nothing to run headless" : "running the session headless");
+                 Arguments.Script.empty() ? "a window needs one; give a session script to run headless"
+                                           : "running the session headless");
     return false;
 }
 

@@ -47,9 +47,11 @@ bool TWindowSession::Open(std::string& Error)
     Form->SetViews({Client.GetHolderWindow(panel.Get()), panel.Get()},
                    {Client.GetHolderWindow(editor.Get()), editor.Get()});
     Client.SetCurrentView(editor.Get());
+    const HWND control = EditorControlOf(*Document.Get());
+    Form->SetFocusedChild(control);
     Form->Show();
     ShowStatus();
-    if (const HWND control = EditorControlOf(*Document.Get()))
+    if (control)
         SetFocus(control);
     return true;
 }

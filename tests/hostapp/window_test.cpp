@@ -119,18 +119,19 @@ struct HostWindow : Scratch {
         const std::string text = ReadAll(File);
         return text.substr(0, text.find_first_of("\r\n"));
     }
-    // A message dialog of the host, once it shows.
-    unsigned long Dialog()
+    // A dialog's window once it shows and has the focus; 0 when it does not.
+    unsigned long Dialog(const std::string& Caption)
     {
         unsigned long dialog = 0;
         WaitUntil(
             [&] {
-                dialog = Peer->FindWindow("Confirm");
-                return dialog && Peer->Geometry(dialog).Viewable;
+                dialog = Peer->FindWindow(Caption);
+                return dialog && Peer->Geometry(dialog).Viewable && Peer->FocusedWindow() == dialog;
             },
             10s);
-        return dialog;
+        return dialog && Peer->FocusedWindow() == dialog ? dialog : 0;
     }
+    void WaitForFocusBack() { ASSERT_TRUE(WaitUntil([&] { return Peer->FocusedWindow() == Window; }, 10s)); }
 };
 
 TEST_F(HostWindow, KeysTypedOnTheDisplayEditTheCounterAndCtrlSSavesIt)
@@ -190,5 +191,75 @@ TEST_F(HostWindow, KeysTypedOnTheDisplayEditTheCounterAndCtrlSSavesIt)
     // Saved, so closing the window ends the host at once.
     Peer->AskToClose(Window);
     EXPECT_EQ(Host->Wait(20s), 0) << Host->Output();
+}
+TEST_F(HostWindow, CtrlFFindsThroughItsDialogAndF3SearchesAgain)
+{
+    Chord(XK_Control_L, XK_f);
+    ASSERT_NE(Dialog("Find Text"), 0u) << Host->Output();
+    ASSERT_TRUE(Peer->Type("value"));
+    Peer->Stroke(XK_Return);
+    WaitForFocusBack();
+    Peer->Stroke(XK_F3);
+    // The caret stands after the word found the second time.
+    ASSERT_TRUE(Peer->Type("_next"));
+    Chord(XK_Control_L, XK_s);
+    std::vector<std::string> expected = SplitLines(Original);
+    expected[31] = "        value_next <= (others => '0');";
+    ASSERT_TRUE(WaitUntil([&] { return ReadAll(File) == JoinCrLf(expected); }, 10s)) << ReadAll(File);
+    Peer->AskToClose(Window);
+    EXPECT_EQ(Host->Wait(20s), 0) << Host->Output();
+}
+
+// Ctrl+W and the window's close box both run the close sequence: a
+// modified document asks Save / Don't save / Cancel.
+TEST_F(HostWindow, ClosingAModifiedDocumentAsksSaveDontSaveOrCancel)
+{
+    Chord(XK_Control_L, XK_End);
+    ASSERT_TRUE(Peer->Type(" -- the end"));
+
+    // Cancel keeps the window, the host and the change.
+    Chord(XK_Control_L, XK_w);
+    ASSERT_NE(Dialog("Confirm"), 0u) << Host->Output();
+    Peer->Stroke(XK_Escape);
+    WaitForFocusBack();
+    EXPECT_TRUE(Host->Running());
+    EXPECT_EQ(ReadAll(File), Original);
+
+    // Don't save ends the host and leaves the file as it was.
+    Peer->AskToClose(Window);
+    ASSERT_NE(Dialog("Confirm"), 0u) << Host->Output();
+    Chord(XK_Alt_L, XK_n);
+    EXPECT_EQ(Host->Wait(20s), 0) << Host->Output();
+    EXPECT_EQ(ReadAll(File), Original);
+}
+
+TEST_F(HostWindow, SaveInTheCloseSequenceWritesTheFileBeforeTheHostEnds)
+{
+    Chord(XK_Control_L, XK_End);
+    ASSERT_TRUE(Peer->Type(" -- the end"));
+    Chord(XK_Control_L, XK_w);
+    ASSERT_NE(Dialog("Confirm"), 0u) << Host->Output();
+    Chord(XK_Alt_L, XK_s);
+    EXPECT_EQ(Host->Wait(20s), 0) << Host->Output();
+    std::vector<std::string> expected = SplitLines(Original);
+    expected.back() += " -- the end";
+    EXPECT_EQ(ReadAll(File), JoinCrLf(expected));
+}
+
+// Without a display the window command runs the session it was given
+// headless (the README's main job on a machine without X), and without a
+// session it refuses clearly.
+TEST_F(Scratch, WithoutADisplayTheWindowCommandStaysHeadless)
+{
+    {
+        THostProcess host({"--window", "--script", (Examples / "main_job.session").string(), "--file", File.string()},
+                          {}, Folder / "host.log");
+        EXPECT_EQ(host.Wait(60s), 0) << host.Output();
+        EXPECT_NE(host.Output().find("running the session headless"), std::string::npos) << host.Output();
+        EXPECT_NE(host.Output().find("saved file: " + File.string()), std::string::npos) << host.Output();
+    }
+    THostProcess host({"--window", "--file", File.string()}, {}, Folder / "host.log");
+    EXPECT_EQ(host.Wait(60s), 2) << host.Output();
+    EXPECT_NE(host.Output().find("No display"), std::string::npos) << host.Output();
 }
 } // namespace

@@ -99,7 +99,7 @@ unsigned long TPeer::FindWindow(const std::string& Title)
     for (unsigned i = 0; i < count && !found; ++i) {
         char* name = nullptr;
         if (XFetchName(D, children[i], &name) && name) {
-            if (std::string(name).rfind(Title, 0) == 0)
+            if (std::string(name).find(Title) != std::string::npos)
                 found = children[i];
             XFree(name);
         }

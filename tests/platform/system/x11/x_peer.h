@@ -45,7 +45,7 @@ public:
     // comparing a presenter's cost with).
     unsigned long OwnWindow(int Width, int Height);
     void PutPixels(unsigned long Window, std::vector<std::uint32_t>& Pixels, int Width, int Height);
-    // The top-level window whose name starts with Title, 0 when none.
+    // A top-level window whose name holds Title, 0 when none.
     unsigned long FindWindow(const std::string& Title);
     // A window-valued property of a window, 0 when absent.
     unsigned long WindowProperty(unsigned long Window, const char* Name);
