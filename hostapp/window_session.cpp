@@ -15,7 +15,8 @@
 #include <vector>
 
 TWindowSession::TWindowSession(TStandInClient& Client, std::string File)
-    : Client(Client), File(std::move(File)), Form(std::make_unique<THostMainForm>(nullptr))
+    : Client(Client), File(std::move(File)), Form(std::make_unique<THostMainForm>(nullptr)),
+      HiddenMainWindow(Client.GetMainWindowHandle())
 {
     Form->SetCaption("Stand-in host - " + ExtractFileName(this->File));
     Form->OnCloseQuery = TCloseQueryEvent::Bind<&TWindowSession::FormCloseQuery>(this);
@@ -29,6 +30,7 @@ TWindowSession::~TWindowSession()
 {
     Client.GUI().SetStatusObserver({});
     ReleaseDocument();
+    Client.SetWindowHandles(Client.GetApplicationHandle(), HiddenMainWindow);
     Form.reset();
 }
 

@@ -52,6 +52,7 @@ private:
     TStandInClient& Client;
     std::string File;
     std::unique_ptr<THostMainForm> Form;
+    HWND HiddenMainWindow; // the client's main window before this one
     TInterfacePtr<IServerDocument> Document;
     TInterfacePtr<ITextEditorCommands> Commands;
     bool Closed = false;

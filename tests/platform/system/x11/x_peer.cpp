@@ -53,10 +53,10 @@ void TPeer::FloodMotion(int Count, int X, int Y)
     XSync(D, False);
 }
 
-std::vector<std::uint32_t> TPeer::Pixels(unsigned long Window, int Width, int Height)
+std::vector<std::uint32_t> TPeer::Pixels(unsigned long Window, int X, int Y, int Width, int Height)
 {
     std::vector<std::uint32_t> out;
-    XImage* image = XGetImage(D, Window, 0, 0, static_cast<unsigned>(Width), static_cast<unsigned>(Height), AllPlanes,
+    XImage* image = XGetImage(D, Window, X, Y, static_cast<unsigned>(Width), static_cast<unsigned>(Height), AllPlanes,
                               ZPixmap);
     if (!image)
         return out;
