@@ -73,11 +73,6 @@ void THostMainForm::SetStatusText(int Index, const std::string& Text)
     panel->Invalidate();
 }
 
-std::string THostMainForm::GetStatusText(int Index) const
-{
-    return StatusPanels.at(static_cast<std::size_t>(Index - 1))->GetCaption();
-}
-
 void THostMainForm::FormResize(TObject*)
 {
     const int height = std::max(0, GetClientHeight() - StatusBarHeight);

@@ -29,7 +29,6 @@ public:
     // active; later, whichever had it when the main window lost it.
     void SetFocusedChild(HWND Child) { FocusedChild = Child; }
     void SetStatusText(int Index, const std::string& Text);
-    std::string GetStatusText(int Index) const;
 
     static constexpr int PanelWidth = 240;
     static constexpr int StatusBarHeight = 22;

@@ -70,13 +70,6 @@ void TWindowSession::Run()
     }
 }
 
-bool TWindowSession::Close()
-{
-    if (!Closed)
-        Form->Close();
-    return Closed;
-}
-
 void TWindowSession::BindHotkeys()
 {
     TStandInGUI& gui = Client.GUI();

@@ -26,14 +26,10 @@ public:
     // false, with the reason, when the file did not open.
     bool Open(std::string& Error);
     // Serves the display until the window has closed (or the display
-    // offers nothing more to wait for).
+    // offers nothing more to wait for). Closing runs the close sequence: an
+    // unmodified document closes; a modified one asks Save / Don't save /
+    // Cancel, and a save that fails keeps it open.
     void Run();
-    // The close sequence: an unmodified document closes; a modified one
-    // asks Save / Don't save / Cancel, and a save that fails keeps it open.
-    // True when the window closed and the host let go of the document.
-    bool Close();
-    bool IsClosed() const { return Closed; }
-
     THostMainForm& GetForm() const { return *Form; }
     IServerDocument* GetDocument() const { return Document.Get(); }
 
