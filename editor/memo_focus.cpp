@@ -13,8 +13,8 @@ void TCustomDCMemo::GotFocus()
     RestoreViewCursor();
     RepaintHiddenSelection();
     CreateMemoCaret();
-    UpdateCaret();
-    PlaceCaret();
+    if (!UpdateCaret())
+        PlaceCaret();
     if (LineHighlight->GetVisible()) {
         const Integer line = source->GetCursor().Line;
         RepaintLines(line, line, true);
@@ -25,6 +25,7 @@ void TCustomDCMemo::GotFocus()
 void TCustomDCMemo::LostFocus()
 {
     TCustomMemoSource* source = GetTextSource();
+    CancelBlockDrag();
     RepaintHiddenSelection();
     ::HideCaret(GetHandle());
     DestroyCaret();
