@@ -96,7 +96,8 @@ TEST_F(KeyBands, AKeyInvalidatesItsRowInEveryViewAndEnterToTheBottom)
             SCOPED_TRACE(i == 0 ? "focused view" : "second view");
             TDCMemo* view = Views[i];
             EXPECT_EQ(view->GetTopLine(), 0) << "neither view scrolls";
-            const TRect band{0, line * h, view->GetClientWidth(), row.ToBottom ? view->GetClientHeight() : (line + 1) * h};
+            const Integer bottom = row.ToBottom ? view->GetClientHeight() : (line + 1) * h;
+            const TRect band{0, line * h, view->GetClientWidth(), bottom};
             ASSERT_EQ(Updates[i].size(), 1u) << "one paint";
             EXPECT_EQ(Updates[i][0], band);
             if (row.ToBottom)
