@@ -13,8 +13,10 @@ void TCustomDCMemo::GotFocus()
     RestoreViewCursor();
     RepaintHiddenSelection();
     CreateMemoCaret();
-    if (!UpdateCaret())
-        PlaceCaret();
+    // Placed also after a re-created caret: creating one puts it at the
+    // window's origin.
+    UpdateCaret();
+    PlaceCaret();
     if (LineHighlight->GetVisible()) {
         const Integer line = source->GetCursor().Line;
         RepaintLines(line, line, true);
