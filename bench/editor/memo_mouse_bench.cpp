@@ -7,10 +7,14 @@
 // - Ctrl+A Ctrl+C of the netlist, and a paste of it into an empty control,
 //   each cost at most 2 times loading it;
 // - printing the first 12,000 lines on the recording printer costs at most
-//   2.3 times printing the first 6,000 (no page walks back from the start).
+//   2.3 times printing the first 6,000 (no page walks back from the start);
+// - a job cancelled before its first page (the clone, the copy of the text
+//   and the page layout of the whole netlist) is printed against loading
+//   it; the two bars are 1.5 for the copy and 2 for the layout.
 #include "bench/editor/shown_memo.h"
 #include "bench/textsource/netlist_corpus.h"
 
+#include "foundation/memo_print_progress.h"
 #include "platform/classes/printer.h"
 #include "platform/system/printers.h"
 #include "textsource/source_strings.h"
@@ -149,6 +153,38 @@ void BM_PrintingTwiceTheLines(benchmark::State& State, bool Proportional)
     State.counters["twice_to_once"] = ms12 / ms6;
 }
 
+// Cancels the progress form as it is made, so the job stops before its
+// first page.
+struct TCancelAtOnce {
+    void Created(TObject*, TCustomForm* Dialog) { Dialog->SetModalResult(mrCancel); }
+};
+
+void BM_CancelledJobAgainstLoading(benchmark::State& State, bool Proportional)
+{
+    // The progress form's resource, as a library's start-up list registers it.
+    static const bool registered = (RegisterMemoPrintProgressForm(), true);
+    (void)registered;
+    SetPrinters({TPrinterInfo{"Memory", 600, TSize{4961, 7016}, TPrinterOutput::Recording, ""}});
+    Printer()->SetPrinterIndex(-1);
+    TShownMemo shown(Proportional);
+    const std::string text = MakeNetlist(1000001);
+    LoadSource(*shown.Source(), text);
+    TCancelAtOnce cancel;
+    shown.Memo->OnCreateDialog = TCreateDialogEvent::Bind<&TCancelAtOnce::Created>(&cancel);
+    shown.Memo->SetPrintOptions(TDCPrintOptions{poShowProgress});
+    double load = 0, job = 0;
+    for (auto _ : State) {
+        load = ReferenceLoadMs(text);
+        job = AlternatingMedians({{nullptr, [&] { shown.Memo->Print(); }}}, 3)[0];
+        State.SetIterationTime((load + job) / 1000);
+    }
+    if (!GetPrintJobs().empty())
+        State.SkipWithError("the cancelled job printed");
+    ResetPrinters();
+    State.counters["load_ms"] = load;
+    State.counters["clone_copy_layout_to_load"] = job / load;
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_SelectionStepFarDown, Monospace, false)
@@ -166,6 +202,14 @@ BENCHMARK_CAPTURE(BM_PrintingTwiceTheLines, Monospace, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_PrintingTwiceTheLines, Proportional, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_CancelledJobAgainstLoading, Monospace, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_CancelledJobAgainstLoading, Proportional, true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
