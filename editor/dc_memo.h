@@ -716,6 +716,9 @@ private:
     bool MouseMessage(TMessage& Message);
     void WMSetCursor(TMessage& Message);
     TTextPos MouseTextPos(Integer X, Integer Y, bool Clamp);
+    // A point above or below the window taken to the row just beyond that
+    // edge, so that each selection step scrolls by one row.
+    Integer MouseStepY(Integer Y);
     bool IsRealTextPos(TTextPos Pos);
     void StartMouseSelection(TShiftState Shift, TTextPos OldCursor);
     void MoveCursorToMouseWord(TTextPos Pos);
