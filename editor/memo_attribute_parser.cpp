@@ -140,7 +140,8 @@ bool TAttributeParser::MayReuse() const
 
 Integer TAttributeParser::ReuseFreeIndex(TMemoAttributes& Attributes)
 {
-    if (FreeIndexes.empty() && !FreeListBuilt)
+    TCustomMemoSource* source = GetSource();
+    if (FreeIndexes.empty() && (!FreeListBuilt || !source || source->GetUpdateCount() == 0))
         BuildFreeIndexes();
     if (FreeIndexes.empty())
         return 0;

@@ -5,6 +5,8 @@
 #include "editor/dc_memo.h"
 #include "platform/classes/text_case.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::pair<TFontStyle, Integer> StyleBits[] = {
@@ -51,12 +53,16 @@ void TMemoAttributes::Assign(TPersistent* Source)
     EndUpdate();
 }
 
+// Loading never asks the selection whether a value is consistent: the
+// control reloads its current attributes after every change of the text.
 void TMemoAttributes::Load(TPersistent* Source)
 {
-    BeginUpdate();
+    ++UpdateCount;
+    const bool loading = std::exchange(Loading, true);
     Assign(Source);
+    Loading = loading;
     ChangedMask = 0;
-    EndUpdate();
+    --UpdateCount;
 }
 
 TFont* TMemoAttributes::GetFont()
@@ -81,7 +87,7 @@ bool TMemoAttributes::IsConsistent(Integer Bits)
 template <class T>
 void TMemoAttributes::Store(T& Field, const T& Value, Integer Bits)
 {
-    if (Field == Value && IsConsistent(Bits))
+    if (Field == Value && (Loading || IsConsistent(Bits)))
         return;
     Field = Value;
     FontValid = false;

@@ -116,6 +116,7 @@ private:
     Integer Size = 10;
     TFontStyles Style;
     Integer UpdateCount = 0;
+    bool Loading = false;
     Integer ChangedMask = 0;
     Integer Consistent = AttrBit::All;
     bool ConsistentValid = false;

@@ -54,10 +54,19 @@ struct RichTextPaste : MemoViewFixture {
     }
 };
 
-TEST_F(RichTextPaste, HostileDocuments)
+// In two halves, each well inside the time a test may take.
+TEST_F(RichTextPaste, HostileDocumentsFirstHalf)
 {
-    for (const THostileCase& c : HostileDocuments())
-        PasteChecked(c.Data, c.Label);
+    const std::vector<THostileCase> cases = HostileDocuments();
+    for (std::size_t i = 0; i < cases.size() / 2; ++i)
+        PasteChecked(cases[i].Data, cases[i].Label);
+}
+
+TEST_F(RichTextPaste, HostileDocumentsSecondHalf)
+{
+    const std::vector<THostileCase> cases = HostileDocuments();
+    for (std::size_t i = cases.size() / 2; i < cases.size(); ++i)
+        PasteChecked(cases[i].Data, cases[i].Label);
 }
 
 TEST_F(RichTextPaste, TheExampleCutAtEveryByte)
@@ -79,14 +88,24 @@ void PasteRandomBuffers(RichTextPaste& Fixture, int First, int Last)
     }
 }
 
-TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedFirstHalf)
+TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedFirstQuarter)
 {
-    PasteRandomBuffers(*this, 0, 5000);
+    PasteRandomBuffers(*this, 0, 2500);
 }
 
-TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedSecondHalf)
+TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedSecondQuarter)
 {
-    PasteRandomBuffers(*this, 5000, 10000);
+    PasteRandomBuffers(*this, 2500, 5000);
+}
+
+TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedThirdQuarter)
+{
+    PasteRandomBuffers(*this, 5000, 7500);
+}
+
+TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedLastQuarter)
+{
+    PasteRandomBuffers(*this, 7500, 10000);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "platform/classes/string_stream.h"
 #include "platform/system/clipboard.h"
 #include "textsource/clipboard_block.h"
-#include "textsource/undo_list.h"
+#include "textsource/text_source.h"
 
 #include <string>
 #include <vector>
@@ -203,6 +203,54 @@ TEST_F(RichTextFixture, The257thLookGetsZeroOrTheLowestUnusedIndex)
     TMemoAttributes other(nullptr);
     other.SetColor(TColor(1001));
     EXPECT_EQ(parser->AddAttributes(&other), 3);
+}
+
+// Within one update an index handed out is not in the text yet: looking for
+// free indexes again would hand it out twice.
+TEST_F(RichTextFixture, FreeIndexesAreLookedForOncePerUpdate)
+{
+    Memo->SetClipboardType(cbRtf);
+    Memo->GetLines()->SetText("abc\n");
+    TAttributeParser* parser = Parser();
+    parser->SetResetOnOverFlow(true);
+    int next = 1;
+    const auto add = [&] {
+        TMemoAttributes look(nullptr);
+        look.SetColor(TColor(next++));
+        return parser->AddAttributes(&look);
+    };
+    while (parser->GetCount() < TAttributeParser::MaxPalette)
+        add();
+    std::vector<bool> seen(TAttributeParser::MaxPalette);
+    {
+        TMemoUpdate update(*Source, ApplyAttributesChange);
+        for (int i = 0; i < 254; ++i) {
+            const Integer index = add();
+            ASSERT_GT(index, 0);
+            ASSERT_NE(index, TAttributeParser::UrlIndex);
+            EXPECT_FALSE(seen[std::size_t(index)]) << index << " handed out twice";
+            seen[std::size_t(index)] = true;
+        }
+        EXPECT_EQ(add(), 0) << "every free index is taken in this update";
+        update.Close();
+    }
+    EXPECT_EQ(add(), 1) << "a new update looks again";
+}
+
+TEST_F(RichTextFixture, ALineOfManyRunsPastesWithEachRunsLook)
+{
+    Memo->SetClipboardType(cbRtf);
+    Memo->GetLines()->SetText("");
+    std::string data = "{\\rtf1{\\fonttbl{\\f0 Courier New;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs20 ";
+    for (int i = 0; i < 100000; ++i)
+        data += i % 2 ? "{\\cf1 run}" : "{\\b word}";
+    InjectForeignClipboardData(GetRichTextFormat(), data + "}");
+    UiDriver::Press("Ctrl+V");
+    ASSERT_EQ(Source->GetLineText(0).size(), 350000u);
+    EXPECT_EQ(LookAt(0, 0).GetStyle(), TFontStyles{fsBold});
+    EXPECT_EQ(ColorToRGB(LookAt(4, 0).GetColor()), ColorToRGB(clRed));
+    EXPECT_EQ(LookAt(349999, 0).GetStyle(), TFontStyles{});
+    EXPECT_EQ(ColorToRGB(LookAt(349999, 0).GetColor()), ColorToRGB(clRed));
 }
 
 TEST_F(RichTextFixture, CopyAddsRtfThatReadsBackAsTheSameTextAndLooks)
