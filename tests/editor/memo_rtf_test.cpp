@@ -336,6 +336,23 @@ TEST_F(RichTextFixture, RunsInTheControlsOwnLookKeepTheTypingAttribute)
     EXPECT_EQ(Parser()->GetCount(), count + 1);
 }
 
+// Own-look text after a coloured run is not coloured by it: it takes the
+// attribute of the insertion point, not that of the character before it.
+TEST_F(RichTextFixture, OwnLookTextAfterAColouredRunKeepsTheInsertionPointsAttribute)
+{
+    Memo->SetClipboardType(cbRtf);
+    Memo->GetLines()->SetText("ab\n");
+    Source->SetCursorPos(At(2, 0));
+    const TRunAttrs own{"Courier New", 10, {}, clBlack, -1};
+    InjectForeignClipboardData(GetRichTextFormat(),
+                               WriteRuns({{"xy", TRunAttrs{"Courier New", 10, {}, clRed, -1}}, {"zw", own}}));
+    UiDriver::Press("Ctrl+V");
+    EXPECT_EQ(Text(), "abxyzw");
+    EXPECT_EQ(ColorToRGB(LookAt(2, 0).GetColor()), ColorToRGB(clRed));
+    EXPECT_EQ(Colors(0)[4], Colors(0)[1]);
+    EXPECT_EQ(Colors(0)[5], Colors(0)[1]);
+}
+
 TEST_F(RichTextFixture, ColumnBlocksTravelAsColumnsUntilAnotherProgramTakesTheClipboard)
 {
     Memo->SetClipboardType(cbRtf);
