@@ -17,6 +17,7 @@
 #include "server/dialog_entry_points.h"
 #include "server/input_forms.h"
 #include "server/language_manager.h"
+#include "server/replaced_language.h"
 #include "server/scheme_routines.h"
 #include "server/text_source.h"
 #include "textsource/code_templates.h"
@@ -279,11 +280,20 @@ void TLanguageForm::RenameLanguage()
     if (!LoadScheme(scheme, Manager->SyntaxFileOf(old)))
         return;
     std::string name = old;
-    if (!AskName("Edit Language Name", name) || AnsiSameText(name, old) || !MayReplace(name)) {
+    if (!AskName("Edit Language Name", name) || AnsiSameText(name, old) ||
+        (Manager->LanguageExists(name) && !ConfirmMessage(Format(ReplaceQuestion, {name})))) {
         UpdateControls();
         return;
     }
-    if (Manager->RenameLanguage(old, name)) {
+    bool renamed = false;
+    {
+        // A language of the new name goes only with a rename that succeeded.
+        TReplacedLanguage replaced(*Manager, name);
+        renamed = replaced.SetAside() && Manager->RenameLanguage(old, name);
+        if (renamed)
+            replaced.Discard();
+    }
+    if (renamed) {
         scheme.SetName(name);
         scheme.SaveToFile(Manager->SyntaxFileOf(name));
     } else {

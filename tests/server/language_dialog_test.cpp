@@ -277,6 +277,43 @@ TEST_F(LanguageDialog, ARenameTheFolderRefusesChangesNothing)
     EXPECT_EQ(Form->GetSelectedLanguage(), "Old");
 }
 
+// The language a rename replaces is gone only once the rename has moved
+// both files: when the folder refuses, the replaced language keeps its
+// files, its listing and its associations.
+TEST_F(LanguageDialog, ARefusedRenameOverAnotherLanguageKeepsThatLanguage)
+{
+    MakeLanguage("Old", true);
+    MakeLanguage("Other", false);
+    Write("Languages.ini", "[FileAssociations]\r\noth=Other\r\n");
+    Open();
+    Write("Other.tpl", "stray"); // written after the folder was read: no file of the language
+    SelectLanguage("Old");
+    const std::string oldScheme = Read("Old.syn"), otherScheme = Read("Other.syn");
+    Answers = {Typed("Other"), Message(mrYes), Message()};
+    Form->RenameLanguage();
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(Messages[1], "Unable to rename language Old to Other.");
+    EXPECT_EQ(Read("Other.syn"), otherScheme);
+    EXPECT_EQ(Read("Old.syn"), oldScheme);
+    EXPECT_TRUE(Exists("Old.tpl"));
+    EXPECT_EQ(Read("Other.tpl"), "stray");
+    EXPECT_EQ(Listed(), "Old,Other");
+    EXPECT_EQ(Manager.LanguageOfExtension("oth"), "Other");
+    EXPECT_EQ(Manager.SyntaxFileOf("Other"), PathOf("Other.syn"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 5) << "nothing left aside";
+
+    // The same rename once the stray file is gone replaces the language.
+    std::filesystem::remove(PathOf("Other.tpl"));
+    Answers = {Typed("Other"), Message(mrYes)};
+    Form->RenameLanguage();
+    EXPECT_EQ(Messages.size(), 3u);
+    EXPECT_EQ(Listed(), "Other");
+    EXPECT_TRUE(Exists("Other.tpl"));
+    EXPECT_FALSE(Exists("Old.syn"));
+    EXPECT_EQ(Manager.LanguageOfExtension("oth"), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 3) << "nothing left aside";
+}
+
 TEST_F(LanguageDialog, TypedAssociationsOpenTheDialogAndAreKeptForTheSave)
 {
     MakeLanguage("VHDL", false);
