@@ -14,6 +14,7 @@
 #include "platform/classes/string_grid.h"
 #include "platform/classes/text_case.h"
 #include "platform/system/virtual_keys.h"
+#include "server/grid_row_select.h"
 #include "server/input_forms.h"
 
 #include <algorithm>
@@ -183,16 +184,7 @@ void TSyntaxSchemeEditForm::UpdateListControls(int Page)
 
 void TSyntaxSchemeEditForm::SelectGridRow(int Page, int Row)
 {
-    TStringGrid* grid = Pages[Page].Grid;
-    if (Row < 0 || Row >= grid->GetRowCount())
-        return;
-    // Judged before the move: the grid scrolls the new row into view
-    // itself, by as little as it can.
-    const int visible = grid->VisibleRowCount();
-    const int top = grid->GetTopRow();
-    grid->SetRow(Row);
-    if (Row < top || Row >= top + visible)
-        grid->SetTopRow(Row < visible ? 0 : Row - visible + 1);
+    SelectGridRowInView(*Pages[Page].Grid, Row);
 }
 
 int TSyntaxSchemeEditForm::KindOfRow(int Page, int Row) const
