@@ -38,6 +38,101 @@ namespace {
 
 using UiDriver::Find;
 
+// The sample scheme with "case" among its keywords, a "--" line comment in
+// the comments' style and the keywords drawn in red, as the scheme files
+// are written (with CR LF). OK tidies the table: style 0 has no user left,
+// and the directives, which had none, get style 5.
+constexpr const char* HandWrittenSample = R"(object TPersHolder
+  P.Name = 'Sample'
+  P.SyntaxBlocks = <
+    item
+      ID = 0
+      UseMetaSymbol = True
+      UseMetaToWrapLines = True
+      MetaSymbol = '\'
+      FIDirective = 5
+      UseLineDirectives = True
+      UseComments = True
+      UseSingleLineComments = True
+      UseMultiLineComments = True
+      UseStrings = True
+      UseSingleLineStrings = True
+      UseKeywords = True
+      BlockDelimiters = <>
+      LineDirectivePrefix = '#'
+      SingleLineCommentDelimiters = <
+        item
+          FontID = 1
+          LeftDelimiter = '--'
+        end>
+      MultiLineCommentDelimiters = <
+        item
+          FontID = 1
+          LeftDelimiter = '/*'
+          RightDelimiter = '*/'
+        end>
+      SingleLineStringDelimiters = <
+        item
+          FontID = 2
+          LeftDelimiter = '"'
+          RightDelimiter = '"'
+        end>
+      KeywordSets = <
+        item
+          FontID = 3
+          Name = 'Reserved'
+          Keywords = 'begin,case,end'
+        end>
+    end>
+  P.FontTable = <
+    item
+      FontID = 1
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      BackColor = clWhite
+    end
+    item
+      FontID = 2
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      BackColor = clWhite
+    end
+    item
+      FontID = 3
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clRed
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      BackColor = clWhite
+    end
+    item
+      FontID = 5
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clBlack
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      BackColor = clWhite
+    end>
+  P.SyntaxVersion = 3
+end
+)";
+
+std::string WithCrLf(const std::string& Text)
+{
+    std::string out;
+    for (const char c : Text)
+        out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
 class SyntaxEditor : public LanguageDialogsFixture {
 protected:
     std::unique_ptr<TSyntaxSchemeEditForm> Form;
@@ -171,6 +266,37 @@ TEST_F(SyntaxEditor, AKeywordAddedSavesAndReloadsEqual)
     EXPECT_EQ(block->LineDirectivePrefix, "#");
     EXPECT_EQ(block->GetMultiLineCommentDelimiters()->GetItem(0)->RightDelimiter, "*/");
     EXPECT_EQ(Saved(reloaded, "Again.syn"), bytes);
+}
+
+// A keyword, a comment pair and a keyword colour added through the editor
+// and its dialogs, saved: the file reads byte for byte as written by hand.
+TEST_F(SyntaxEditor, WhatTheEditorAddsSavesAsTheHandWrittenFile)
+{
+    auto scheme = SampleScheme();
+    Host->CommonDialogs().AnswerWithText("Result=True|Color=255");
+    Answers = {
+        [this](TCustomForm& F) {
+            auto& editor = dynamic_cast<TSyntaxSchemeEditForm&>(F);
+            editor.AddKeyword();
+            editor.AddListEntry(0);
+            editor.EditKeywordStyle();
+            UiDriver::ClickNamed(F, "OkButton");
+        },
+        Typed("case"),
+        [](TCustomForm& F) {
+            auto& form = dynamic_cast<TCommentForm&>(F);
+            form.LeftEdit->SetText("--");
+            form.CommentTypeRG->SetItemIndex(0);
+            UiDriver::ClickNamed(F, "OkButton");
+        },
+        [](TCustomForm& F) {
+            UiDriver::ClickNamed(F, "ForegroundColorButton");
+            UiDriver::ClickNamed(F, "OkButton");
+        },
+    };
+    ASSERT_TRUE(ShowSyntaxSchemeEditor(nullptr, clBlack, clWhite, *scheme));
+    EXPECT_TRUE(Answers.empty());
+    EXPECT_EQ(Saved(*scheme, "Sample.syn"), WithCrLf(HandWrittenSample));
 }
 
 TEST_F(SyntaxEditor, EditingAMultiLineCommentIntoASingleLineOneMovesIt)
