@@ -299,6 +299,80 @@ TEST_F(SyntaxEditor, WhatTheEditorAddsSavesAsTheHandWrittenFile)
     EXPECT_EQ(Saved(*scheme, "Sample.syn"), WithCrLf(HandWrittenSample));
 }
 
+// Enter edits, Insert adds and Delete removes, on a grid and on the keyword
+// list; "BEGIN" added beside "begin" changes nothing; on an empty list
+// Enter and Delete do nothing and ask nothing.
+TEST_F(SyntaxEditor, KeysOnTheKeywordListAndTheGridRunTheirCommands)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    Form->Show();
+    auto* pages = Find<TPageControl>(Form.get(), "SyntaxPageControl");
+    const auto storedKeywords = [&] { return Form->GetBlock().GetKeywordSets()->GetItem(0)->Keywords; };
+
+    pages->SetActivePage(Find<TTabSheet>(Form.get(), "KeywordsPage"));
+    auto* keywords = Find<TListBox>(Form.get(), "KeyWordListBox");
+    UiDriver::Pump();
+    keywords->SetFocus();
+    struct Row {
+        const char* Keys;
+        const char* Typed; // the keyword form's answer, or none
+        const char* Listed;
+    };
+    const Row rows[] = {
+        {"Insert", "BEGIN", "begin,end"},
+        {"Insert", "if", "begin,end,if"},
+        {"Enter", "else", "begin,else,end"}, // "if" was selected
+        {"Delete", nullptr, "begin,end"},
+        {"Delete", nullptr, "begin"},
+        {"Delete", nullptr, ""},
+        {"Delete", nullptr, ""},
+        {"Enter", nullptr, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.Keys) + " " + (row.Typed ? row.Typed : ""));
+        if (row.Typed)
+            Answers = {Typed(row.Typed)};
+        UiDriver::Press(row.Keys);
+        EXPECT_TRUE(Answers.empty());
+        EXPECT_EQ(Keywords(), row.Listed);
+        EXPECT_EQ(storedKeywords(), row.Listed);
+    }
+
+    pages->SetActivePage(Find<TTabSheet>(Form.get(), "CommentsPage"));
+    auto* grid = Find<TStringGrid>(Form.get(), "CommentStringGrid");
+    UiDriver::Pump();
+    grid->SetFocus();
+    const auto* comments = Form->GetBlock().GetMultiLineCommentDelimiters();
+    Answers = {[](TCustomForm& F) {
+        auto& form = dynamic_cast<TCommentForm&>(F);
+        form.LeftEdit->SetText("(*");
+        form.RightEdit->SetText("*)");
+        form.CommentTypeRG->SetItemIndex(1);
+        UiDriver::ClickNamed(F, "OkButton");
+    }};
+    UiDriver::Press("Insert");
+    EXPECT_TRUE(Answers.empty());
+    ASSERT_EQ(comments->GetCount(), 2);
+    EXPECT_EQ(grid->GetCell(0, 1), "(* and *)");
+    EXPECT_EQ(grid->GetRow(), 1);
+    Answers = {[](TCustomForm& F) {
+        EXPECT_EQ(dynamic_cast<TCommentForm&>(F).LeftEdit->GetText(), "(*");
+        UiDriver::ClickNamed(F, "CancelButton");
+    }};
+    UiDriver::Press("Enter");
+    EXPECT_TRUE(Answers.empty()) << "Enter edits the selected row";
+    UiDriver::Press("Delete");
+    ASSERT_EQ(comments->GetCount(), 1);
+    EXPECT_EQ(comments->GetItem(0)->LeftDelimiter, "/*");
+    UiDriver::Press("Delete");
+    EXPECT_EQ(comments->GetCount(), 0);
+    EXPECT_EQ(grid->GetCell(0, 0), "");
+    UiDriver::Press("Enter");
+    UiDriver::Press("Delete");
+    EXPECT_EQ(comments->GetCount(), 0) << "an empty grid asks nothing";
+}
+
 TEST_F(SyntaxEditor, EditingAMultiLineCommentIntoASingleLineOneMovesIt)
 {
     auto scheme = SampleScheme();
