@@ -16,6 +16,7 @@
 #include "platform/classes/edit.h"
 #include "platform/classes/label.h"
 #include "platform/classes/list_box.h"
+#include "platform/classes/button.h"
 #include "platform/classes/page_control.h"
 #include "platform/classes/radio_group.h"
 #include "platform/classes/check_box.h"
@@ -371,6 +372,73 @@ TEST_F(SyntaxEditor, KeysOnTheKeywordListAndTheGridRunTheirCommands)
     UiDriver::Press("Enter");
     UiDriver::Press("Delete");
     EXPECT_EQ(comments->GetCount(), 0) << "an empty grid asks nothing";
+}
+
+// Each "Style" button edits its own style through the style dialog; the
+// colour chosen through the host reaches the style, and a list or grid
+// showing that style takes its background, or the default background when
+// the style uses it. Cancel leaves the style.
+TEST_F(SyntaxEditor, StyleColoursReachTheStyleAndTheListsShowingIt)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    const TColor green = 0x00FF00;
+    struct Row {
+        const char* What;
+        std::function<void()> Open;
+        std::function<Integer()> FontID;
+        const char* Shown; // the list or grid that takes the background, if any
+    };
+    const Row rows[] = {
+        {"keywords", [&] { Form->EditKeywordStyle(); },
+         [&] { return Form->GetBlock().GetKeywordSets()->GetItem(0)->FontID; }, "KeyWordListBox"},
+        {"comments", [&] { Form->EditListStyle(0); }, [&] { return Form->GetPageFontID(0); }, "CommentStringGrid"},
+        {"strings", [&] { Form->EditListStyle(1); }, [&] { return Form->GetPageFontID(1); }, "StringsStringGrid"},
+        {"numbers", [&] { Form->EditListStyle(2); }, [&] { return Form->GetPageFontID(2); }, "NumberStringGrid"},
+        {"directives", [&] { Find<TButton>(Form.get(), "DirectiveStyleButton")->Click(); },
+         [&] { return Form->GetBlock().FIDirective; }, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        const TAttrItem* style = Form->GetWorkingScheme().GetFontTable()->FindByFontID(row.FontID());
+        ASSERT_NE(style, nullptr);
+        const TColor before = style->GetBackColor();
+
+        Host->CommonDialogs().AnswerWithText("Result=True|Color=65280");
+        Answers = {[](TCustomForm& F) {
+            UiDriver::ClickNamed(F, "BackgroundColorButton");
+            UiDriver::ClickNamed(F, "CancelButton");
+        }};
+        row.Open();
+        EXPECT_TRUE(Answers.empty());
+        EXPECT_EQ(style->GetBackColor(), before) << "Cancel";
+
+        Host->CommonDialogs().AnswerWithText("Result=True|Color=65280");
+        Answers = {[](TCustomForm& F) {
+            UiDriver::ClickNamed(F, "BackgroundColorButton");
+            if (Find<TCheckBox>(&F, "DefaultBackgroundCheck")->GetChecked())
+                UiDriver::ClickNamed(F, "DefaultBackgroundCheck");
+            UiDriver::ClickNamed(F, "OkButton");
+        }};
+        row.Open();
+        EXPECT_EQ(style->GetBackColor(), green);
+        EXPECT_FALSE(style->GetUseDefBack());
+        if (row.Shown) {
+            EXPECT_EQ(Find<TControl>(Form.get(), row.Shown)->GetColor(), green);
+        }
+
+        Answers = {[](TCustomForm& F) {
+            UiDriver::AdvanceTime(1000);
+            UiDriver::ClickNamed(F, "DefaultBackgroundCheck");
+            UiDriver::ClickNamed(F, "OkButton");
+        }};
+        row.Open();
+        EXPECT_TRUE(style->GetUseDefBack());
+        EXPECT_EQ(style->GetBackColor(), green) << "kept for when the default is dropped again";
+        if (row.Shown) {
+            EXPECT_EQ(Find<TControl>(Form.get(), row.Shown)->GetColor(), clWhite) << "the default background";
+        }
+    }
 }
 
 TEST_F(SyntaxEditor, EditingAMultiLineCommentIntoASingleLineOneMovesIt)
