@@ -5,15 +5,21 @@
 
 #include "hostapp/standin_client.h"
 
+#include "tests/support/ui/layout_check.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "editor/syntax_scheme.h"
 #include "host/library_globals.h"
 #include "platform/classes/application.h"
+#include "platform/classes/bitmap.h"
+#include "platform/classes/canvas.h"
 #include "platform/classes/edit.h"
 #include "platform/classes/label.h"
 #include "platform/classes/list_box.h"
 #include "platform/classes/menus.h"
+#include "platform/classes/speed_button.h"
+#include "platform/classes/text_measure.h"
+#include "platform/system/window_dc.h"
 #include "server/dialog_entry_points.h"
 #include "server/input_forms.h"
 #include "server/language_dialog.h"
@@ -142,6 +148,28 @@ TEST_F(LanguageDialog, NewWritesTheSchemeAndNamesAreCheckedFirst)
     }
     EXPECT_EQ(Listed(), "My Lang");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 2) << "nothing but the scheme";
+}
+
+// The menu button shows an arrow glyph before its caption, drawn over the
+// button face where the glyph is transparent; the form is laid out clean.
+TEST_F(LanguageDialog, TheMenuButtonShowsItsArrowAndTheFormIsLaidOut)
+{
+    MakeLanguage("VHDL", false);
+    Open();
+    auto* button = Find<TSpeedButton>(Form.get(), "MenuButton");
+    TBitmap* glyph = button->GetGlyph();
+    ASSERT_FALSE(glyph->GetEmpty());
+    EXPECT_EQ(glyph->GetWidth(), 7);
+    EXPECT_EQ(glyph->GetHeight(), 4);
+    EXPECT_EQ(glyph->GetCanvas()->GetPixel(0, 0), clBlack);
+    EXPECT_EQ(glyph->GetCanvas()->GetPixel(3, 3), clBlack) << "the tip";
+    EXPECT_NE(glyph->GetCanvas()->GetPixel(0, 3), clBlack) << "the transparent corner";
+    const TRect place = button->GlyphRect();
+    EXPECT_EQ(place.Width(), 7);
+    EXPECT_LE(place.Right + MeasureText(button->GetFont(), "Menu", 0, true).cx, button->GetWidth());
+    UiDriver::CheckLayout(*Form);
+    std::string error;
+    EXPECT_TRUE(SaveWindowPng(Form->GetHandle(), "language_dialog.png", error)) << error;
 }
 
 TEST_F(LanguageDialog, NewOverAnExistingLanguageAsksFirst)
