@@ -153,14 +153,13 @@ void TSyntaxSchemeEditForm::UpdateKeywordControls()
         FindDialogControl<TButton>(this, name)->SetEnabled(filled);
 }
 
-void TSyntaxSchemeEditForm::ShowKeywords(const std::vector<std::string>& Words)
+void TSyntaxSchemeEditForm::ShowKeywords(std::vector<std::string> Words)
 {
-    std::vector<std::string> sorted = Words;
-    SortKeywords(sorted);
+    SortKeywords(Words);
     TStrings* items = KeyWordListBox->GetItems();
     items->BeginUpdate();
     items->Clear();
-    for (const std::string& word : sorted)
+    for (const std::string& word : Words)
         items->Add(word);
     items->EndUpdate();
 }
