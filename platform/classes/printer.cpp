@@ -121,6 +121,8 @@ void TPrinter::Abort()
 
 TPrinter* Printer()
 {
-    static auto* printer = new TPrinter();
-    return printer;
+    // Owned by the library's statics, so a plug-in that is unloaded frees
+    // its printer and the context it holds.
+    static const std::unique_ptr<TPrinter> printer = std::make_unique<TPrinter>();
+    return printer.get();
 }
