@@ -41,12 +41,24 @@ std::string_view TLineStore::Text(Integer Index) const
     return item ? item->Text() : std::string_view();
 }
 
+bool TLineStore::HoldsTab(Integer Index) const
+{
+    const TStringItem* item = Item(Index);
+    if (!item || item->TabFree())
+        return false;
+    if (item->Text().find('\t') != std::string_view::npos)
+        return true;
+    item->SetTabFree(true);
+    return false;
+}
+
 std::string_view TLineStore::Vacate(TStringItem& Item)
 {
     const std::string_view old = Item.Slot();
     Item.Data = nullptr;
     Item.Length = 0;
     Item.SetColored(false);
+    Item.SetTabFree(false);
     return old;
 }
 
@@ -66,6 +78,7 @@ void TLineStore::SetPlace(TStringItem& Item, std::string_view S, bool Colored, s
     Item.Data = at;
     Item.Length = static_cast<Cardinal>(S.size());
     Item.SetColored(Colored);
+    Item.SetTabFree(false);
     Release(old.data(), old.size());
 }
 
@@ -107,6 +120,8 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
     At = std::min(At, n);
     const std::size_t m = S.size();
     const bool colored = item->Colored();
+    if (S.find('\t') != std::string_view::npos)
+        item->SetTabFree(false);
     const std::string_view slot = item->Slot();
     const std::size_t grown = colored ? 2 * m : m;
     if (slot.data() && Active && slot.data() + slot.size() == Active->End() &&
@@ -223,7 +238,9 @@ void TLineStore::MoveText(Integer From, Integer To)
     to->Data = std::exchange(from->Data, nullptr);
     to->Length = std::exchange(from->Length, 0);
     to->SetColored(from->Colored());
+    to->SetTabFree(from->TabFree());
     from->SetColored(false);
+    from->SetTabFree(false);
 }
 
 void TLineStore::InsertEmpty(Integer Index, Integer Count)

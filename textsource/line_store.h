@@ -40,6 +40,10 @@ public:
     TStringItem* Item(Integer Index);
     const TStringItem* Item(Integer Index) const;
     std::string_view Text(Integer Index) const;
+    // Whether the line's text holds a tab. The answer is remembered until
+    // the text changes other than by inserting tab-free characters, so that
+    // typing into a long line does not scan it per key.
+    bool HoldsTab(Integer Index) const;
 
     // All ignored outside their range; Insert accepts 0..Count.
     // A coloured line keeps its colours, cut or padded with byte 0 to the

@@ -14,10 +14,23 @@ TTrackedPosition::~TTrackedPosition()
     std::erase(Source.TrackedPositions, this);
 }
 
+bool TCustomMemoSource::LineHoldsTab(Integer Line) const
+{
+    return InternalStrings->GetStore().HoldsTab(Line);
+}
+
+TCharIndex TCustomMemoSource::LineCharPos(Integer Line, TDisplayColumn Pos) const
+{
+    // Every character but a tab is one column wide.
+    if (!LineHoldsTab(Line))
+        return TCharIndex(std::max(Pos.Value, 0));
+    return DisplayPosToCharPos(GetLineText(Line), Pos);
+}
+
 Integer TCustomMemoSource::DisplayLength(Integer Line) const
 {
     const std::string_view text = GetLineText(Line);
-    if (text.find('\t') == std::string_view::npos)
+    if (!LineHoldsTab(Line))
         return Integer(text.size());
     return Integer(TabRack.Expand(text).size());
 }
@@ -29,7 +42,7 @@ Integer TCustomMemoSource::TrimmedDisplayLength(Integer Line) const
     std::size_t end = text.size();
     while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ')
         --end;
-    if (text.substr(0, end).find('\t') == std::string_view::npos)
+    if (!LineHoldsTab(Line) || text.substr(0, end).find('\t') == std::string_view::npos)
         return Integer(end);
     return Integer(TabRack.Expand(text.substr(0, end)).size());
 }
@@ -37,7 +50,7 @@ Integer TCustomMemoSource::TrimmedDisplayLength(Integer Line) const
 bool TCustomMemoSource::InTabExpansion(Integer Line, TDisplayColumn Column, TDisplayColumn& Start,
                                        TDisplayColumn& End) const
 {
-    return TabRack.TabExpansionAt(GetLineText(Line), Column, Start, End);
+    return LineHoldsTab(Line) && TabRack.TabExpansionAt(GetLineText(Line), Column, Start, End);
 }
 
 // The line the cursor leaves loses its trailing blanks, directly in the
@@ -56,7 +69,7 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
     TMemoUpdate update(*this, ChangeCode::DeleteChars);
     GetInternalStrings()->Put(Line, std::string(text.substr(0, end)));
     MarkTextChanged(Line, Line);
-    ReparseLine(Line);
+    ReparseEditedLine(Line);
     update.Close();
 }
 

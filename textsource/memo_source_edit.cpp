@@ -93,8 +93,8 @@ void TCustomMemoSource::BreakLine()
     if (source.HasFlag(lfBlockChild) || source.HasFlag(lfExpanded) || source.HasFlag(lfCollapsed))
         MakeBlockChild(cl + 1);
 
+    const std::size_t k = std::size_t(LineCharPos(cl, at.Column).Value);
     const std::string text(GetLineText(cl));
-    const std::size_t k = std::size_t(DisplayPosToCharPos(text, at.Column).Value);
     TStringItem& next = *GetLineItem(cl + 1);
     if (at.Column.Value == 0)
         next.SetAuxText(GetLineItem(cl)->AuxText());
@@ -118,7 +118,7 @@ void TCustomMemoSource::BreakLine()
             Store().SetColors(cl + 1, std::string_view(colors).substr(std::min(k, colors.size())));
     }
     Bookmarks.ShiftForBreak(cl, at.Column.Value);
-    ReparseLine(cl);
+    ReparseEditedLine(cl);
     if (at.Column.Value == 0 || text.empty())
         MoveLineMarks(*GetLineItem(cl), *GetLineItem(cl + 1));
     MaxLineAfterBreak(cl);
@@ -132,8 +132,8 @@ void TCustomMemoSource::JoinLines()
 {
     const TTextPos at = Cursor;
     const Integer cl = at.Line;
+    const std::size_t c = std::size_t(LineCharPos(cl, at.Column).Value);
     const std::string text(GetLineText(cl));
-    const std::size_t c = std::size_t(DisplayPosToCharPos(text, at.Column).Value);
     std::string working = text;
     if (UpdateState.Contains(msUndoRedo) && c < text.size() &&
         text.find_last_not_of(" \t") + 1 <= c)

@@ -16,11 +16,11 @@ struct TInsertPoint {
     Integer InsideTab = 0;
 };
 
-TInsertPoint InsertPointOf(const TTabStops& Tabs, std::string_view Raw, Integer Column)
+TInsertPoint InsertPointOf(const TTabStops& Tabs, std::string_view Raw, bool HoldsTab, Integer Column)
 {
     // Without a tab before it, a column is its character's index.
     const std::string_view head = Raw.substr(0, std::size_t(std::max(Column, 0)));
-    if (head.find('\t') == std::string_view::npos)
+    if (!HoldsTab || head.find('\t') == std::string_view::npos)
         return {head.size(), 0};
     Integer col = 0;
     std::size_t i = 0;
@@ -67,7 +67,7 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
     const std::size_t pad = oldWidth < cc ? std::size_t(cc - oldWidth) : 0;
     const Integer paddedWidth = std::max(oldWidth, cc);
 
-    const TInsertPoint point = pad > 0 ? TInsertPoint{lineSize + pad, 0} : InsertPointOf(TabRack, line, cc);
+    const TInsertPoint point = pad > 0 ? TInsertPoint{lineSize + pad, 0} : InsertPointOf(TabRack, line, LineHoldsTab(cl), cc);
     const std::string inserted = std::string(std::size_t(point.InsideTab), ' ') + Text;
     std::string colors;
     if (colored) {
@@ -105,7 +105,7 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
     Bookmarks.ShiftForInsert(cl, cc, delta);
     ShiftPositions(TShiftKind::skInsert, at, delta);
     MarkTextChanged(cl, cl);
-    const bool changed = ReparseLine(cl);
+    const bool changed = ReparseEditedLine(cl);
     UpdateMaxLineAfterInsert(cl, changed);
     update.Close();
     return true;
@@ -160,8 +160,9 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
 {
     const TTextPos at = Cursor;
     const Integer cl = at.Line;
+    const bool tabs = LineHoldsTab(cl);
     const std::string text(GetLineText(cl));
-    const std::size_t k = std::min<std::size_t>(std::size_t(DisplayPosToCharPos(text, at.Column).Value), text.size());
+    const std::size_t k = std::min<std::size_t>(std::size_t(LineCharPos(cl, at.Column).Value), text.size());
     const std::size_t n = std::min<std::size_t>(std::size_t(Count), text.size() - k);
     const bool wasLongest = NeedMaxLineLength && MaxLineIndex == cl;
     std::string colors(StoresColors() ? GetLineItem(cl)->ColorString() : std::string_view());
@@ -180,11 +181,11 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
     if (GetLineCount() == 1 && GetLineText(0).empty())
         InternalStrings->Delete(0);
     const std::string_view head = std::string_view(text).substr(0, k + n);
-    const std::size_t shown = head.find('\t') == std::string_view::npos ? head.size() : TabRack.Expand(head).size();
+    const std::size_t shown = !tabs || head.find('\t') == std::string_view::npos ? head.size() : TabRack.Expand(head).size();
     const Integer width = Integer(shown) - at.Column.Value;
     ShiftPositions(TShiftKind::skDelete, at, width);
     Bookmarks.ShiftForDelete(cl, at.Column.Value, width);
     MarkTextChanged(cl, cl);
-    if (ReparseLine(cl) || wasLongest)
+    if (ReparseEditedLine(cl) || wasLongest)
         RecomputeMaxLine();
 }

@@ -27,8 +27,11 @@ void TCustomMemoSource::CheckParseChain(Integer Line)
     TStringItem* item = GetLineItem(Line);
     if (!item || !item->HasFlag(lfParsed))
         return;
+    // A line above that waits to be parsed has the parse front at or above
+    // it once the edit is reported, and that parse compares this line's
+    // start state when it reaches it.
     const TStringItem* above = GetLineItem(Line - 1);
-    const bool fits = above ? above->HasFlag(lfParsed) && above->EndState == item->StartState
+    const bool fits = above ? !above->HasFlag(lfParsed) || above->EndState == item->StartState
                             : item->StartState == DefaultParserState;
     if (!fits)
         item->SetFlag(lfParsed, false);

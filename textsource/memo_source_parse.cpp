@@ -38,7 +38,10 @@ void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Chan
         State = item->EndState;
         return;
     }
-    std::string colors(item->ColorString());
+    // Only stored colours are the parser's input; others are made afresh.
+    std::string colors;
+    if (SyntaxParser->StoresAttributes())
+        colors.assign(item->ColorString());
     SyntaxParser->PrepareColorString(Line, item->Text(), colors);
     item->StartState = State;
     SyntaxParser->SetLineIndex(Line);
@@ -132,9 +135,8 @@ void TCustomMemoSource::GetLineAttributes(Integer Line, std::string& S)
 void TCustomMemoSource::GetDisplayAttributes(Integer Line, std::string& S)
 {
     GetLineAttributes(Line, S);
-    const std::string_view text = GetLineText(Line);
-    if (text.find('\t') != std::string_view::npos)
-        S = TabRack.ExpandColors(text, S);
+    if (LineHoldsTab(Line))
+        S = TabRack.ExpandColors(GetLineText(Line), S);
 }
 
 Byte TCustomMemoSource::GetAttributeAt(TTextPos P)
@@ -172,6 +174,22 @@ bool TCustomMemoSource::ReparseLine(Integer Line)
         return false;
     MarkChanged(Line, MaxInt);
     return endChanged && !(SyntaxParser && SyntaxParser->StoresAttributes());
+}
+
+// Colours that are not document data, on lines that no view measures by
+// parsing, wait until someone asks for them: typing into a long line then
+// parses it once per paint, not once per key. Whoever asks learns from the
+// parse which lines below changed colour (ParseRange's answer), as a view
+// repainting the edited line does.
+bool TCustomMemoSource::ReparseEditedLine(Integer Line)
+{
+    TStringItem* item = GetLineItem(Line);
+    if (!item || StoresColors() || OnGetLineHeight.Assigned())
+        return ReparseLine(Line);
+    MarkChanged(Line, Line);
+    item->SetFlag(lfParsed, false);
+    FirstUnparsedLine = std::min(FirstUnparsedLine, Line);
+    return false;
 }
 
 void TCustomMemoSource::ReparseAll()

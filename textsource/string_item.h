@@ -64,7 +64,8 @@ public:
     Word LineStates = 0;    // sixteen independent line-state bits
 
 private:
-    Byte FlagBits = 0;
+    // Mutable for the store's tab cache bit, which its const readers set.
+    mutable Byte FlagBits = 0;
 
 public:
     Byte Highlight = 0;
@@ -76,10 +77,15 @@ public:
 private:
     friend class TLineStore;
 
-    // Not a line flag: the store's mark that the colour bytes follow the text.
+    // Not line flags: the store's marks that the colour bytes follow the
+    // text, and that the text is known to hold no tab (found by a reader,
+    // kept while only tab-free text is inserted, dropped by other writes).
     static constexpr Byte ColoredBit = 0x80;
+    static constexpr Byte TabFreeBit = 0x40;
     bool Colored() const { return (FlagBits & ColoredBit) != 0; }
     void SetColored(bool On) { FlagBits = On ? Byte(FlagBits | ColoredBit) : Byte(FlagBits & ~ColoredBit); }
+    bool TabFree() const { return (FlagBits & TabFreeBit) != 0; }
+    void SetTabFree(bool On) const { FlagBits = On ? Byte(FlagBits | TabFreeBit) : Byte(FlagBits & ~TabFreeBit); }
     // The bytes the line takes in its chunk: the text, then any colours.
     std::string_view Slot() const { return {Data, Colored() ? 2 * std::size_t(Length) : Length}; }
 

@@ -512,6 +512,10 @@ private:
     void ShiftPosition(TTextPos& P, bool IsTopLeft, TShiftKind Kind, TTextPos At, Integer Value) const;
 
     // Cursor helpers.
+    bool LineHoldsTab(Integer Line) const;
+    // DisplayPosToCharPos on line Line's text, without walking a line that
+    // holds no tab.
+    TCharIndex LineCharPos(Integer Line, TDisplayColumn Pos) const;
     Integer DisplayLength(Integer Line) const;
     Integer TrimmedDisplayLength(Integer Line) const;
     void TrimLineLeft(Integer Line);
@@ -523,6 +527,9 @@ private:
 
     // Primitive helpers.
     bool StoresColors() const;
+    // ReparseLine for the line an edit primitive changed, which may leave
+    // it to be coloured when asked for.
+    bool ReparseEditedLine(Integer Line);
     bool LineEditable(Integer Line) const;
     void MoveLineMarks(TStringItem& From, TStringItem& To);
     void MergeLineMarks(const TStringItem& From, TStringItem& To);

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -119,9 +120,23 @@ void BM_TypingAtTheEndOfAHundredLines(benchmark::State& State)
 }
 BENCHMARK(BM_TypingAtTheEndOfAHundredLines)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The colours a paint of a window of rows ending at the cursor line reads.
+constexpr Integer WindowRows = 40;
+
+void ReadWindowColours(TCustomMemoSource& Source)
+{
+    static std::string colors;
+    const Integer last = Source.GetCursor().Line;
+    for (Integer line = std::max(0, last - WindowRows + 1); line <= last; ++line) {
+        Source.GetDisplayAttributes(line, colors);
+        benchmark::DoNotOptimize(colors.data());
+    }
+}
+
 // Milliseconds for Count keystrokes at the cursor, a new line begun whenever
-// the cursor passes Width.
-double TypeMs(TCustomMemoSource& Source, int Count, Integer Width)
+// the cursor passes Width; with Paint, each key is followed by the colour
+// reads of painting the window.
+double TypeMs(TCustomMemoSource& Source, int Count, Integer Width, bool Paint = false)
 {
     const auto start = TClock::now();
     for (int i = 0; i < Count; ++i) {
@@ -129,6 +144,8 @@ double TypeMs(TCustomMemoSource& Source, int Count, Integer Width)
         Source.InsertText("x");
         Source.MoveCursor(0, 1);
         update.Close();
+        if (Paint)
+            ReadWindowColours(Source);
         if (Source.GetCursor().Column.Value > Width) {
             Source.BreakLine();
             Source.CursorDown();
@@ -152,8 +169,10 @@ void OpenLine(TCustomMemoSource& Source, Integer Length)
 
 // On a parsed netlist (short, for the line of 100,000) or the full one: in
 // alternating runs, 10,000 characters typed into one line that grows to
-// 10,000 against the same typed as lines of 70; and 1,000 characters at the
-// end of a line of 100,000 against 1,000 at the end of one of 70.
+// 10,000 against the same typed as lines of 70; 1,000 characters at the end
+// of a line of 100,000 against 1,000 at the end of one of 70; and the same
+// with the colours of a window of rows read after each key, as painting
+// does (the long line is then parsed once per key).
 void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const std::string& Text)
 {
     constexpr int Runs = 5;
@@ -163,7 +182,7 @@ void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const st
         source.SetSyntaxParser(&parser);
         LoadSource(source, Text);
         source.ParseRange(0, MaxInt, true);
-        std::vector<double> short70, one, atLong, atShort;
+        std::vector<double> short70, one, atLong, atShort, paintLong, paintShort;
         for (int run = 0; run <= Runs; ++run) {
             OpenLine(source, 0);
             const double a = TypeMs(source, 10000, 70);
@@ -173,21 +192,32 @@ void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const st
             const double c = TypeMs(source, 1000, MaxInt);
             OpenLine(source, 70);
             const double d = TypeMs(source, 1000, MaxInt);
+            OpenLine(source, 100000);
+            const double e = TypeMs(source, 1000, MaxInt, true);
+            OpenLine(source, 70);
+            const double f = TypeMs(source, 1000, MaxInt, true);
             if (run == 0) // maps the memory
                 continue;
             short70.push_back(a);
             one.push_back(b);
             atLong.push_back(c);
             atShort.push_back(d);
+            paintLong.push_back(e);
+            paintShort.push_back(f);
         }
         const double oneRatio = Median(one) / Median(short70);
         const double longRatio = Median(atLong) / Median(atShort);
+        const double paintRatio = Median(paintLong) / Median(paintShort);
         State.counters["one_line_per_lines_of_70"] = oneRatio;
         State.counters["at_100k_per_at_70"] = longRatio;
+        State.counters["painted_at_100k_per_at_70"] = paintRatio;
         std::printf("%s: 10,000 keys into one line %.2f ms, as lines of 70 %.2f ms (%.2fx, bar 2); 1,000 keys at "
                     "the end of 100,000 characters %.2f ms, of 70 %.2f ms (%.2fx, bar 2)\n",
                     Label.c_str(), Median(one), Median(short70), oneRatio, Median(atLong), Median(atShort),
                     longRatio);
+        std::printf("%s: 1,000 keys, each with the colours of %d rows read, at the end of 100,000 characters "
+                    "%.2f ms, of 70 %.2f ms (%.2fx)\n",
+                    Label.c_str(), int(WindowRows), Median(paintLong), Median(paintShort), paintRatio);
     }
 }
 

@@ -301,8 +301,8 @@ std::string RandomBytes(std::mt19937& Random, std::size_t Size, char First)
 
 // Colours live beside the texts, so every move of a text (edits, typing in
 // place, splices, compaction, runs taken out and put back) must carry them
-// along: random
-// edits against a model of strings, compared whole after each step.
+// along, and with them whether the text holds a tab: random edits against a
+// model of strings, compared whole after each step.
 TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
 {
     std::mt19937 random(18);
@@ -329,7 +329,9 @@ TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
             store.Insert(at, s);
             model.insert(model.begin() + std::ptrdiff_t(u), {s, {}});
         } else if (op == 1 || op == 2) {
-            const std::string s = RandomBytes(random, size(), 'a');
+            std::string s = RandomBytes(random, size(), 'a');
+            if (!s.empty() && random() % 8 == 0)
+                s[std::size_t(random()) % s.size()] = '\t';
             store.SetText(at, s);
             model[u] = {s, Fitted(model[u].Colors, s.size())};
         } else if (op == 3 || op == 4) {
@@ -350,7 +352,7 @@ TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
             // Typing: keys at one place, growing the line where it stands.
             std::size_t pos = std::size_t(random()) % (model[u].Text.size() + 2);
             for (int key = 0; key < 40; ++key) {
-                const std::string s = RandomBytes(random, 1 + random() % 3, 'A');
+                const std::string s = random() % 16 == 0 ? "\t" : RandomBytes(random, 1 + random() % 3, 'A');
                 store.InsertChars(at, pos, s);
                 pos = std::min(pos, model[u].Text.size());
                 model[u].Text.insert(pos, s);
@@ -381,6 +383,10 @@ TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
         for (std::size_t i = 0; i < model.size(); ++i) {
             ASSERT_EQ(store.Text(Integer(i)), model[i].Text) << step << " line " << i;
             ASSERT_EQ(store.Item(Integer(i))->ColorString(), model[i].Colors) << step << " line " << i;
+            // Asked after every step, so a remembered answer must survive
+            // or be dropped by each kind of edit.
+            ASSERT_EQ(store.HoldsTab(Integer(i)), model[i].Text.find('\t') != std::string::npos)
+                << step << " line " << i;
         }
     }
     // Dead texts and colours are reclaimed: at most one and a half times

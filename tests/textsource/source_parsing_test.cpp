@@ -1,6 +1,10 @@
 #include "source_fixture.h"
 
+#include "tests/support/lambda_event.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -155,4 +159,77 @@ TEST(SourceParsing, BracketMatchingMovesTheCursor)
     source.SetCursorPos({TDisplayColumn(3), 0}); // the "(" inside the string
     source.MatchBracketForward();
     EXPECT_EQ(source.GetCursor(), (TTextPos{TDisplayColumn(3), 0}));
+}
+
+// Keys typed into a line leave it unparsed until its colours are read, so
+// typing into a long line does not parse it per key; the read answers the
+// colours of the new text and start state, and a view asking up to the line
+// learns which lines below changed colour.
+TEST(SourceParsing, EditedLinesAreParsedWhenTheirColoursAreRead)
+{
+    TTestSource source(nullptr);
+    TCountingParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    LoadText(source, Lines(20));
+    TRecordingView view;
+    source.AddNotifier(false, view.Proc());
+    std::string colors;
+    source.GetLineAttributes(19, colors);
+    parser.Parsed.clear();
+
+    source.SetCursorPos({TDisplayColumn(6), 3});
+    for (const char* key : {"a", "b", "/", "*"})
+        source.InsertText(key), source.MoveCursor(0, 1);
+    EXPECT_TRUE(parser.Parsed.empty());
+    EXPECT_TRUE(std::ranges::any_of(view.Notices, [](const TNotice& N) { return N.First == 3 && N.Last == 3; }));
+    EXPECT_EQ(source.GetLineText(3), "line 3ab/*");
+
+    // The comment opened on line 3 reaches every line below: a view asking
+    // up to line 3 hears that they changed colour with it.
+    EXPECT_EQ(source.ParseToLine(3, true), 20);
+    EXPECT_EQ(parser.Parsed.front(), 3);
+    source.GetLineAttributes(3, colors);
+    EXPECT_EQ(colors, std::string(10, '\5'));
+    source.GetLineAttributes(4, colors);
+    EXPECT_EQ(colors, std::string(6, '\2'));
+
+    // Deleting and breaking the line wait the same way.
+    parser.Parsed.clear();
+    source.SetCursorPos({TDisplayColumn(8), 3});
+    source.DeleteChars(2);
+    EXPECT_TRUE(parser.Parsed.empty());
+    source.GetLineAttributes(5, colors);
+    EXPECT_EQ(colors, std::string(6, '\5'));
+    EXPECT_EQ(parser.Parsed.front(), 3);
+    parser.Parsed.clear();
+    source.BreakLine();
+    EXPECT_TRUE(parser.Parsed.empty());
+    source.GetLineAttributes(3, colors);
+    EXPECT_EQ(colors, std::string(8, '\5'));
+}
+
+// Where the colours are document data, or a view measures lines while
+// parsing them, an edited line is parsed at once and a changed end state is
+// reported to the end of the document.
+TEST(SourceParsing, MeasuredLinesAreParsedAtOnce)
+{
+    TTestSource source(nullptr);
+    TCountingParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    LoadText(source, Lines(20));
+    Integer measured = 0;
+    TLambdaHandler<void(TObject*, Integer, TStringItem*)> measure;
+    source.OnGetLineHeight = measure.Bind([&](TObject*, Integer, TStringItem*) { ++measured; });
+    TRecordingView view;
+    source.AddNotifier(false, view.Proc());
+    std::string colors;
+    source.GetLineAttributes(19, colors);
+    parser.Parsed.clear();
+    measured = 0;
+    source.SetCursorPos({TDisplayColumn(6), 3});
+    source.InsertText("/*");
+    EXPECT_EQ(parser.Parsed, std::vector<Integer>{3});
+    EXPECT_EQ(measured, 1);
+    ASSERT_FALSE(view.Notices.empty());
+    EXPECT_EQ(view.Notices.back().Last, MaxInt);
 }
