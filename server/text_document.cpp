@@ -172,5 +172,5 @@ void TTextDocument::SettingsChangedInMemory(TObject*)
 
 void TTextDocument::GotoLineDialogRequested(TObject*)
 {
-    Source().GotoLineDialog();
+    Window->GotoLineDialog();
 }

@@ -119,8 +119,29 @@ void TPrinter::Abort()
     pageNumber = 0;
 }
 
+namespace {
+
+// Never destroyed at process exit, where its canvas could outlive the
+// system library's device contexts; a library frees it when it unloads.
+TPrinter*& ThePrinter()
+{
+    static TPrinter* printer = nullptr;
+    return printer;
+}
+
+} // namespace
+
 TPrinter* Printer()
 {
-    static auto* printer = new TPrinter();
+    TPrinter*& printer = ThePrinter();
+    if (!printer)
+        printer = new TPrinter();
     return printer;
+}
+
+void FreePrinter()
+{
+    TPrinter*& printer = ThePrinter();
+    delete printer;
+    printer = nullptr;
 }

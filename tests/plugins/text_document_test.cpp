@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -171,19 +172,27 @@ TEST_F(TextDocument, StateQueriesWriteOnlyTheirOwnOutput)
 }
 
 // Every position of the interface, called in table order on one document,
-// runs without a failure box; those that ask the user are left to their
-// own tests.
+// runs without a failure box; the preferences and print options dialogs are
+// cancelled, and those that ask otherwise are left to their own tests. The
+// language and scheme commands need the language folder beside the host's
+// executable, which this test process does not have.
 TEST_F(TextDocument, EveryPositionRunsThroughTheInterface)
 {
     const auto document = OpenSmall();
-    const std::vector<std::string> asking = {"Find",          "Replace",          "GotoLine",        "Reload",
-                                             "Print",         "OpenFileAtCursor", "SearchAgain",     "ShowCodeTemplates",
-                                             "EditSyntaxScheme", "SetupPreferences", "PrintWithOptions", "SetupLanguage"};
+    const std::vector<std::string> asking = {"Find",          "Replace",          "GotoLine",    "Reload",
+                                             "Print",         "OpenFileAtCursor", "SearchAgain", "ShowCodeTemplates",
+                                             "EditSyntaxScheme", "SetupLanguage"};
+    const std::map<std::string, std::string, std::less<>> cancelled = {{"SetupPreferences", "Cancel"},
+                                                                       {"PrintWithOptions", "CancelButton"}};
     int called = 0;
     for (const TTextEditorCommandEntry& entry : TextEditorCommandTable()) {
         if (std::find(asking.begin(), asking.end(), entry.Name) != asking.end())
             continue;
+        const auto answer = cancelled.find(entry.Name);
+        if (answer != cancelled.end())
+            Dialogs.Queue({{TDialogStep::Click, answer->second, {}}});
         Call(document.Get(), std::string(entry.Name), "Limit=None");
+        EXPECT_FALSE(Dialogs.HasPending()) << entry.Name;
         ++called;
     }
     for (const TTextEditorStateQueryEntry& entry : TextEditorStateQueryTable()) {
@@ -192,7 +201,24 @@ TEST_F(TextDocument, EveryPositionRunsThroughTheInterface)
         ++called;
     }
     EXPECT_EQ(called, 137 - static_cast<int>(asking.size()));
+    EXPECT_EQ(Dialogs.GetAnswered().size(), cancelled.size());
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+}
+
+// The settings dialogs left unanswered close as cancelled and change
+// nothing; nothing they made outlives the libraries (LeakSanitizer checks
+// at exit: the print options dialog made the library's printer, which was
+// never freed at unload).
+TEST_F(TextDocument, UnansweredSettingsDialogsCloseAsCancelled)
+{
+    const auto document = OpenSmall();
+    for (const char* name : {"EditSyntaxScheme", "SetupPreferences", "PrintWithOptions", "SetupLanguage"})
+        Call(document.Get(), name);
+    const std::vector<std::string> boxes = TakeBoxes();
+    for (const char* dialog : {"Preferences: ", "Print Options: ", " Language Setup: "})
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), dialog), 1) << dialog;
+    EXPECT_EQ(Text(document.Get()), Small);
+    EXPECT_EQ(document->GetModified(), LongFalse);
 }
 
 TEST_F(TextDocument, LinesAreReadWrittenSavedAndStreamed)
@@ -316,3 +342,4 @@ TEST_F(TextDocument, OpenFileAtCursorOpensTheFileNamedOrSaysItIsMissing)
 }
 
 } // namespace
+
