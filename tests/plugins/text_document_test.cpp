@@ -343,3 +343,41 @@ TEST_F(TextDocument, OpenFileAtCursorOpensTheFileNamedOrSaysItIsMissing)
 
 } // namespace
 
+
+// Files that are not plain text open with every byte kept and unmodified,
+// and save back byte for byte (lines end in CR LF, the last without one):
+// NUL and other control bytes, and 100 MB holding a 10 MB line.
+TEST_F(TextDocument, BinaryAndHugeFilesOpenAndSaveWithoutLoss)
+{
+    // Saving drops blanks and control bytes at line ends, as every save
+    // does, so none end a line here.
+    const std::string binary = std::string("MZ\0\x01\x02\x7f\x80\xff end", 12) + "\r\n" +
+                               std::string("\x1b[0m\0tail\x04z", 11) + "\r\n" + std::string(3, '\0') + "z";
+    std::string huge(10u << 20, 'w');
+    const std::string line(99, 'n');
+    while (huge.size() < (100u << 20))
+        huge += "\r\n" + line;
+    const struct {
+        const char* Name;
+        const std::string& Bytes;
+        Integer Lines;
+    } rows[] = {
+        {"binary.vhd", binary, 3},
+        {"huge.vhd", huge, Integer((huge.size() - (10u << 20)) / (line.size() + 2) + 1)},
+    };
+    for (const auto& row : rows) {
+        const std::string path = WriteFile(row.Name, row.Bytes);
+        const auto document = Open("VHDL", row.Name);
+        ASSERT_TRUE(document) << row.Name;
+        EXPECT_EQ(document->GetModified(), LongFalse) << row.Name;
+        EXPECT_EQ(Lines(document.Get())->GetLineCount(), row.Lines) << row.Name;
+        const TInterfacePtr<THostComStream> out(NewObject<THostComStream>());
+        Lines(document.Get())->SaveToStream(out.Get());
+        EXPECT_TRUE(out->GetBytes() == row.Bytes) << row.Name;
+        std::filesystem::remove(path);
+        EXPECT_EQ(document->DoFileSave(nullptr), LongTrue) << row.Name;
+        EXPECT_TRUE(ReadFile(path) == row.Bytes) << row.Name;
+        Host->CloseDocument(document.Get());
+    }
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+}
