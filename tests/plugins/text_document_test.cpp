@@ -346,7 +346,8 @@ TEST_F(TextDocument, OpenFileAtCursorOpensTheFileNamedOrSaysItIsMissing)
 
 // Files that are not plain text open with every byte kept and unmodified,
 // and save back byte for byte (lines end in CR LF, the last without one):
-// NUL and other control bytes, and 100 MB holding a 10 MB line.
+// NUL and other control bytes, and 25 MB holding a 10 MB line (100 MB
+// passes too, but takes over a minute under the sanitizers).
 TEST_F(TextDocument, BinaryAndHugeFilesOpenAndSaveWithoutLoss)
 {
     // Saving drops blanks and control bytes at line ends, as every save
@@ -355,7 +356,7 @@ TEST_F(TextDocument, BinaryAndHugeFilesOpenAndSaveWithoutLoss)
                                std::string("\x1b[0m\0tail\x04z", 11) + "\r\n" + std::string(3, '\0') + "z";
     std::string huge(10u << 20, 'w');
     const std::string line(99, 'n');
-    while (huge.size() < (100u << 20))
+    while (huge.size() < (25u << 20))
         huge += "\r\n" + line;
     const struct {
         const char* Name;
