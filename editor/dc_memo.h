@@ -37,6 +37,9 @@ struct TMemoPrintJob;
 class TMemoPostionStore;
 class TStrings;
 class TStringItem;
+class TMemoAttributes;
+class TAttributeParser;
+class TDCRTFExporter;
 
 enum TMemoOption {
     moDrawMargin, moDrawGutter, moThumbTracking, moDblClickLine, moColorSyntax, moLineNumbers, moOverwriteCaret,
@@ -77,6 +80,7 @@ using TVerticalScrollEvent =
 using TCollapseStateChangingEvent =
     TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed, bool& Handled)>;
 using TCollapseStateChangedEvent = TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed)>;
+using TExportStringEvent = TEvent<void(TObject* Sender, std::string& S)>;
 using TTemplateInsertEvent = TEvent<void(TObject* Sender, TStrings* Strings)>;
 // 1 asks for the pick list, any other value for the parameter hint.
 using TPopupType = Integer;
@@ -627,6 +631,23 @@ public:
     TPopupHint* GetHint() const { return Hint.get(); }
     Integer GetHintDelay() const { return HintDelay; }
 
+    // --- Rich-text mode (memo_rtf*.cpp) ---------------------------------------
+    // With no parser: the current attributes take the control's font and
+    // colour and an attribute parser of the control's becomes the parser;
+    // with an attribute parser: they are loaded from the selection's start.
+    void GetCurrentAttributes();
+    // The look typed text and changes to the selection take.
+    TMemoAttributes* GetAttributes() const { return CurrentAttributes.get(); }
+    // The palette's first entry takes Font and Color.
+    void UpdateAttributeDefaults();
+    // The text (or the selection only) as Rich Text Format.
+    void WriteRtf(TStream* Stream, bool SelectionOnly);
+    // Formatted text at the caret, one change and one undo step; data that
+    // is not Rich Text Format goes in as plain lines.
+    void InsertRtf(TStream* Stream);
+    // Each run's escaped text before it is written (Sender: the writer).
+    TExportStringEvent OnExportString;
+
     // --- Forwarded source properties -----------------------------------------
     TStringsOptions GetStringsOptions() const { return GetTextSource()->GetOptions(); }
     void SetStringsOptions(TStringsOptions Value) { GetTextSource()->SetOptions(Value); }
@@ -712,10 +733,19 @@ private:
     void CopyRtfToClipboard();
     bool PasteRtfFromClipboard();
     bool DropRtfBlock(bool Move);
+    TAttributeParser* GetAttributeParser() const;
+    void RichTextUpdateEnded();
+    void InsertRtfText(std::string_view Data, bool Column);
+    void WriteRtfText(TDCRTFExporter& Exporter, std::string_view Text);
+    void WriteRtfRun(TDCRTFExporter& Exporter, Integer Style, std::string_view Text, bool LineStart);
+    void WriteRtfLine(TDCRTFExporter& Exporter, Integer Line, Integer First, Integer Stop);
     // Mouse: timer, cursor and menu messages; the text under a client point.
     bool MouseMessage(TMessage& Message);
     void WMSetCursor(TMessage& Message);
     TTextPos MouseTextPos(Integer X, Integer Y, bool Clamp);
+    // A point above or below the window taken to the row just beyond that
+    // edge, so that each selection step scrolls by one row.
+    Integer MouseStepY(Integer Y);
     bool IsRealTextPos(TTextPos Pos);
     void StartMouseSelection(TShiftState Shift, TTextPos OldCursor);
     void MoveCursorToMouseWord(TTextPos Pos);
@@ -914,6 +944,11 @@ private:
     bool MetafilePainting = false;
     TSize PaintClipSize;
     TSize MetafilePaintSize;
+
+    // Rich-text mode: the current look, and the parser the mode installed
+    // (freed before the sources it serves).
+    std::unique_ptr<TMemoAttributes> CurrentAttributes;
+    std::unique_ptr<TAttributeParser> AttributeParser;
 };
 
 class TDCMemo : public TCustomDCMemo {

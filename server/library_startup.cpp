@@ -13,7 +13,6 @@
 #include "host/vfs_api.h"
 #include "platform/classes/application.h"
 #include "platform/classes/exception.h"
-#include "platform/classes/printer.h"
 #include "platform/system/startup_list.h"
 #include "server/data_module1.h"
 #include "server/editor_preferences.h"
@@ -51,9 +50,6 @@ constexpr TLibraryStep Steps[] = {
     {"placement hooks", &InstallPlacementHooks, &RemovePlacementHooks},
     {"client binding", &BindClient, nullptr},
     {"free notifiers", &InitFreeNotifiers, &DoneFreeNotifiers},
-    // Made on first use by printing and the print options dialog; freed
-    // after every view that prints.
-    {"printer", nullptr, &FreePrinter},
     // Made on first use; saved to the registry once, at unload, after
     // everything that uses them is gone.
     {"global options", nullptr, &FreeGlobalOptions},

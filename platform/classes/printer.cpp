@@ -119,29 +119,10 @@ void TPrinter::Abort()
     pageNumber = 0;
 }
 
-namespace {
-
-// Never destroyed at process exit, where its canvas could outlive the
-// system library's device contexts; a library frees it when it unloads.
-TPrinter*& ThePrinter()
-{
-    static TPrinter* printer = nullptr;
-    return printer;
-}
-
-} // namespace
-
 TPrinter* Printer()
 {
-    TPrinter*& printer = ThePrinter();
-    if (!printer)
-        printer = new TPrinter();
-    return printer;
-}
-
-void FreePrinter()
-{
-    TPrinter*& printer = ThePrinter();
-    delete printer;
-    printer = nullptr;
+    // Owned by the library's statics, so a plug-in that is unloaded frees
+    // its printer and the context it holds.
+    static const std::unique_ptr<TPrinter> printer = std::make_unique<TPrinter>();
+    return printer.get();
 }

@@ -57,6 +57,3 @@ private:
 
 // The printer of this copy of the class library, made on first use.
 TPrinter* Printer();
-// A plug-in frees its copy's printer when it unloads: the library's globals
-// go with it, and the printer would be lost. A later Printer() makes a new one.
-void FreePrinter();
