@@ -18,6 +18,7 @@ THostStreams::~THostStreams()
 
 THostStream THostStreams::Create(const std::string& FileName, Integer Mode)
 {
+    Requests.push_back({FileName, Mode});
     auto open = std::make_unique<TOpenStream>();
     open->FileName = FileName;
     if (Mode == VFS_ModeCreate) {

@@ -31,6 +31,14 @@ public:
     Integer GetOpenCount() const { return static_cast<Integer>(Streams.size()); }
     // What went wrong, one line each ("Cannot create file ..."), oldest first.
     const std::vector<std::string>& GetErrors() const { return Errors; }
+    // Every stream asked for, answered or not, oldest first.
+    struct TRequest {
+        std::string FileName;
+        Integer Mode;
+        bool operator==(const TRequest&) const = default;
+    };
+    const std::vector<TRequest>& GetRequests() const { return Requests; }
+    void ClearRequests() { Requests.clear(); }
 
 private:
     struct TOpenStream;
@@ -38,6 +46,7 @@ private:
     std::map<THostStream, std::unique_ptr<TOpenStream>> Streams;
     THostStream LastHandle = 0;
     std::vector<std::string> Errors;
+    std::vector<TRequest> Requests;
 };
 
 // The host's one table, behind its exports.

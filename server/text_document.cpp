@@ -8,7 +8,6 @@
 #include "host/reported.h"
 #include "host/server_view.h"
 #include "host/vfs_api.h"
-#include "platform/classes/memory_stream.h"
 #include "platform/system/files.h"
 #include "server/parameter_commands.h"
 #include "server/text_panel.h"
@@ -123,11 +122,7 @@ void TTextDocument::SaveToFile(const char* FileName)
 {
     Reported([&] {
         const std::string name = TextOf(FileName);
-        TMemoryStream bytes;
-        Source().SaveToStream(&bytes);
-        const std::string_view text(static_cast<const char*>(bytes.GetMemory()),
-                                    static_cast<std::size_t>(bytes.GetSize()));
-        if (name.empty() || !WriteFileAtomically(name, text))
+        if (name.empty() || !WriteFileAtomically(name, Source().SaveToString()))
             throw Exception("Cannot save \"" + name + "\".");
     });
 }
@@ -172,5 +167,5 @@ void TTextDocument::SettingsChangedInMemory(TObject*)
 
 void TTextDocument::GotoLineDialogRequested(TObject*)
 {
-    Source().GotoLineDialog();
+    Window->GotoLineDialog();
 }

@@ -71,13 +71,6 @@ private:
     void OpenFileNamedAtCursor();
     void AskAndReload();
     void InsertParameterText(const char* Text);
-    void ExpandCodeTemplateAtCaret();
-
-    // The settings dialogs, each true when confirmed (text_document_dialogs.cpp).
-    bool PreferencesDialog();
-    bool PrintOptionsDialog();
-    void LanguageDialog();
-    void EditSyntaxSchemeDialog();
 
     TTextPanel* Panel = nullptr;
     TTextWindow* Window = nullptr;

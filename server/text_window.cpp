@@ -179,20 +179,17 @@ bool TTextWindow::SaveToFile(const std::string&, const std::string& FileName)
     TextSource->RenameObject(FileName);
     ShowArrowCursor();
     try {
-        TMemoryStream bytes;
-        SaveToStream(&bytes);
-        const Int64 size = bytes.GetSize();
-        if (size > kHostStreamLimit)
+        // Built whole first, so that nothing reaches the host unless all
+        // of it can, then handed over in one write: the host already saves
+        // through a temporary file.
+        const std::string bytes = TextSource->SaveToString();
+        if (Int64(bytes.size()) > kHostStreamLimit)
             throw Exception("It would be larger than 2 GB.");
         {
             TVFS_Stream stream(TextSource->GetObjectName(), VFS_ModeCreate);
             if (!stream.GetHandle())
                 throw Exception("The host could not create it.");
-            // One allocation and one write in the host.
-            stream.SetSize(size);
-            stream.SetPosition(0);
-            if (stream.Write(bytes.GetMemory(), Integer(size)) != size)
-                throw Exception("Not every byte was written.");
+            stream.WriteBuffer(bytes.data(), Integer(bytes.size()));
         }
         // The host writes the file when its stream goes.
         if (!VFS_FileExists(TextSource->GetObjectName()))

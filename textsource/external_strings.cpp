@@ -166,11 +166,16 @@ void TExternalStrings::LoadFromStream(TStream* Stream)
     LoadText(std::move(text));
 }
 
-void TExternalStrings::SaveToStream(TStream* Stream) const
+std::string TExternalStrings::SavedBytes() const
 {
     TIgnoreTabs raw(*Source.InternalStrings);
-    const std::string bytes = SavedText(Source.InternalStrings->GetStore(), Source.OutFormat,
-                                        Source.Options.Contains(soExcludeReadOnlyLines));
+    return SavedText(Source.InternalStrings->GetStore(), Source.OutFormat,
+                     Source.Options.Contains(soExcludeReadOnlyLines));
+}
+
+void TExternalStrings::SaveToStream(TStream* Stream) const
+{
+    const std::string bytes = SavedBytes();
     for (std::size_t done = 0; done < bytes.size();) {
         const Integer chunk = Integer(std::min<std::size_t>(bytes.size() - done, 1u << 30));
         Stream->WriteBuffer(bytes.data() + done, chunk);

@@ -38,6 +38,11 @@ void TCustomMemoSource::SaveToStream(TStream* Stream)
     Lines->SaveToStream(Stream);
 }
 
+std::string TCustomMemoSource::SaveToString() const
+{
+    return Lines->SavedBytes();
+}
+
 void TCustomMemoSource::CopyLinesTo(TStrings* Strings, bool SelectionOnly)
 {
     TStrings* from = SelectionOnly ? static_cast<TStrings*>(SelectionStrings.get()) : Lines.get();

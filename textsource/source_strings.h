@@ -90,6 +90,8 @@ public:
     void LoadFromStream(TStream* Stream);
     // Stored text in the source's output format.
     void SaveToStream(TStream* Stream) const;
+    // The bytes SaveToStream writes.
+    std::string SavedBytes() const;
 
 protected:
     void SetUpdateState(bool Updating) override;

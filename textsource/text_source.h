@@ -79,6 +79,8 @@ public:
     virtual void SaveToFile(const std::string& FileName);
     void LoadFromStream(TStream* Stream);
     void SaveToStream(TStream* Stream);
+    // What SaveToStream writes, for a caller that must know its size first.
+    std::string SaveToString() const;
     void CopyLinesTo(TStrings* Strings, bool SelectionOnly);
 
     // --- Updates and notices ----------------------------------------------

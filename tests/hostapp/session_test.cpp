@@ -146,6 +146,35 @@ TEST_F(Session, AFailingLineStopsTheSessionWithItsReason)
     EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
 }
 
+// The png action writes the editor view as the session shows it: a PNG of
+// the editor window's size; a path that cannot be written fails the line.
+TEST_F(Session, ThePngActionWritesTheEditorViewOrFailsItsLine)
+{
+    const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
+    const fs::path picture = Scratch / "editor.png";
+    const fs::path script = Write("picture.session", "open\npng " + picture.string() + "\nclose\n");
+    ASSERT_EQ(RunHost(script, file, false), 0) << Log;
+    EXPECT_NE(Log.find("picture " + picture.string()), std::string::npos) << Log;
+    const std::string png = ReadAll(picture);
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    auto bigEndian = [&](std::size_t At) {
+        return (unsigned(static_cast<unsigned char>(png[At])) << 24) |
+               (unsigned(static_cast<unsigned char>(png[At + 1])) << 16) |
+               (unsigned(static_cast<unsigned char>(png[At + 2])) << 8) | unsigned(static_cast<unsigned char>(png[At + 3]));
+    };
+    // An editor view, not an empty or one-pixel picture.
+    EXPECT_GT(bigEndian(16), 100u);
+    EXPECT_GT(bigEndian(20), 50u);
+
+    const fs::path nowhere = Scratch / "missing-folder" / "editor.png";
+    const fs::path failing = Write("failing.session", "open\npng " + nowhere.string() + "\nclose\n");
+    EXPECT_EQ(RunHost(failing, file, false), 1) << Log;
+    EXPECT_NE(Log.find("line 2 failed: cannot write " + nowhere.string()), std::string::npos) << Log;
+    EXPECT_FALSE(fs::exists(nowhere));
+}
+
 // The shipped VHDL templates expanded in a Corvel session, by Ctrl+J and by
 // the host's ShowCodeTemplates command: a whole template name expands at
 // once; a part of one offers the names it starts, chosen with Enter; a

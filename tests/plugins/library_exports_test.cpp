@@ -1,6 +1,7 @@
 // What each library shows the host: its two entry points and nothing of
 // the code inside, and a factory that never lets a failure through.
 #include "tests/plugins/plugin_host.h"
+#include "platform/system/registry_store.h"
 
 #include "platform/system/gdi_types.h"
 
@@ -48,3 +49,32 @@ TEST_F(LibraryExports, TheFactoryAnswersANewModuleAndSurvivesANilOutput)
 }
 
 } // namespace
+
+// Each library saves its global editor options to the registry when it
+// unloads, and not while it runs.
+TEST_F(LibraryExports, EachLibrarySavesItsGlobalOptionsWhenItUnloads)
+{
+    const std::string key = "Software\\Vorstal (Zovud UZA)\\Ruvavid Udevav\\Version 4.11\\CodeEdit";
+    Host->UnloadPlugins();
+    WriteFile("a.vhd", "abc");
+    WriteFile("b.nsx", "R1 1 0 10k");
+    const struct {
+        const char* Library;
+        const char* Kind;
+        const char* File;
+    } rows[] = {{CORVEL_LIBRARY, "VHDL", "a.vhd"}, {BRISAND_LIBRARY, "NSX", "b.nsx"}};
+    for (const auto& row : rows) {
+        RegStoreDeleteKey(key);
+        ASSERT_NE(Host->LoadPlugin(row.Library), nullptr) << row.Library;
+        {
+            const auto document = Open(row.Kind, row.File);
+            ASSERT_TRUE(document) << row.Kind;
+            Call(document.Get(), "InsertText", "x");
+            Host->CloseDocument(document.Get());
+        }
+        EXPECT_FALSE(RegStoreKeyExists(key)) << row.Library;
+        Host->UnloadPlugins();
+        EXPECT_TRUE(RegStoreKeyExists(key)) << row.Library;
+        EXPECT_FALSE(RegStoreValueNames(key).empty()) << row.Library;
+    }
+}

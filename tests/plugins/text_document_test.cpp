@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -171,19 +172,27 @@ TEST_F(TextDocument, StateQueriesWriteOnlyTheirOwnOutput)
 }
 
 // Every position of the interface, called in table order on one document,
-// runs without a failure box; those that ask the user are left to their
-// own tests.
+// runs without a failure box; the preferences and print options dialogs are
+// cancelled, and those that ask otherwise are left to their own tests. The
+// language and scheme commands need the language folder beside the host's
+// executable, which this test process does not have.
 TEST_F(TextDocument, EveryPositionRunsThroughTheInterface)
 {
     const auto document = OpenSmall();
-    const std::vector<std::string> asking = {"Find",          "Replace",          "GotoLine",        "Reload",
-                                             "Print",         "OpenFileAtCursor", "SearchAgain",     "ShowCodeTemplates",
-                                             "EditSyntaxScheme", "SetupPreferences", "PrintWithOptions", "SetupLanguage"};
+    const std::vector<std::string> asking = {"Find",          "Replace",          "GotoLine",    "Reload",
+                                             "Print",         "OpenFileAtCursor", "SearchAgain", "ShowCodeTemplates",
+                                             "EditSyntaxScheme", "SetupLanguage"};
+    const std::map<std::string, std::string, std::less<>> cancelled = {{"SetupPreferences", "Cancel"},
+                                                                       {"PrintWithOptions", "CancelButton"}};
     int called = 0;
     for (const TTextEditorCommandEntry& entry : TextEditorCommandTable()) {
         if (std::find(asking.begin(), asking.end(), entry.Name) != asking.end())
             continue;
+        const auto answer = cancelled.find(entry.Name);
+        if (answer != cancelled.end())
+            Dialogs.Queue({{TDialogStep::Click, answer->second, {}}});
         Call(document.Get(), std::string(entry.Name), "Limit=None");
+        EXPECT_FALSE(Dialogs.HasPending()) << entry.Name;
         ++called;
     }
     for (const TTextEditorStateQueryEntry& entry : TextEditorStateQueryTable()) {
@@ -192,7 +201,24 @@ TEST_F(TextDocument, EveryPositionRunsThroughTheInterface)
         ++called;
     }
     EXPECT_EQ(called, 137 - static_cast<int>(asking.size()));
+    EXPECT_EQ(Dialogs.GetAnswered().size(), cancelled.size());
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+}
+
+// The settings dialogs left unanswered close as cancelled and change
+// nothing; nothing they made outlives the libraries (LeakSanitizer checks
+// at exit: the print options dialog made the library's printer, which was
+// never freed at unload).
+TEST_F(TextDocument, UnansweredSettingsDialogsCloseAsCancelled)
+{
+    const auto document = OpenSmall();
+    for (const char* name : {"EditSyntaxScheme", "SetupPreferences", "PrintWithOptions", "SetupLanguage"})
+        Call(document.Get(), name);
+    const std::vector<std::string> boxes = TakeBoxes();
+    for (const char* dialog : {"Preferences: ", "Print Options: ", " Language Setup: "})
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), dialog), 1) << dialog;
+    EXPECT_EQ(Text(document.Get()), Small);
+    EXPECT_EQ(document->GetModified(), LongFalse);
 }
 
 TEST_F(TextDocument, LinesAreReadWrittenSavedAndStreamed)
@@ -316,3 +342,43 @@ TEST_F(TextDocument, OpenFileAtCursorOpensTheFileNamedOrSaysItIsMissing)
 }
 
 } // namespace
+
+
+// Files that are not plain text open with every byte kept and unmodified,
+// and save back byte for byte (lines end in CR LF, the last without one):
+// NUL and other control bytes, and 25 MB holding a 10 MB line (100 MB
+// passes too, but takes over a minute under the sanitizers).
+TEST_F(TextDocument, BinaryAndHugeFilesOpenAndSaveWithoutLoss)
+{
+    // Saving drops blanks and control bytes at line ends, as every save
+    // does, so none end a line here.
+    const std::string binary = std::string("MZ\0\x01\x02\x7f\x80\xff end", 12) + "\r\n" +
+                               std::string("\x1b[0m\0tail\x04z", 11) + "\r\n" + std::string(3, '\0') + "z";
+    std::string huge(10u << 20, 'w');
+    const std::string line(99, 'n');
+    while (huge.size() < (25u << 20))
+        huge += "\r\n" + line;
+    const struct {
+        const char* Name;
+        const std::string& Bytes;
+        Integer Lines;
+    } rows[] = {
+        {"binary.vhd", binary, 3},
+        {"huge.vhd", huge, Integer((huge.size() - (10u << 20)) / (line.size() + 2) + 1)},
+    };
+    for (const auto& row : rows) {
+        const std::string path = WriteFile(row.Name, row.Bytes);
+        const auto document = Open("VHDL", row.Name);
+        ASSERT_TRUE(document) << row.Name;
+        EXPECT_EQ(document->GetModified(), LongFalse) << row.Name;
+        EXPECT_EQ(Lines(document.Get())->GetLineCount(), row.Lines) << row.Name;
+        const TInterfacePtr<THostComStream> out(NewObject<THostComStream>());
+        Lines(document.Get())->SaveToStream(out.Get());
+        EXPECT_TRUE(out->GetBytes() == row.Bytes) << row.Name;
+        std::filesystem::remove(path);
+        EXPECT_EQ(document->DoFileSave(nullptr), LongTrue) << row.Name;
+        EXPECT_TRUE(ReadFile(path) == row.Bytes) << row.Name;
+        Host->CloseDocument(document.Get());
+    }
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+}

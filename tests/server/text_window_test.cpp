@@ -8,6 +8,7 @@
 #include "tests/support/lines.h"
 #include "tests/support/ui/ui_driver.h"
 
+#include "hostapp/host_streams.h"
 #include "host/library_globals.h"
 #include "host/vfs_api.h"
 #include "platform/classes/dx_edit.h"
@@ -82,6 +83,20 @@ TEST_F(TextWindow, LoadsAndSavesThroughTheHost)
     EXPECT_EQ(ReadFile("copy.vhd"), "entity counter is\r\nend;\r\n-- more");
     EXPECT_FALSE(Source()->GetModified());
     EXPECT_EQ(Source()->GetObjectName(), PathOf("copy.vhd"));
+}
+
+// The host's record of the streams the window asked for: the load reads
+// (mode 0), the save creates (mode 0xFFFF), one stream each.
+TEST_F(TextWindow, LoadsReadAndSavesCreateTheHostsStreams)
+{
+    WriteFile("counter.vhd", "entity counter is");
+    HostStreams().ClearRequests();
+    ASSERT_TRUE(Window->LoadFromFile(PathOf("counter.vhd")));
+    ASSERT_TRUE(Window->SaveToFile("", PathOf("counter.vhd")));
+    using TRequest = THostStreams::TRequest;
+    EXPECT_EQ(HostStreams().GetRequests(),
+              (std::vector<TRequest>{{PathOf("counter.vhd"), 0}, {PathOf("counter.vhd"), 0xFFFF}}));
+    HostStreams().ClearRequests();
 }
 
 TEST_F(TextWindow, AMissingFileBindsTheNameWithAnEmptyText)
