@@ -2,6 +2,7 @@
 
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/library_object.h"
 #include "platform/system/printers.h"
 
 TPrinter::TPrinter() : printers(std::make_unique<TStringList>()), canvas(std::make_unique<TCanvas>()) {}
@@ -121,6 +122,6 @@ void TPrinter::Abort()
 
 TPrinter* Printer()
 {
-    static auto* printer = new TPrinter();
-    return printer;
+    static constinit TLibraryObject<TPrinter> printer;
+    return printer.Get();
 }
