@@ -37,6 +37,9 @@ struct TMemoPrintJob;
 class TMemoPostionStore;
 class TStrings;
 class TStringItem;
+class TMemoAttributes;
+class TAttributeParser;
+class TDCRTFExporter;
 
 enum TMemoOption {
     moDrawMargin, moDrawGutter, moThumbTracking, moDblClickLine, moColorSyntax, moLineNumbers, moOverwriteCaret,
@@ -77,6 +80,7 @@ using TVerticalScrollEvent =
 using TCollapseStateChangingEvent =
     TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed, bool& Handled)>;
 using TCollapseStateChangedEvent = TEvent<void(TObject* Sender, Integer LinePos, bool ACollapsed)>;
+using TExportStringEvent = TEvent<void(TObject* Sender, std::string& S)>;
 using TTemplateInsertEvent = TEvent<void(TObject* Sender, TStrings* Strings)>;
 // 1 asks for the pick list, any other value for the parameter hint.
 using TPopupType = Integer;
@@ -199,6 +203,8 @@ public:
     TPoint TextToClient(TTextPos Pos) { return TPoint{TextToClientX(Pos), TextToClientY(Pos)}; }
     Integer ClientXToColumn(Integer Line, Integer StartCol, bool RowLimited, Integer X);
     void ClientToText(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine);
+    // The same, never before the document's first line or a line's first column.
+    void ClientToTextClamped(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine);
 
 
     // --- Word wrap and display rows (memo_wrap.cpp, memo_rows.cpp) -------------
@@ -282,6 +288,17 @@ public:
     // The canvas the text area draws on: an off-screen bitmap's while a
     // background picture is painted, else the control's.
     TCanvas* GetPaintCanvas();
+    // A printed page keeps its white paper: the brush is left alone while
+    // printing, and the text colour too unless printing in colour.
+    void SetPaintColors(TColor FontColor, TColor BackColor);
+    // Printing draws runs in the styles' fonts only when asked to.
+    bool PaintsStyleFonts() const { return !Printing || PrintOptions.Contains(poPrintSyntax); }
+    // Painting into a metafile: its size, not the client's, bounds the text.
+    bool HasClipOverride() const { return MetafilePainting && MetafilePaintSize.cx > 0 && MetafilePaintSize.cy > 0; }
+    // Printing: the rows and the width that fit on the page; 0 where the
+    // client's size holds.
+    Integer PrintRowLimit() const { return Printing ? PaintClipSize.cy : 0; }
+    Integer PrintWidth() const { return Printing ? PaintClipSize.cx : 0; }
     const TRect& GetPaintClip() const { return PaintClip; }
     // The focused cursor's display row with the line highlight on.
     bool IsHighlightRow(Integer Row);
@@ -627,6 +644,23 @@ public:
     TPopupHint* GetHint() const { return Hint.get(); }
     Integer GetHintDelay() const { return HintDelay; }
 
+    // --- Rich-text mode (memo_rtf*.cpp) ---------------------------------------
+    // With no parser: the current attributes take the control's font and
+    // colour and an attribute parser of the control's becomes the parser;
+    // with an attribute parser: they are loaded from the selection's start.
+    void GetCurrentAttributes();
+    // The look typed text and changes to the selection take.
+    TMemoAttributes* GetAttributes() const { return CurrentAttributes.get(); }
+    // The palette's first entry takes Font and Color.
+    void UpdateAttributeDefaults();
+    // The text (or the selection only) as Rich Text Format.
+    void WriteRtf(TStream* Stream, bool SelectionOnly);
+    // Formatted text at the caret, one change and one undo step; data that
+    // is not Rich Text Format goes in as plain lines.
+    void InsertRtf(TStream* Stream);
+    // Each run's escaped text before it is written (Sender: the writer).
+    TExportStringEvent OnExportString;
+
     // --- Forwarded source properties -----------------------------------------
     TStringsOptions GetStringsOptions() const { return GetTextSource()->GetOptions(); }
     void SetStringsOptions(TStringsOptions Value) { GetTextSource()->SetOptions(Value); }
@@ -712,10 +746,19 @@ private:
     void CopyRtfToClipboard();
     bool PasteRtfFromClipboard();
     bool DropRtfBlock(bool Move);
+    TAttributeParser* GetAttributeParser() const;
+    void RichTextUpdateEnded();
+    void InsertRtfText(std::string_view Data, bool Column);
+    void WriteRtfText(TDCRTFExporter& Exporter, std::string_view Text);
+    void WriteRtfRun(TDCRTFExporter& Exporter, Integer Style, std::string_view Text, bool LineStart);
+    void WriteRtfLine(TDCRTFExporter& Exporter, Integer Line, Integer First, Integer Stop);
     // Mouse: timer, cursor and menu messages; the text under a client point.
     bool MouseMessage(TMessage& Message);
     void WMSetCursor(TMessage& Message);
     TTextPos MouseTextPos(Integer X, Integer Y, bool Clamp);
+    // A point above or below the window taken to the row just beyond that
+    // edge, so that each selection step scrolls by one row.
+    Integer MouseStepY(Integer Y);
     bool IsRealTextPos(TTextPos Pos);
     void StartMouseSelection(TShiftState Shift, TTextPos OldCursor);
     void MoveCursorToMouseWord(TTextPos Pos);
@@ -914,6 +957,11 @@ private:
     bool MetafilePainting = false;
     TSize PaintClipSize;
     TSize MetafilePaintSize;
+
+    // Rich-text mode: the current look, and the parser the mode installed
+    // (freed before the sources it serves).
+    std::unique_ptr<TMemoAttributes> CurrentAttributes;
+    std::unique_ptr<TAttributeParser> AttributeParser;
 };
 
 class TDCMemo : public TCustomDCMemo {

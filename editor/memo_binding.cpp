@@ -98,6 +98,7 @@ void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
     const Integer oldTop = TopLine;
     const Integer oldLeft = LeftColumn;
     const bool textChanged = state.Contains(msTextChanged);
+    RichTextUpdateEnded();
 
     // The view's own cursor follows every move while it is the active view,
     // so that gaining the focus keeps the move. With a window, making the

@@ -95,9 +95,3 @@ bool TCustomDCMemo::ClipboardMessage(TMessage& Message)
         return false;
     }
 }
-
-// The rich-text mode writes, reads and drops "Rich Text Format" here; until
-// it does, its clipboard behaves as the plain one.
-void TCustomDCMemo::CopyRtfToClipboard() {}
-bool TCustomDCMemo::PasteRtfFromClipboard() { return false; }
-bool TCustomDCMemo::DropRtfBlock(bool) { return false; }

@@ -1,6 +1,7 @@
 // Creation, loading, window creation and destruction of the editor control.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_attributes.h"
 #include "editor/memo_env_listeners.h"
 #include "editor/memo_position_store.h"
 #include "editor/popup_hint.h"
@@ -87,6 +88,7 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
     Hint->SetImmediate(true);
     HintDelay = 500;
     LineNumBackColor = GetColor();
+    CurrentAttributes = std::make_unique<TMemoAttributes>(this);
 }
 
 TCustomDCMemo::~TCustomDCMemo()

@@ -13,6 +13,8 @@ void TCustomDCMemo::GotFocus()
     RestoreViewCursor();
     RepaintHiddenSelection();
     CreateMemoCaret();
+    // Placed also after a re-created caret: creating one puts it at the
+    // window's origin.
     UpdateCaret();
     PlaceCaret();
     if (LineHighlight->GetVisible()) {
@@ -25,6 +27,7 @@ void TCustomDCMemo::GotFocus()
 void TCustomDCMemo::LostFocus()
 {
     TCustomMemoSource* source = GetTextSource();
+    CancelBlockDrag();
     RepaintHiddenSelection();
     ::HideCaret(GetHandle());
     DestroyCaret();

@@ -180,3 +180,10 @@ void TCustomDCMemo::ClientToText(Integer X, Integer Y, TTextPos& Pos, bool StopA
         line = std::max(source->GetLineCount() - 1, 0);
     Pos.Column = TDisplayColumn(ClientXToColumn(line, rowStart, true, X));
 }
+
+void TCustomDCMemo::ClientToTextClamped(Integer X, Integer Y, TTextPos& Pos, bool StopAtLastLine)
+{
+    ClientToText(X, Y, Pos, StopAtLastLine);
+    Pos.Line = std::max(Pos.Line, 0);
+    Pos.Column = TDisplayColumn(std::max(Pos.Column.Value, 0));
+}

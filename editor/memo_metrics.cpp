@@ -85,6 +85,7 @@ void TCustomDCMemo::FontChanged(TObject*)
     ResetLineHeight();
     UpdateLineNumberDigits();
     TextStyles->UpdateFromMemo();
+    UpdateAttributeDefaults();
     CharWidthCache = 0;
     GetCharWidth();
     UpdateLineNumberWidth();

@@ -54,12 +54,29 @@ bool WithinDoubleClickDistance(TPoint A, TPoint B)
 TTextPos TCustomDCMemo::MouseTextPos(Integer X, Integer Y, bool Clamp)
 {
     TTextPos pos;
-    ClientToText(X, Y, pos, Clamp);
-    if (Clamp) {
-        pos.Line = std::max(pos.Line, 0);
-        pos.Column = TDisplayColumn(std::max(pos.Column.Value, 0));
-    }
+    if (Clamp)
+        ClientToTextClamped(X, Y, pos, true);
+    else
+        ClientToText(X, Y, pos, false);
     return pos;
+}
+
+// However far beyond the edge the mouse is held, the cursor goes one row
+// past the rows shown, and keeping it in view scrolls by that one row.
+Integer TCustomDCMemo::MouseStepY(Integer Y)
+{
+    if (Y >= 0 && Y < GetClientHeight())
+        return Y;
+    const Int64 below = std::min<Int64>(Int64(TopLine) + PageRows() + 1, MaxInt);
+    const Integer row = Y < 0 ? TopLine - 1 : static_cast<Integer>(below);
+    if (row < 0)
+        return Y;
+    TTextPos start;
+    DisplayToText(TDisplayPos{0, row}, true, start);
+    if (HasCollapseColumn())
+        start.Line = GetTextSource()->VisibleLineToLine(start.Line);
+    const Integer y = TextToClientY(start);
+    return Y < 0 ? y : std::min(Y, y);
 }
 
 bool TCustomDCMemo::IsRealTextPos(TTextPos Pos)
@@ -195,7 +212,7 @@ void TCustomDCMemo::MouseSelectStep()
     p = ScreenToClient(p);
     if (WordWrap)
         p.X = std::max(p.X, GetTextLeft());
-    const TTextPos pos = MouseTextPos(p.X, p.Y, true);
+    const TTextPos pos = MouseTextPos(p.X, MouseStepY(p.Y), true);
     if (pos.Column == LastMousePos.Column && pos.Line == source->GetCursor().Line)
         return;
     if (MouseMode == 1) {
@@ -257,9 +274,8 @@ void TCustomDCMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
     if (std::exchange(PressInGutter, false) && X >= 0 && X < GetGutterWidth()) {
         const TShiftStateFlag flag = Button == mbLeft ? ssLeft : Button == mbRight ? ssRight : ssMiddle;
         Shift.Include(flag);
-        // The image under the point is the gutter's to find; until it does,
-        // none is.
-        DoClickGutter(MouseTextPos(X, Y, true).Line, -1, Shift);
+        const Integer line = MouseTextPos(X, Y, true).Line;
+        DoClickGutter(line, GutterImageAt(line, X), Shift);
     }
 }
 

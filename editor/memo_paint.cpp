@@ -33,11 +33,27 @@ TCanvas* TCustomDCMemo::GetPaintCanvas()
     return HandleAllocated() ? GetCanvas() : nullptr;
 }
 
+void TCustomDCMemo::SetPaintColors(TColor FontColor, TColor BackColor)
+{
+    TCanvas* canvas = GetPaintCanvas();
+    if (!canvas)
+        return;
+    if (!Printing || PrintOptions.Contains(poInColor))
+        canvas->GetFont()->SetColor(FontColor);
+    if (!Printing)
+        canvas->GetBrush()->SetColor(BackColor);
+}
+
 void TCustomDCMemo::Paint()
 {
     TCanvas* canvas = GetCanvas();
     canvas->SetFont(Font.get());
     TRect clip = canvas->GetClipRect();
+    if (HasClipOverride()) {
+        // A metafile page is as large as the metafile, whatever the client.
+        clip.Right = clip.Left + MetafilePaintSize.cx;
+        clip.Bottom = clip.Top + MetafilePaintSize.cy;
+    }
     if (UseMonoFont) {
         const Integer h = GetLineHeight();
         clip.Top -= ((clip.Top % h) + h) % h;

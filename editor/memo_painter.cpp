@@ -41,8 +41,7 @@ TMemoPainter::TMemoPainter(TCustomDCMemo& Memo, TCanvas* Canvas)
 
 void TMemoPainter::SetColors(TColor FontColor, TColor BackColor)
 {
-    C->GetFont()->SetColor(FontColor);
-    C->GetBrush()->SetColor(BackColor);
+    M.SetPaintColors(FontColor, BackColor);
 }
 
 void TMemoPainter::PaintTextArea(TRect Clip, bool Picture)
@@ -51,7 +50,9 @@ void TMemoPainter::PaintTextArea(TRect Clip, bool Picture)
     const Integer collapse = M.HasCollapseColumn() ? H : 0;
     if (collapse > 0 && Clip.Left < TL && Clip.Right > TL - collapse)
         Clip.Right = std::max(Clip.Right, TL + 1);
-    TRect a = Intersect(TRect{TL, 0, M.GetClientWidth(), M.GetClientHeight()}, Clip);
+    const TRect bounds = M.HasClipOverride() ? TRect{TL, Clip.Top, Clip.Right, Clip.Bottom}
+                                             : TRect{TL, 0, M.GetClientWidth(), M.GetClientHeight()};
+    TRect a = Intersect(bounds, Clip);
     if (a.IsEmpty())
         return;
     a.Left -= TL;
@@ -101,6 +102,10 @@ void TMemoPainter::PaintTextArea(TRect Clip, bool Picture)
         r.End = lastRow ? static_cast<Integer>(Text.size()) : next->BreakCol;
         Integer l = 0, s = 0;
         r.Height = std::max(Mono ? H : M.DisplayRowHeight(row, l, s), 1);
+        // A printed row that would be cut at the page's foot starts the
+        // next page instead; one taller than a whole page is printed cut.
+        if (const Integer limit = M.PrintRowLimit(); limit > 0 && Int64(y) + r.Height > limit && y > 0)
+            break;
         if (M.WordWrap && !lastRow)
             r.Extent = next->RowExtent;
         else if (const TWrapEntry* last = M.WordWrap ? M.WrapList->LastRowOf(r.Line) : nullptr)

@@ -196,11 +196,6 @@ void TCustomDCMemo::SetHideScrollBars(bool Value)
     UpdateScrollBars(false);
 }
 
-void TCustomDCMemo::SetClipboardType(TClipboardType Value)
-{
-    Store(ClipboardType, Value);
-}
-
 void TCustomDCMemo::SetBlockOption(TBlockOption Value)
 {
     StreamSelectionForced = false;
@@ -246,6 +241,7 @@ void TCustomDCMemo::SeparatorPenChanged(TObject* Sender)
 void TCustomDCMemo::ColorChanged()
 {
     TextStyles->UpdateFromMemo();
+    UpdateAttributeDefaults();
     Invalidate();
 }
 

@@ -69,7 +69,7 @@ void TCustomDCMemo::ComputeRuns(const TRunRequest& Q, const TRect& R, TRunLayout
     const bool mono = UseMonoFont;
     const Integer w = GetCharWidth();
     const Integer h = GetLineHeight();
-    const Integer stopX = Q.Measuring ? MaxInt : GetClientWidth();
+    const Integer stopX = Q.Measuring ? MaxInt : PrintWidth() > 0 ? PrintWidth() : GetClientWidth();
     const TFontMetrics* lastMetrics = nullptr;
 
     Integer x = R.Left;

@@ -77,8 +77,8 @@ void TCustomDCMemo::MakeCursorVisible()
         TTextPos oldPos, newPos;
         DisplayToText(TDisplayPos{LastCursor.X, LastCursor.Y}, true, oldPos);
         DisplayToText(display, true, newPos);
-        RepaintLines(oldPos.Line, oldPos.Line, true);
-        RepaintLines(newPos.Line, newPos.Line, true);
+        RepaintLines(oldPos.Line, oldPos.Line, false);
+        RepaintLines(newPos.Line, newPos.Line, false);
     }
     LastCursor = TPoint{display.Column, display.Row};
     ScrollCursorIntoView();

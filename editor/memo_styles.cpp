@@ -93,9 +93,12 @@ void TCustomDCMemo::ResolveRunStyle(Integer Style, const TRunRequest& Q, bool In
 {
     const bool styled = Style != 0 || (GetSyntaxParser() && Options.Contains(moColorSyntax)) || !GetHighlightUrls();
     Run.Style = Style;
-    Run.Font = styled ? GetStyleFont(Style) : Font.get();
+    TFont* styleFont = styled ? GetStyleFont(Style) : Font.get();
+    // A page printed without the styles' fonts is measured in the font it
+    // is drawn in, so proportional runs neither overlap nor leave gaps.
+    Run.Font = PaintsStyleFonts() ? styleFont : Font.get();
     Run.UpperCase = styled && IsStyleUpperCase(Style);
-    TColor fontColor = Run.Font->GetColor();
+    TColor fontColor = styleFont->GetColor();
     TColor backColor = styled ? GetStyleBackColor(Style) : GetBackColor(GetColor());
     if (InSel)
         GetSelectionColors(Q.LineStyle, fontColor, backColor);

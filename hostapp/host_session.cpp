@@ -1,6 +1,7 @@
 #include "hostapp/host_session.h"
 
 #include "hostapp/editor_kinds.h"
+#include "hostapp/editor_window.h"
 #include "hostapp/host_log.h"
 #include "hostapp/standin_client.h"
 #include "host/parameter_string.h"
@@ -27,17 +28,6 @@ std::vector<char> HostBuffer(const std::string& Text)
 std::string Answer(const std::vector<char>& Buffer)
 {
     return std::string(Buffer.data());
-}
-
-HWND FindChildOfClass(HWND Root, const std::string& ClassName)
-{
-    for (const HWND child : GetChildWindows(Root)) {
-        if (GetClassName(child) == ClassName)
-            return child;
-        if (const HWND below = FindChildOfClass(child, ClassName))
-            return below;
-    }
-    return 0;
 }
 
 std::pair<std::string, std::string> SplitFirstWord(const std::string& Text)
@@ -165,9 +155,7 @@ ITextDocumentLines& THostSession::Lines() const
 
 HWND THostSession::EditorWindow() const
 {
-    const auto editor = TInterfacePtr<IServerDocumentView>::Adopt(Document().GetView(1));
-    const HWND form = editor ? editor->GetWindowHandle() : 0;
-    const HWND control = form ? FindChildOfClass(form, "TTextView") : 0;
+    const HWND control = EditorControlOf(Document());
     if (!control)
         throw ESessionFailure("the document has no editor window");
     return control;

@@ -60,5 +60,7 @@ void TStandInGUI::SetStatusBarText(Integer Index, const char* Text)
             Panels.fill({});
         else if (Index >= 1 && Index <= static_cast<Integer>(Panels.size()))
             Panels[static_cast<std::size_t>(Index - 1)] = text;
+        if (StatusObserver)
+            StatusObserver();
     });
 }

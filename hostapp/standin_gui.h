@@ -27,6 +27,8 @@ public:
     void SetHotkey(TChord Chord, std::string Name, std::function<void()> Run = {});
     // Panel 1 to 3.
     const std::string& GetStatusBarText(Integer Index) const;
+    // Told after each status-bar change (a window showing the panels).
+    void SetStatusObserver(std::function<void()> Observer) { StatusObserver = std::move(Observer); }
 
     HRESULT QueryInterface(const TGUID& Iid, void** Obj) override { return DoQueryInterface(Iid, Obj); }
     Integer AddRef() override { return DoAddRef(); }
@@ -58,4 +60,5 @@ private:
     std::vector<THotkey> Hotkeys;
     const THotkey* Current = nullptr;
     std::array<std::string, 3> Panels;
+    std::function<void()> StatusObserver;
 };

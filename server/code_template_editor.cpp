@@ -13,6 +13,7 @@
 #include "platform/classes/text_case.h"
 #include "platform/system/files.h"
 #include "platform/system/virtual_keys.h"
+#include "server/grid_row_select.h"
 #include "server/input_forms.h"
 #include "textsource/code_templates.h"
 #include "textsource/memo_source.h"
@@ -147,13 +148,7 @@ void TCodeTemplateEditorForm::UpdateControls()
 
 void TCodeTemplateEditorForm::SelectGridRow(int Row)
 {
-    if (Row < 0 || Row >= CodeStringGrid->GetRowCount())
-        return;
-    CodeStringGrid->SetRow(Row);
-    const int visible = CodeStringGrid->VisibleRowCount();
-    const int top = CodeStringGrid->GetTopRow();
-    if (Row < top || Row >= top + visible)
-        CodeStringGrid->SetTopRow(Row < visible ? 0 : Row - visible + 1);
+    SelectGridRowInView(*CodeStringGrid, Row);
 }
 
 bool TCodeTemplateEditorForm::HasTemplates() const

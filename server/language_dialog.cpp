@@ -2,11 +2,14 @@
 
 #include "editor/syntax_scheme.h"
 #include "host/client_message_form.h"
+#include "platform/classes/bitmap.h"
 #include "platform/classes/button.h"
+#include "platform/classes/canvas.h"
 #include "platform/classes/edit.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/list_box.h"
 #include "platform/classes/menus.h"
+#include "platform/classes/speed_button.h"
 #include "platform/classes/string_list.h"
 #include "platform/classes/text_case.h"
 #include "platform/classes/text_utils.h"
@@ -17,6 +20,7 @@
 #include "server/dialog_entry_points.h"
 #include "server/input_forms.h"
 #include "server/language_manager.h"
+#include "server/replaced_language.h"
 #include "server/scheme_routines.h"
 #include "server/text_source.h"
 #include "textsource/code_templates.h"
@@ -56,6 +60,20 @@ bool LoadTemplates(TMemoCodeTemplates& Templates, const std::string& File)
         ShowErrorMessage(Error.GetMessage());
         return false;
     }
+}
+
+// The menu button's glyph: a small arrow pointing down at the menu it
+// opens. The bottom-left pixel is the glyph's transparent colour.
+void DrawMenuArrow(TBitmap& Glyph)
+{
+    constexpr int Width = 7, Height = 4;
+    Glyph.SetSize(Width, Height);
+    TCanvas* canvas = Glyph.GetCanvas();
+    canvas->GetBrush()->SetColor(clOlive);
+    canvas->FillRect(TRect{0, 0, Width, Height});
+    for (int row = 0; row < Height; ++row)
+        for (int x = row; x < Width - row; ++x)
+            canvas->SetPixel(x, row, clBlack);
 }
 
 // Removes the files a failed copy wrote, so no half copy is left.
@@ -104,6 +122,9 @@ void TLanguageForm::AfterConstruction()
     AssociationsButton = FindDialogControl<TButton>(*this, "AssociationsButton");
     LanguagesListBox->OnKeyDown = TKeyEvent::Bind<&TLanguageForm::LanguagesListBoxKeyDown>(this);
     LanguagesListBox->OnMouseDown = TMouseEvent::Bind<&TLanguageForm::LanguagesListBoxMouseDown>(this);
+    TBitmap arrow;
+    DrawMenuArrow(arrow);
+    FindDialogControl<TSpeedButton>(*this, "MenuButton")->SetGlyph(&arrow);
 }
 
 void TLanguageForm::Setup(TLanguageManager* AManager, TColor AFontColor, TColor ABackColor,
@@ -279,11 +300,20 @@ void TLanguageForm::RenameLanguage()
     if (!LoadScheme(scheme, Manager->SyntaxFileOf(old)))
         return;
     std::string name = old;
-    if (!AskName("Edit Language Name", name) || AnsiSameText(name, old) || !MayReplace(name)) {
+    if (!AskName("Edit Language Name", name) || AnsiSameText(name, old) ||
+        (Manager->LanguageExists(name) && !ConfirmMessage(Format(ReplaceQuestion, {name})))) {
         UpdateControls();
         return;
     }
-    if (Manager->RenameLanguage(old, name)) {
+    bool renamed = false;
+    {
+        // A language of the new name goes only with a rename that succeeded.
+        TReplacedLanguage replaced(*Manager, name);
+        renamed = replaced.SetAside() && Manager->RenameLanguage(old, name);
+        if (renamed)
+            replaced.Discard();
+    }
+    if (renamed) {
         scheme.SetName(name);
         scheme.SaveToFile(Manager->SyntaxFileOf(name));
     } else {

@@ -199,7 +199,7 @@ const char* const PreferencesText = R"(object Preferences: TPreferencesDialog
         object MarginWrapRadio: TTeRadioButton
           Left = 250
           Top = 254
-          Width = 190
+          Width = 170
           Height = 17
           Caption = 'Wrap at margin'
           TabOrder = 21
@@ -207,7 +207,7 @@ const char* const PreferencesText = R"(object Preferences: TPreferencesDialog
         object WindowWrapRadio: TTeRadioButton
           Left = 250
           Top = 280
-          Width = 190
+          Width = 170
           Height = 17
           Caption = 'Wrap at window'
           TabOrder = 22

@@ -132,7 +132,7 @@ private:
     void FillKeywordSetList();
     void UpdateKeywordSetControls();
     void UpdateKeywordControls();
-    void ShowKeywords(const std::vector<std::string>& Words);
+    void ShowKeywords(std::vector<std::string> Words);
     std::vector<std::string> ListedKeywords() const;
     void StoreKeywords(const std::vector<std::string>& Words, const std::string& Selected);
     void KeywordCheckClick(TObject* Sender);

@@ -153,14 +153,13 @@ void TSyntaxSchemeEditForm::UpdateKeywordControls()
         FindDialogControl<TButton>(this, name)->SetEnabled(filled);
 }
 
-void TSyntaxSchemeEditForm::ShowKeywords(const std::vector<std::string>& Words)
+void TSyntaxSchemeEditForm::ShowKeywords(std::vector<std::string> Words)
 {
-    std::vector<std::string> sorted = Words;
-    SortKeywords(sorted);
+    SortKeywords(Words);
     TStrings* items = KeyWordListBox->GetItems();
     items->BeginUpdate();
     items->Clear();
-    for (const std::string& word : sorted)
+    for (const std::string& word : Words)
         items->Add(word);
     items->EndUpdate();
 }
@@ -239,11 +238,22 @@ void TSyntaxSchemeEditForm::AddKeyword()
     if (!CurrentSet || !ShowSingleLineDialog(this, "New Keyword Properties", "A Keyword", word))
         return;
     word = Trim(word);
-    std::vector<std::string> words = ListedKeywords();
-    if (word.empty() || Listed(words, word))
+    // The list is kept sorted: the word goes where a search puts it.
+    TStrings* items = KeyWordListBox->GetItems();
+    Integer low = 0, high = items->GetCount();
+    while (low < high) {
+        const Integer middle = low + (high - low) / 2;
+        if (AnsiCompareText(items->Get(middle), word) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (word.empty() || (low < items->GetCount() && AnsiSameText(items->Get(low), word)))
         return UpdateKeywordControls();
-    words.push_back(word);
-    StoreKeywords(words, word);
+    items->Insert(low, word);
+    CurrentSet->Keywords = items->GetCommaText();
+    KeyWordListBox->SetItemIndex(static_cast<int>(low));
+    UpdateKeywordControls();
 }
 
 // A change of letter case alone is no change.

@@ -14,6 +14,7 @@
 #include "platform/classes/string_grid.h"
 #include "platform/classes/text_case.h"
 #include "platform/system/virtual_keys.h"
+#include "server/grid_row_select.h"
 #include "server/input_forms.h"
 
 #include <algorithm>
@@ -147,23 +148,29 @@ void TSyntaxSchemeEditForm::InitListPage(int Page)
     UpdateListControls(Page);
 }
 
+// The rows are counted first: growing the grid a row at a time copies it
+// each time.
 void TSyntaxSchemeEditForm::RefillGrid(int Page)
 {
     TStringGrid* grid = Pages[Page].Grid;
+    const auto& kinds = PageNames[Page].Kinds;
+    const auto shown = [&](int Kind) { return !(Page == 2 && Kind == 2 && Block->UsePSNumComposition); };
+    Integer rows = 0;
+    for (int kind = 0; kind < static_cast<int>(kinds.size()); ++kind)
+        if (shown(kind))
+            rows += KindList(Page, kind)->GetCount();
     grid->SetRowCount(1);
     grid->SetCell(0, 0, std::string());
     grid->SetCell(1, 0, std::string());
     grid->SetObject(0, 0, nullptr);
+    grid->SetRowCount(static_cast<int>(std::max<Integer>(rows, 1)));
     int row = 0;
-    const auto& kinds = PageNames[Page].Kinds;
     for (int kind = 0; kind < static_cast<int>(kinds.size()); ++kind) {
-        if (Page == 2 && kind == 2 && Block->UsePSNumComposition)
+        if (!shown(kind))
             continue;
         const TCollection* list = KindList(Page, kind);
         for (Integer i = 0; i < list->GetCount(); ++i, ++row) {
             auto* token = static_cast<TLineToken*>(list->GetItem(i));
-            if (row >= grid->GetRowCount())
-                grid->SetRowCount(row + 1);
             grid->SetCell(0, row, RowName(*token));
             grid->SetCell(1, row, kinds[static_cast<std::size_t>(kind)]);
             grid->SetObject(0, row, token);
@@ -188,16 +195,7 @@ void TSyntaxSchemeEditForm::UpdateListControls(int Page)
 
 void TSyntaxSchemeEditForm::SelectGridRow(int Page, int Row)
 {
-    TStringGrid* grid = Pages[Page].Grid;
-    if (Row < 0 || Row >= grid->GetRowCount())
-        return;
-    // Judged before the move: the grid scrolls the new row into view
-    // itself, by as little as it can.
-    const int visible = grid->VisibleRowCount();
-    const int top = grid->GetTopRow();
-    grid->SetRow(Row);
-    if (Row < top || Row >= top + visible)
-        grid->SetTopRow(Row < visible ? 0 : Row - visible + 1);
+    SelectGridRowInView(*Pages[Page].Grid, Row);
 }
 
 int TSyntaxSchemeEditForm::KindOfRow(int Page, int Row) const

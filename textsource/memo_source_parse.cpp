@@ -71,18 +71,28 @@ void TCustomMemoSource::ColorLineWithoutParser(Integer Line)
     OnGetLineHeight(this, Line, item);
 }
 
-void TCustomMemoSource::MarkUrls(Integer Line, std::string_view Text, std::string& Colors)
+// Parsing happens whenever a line is shown: what it marks is display, never
+// an edit, so it writes no undo record even where colours are document data.
+void TCustomMemoSource::MarkUrls(Integer, std::string_view Text, std::string& Colors)
 {
     if (InColorUpdate || Colors.size() != Text.size())
         return;
-    const bool recorded = SyntaxParser && SyntaxParser->StoresAttributes();
-    for (const TUrlRun& run : FindUrls(Text)) {
-        const std::string url(std::size_t(run.Length), char(UrlStyle));
-        if (recorded)
-            ReplaceColorBytes(url, Colors, run.Start, Line);
-        else
-            Colors.replace(std::size_t(run.Start), url.size(), url);
-    }
+    for (const TUrlRun& run : FindUrls(Text))
+        Colors.replace(std::size_t(run.Start), std::size_t(run.Length), std::size_t(run.Length), char(UrlStyle));
+}
+
+void TCustomMemoSource::ReplaceLineAttributes(Integer Line, Integer Position, std::string_view Bytes)
+{
+    TStringItem* item = GetLineItem(Line);
+    if (!item || !StoresColors() || Position < 0)
+        return;
+    std::string colors(item->ColorString());
+    colors.resize(item->Text().size(), '\0');
+    const std::size_t at = std::min(std::size_t(Position), colors.size());
+    ReplaceColorBytes(std::string(Bytes.substr(0, colors.size() - at)), colors, Integer(at), Line);
+    Store().SetColors(Line, colors);
+    item->SetFlag(lfParsed, false);
+    MarkChanged(Line, Line);
 }
 
 void TCustomMemoSource::ReplaceColorBytes(const std::string& NewBytes, std::string& ColorString, Integer Position,

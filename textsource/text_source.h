@@ -244,6 +244,19 @@ public:
     // InsertText with ColorBytes as the new characters' colour bytes;
     // answers InsertedLength.
     Integer InsertTextWithAttributes(const std::string& Text, const std::string& ColorBytes);
+    // InsertBlock with each line's colour bytes (document-data colours);
+    // tabs go in as they are.
+    void InsertBlockWithAttributes(const std::vector<std::string>& Lines, const std::vector<std::string>& Colors,
+                                   bool ColumnMode)
+    {
+        InsertBlockLines(Lines, &Colors, ColumnMode);
+    }
+    // Replaces colour bytes of Line from the character Position, recording
+    // the old ones for undo; the line is marked changed and unparsed.
+    void ReplaceLineAttributes(Integer Line, Integer Position, std::string_view Bytes);
+    // Set while formatted text is read in: breaks keep the typing attribute.
+    bool GetInImport() const { return InImport; }
+    void SetInImport(bool Value) { InImport = Value; }
     Integer GetInsertedLength() const { return InsertedLength; }
 
     // --- Undo (memo_source_undo.cpp) ----------------------------------------

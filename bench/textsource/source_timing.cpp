@@ -23,6 +23,23 @@ double Median(std::vector<double> Values)
     return *middle;
 }
 
+std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int Rounds)
+{
+    std::vector<std::vector<double>> ms(Runs.size());
+    for (int round = 0; round < Rounds; ++round)
+        for (std::size_t r = 0; r < Runs.size(); ++r) {
+            if (Runs[r].Prepare)
+                Runs[r].Prepare();
+            const auto start = TClock::now();
+            Runs[r].Timed();
+            ms[r].push_back(MsSince(start));
+        }
+    std::vector<double> medians;
+    for (auto& m : ms)
+        medians.push_back(Median(std::move(m)));
+    return medians;
+}
+
 void LoadSource(TCustomMemoSource& Source, const std::string& Text)
 {
     TMemoryStream stream;

@@ -17,6 +17,14 @@ using TClock = std::chrono::steady_clock;
 
 double MsSince(TClock::time_point Start);
 double Median(std::vector<double> Values);
+// Runs timed once per round after their untimed preparation, the rounds
+// alternating between the runs, so that a loaded machine slows all alike;
+// the median milliseconds of each.
+struct TTimedRun {
+    std::function<void()> Prepare;
+    std::function<void()> Timed;
+};
+std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int Rounds);
 void LoadSource(TCustomMemoSource& Source, const std::string& Text);
 // Median milliseconds of loading Text into a new source, the memory warmed.
 double ReferenceLoadMs(const std::string& Text);

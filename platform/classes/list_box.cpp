@@ -24,7 +24,7 @@ constexpr NativeInt LB_ERR = -1;
 
 bool StartsWithText(const std::string& Item, const std::string& Prefix)
 {
-    return Item.size() >= Prefix.size() && AnsiSameText(Item.substr(0, Prefix.size()), Prefix);
+    return Item.size() >= Prefix.size() && AnsiSameText(std::string_view(Item).substr(0, Prefix.size()), Prefix);
 }
 
 bool EqualsText(const std::string& Item, const std::string& Text)

@@ -122,6 +122,8 @@ void TPrinter::Abort()
 
 TPrinter* Printer()
 {
+    // Freed by the library's unload step, so a plug-in that is unloaded frees
+    // its printer and the context it holds.
     static constinit TLibraryObject<TPrinter> printer;
     return printer.Get();
 }

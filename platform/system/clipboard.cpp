@@ -168,6 +168,16 @@ void InjectForeignClipboardText(std::string_view Text)
     ++State.Sequence;
 }
 
+void InjectForeignClipboardData(UINT Format, std::string_view Block)
+{
+    ClipboardState& State = Clip();
+    const std::lock_guard Guard(State.Lock);
+    if (State.Owner != ForeignClipboardOwner)
+        EmptyLocked(State, ForeignClipboardOwner);
+    State.Blocks[Format] = std::string(Block);
+    ++State.Sequence;
+}
+
 void SetClipboardOpenFails(bool Fails)
 {
     ClipboardState& State = Clip();

@@ -39,6 +39,9 @@ PFSYS_API std::string ClipboardTextOf(std::string_view Block);
 // Test access.
 // Another program places Text as CF_TEXT (clipboard closed, foreign owner).
 PFSYS_API void InjectForeignClipboardText(std::string_view Text);
+// Another program adds Block under Format beside what it placed already
+// (it takes the clipboard first when it is not its owner).
+PFSYS_API void InjectForeignClipboardData(UINT Format, std::string_view Block);
 // While set, OpenClipboard fails.
 PFSYS_API void SetClipboardOpenFails(bool Fails);
 // Closed, empty, unowned, the counter and the registered formats kept.

@@ -11,7 +11,11 @@
 #include "platform/system/window_rect.h"
 #include "platform/system/window_table.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using pfsys::FindWindowRecord;
 using pfsys::IntersectRects;
@@ -24,10 +28,35 @@ TRect Moved(const TRect& R, int Dx, int Dy)
     return TRect{R.Left + Dx, R.Top + Dy, R.Right + Dx, R.Bottom + Dy};
 }
 
+// One row's stretch of pixels to move: destination row Y, columns Left..Right.
+struct Span {
+    int Y, Left, Right;
+};
+
+// The stretches in an order that lets each move in place: every pixel is
+// read before a later move writes over it. Rows run against the direction
+// of the move; within a row (a sideways move) stretches run the same way.
+std::vector<Span> OrderedSpans(const Region& To, int Dx, int Dy)
+{
+    std::vector<Span> spans;
+    for (const TRect& r : To.Rects())
+        for (int y = r.Top; y < r.Bottom; ++y)
+            spans.push_back(Span{y, r.Left, r.Right});
+    std::sort(spans.begin(), spans.end(), [Dx, Dy](const Span& a, const Span& b) {
+        if (a.Y != b.Y)
+            return Dy > 0 ? a.Y > b.Y : a.Y < b.Y;
+        return Dx > 0 ? a.Left > b.Left : a.Left < b.Left;
+    });
+    return spans;
+}
+
 // Moves the pixels of the window's client area that lie in Area, in
-// client coordinates, by (Dx, Dy); only pixels the window may draw on move.
+// client coordinates, by (Dx, Dy); only pixels the window may draw on move,
+// and only onto pixels it may draw on.
 void MovePixels(HWND h, const TRect& Area, int Dx, int Dy, bool WithChildren)
 {
+    if (Dx == 0 && Dy == 0)
+        return;
     const TRect client = pfsys::SurfaceRect(h, true);
     const HDC dc = GetDC(h);
     const pfsys::Dc* d = pfsys::FindDc(dc);
@@ -35,19 +64,18 @@ void MovePixels(HWND h, const TRect& Area, int Dx, int Dy, bool WithChildren)
         ReleaseDC(h, dc);
         return;
     }
-    Region allowed = *d->Visible;
+    pfsys::Surface& target = *d->Target;
+    Region from = *d->Visible;
     if (WithChildren)
         for (HWND c : GetChildWindows(h))
-            allowed.Unite(Region(pfsys::SurfaceRect(c, false)));
-    allowed.Intersect(Moved(Area, client.Left, client.Top));
-    const pfsys::Surface source = *d->Target; // a copy, so that moves never overlap themselves
-    pfsys::Surface& target = *d->Target;
-    for (const TRect& r : allowed.Rects()) {
-        const TRect to = IntersectRects(r, Moved(Area, client.Left + Dx, client.Top + Dy));
-        for (int y = to.Top; y < to.Bottom; ++y)
-            for (int x = to.Left; x < to.Right; ++x)
-                if (allowed.Contains(x - Dx, y - Dy))
-                    target.At(x, y) = source.At(x - Dx, y - Dy);
+            from.Unite(Region(pfsys::SurfaceRect(c, false)));
+    from.Intersect(IntersectRects(Moved(Area, client.Left, client.Top), TRect{0, 0, target.Width, target.Height}));
+    Region to = from;
+    to.Offset(Dx, Dy);
+    to.Intersect(from);
+    for (const Span& s : OrderedSpans(to, Dx, Dy)) {
+        std::uint32_t* row = &target.At(s.Left, s.Y);
+        std::memmove(row, &target.At(s.Left - Dx, s.Y - Dy), sizeof(*row) * static_cast<std::size_t>(s.Right - s.Left));
     }
     ReleaseDC(h, dc);
 }

@@ -7,10 +7,13 @@
 #include "editor/popup_hint.h"
 #include "foundation/dc_hint.h"
 #include "foundation/dc_popup_list_box.h"
+#include "platform/classes/bitmap.h"
 #include "platform/classes/string_list.h"
+#include "platform/system/dc.h"
 #include "platform/system/focus.h"
 #include "platform/system/window.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,40 @@ TEST_F(CodeInsight, TypedLettersFilterTheListAndEnterReplacesThemByTheChoice)
     // The list typed through the editor: no popup was armed while it was open.
     UiDriver::AdvanceTime(1000);
     EXPECT_EQ(Asked, 1);
+}
+
+// Each keystroke moves the selection through a long list; what is painted
+// then is the rows in view, not the list.
+TEST_F(CodeInsight, FilteringTenThousandItemsPaintsOnlyTheRowsInView)
+{
+    Items.clear();
+    for (int i = 0; i < 10000; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "w%05d", i);
+        Items.push_back(std::string(name) + "|int");
+    }
+    StartColumn = 0;
+    UiDriver::Type("w");
+    UiDriver::AdvanceTime(500);
+    ASSERT_TRUE(Open());
+    UiDriver::Type("0750");
+    EXPECT_EQ(Selected(), "w07500|int");
+    EXPECT_EQ(List()->GetTopIndex(), 7500);
+
+    TBitmap bitmap;
+    bitmap.SetSize(List()->GetWidth(), List()->GetHeight());
+    const HDC dc = bitmap.GetCanvas()->GetHandle();
+    StartDrawLog(dc);
+    List()->Perform(WM_PAINT, dc, 0);
+    std::vector<std::string> names;
+    for (const std::string& line : GetDrawLog(dc)) {
+        const auto open = line.find("\"w");
+        if (line.starts_with("text ") && open != std::string::npos)
+            names.push_back(line.substr(open + 1, 6));
+    }
+    const int rows = List()->GetClientHeight() / List()->GetItemHeight();
+    ASSERT_EQ(rows, 5);
+    EXPECT_EQ(names, (std::vector<std::string>{"w07500", "w07501", "w07502", "w07503", "w07504"}));
 }
 
 TEST_F(CodeInsight, AStopCharacterAcceptsTypesItselfAndArmsTheNextPopup)

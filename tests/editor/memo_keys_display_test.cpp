@@ -1,5 +1,11 @@
 #include "tests/editor/memo_view_fixture.h"
 
+#include "editor/text_styles.h"
+#include "tests/support/lambda_event.h"
+#include "textsource/url_marking.h"
+
+#include <set>
+
 namespace {
 
 struct DisplayKeys : MemoViewFixture {
@@ -97,6 +103,66 @@ TEST_F(DisplayKeys, PagesOfUnequalRowsKeepTheCursorsPlace)
         UiDriver::Press("PgDn");
     EXPECT_EQ(Cursor().Line, 99);
     EXPECT_TRUE(Memo->IsPositionVisible(Cursor()));
+}
+
+// Lines 0, 5, 7, 10, 14, ... in the link style, twice the size of the rest:
+// a page holds a different number of rows wherever it stands.
+// The last row wholly shown becomes the top row (nothing is skipped), and
+// the cursor moves by as many rows as the view.
+TEST_F(DisplayKeys, PagesOfRowsOfDifferentHeights)
+{
+    TLambdaHandler<void(TObject*, Integer, std::string_view, std::string&)> tall;
+    TCustomMemoSource* source = Memo->GetTextSource();
+    source->OnAfterParse = tall.Bind([](TObject*, Integer Line, std::string_view Text, std::string& Colors) {
+        if (Line % 5 == 0 || Line % 7 == 0)
+            Colors.assign(Text.size(), static_cast<char>(UrlStyle));
+    });
+    Memo->SetHighlightUrls(true);
+    Memo->SetUseMonoFont(false);
+    Memo->GetFont()->SetName("Arial");
+    Memo->GetTextStyles()->GetItem(UrlStyle)->GetFont()->SetSize(Memo->GetFont()->GetSize() * 2);
+    Memo->GetLines()->SetText(Numbered(100));
+    source->ReparseAll();
+    Memo->SetBounds(0, 0, 300, 150);
+    UiDriver::Pump();
+    ASSERT_GT(Memo->GetRowHeight(0), Memo->GetRowHeight(1));
+    const Integer height = Memo->GetClientHeight();
+    // The row that holds client y Offset from the top row's top.
+    const auto rowAt = [&](Integer Offset) {
+        Integer row = Memo->GetTopLine();
+        Integer y = 0;
+        if (Offset >= 0) {
+            for (; y + Memo->GetRowHeight(row) <= Offset; ++row)
+                y += Memo->GetRowHeight(row);
+        } else {
+            for (; y > Offset && row > 0; --row)
+                y -= Memo->GetRowHeight(row - 1);
+        }
+        return row;
+    };
+    Put(0, 1);
+    std::set<Integer> steps;
+    for (int press = 0; press < 6; ++press) {
+        SCOPED_TRACE(press);
+        const Integer top = Memo->GetTopLine();
+        const Integer line = Cursor().Line;
+        const Integer lastWhole = rowAt(height) - 1;
+        UiDriver::Press("PgDn");
+        EXPECT_EQ(Memo->GetTopLine(), lastWhole) << "the last whole row is the new top";
+        EXPECT_EQ(Cursor().Line, line + Memo->GetTopLine() - top);
+        EXPECT_TRUE(Memo->IsPositionVisible(Cursor()));
+        steps.insert(Memo->GetTopLine() - top);
+    }
+    EXPECT_GT(steps.size(), 1u) << "pages of different row counts";
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        const Integer top = Memo->GetTopLine();
+        const Integer line = Cursor().Line;
+        const Integer expected = rowAt(-height) + 1;
+        UiDriver::Press("PgUp");
+        EXPECT_EQ(Memo->GetTopLine(), expected);
+        EXPECT_EQ(Cursor().Line, line + Memo->GetTopLine() - top);
+    }
 }
 
 } // namespace

@@ -77,6 +77,14 @@ TEST_F(MetricsFixture, VisibleAreaAndColumns)
     const Row rows[] = {{43, 0}, {44, 0}, {45, 1}, {48, 1}, {40, 0}, {36, 0}, {33, 0}, {32, -1}, {30, -1}};
     for (const Row& r : rows)
         EXPECT_EQ(memo->ClientXToColumn(0, 1, false, r.X), r.Column) << r.X;
+    // Proportional, over text in a font whose letters are as wide as the
+    // monospace cell, the same points give the same columns.
+    memo->GetLines()->SetText("abcdef");
+    memo->SetUseMonoFont(false);
+    ASSERT_EQ(memo->GetLinePixelWidth(0), 6 * 8);
+    for (const Row& r : rows)
+        EXPECT_EQ(memo->ClientXToColumn(0, 1, false, r.X), r.Column) << "proportional, " << r.X;
+    memo->SetUseMonoFont(true);
     const Integer h = memo->GetLineHeight();
     EXPECT_EQ(memo->RowsInHeight(100), std::max(0, 100 / h - 1));
     EXPECT_EQ(memo->RowsInHeight(h - 1), 0);
@@ -103,6 +111,23 @@ TEST_F(MetricsFixture, ConversionsRoundTrip)
     EXPECT_EQ(below.Line, 2);  // stopped at the last line
     memo->ClientToText(0, 20 * h, below, false);
     EXPECT_EQ(below.Line, 20);
+
+    // Points left of and above the text: the plain conversion answers
+    // negative columns, the clamped one the document's first position, in
+    // both modes.
+    for (const bool mono : {true, false}) {
+        memo->SetUseMonoFont(mono);
+        memo->SetTopLine(0);
+        TTextPos pos;
+        memo->ClientToText(-3 * w - 1, h + 1, pos, true);
+        EXPECT_LT(pos.Column.Value, 0) << mono;
+        memo->ClientToTextClamped(-3 * w - 1, h + 1, pos, true);
+        EXPECT_EQ(pos.Line, 1) << mono;
+        EXPECT_EQ(pos.Column.Value, 0) << mono;
+        memo->ClientToTextClamped(2 * w + 1, -5 * h, pos, true);
+        EXPECT_EQ(pos.Line, 0) << mono;
+        EXPECT_EQ(pos.Column.Value, 2) << mono;
+    }
 }
 
 TEST_F(MetricsFixture, LineLayoutAndSpaceWidths)

@@ -195,22 +195,49 @@ TEST_F(MouseFixture, ExtendedSelectionSnapsToWholeWords)
     EXPECT_EQ(Selection(), "S 0,0-10,0");
 }
 
-// Disabled: with the view now following the cursor, the first tick moves
-// two rows instead of one; the selection step and the scroll into view both
-// advance. Open on the mouse work until the step is taken once.
-TEST_F(MouseFixture, DISABLED_HoldingTheButtonBelowTheWindowScrollsOneStepPerTick)
+// However far beyond the edge the button is held, each tick moves the
+// cursor one row and the view with it: the first tick as every later one.
+TEST_F(MouseFixture, HoldingTheButtonBelowTheWindowScrollsOneStepPerTick)
 {
-    Memo->GetLines()->SetText(Numbered(200));
-    Down(PointAt(2, 1));
-    MoveTo(TPoint{20, Memo->GetClientHeight() + 5});
-    Tick();
-    const Integer first = Source->GetCursor().Line;
-    const Integer top = Memo->GetTopLine();
-    EXPECT_GT(top, 0) << "the view follows the cursor";
-    Tick();
-    EXPECT_EQ(Source->GetCursor().Line, first + 1);
-    EXPECT_EQ(Memo->GetTopLine(), top + 1);
-    Up(TPoint{20, Memo->GetClientHeight() + 5});
+    struct Row {
+        const char* Name;
+        bool Mono;
+        bool Wrap;
+        int Beyond; // pixels past the bottom edge, or above the top when negative
+    };
+    const Row rows[] = {
+        {"below", true, false, 5},
+        {"far below", true, false, 400},
+        {"above", true, false, -5},
+        {"far above", true, false, -400},
+        {"proportional below", false, false, 5},
+        {"proportional above", false, false, -5},
+        {"wrapped below", true, true, 5},
+        {"wrapped above", true, true, -5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Memo->SetUseMonoFont(row.Mono);
+        Memo->SetWordWrap(row.Wrap);
+        Memo->GetLines()->SetText(Numbered(200));
+        const bool up = row.Beyond < 0;
+        Memo->SetTopLine(up ? 100 : 0);
+        const Integer pressed = up ? 102 : 1;
+        UiDriver::AdvanceTime(1000);
+        Down(PointAt(2, pressed));
+        const TPoint out{20, up ? row.Beyond : Memo->GetClientHeight() + row.Beyond};
+        MoveTo(out);
+        Integer top = Memo->GetTopLine();
+        for (int tick = 0; tick < 3; ++tick) {
+            Tick();
+            EXPECT_EQ(Memo->GetTopLine(), up ? top - 1 : top + 1) << "tick " << tick;
+            top = Memo->GetTopLine();
+            const Integer edge = up ? top : top + Memo->GetPageSize();
+            EXPECT_EQ(Source->GetCursor().Line, edge) << "tick " << tick << ": the cursor on the edge row";
+        }
+        Up(out);
+        EXPECT_FALSE(Selection().empty()) << "the rows passed are selected";
+    }
 }
 
 TEST_F(MouseFixture, RightClickMovesTheCaretUnlessDisabled)
@@ -271,6 +298,8 @@ TEST_F(MouseFixture, AGutterClickReportsTheLineAndTheButton)
         clicks.push_back({Line, Image, Shift});
     });
     Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moDrawGutter});
+    // Line 3 shows image 0 from x 1; line 2 shows none.
+    Source->SetLineState(3, 0, true);
     const Integer y = PointAt(0, 2).Y;
     Click(TPoint{5, y});
     UiDriver::KeyDown(VK_SHIFT);
@@ -283,6 +312,7 @@ TEST_F(MouseFixture, AGutterClickReportsTheLineAndTheButton)
     EXPECT_EQ(clicks[0].Image, -1);
     EXPECT_EQ(clicks[0].Shift, (TShiftState{ssLeft}));
     EXPECT_EQ(clicks[1].Line, 3);
+    EXPECT_EQ(clicks[1].Image, 0) << "the image under the point";
     EXPECT_EQ(clicks[1].Shift, (TShiftState{ssShift, ssLeft}));
     EXPECT_EQ(clicks[2].Shift, (TShiftState{ssRight}));
 }
@@ -336,6 +366,35 @@ TEST_F(MouseFixture, HidingTheControlDuringADragEndsIt)
     EXPECT_EQ(Screen->GetCursor(), crDefault);
     Tick();
     UiDriver::MouseButton(Form.get(), PointAt(4, 2), false);
+}
+
+// Losing the focus in the middle of a selection or a block drag ends it and
+// drops the selection; the next tick changes nothing.
+TEST_F(MouseFixture, LosingTheFocusDuringADragEndsItAndDropsTheSelection)
+{
+    TDCMemo* other = AddMemo(160);
+    for (const bool block : {false, true}) {
+        SCOPED_TRACE(block ? "block drag" : "selection");
+        Focus(Memo);
+        UiDriver::AdvanceTime(1000);
+        if (block)
+            Source->SetSelection(stStream, At(1, 0), At(8, 0));
+        Down(PointAt(3, 0));
+        MoveTo(PointAt(2, 3));
+        Tick();
+        ASSERT_EQ(Memo->GetMouseMode(), block ? 2 : 1);
+        Focus(other);
+        EXPECT_EQ(Memo->GetMouseMode(), 0);
+        EXPECT_FALSE(TimerRuns());
+        EXPECT_EQ(Selection(), "");
+        EXPECT_EQ(Screen->GetCursor(), crDefault);
+        const TTextPos cursor = Source->GetCursor();
+        MoveTo(PointAt(4, 4));
+        Tick();
+        EXPECT_EQ(Source->GetCursor(), cursor);
+        Up(PointAt(4, 4));
+    }
+    EXPECT_EQ(Text(), "zero line\r\none line\r\ntwo words here\r\nthree\r\nfour four") << "nothing dropped";
 }
 
 TEST_F(MouseFixture, FreeingTheControlDuringADragEndsIt)

@@ -2,6 +2,7 @@
 
 #include "foundation/font_manager.h"
 #include "foundation/simple_parser.h"
+#include "platform/system/draw.h"
 #include "platform/system/paint.h"
 #include "textsource/search_options.h"
 
@@ -430,4 +431,162 @@ TEST_F(PaintFixture, ProportionalRunsShareTheRowsBaseline)
     EXPECT_EQ(next->Rect.Top, Memo->GetRowHeight(0));
     EXPECT_GE(Memo->GetRowHeight(0), runs[0].Rect.Height());
     Memo->SetSyntaxParser(nullptr);
+}
+
+// The cursor-line highlight follows the cursor on the window itself: the
+// row it leaves and the row it reaches are both painted again.
+TEST_F(PaintFixture, MovingTheCursorRepaintsTheOldAndNewHighlightRows)
+{
+    Form->SetBounds(0, 0, 420, 320);
+    Form->Show();
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "line\r\n";
+    Memo->GetLines()->SetText(text);
+    Memo->GetLineHighlight()->GetBrush()->SetColor(clYellow);
+    Memo->GetLineHighlight()->GetPen()->SetColor(clYellow);
+    Memo->GetLineHighlight()->SetVisible(true);
+    Memo->SetFocus();
+    ASSERT_TRUE(Memo->Focused());
+    TCustomMemoSource* source = Memo->GetTextSource();
+    const Integer h = Memo->GetLineHeight();
+    const auto shown = [&](Integer Row) {
+        const HDC dc = GetDC(Memo->GetHandle());
+        const COLORREF c = GetPixel(dc, 300, Row * h + h / 2);
+        ReleaseDC(Memo->GetHandle(), dc);
+        return static_cast<TColor>(c);
+    };
+    source->SetCursorPos(At(0, 2));
+    Memo->Invalidate();
+    Memo->Update();
+    ASSERT_EQ(shown(2), clYellow);
+    ASSERT_EQ(shown(5), clWhite);
+    for (const Integer line : {5, 4, 12}) {
+        const Integer from = source->GetCursor().Line;
+        source->SetCursorPos(At(0, line));
+        Memo->Update();
+        EXPECT_EQ(shown(from), clWhite) << "the row the cursor left, " << from;
+        EXPECT_EQ(shown(line), clYellow) << "the row it reached, " << line;
+    }
+}
+
+// The highlight's pen draws a line at the row's foot, one at its head
+// with the double shape, and with a 2-pixel pen a second line beside each
+// (a 2-pixel line at y covers y - 1 and y).
+TEST_F(PaintFixture, TheLineHighlightsPenShapes)
+{
+    Form->Show();
+    Memo->GetLines()->SetText("first\r\nsecond\r\nthird");
+    Memo->GetLineHighlight()->GetBrush()->SetColor(clYellow);
+    Memo->GetLineHighlight()->GetPen()->SetColor(clRed);
+    Memo->GetLineHighlight()->SetVisible(true);
+    Memo->SetFocus();
+    ASSERT_TRUE(Memo->Focused());
+    Memo->GetTextSource()->SetCursorPos(At(0, 1));
+    const Integer h = Memo->GetLineHeight();
+    struct Row {
+        TShapeHighlightType Shape;
+        int PenWidth;
+        std::vector<Integer> Red;  // pixel rows of the highlighted row, from its top
+    };
+    const Row rows[] = {
+        {shSingleLine, 1, {h - 1}},
+        {shDoubleLine, 1, {0, h - 1}},
+        {shSingleLine, 2, {h - 3, h - 2, h - 1}},
+        {shDoubleLine, 2, {0, 1, h - 3, h - 2, h - 1}},
+    };
+    for (const Row& r : rows) {
+        Memo->GetLineHighlight()->SetShape(r.Shape);
+        Memo->GetLineHighlight()->GetPen()->SetWidth(r.PenWidth);
+        Paint();
+        for (Integer y = 0; y < h; ++y) {
+            const bool red = std::ranges::find(r.Red, y) != r.Red.end();
+            EXPECT_EQ(Pixel(300, h + y), red ? clRed : clYellow)
+                << "shape " << int(r.Shape) << ", pen " << r.PenWidth << ", pixel row " << y;
+        }
+        if (r.PenWidth == 1) {
+            EXPECT_EQ(Pixel(300, h - 1), clWhite) << "the row above is untouched";
+        }
+        EXPECT_EQ(Pixel(300, 2 * h), clWhite) << "the row below is untouched";
+    }
+}
+
+// With moSelectOnlyText a stream selection colours only its characters,
+// not the area right of a line's end; a column block still colours it.
+TEST_F(PaintFixture, SelectOnlyTextLeavesTheRowEndsOfAStreamSelection)
+{
+    Memo->GetLines()->SetText("ab\r\ncd\r\nef");
+    Memo->SetSelBackColor(clNavy);
+    TCustomMemoSource* source = Memo->GetTextSource();
+    const Integer w = Memo->GetCharWidth();
+    const Integer beyond = 5 * w + 1;  // right of "ab", inside the column block
+    struct Row {
+        TSelectionType Type;
+        bool OnlyText;
+        TColor RowEnd;
+    };
+    const Row rows[] = {
+        {stStream, false, clNavy},
+        {stStream, true, clWhite},
+        {stBlock, true, clNavy},
+    };
+    for (const Row& r : rows) {
+        source->SetSelection(r.Type, At(1, 0), At(8, 1));
+        TMemoOptions options = Memo->GetOptions();
+        if (r.OnlyText)
+            options.Include(moSelectOnlyText);
+        else
+            options.Exclude(moSelectOnlyText);
+        Memo->SetOptions(options);
+        Paint();
+        EXPECT_EQ(Pixel(w + 1, 0), clNavy) << "the selected character, type " << int(r.Type);
+        EXPECT_EQ(Pixel(beyond, 0), r.RowEnd) << "type " << int(r.Type) << ", only text " << r.OnlyText;
+    }
+}
+
+// The collapse column: a button with a minus on an expanded block's
+// header, a plus on a collapsed one's, the memo colour beside other lines,
+// and a collapsed block's children take no row.
+TEST_F(PaintFixture, CollapseButtonsShowEachBlocksState)
+{
+    Memo->GetLines()->SetText("open\r\n  inside\r\nshut\r\n  hidden\r\nplain");
+    TCustomMemoSource* source = Memo->GetTextSource();
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moHideInvisibleLines});
+    source->SetBlockState(0, lbExpanded);
+    source->MakeBlockChild(1);
+    source->SetBlockState(2, lbCollapsed);
+    source->MakeBlockChild(3);
+    ASSERT_TRUE(Memo->HasCollapseColumn());
+    ASSERT_FALSE(source->IsLineVisible(3));
+    Record();
+    Paint();
+    const Integer h = Memo->GetLineHeight();
+    const Integer tl = Memo->GetTextLeft();
+    ASSERT_GE(tl, h);
+    // Where DrawOutlineButton puts the sign in a cell of size h.
+    const Integer inset = h <= 16 ? h / 8 : std::max((h - 16) / 2, h / 8);
+    const Integer width = h - 2 * inset;
+    const Integer side = width <= 4 ? 1 : width <= 6 ? 3 : 5;
+    const Integer left = tl - h + inset + (width - side) / 2;
+    const Integer offset = inset + (width - side) / 2;
+    const auto bar = [&](Integer Row) { return Pixel(left + side / 2, Row * h + offset); };
+    const auto dash = [&](Integer Row) { return Pixel(left, Row * h + offset + side / 2); };
+    struct Row {
+        Integer Row;
+        TColor Dash, Bar;
+    };
+    const Row rows[] = {
+        {0, clBlack, TColor(ColorToRGB(clBtnFace))},  // expanded: minus, on the button
+        {1, clWhite, clWhite},    // a child: no button
+        {2, clBlack, clBlack},    // collapsed: plus
+        {3, clWhite, clWhite},    // "plain", right after the hidden child
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(dash(r.Row), r.Dash) << "row " << r.Row;
+        EXPECT_EQ(bar(r.Row), r.Bar) << "row " << r.Row;
+    }
+    std::vector<Integer> lines;
+    for (const TDrawnPiece& p : Runs(TextAfter))
+        lines.push_back(p.Line);
+    EXPECT_EQ(lines, (std::vector<Integer>{0, 1, 2, 4}));
 }

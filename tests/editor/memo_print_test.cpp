@@ -532,6 +532,10 @@ TEST_F(PrintFixture, APageOnAFilePrinterIsLeftInTheBuildFolder)
     EXPECT_EQ(texts[1].Text, "Page 1/1");
     const std::vector<std::string> printed = LinesOf(job.Pages[0], true);
     ASSERT_GE(printed.size(), 80u);
+    // The rows below the last line keep their number slots, padded with
+    // blanks only: nothing shows below the last line.
+    for (std::size_t i = 40; i < printed.size() - 40; ++i)
+        EXPECT_EQ(printed[i].find_first_not_of(' '), std::string::npos) << "slot " << i << ": " << printed[i];
     for (int i = 0; i < 40; ++i) {
         char number[8];
         std::snprintf(number, sizeof number, "%2d", i + 1);

@@ -69,56 +69,18 @@ size_t ReadChecked(std::string_view Data, const std::string& Label)
     return bytes;
 }
 
-const std::string Example = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
-                            "\\f0\\fs20 A{\\b B}\\cf1 C\\par}";
-
 TEST(RtfBadInput, HostileDocumentsAreReadSafely)
 {
-    const std::string tenBytes("{}\\\0{{}}x\0", 10);
-    struct TCase {
-        std::string Label;
-        std::string Data;
-    };
-    const TCase cases[] = {
-        {"a million group starts", "{\\rtf1 " + std::string(1000000, '{') + "x"},
-        {"10 MB of group ends", std::string(10 * 1024 * 1024, '}')},
-        {"bin of 2^31-1", "{\\rtf1 a\\bin2147483647 " + tenBytes},
-        {"bin beyond 32 bits", "{\\rtf1 a\\bin99999999999 " + tenBytes},
-        {"negative bin", "{\\rtf1 a\\bin-5 " + tenBytes},
-        {"huge size", "{\\rtf1 \\fs99999999999999999999 x}"},
-        {"huge font numbers in the table", "{\\rtf1{\\fonttbl{\\f2000000000 A;}{\\f-1 B;}}\\f2000000000 x\\f-1 y}"},
-        {"huge font numbers after the table", "{\\rtf1{\\fonttbl{\\f0 A;}}\\f2000000000 x\\f-1 y}"},
-        {"colour values out of range", "{\\rtf1{\\colortbl\\red999\\green-5\\blue1;}\\cf0 x}"},
-        {"colour beyond the table", "{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf99 x\\highlight99 y}"},
-        {"escape cut at the end", "{\\rtf1 x\\'4"},
-        {"escape without hex digits", "{\\rtf1 x\\'zz}"},
-        {"escape of a zero byte", "{\\rtf1 x\\'00y}"},
-        {"negative unicode", "{\\rtf1 \\u-3913?}"},
-        {"unicode beyond 16 bits", "{\\rtf1 \\u99999}"},
-        {"not rtf", "{\\rtx"},
-        {"four bytes", "{\\rt"},
-        {"empty", ""},
-        {"a million colours",
-         [] {
-             std::string data = "{\\rtf1{\\colortbl;";
-             for (int i = 0; i < 1000000; ++i)
-                 data += "\\red1\\green2\\blue3;";
-             return data + "}\\cf999999 x}";
-         }()},
-        {"nested skipped groups", "{\\rtf1{\\pict" + std::string(100000, '{') + "}x"},
-        {"a backslash at the end", "{\\rtf1 x\\"},
-        {"only words", std::string(100000, '\\')},
-    };
-    for (const TCase& c : cases)
+    for (const THostileCase& c : HostileDocuments())
         ReadChecked(c.Data, c.Label);
 }
 
 TEST(RtfBadInput, TheExampleCutAtEveryByteGivesAPrefixOfItsText)
 {
-    const std::string full = JoinedText(ReadRuns(Example));
+    const std::string full = JoinedText(ReadRuns(HostileExample));
     ASSERT_EQ(full, "ABC\r\n");
-    for (size_t length = 0; length <= Example.size(); ++length) {
-        const std::string_view cut = std::string_view(Example).substr(0, length);
+    for (size_t length = 0; length <= HostileExample.size(); ++length) {
+        const std::string_view cut = std::string_view(HostileExample).substr(0, length);
         ReadChecked(cut, "cut at " + std::to_string(length));
         const std::string text = JoinedText(ReadRuns(cut));
         EXPECT_EQ(full.substr(0, text.size()), text) << cut;
@@ -129,25 +91,9 @@ TEST(RtfBadInput, TheExampleCutAtEveryByteGivesAPrefixOfItsText)
 // four tests, each well inside the time a test may take.
 void ReadRandomBuffers(int First, int Last)
 {
-    static const char* const Pieces[] = {
-        "{",     "}",    "\\",   "\\'",        "\\'4",    "\\'e9", "\\bin",  "\\bin3 ", "\\u",   "\\u-",
-        "\\fs",  "\\f",  "\\cf", "\\highlight", "\\red",  "\\green", "\\blue", "\\fonttbl", "\\colortbl",
-        "\\pict", "\\*", "\\b0", "\\par", "\\plain", "\\~", "-",  "0",     "9",      "99999999999",
-        ";",     " ",    "\r\n", "x",    "\\fcharset", "{\\rtf1 ",
-    };
     std::mt19937 random(20261212);
-    std::uniform_int_distribution<int> pieceCount(0, 60);
-    std::uniform_int_distribution<size_t> piece(0, std::size(Pieces));
-    std::uniform_int_distribution<int> byte(0, 255);
     for (int round = 0; round < Last; ++round) {
-        std::string data = round % 2 ? "{\\rtf1" : "";
-        for (int n = pieceCount(random); n > 0; --n) {
-            const size_t which = piece(random);
-            if (which == std::size(Pieces))
-                data += static_cast<char>(byte(random));
-            else
-                data += Pieces[which];
-        }
+        const std::string data = RandomRtfBuffer(random, round);
         if (round < First)
             continue;
         ReadChecked(data, "round " + std::to_string(round));

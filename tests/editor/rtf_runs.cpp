@@ -5,6 +5,8 @@
 #include "platform/classes/interface_ptr.h"
 #include "platform/classes/string_stream.h"
 
+#include <iterator>
+
 namespace {
 
 void Collect(std::vector<TRun>* Runs, TObject*, std::string_view Text, TFont* Font, TColor Back)
@@ -95,4 +97,64 @@ std::string WriteRuns(const std::vector<TRun>& Runs)
     }
     exporter->EndDocument();
     return stream.GetDataString();
+}
+
+const std::string HostileExample = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                                   "\\f0\\fs20 A{\\b B}\\cf1 C\\par}";
+
+std::vector<THostileCase> HostileDocuments()
+{
+    const std::string tenBytes("{}\\\0{{}}x\0", 10);
+    return {
+        {"a million group starts", "{\\rtf1 " + std::string(1000000, '{') + "x"},
+        {"10 MB of group ends", std::string(10 * 1024 * 1024, '}')},
+        {"bin of 2^31-1", "{\\rtf1 a\\bin2147483647 " + tenBytes},
+        {"bin beyond 32 bits", "{\\rtf1 a\\bin99999999999 " + tenBytes},
+        {"negative bin", "{\\rtf1 a\\bin-5 " + tenBytes},
+        {"huge size", "{\\rtf1 \\fs99999999999999999999 x}"},
+        {"huge font numbers in the table", "{\\rtf1{\\fonttbl{\\f2000000000 A;}{\\f-1 B;}}\\f2000000000 x\\f-1 y}"},
+        {"huge font numbers after the table", "{\\rtf1{\\fonttbl{\\f0 A;}}\\f2000000000 x\\f-1 y}"},
+        {"colour values out of range", "{\\rtf1{\\colortbl\\red999\\green-5\\blue1;}\\cf0 x}"},
+        {"colour beyond the table", "{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf99 x\\highlight99 y}"},
+        {"escape cut at the end", "{\\rtf1 x\\'4"},
+        {"escape without hex digits", "{\\rtf1 x\\'zz}"},
+        {"escape of a zero byte", "{\\rtf1 x\\'00y}"},
+        {"negative unicode", "{\\rtf1 \\u-3913?}"},
+        {"unicode beyond 16 bits", "{\\rtf1 \\u99999}"},
+        {"not rtf", "{\\rtx"},
+        {"four bytes", "{\\rt"},
+        {"empty", ""},
+        {"a million colours",
+         [] {
+             std::string data = "{\\rtf1{\\colortbl;";
+             for (int i = 0; i < 1000000; ++i)
+                 data += "\\red1\\green2\\blue3;";
+             return data + "}\\cf999999 x}";
+         }()},
+        {"nested skipped groups", "{\\rtf1{\\pict" + std::string(100000, '{') + "}x"},
+        {"a backslash at the end", "{\\rtf1 x\\"},
+        {"only words", std::string(100000, '\\')},
+    };
+}
+
+std::string RandomRtfBuffer(std::mt19937& Random, int Round)
+{
+    static const char* const Pieces[] = {
+        "{",     "}",    "\\",   "\\'",        "\\'4",    "\\'e9", "\\bin",  "\\bin3 ", "\\u",   "\\u-",
+        "\\fs",  "\\f",  "\\cf", "\\highlight", "\\red",  "\\green", "\\blue", "\\fonttbl", "\\colortbl",
+        "\\pict", "\\*", "\\b0", "\\par", "\\plain", "\\~", "-",  "0",     "9",      "99999999999",
+        ";",     " ",    "\r\n", "x",    "\\fcharset", "{\\rtf1 ",
+    };
+    std::uniform_int_distribution<int> pieceCount(0, 60);
+    std::uniform_int_distribution<size_t> piece(0, std::size(Pieces));
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string data = Round % 2 ? "{\\rtf1" : "";
+    for (int n = pieceCount(Random); n > 0; --n) {
+        const size_t which = piece(Random);
+        if (which == std::size(Pieces))
+            data += static_cast<char>(byte(Random));
+        else
+            data += Pieces[which];
+    }
+    return data;
 }

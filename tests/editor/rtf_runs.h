@@ -6,6 +6,7 @@
 #include "platform/classes/font.h"
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,3 +39,15 @@ std::vector<TRunAttrs> CharAttrs(const std::vector<TRun>& Runs);
 // Runs as a document: font, size, colour, back colour and styles around
 // each; "\r\n" as a run of its own is a line break.
 std::string WriteRuns(const std::vector<TRun>& Runs);
+
+// Data from other programs that must be read safely, by reader and paste.
+struct THostileCase {
+    std::string Label;
+    std::string Data;
+};
+std::vector<THostileCase> HostileDocuments();
+// A small well-formed document: "ABC" and a line break.
+extern const std::string HostileExample;
+// A buffer of RTF pieces and random bytes, drawn from Random; odd rounds
+// start as a document.
+std::string RandomRtfBuffer(std::mt19937& Random, int Round);

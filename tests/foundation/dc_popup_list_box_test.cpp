@@ -121,6 +121,7 @@ TEST_F(PickList, OpensAsATopmostToolWindowUnderThePointWithTheDefaultFontAndTheE
     EXPECT_EQ(List->GetFont()->GetName(), "MS Sans Serif");
     EXPECT_EQ(List->GetFont()->GetSize(), 8);
     EXPECT_EQ(GetFocus(), Memo->GetHandle());
+    EXPECT_EQ(GetActiveWindow(), Form->GetHandle()) << "shown without activation";
     EXPECT_EQ(TDCPopupListBox::OpenList(), List.get());
 }
 

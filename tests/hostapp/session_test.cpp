@@ -1,7 +1,7 @@
 // The built stand-in host running session scripts on scratch copies, as
 // the README's main-job command runs it: both plug-ins loaded across
 // dlopen, the session's log on standard output, the exit status.
-#include "platform/system/files.h"
+#include "tests/hostapp/host_files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,34 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& Path)
-{
-    std::string bytes;
-    ReadFileBytes(Path.string(), bytes);
-    return bytes;
-}
-
-std::vector<std::string> SplitLines(const std::string& Text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(Text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::string JoinCrLf(const std::vector<std::string>& Lines)
-{
-    std::string text;
-    for (std::size_t i = 0; i < Lines.size(); ++i)
-        text += (i ? "\r\n" : "") + Lines[i];
-    return text;
-}
 
 struct Session : testing::Test {
     fs::path Scratch;
@@ -172,6 +144,60 @@ TEST_F(Session, AFailingLineStopsTheSessionWithItsReason)
         EXPECT_EQ(Log.find("> save"), std::string::npos) << row.Script << Log;
     }
     EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
+}
+
+// The shipped VHDL templates expanded in a Corvel session, by Ctrl+J and by
+// the host's ShowCodeTemplates command: a whole template name expands at
+// once; a part of one offers the names it starts, chosen with Enter; a
+// word no template starts with stays when the list is closed with Esc.
+TEST_F(Session, TemplatesExpandFromTheShippedFileByCtrlJAndByTheHostsCommand)
+{
+    const struct {
+        const char* Text;
+        const char* Script;
+    } rows[] = {
+        {"architecture rtl of unit is\nbegin\nend architecture;\n",
+         "press Ctrl+Home Down End Enter\n"
+         "type   process\n"
+         "press Ctrl+J\n"
+         "expect-line 2 begin\n"
+         "expect-line 3   process (clk)\n"
+         "expect-line 4   begin\n"
+         "expect-line 5     if rising_edge(clk) then\n"
+         "expect-caret 6 7\n"
+         "expect-line 7     end if;\n"
+         "expect-line 8   end process;\n"
+         "expect-line 9 end architecture;\n"
+         "type q <= d;\n"
+         "expect-line 6       q <= d;\n"},
+        {"library ieee;\n",
+         "press Ctrl+End Enter\n"
+         "type ent\n"
+         "command ShowCodeTemplates\n"
+         "press Enter\n"
+         "expect-line 2 entity  is\n"
+         "expect-line 3   port (\n"
+         "expect-line 4     clk : in std_logic\n"
+         "expect-line 5   );\n"
+         "expect-line 6 end entity;\n"
+         "expect-caret 2 8\n"
+         "type counter\n"
+         "expect-line 2 entity counter is\n"},
+        {"library ieee;\n",
+         "press Ctrl+End Enter\n"
+         "type xyz\n"
+         "press Ctrl+J Esc\n"
+         "command ShowCodeTemplates\n"
+         "press Esc\n"
+         "expect-line 2 xyz\n"
+         "expect-caret 2 4\n"},
+    };
+    for (const auto& row : rows) {
+        const fs::path file = Write("unit.vhd", row.Text);
+        const fs::path script = Write("templates.session", std::string("open\n") + row.Script + "close discard\n");
+        EXPECT_EQ(RunHost(script, file, false), 0) << row.Script << Log;
+        EXPECT_NE(Log.find("in Corvel"), std::string::npos) << Log;
+    }
 }
 
 } // namespace

@@ -297,3 +297,36 @@ TEST_F(CodeTemplateEditor, CtrlFInThePreviewOpensTheComponentsFindDialog)
     EXPECT_EQ(caption, "Find Text");
     EXPECT_TRUE(Answers.empty());
 }
+
+// The row is judged against the rows shown before the move: one below them
+// becomes the last shown, one above them too unless it is on the first
+// screenful, which scrolls to the top.
+TEST_F(CodeTemplateEditor, SelectingARowScrollsItIntoViewByTheRowsShownBefore)
+{
+    for (int i = 0; i < 40; ++i)
+        AddTemplate("t" + std::to_string(100 + i), "d");
+    Open();
+    auto* grid = Find<TStringGrid>(Form.get(), "CodeStringGrid");
+    ASSERT_EQ(grid->GetRowCount(), 40);
+    const int visible = grid->VisibleRowCount();
+    ASSERT_GT(visible, 2);
+    ASSERT_LT(visible, 15);
+    struct Step {
+        int Row;
+        int TopRow;
+    };
+    const Step steps[] = {
+        {35, 35 - visible + 1}, // below
+        {35 - visible + 1, 35 - visible + 1}, // shown: nothing scrolls
+        {visible + 2, 3},       // above, past the first screenful
+        {1, 0},                 // on the first screenful
+        {39, 40 - visible},
+        {40, 40 - visible},     // outside the grid: nothing
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Row);
+        Form->SelectGridRow(step.Row);
+        EXPECT_EQ(grid->GetRow(), std::min(step.Row, 39));
+        EXPECT_EQ(grid->GetTopRow(), step.TopRow);
+    }
+}

@@ -5,15 +5,21 @@
 
 #include "hostapp/standin_client.h"
 
+#include "tests/support/ui/layout_check.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "editor/syntax_scheme.h"
 #include "host/library_globals.h"
 #include "platform/classes/application.h"
+#include "platform/classes/bitmap.h"
+#include "platform/classes/canvas.h"
 #include "platform/classes/edit.h"
 #include "platform/classes/label.h"
 #include "platform/classes/list_box.h"
 #include "platform/classes/menus.h"
+#include "platform/classes/speed_button.h"
+#include "platform/classes/text_measure.h"
+#include "platform/system/window_dc.h"
 #include "server/dialog_entry_points.h"
 #include "server/input_forms.h"
 #include "server/language_dialog.h"
@@ -142,6 +148,28 @@ TEST_F(LanguageDialog, NewWritesTheSchemeAndNamesAreCheckedFirst)
     }
     EXPECT_EQ(Listed(), "My Lang");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 2) << "nothing but the scheme";
+}
+
+// The menu button shows an arrow glyph before its caption, drawn over the
+// button face where the glyph is transparent; the form is laid out clean.
+TEST_F(LanguageDialog, TheMenuButtonShowsItsArrowAndTheFormIsLaidOut)
+{
+    MakeLanguage("VHDL", false);
+    Open();
+    auto* button = Find<TSpeedButton>(Form.get(), "MenuButton");
+    TBitmap* glyph = button->GetGlyph();
+    ASSERT_FALSE(glyph->GetEmpty());
+    EXPECT_EQ(glyph->GetWidth(), 7);
+    EXPECT_EQ(glyph->GetHeight(), 4);
+    EXPECT_EQ(glyph->GetCanvas()->GetPixel(0, 0), clBlack);
+    EXPECT_EQ(glyph->GetCanvas()->GetPixel(3, 3), clBlack) << "the tip";
+    EXPECT_NE(glyph->GetCanvas()->GetPixel(0, 3), clBlack) << "the transparent corner";
+    const TRect place = button->GlyphRect();
+    EXPECT_EQ(place.Width(), 7);
+    EXPECT_LE(place.Right + MeasureText(button->GetFont(), "Menu", 0, true).cx, button->GetWidth());
+    UiDriver::CheckLayout(*Form);
+    std::string error;
+    EXPECT_TRUE(SaveWindowPng(Form->GetHandle(), "language_dialog.png", error)) << error;
 }
 
 TEST_F(LanguageDialog, NewOverAnExistingLanguageAsksFirst)
@@ -275,6 +303,43 @@ TEST_F(LanguageDialog, ARenameTheFolderRefusesChangesNothing)
     EXPECT_TRUE(Exists("Old.tpl"));
     EXPECT_EQ(Read("Other.tpl"), "stray");
     EXPECT_EQ(Form->GetSelectedLanguage(), "Old");
+}
+
+// The language a rename replaces is gone only once the rename has moved
+// both files: when the folder refuses, the replaced language keeps its
+// files, its listing and its associations.
+TEST_F(LanguageDialog, ARefusedRenameOverAnotherLanguageKeepsThatLanguage)
+{
+    MakeLanguage("Old", true);
+    MakeLanguage("Other", false);
+    Write("Languages.ini", "[FileAssociations]\r\noth=Other\r\n");
+    Open();
+    Write("Other.tpl", "stray"); // written after the folder was read: no file of the language
+    SelectLanguage("Old");
+    const std::string oldScheme = Read("Old.syn"), otherScheme = Read("Other.syn");
+    Answers = {Typed("Other"), Message(mrYes), Message()};
+    Form->RenameLanguage();
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(Messages[1], "Unable to rename language Old to Other.");
+    EXPECT_EQ(Read("Other.syn"), otherScheme);
+    EXPECT_EQ(Read("Old.syn"), oldScheme);
+    EXPECT_TRUE(Exists("Old.tpl"));
+    EXPECT_EQ(Read("Other.tpl"), "stray");
+    EXPECT_EQ(Listed(), "Old,Other");
+    EXPECT_EQ(Manager.LanguageOfExtension("oth"), "Other");
+    EXPECT_EQ(Manager.SyntaxFileOf("Other"), PathOf("Other.syn"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 5) << "nothing left aside";
+
+    // The same rename once the stray file is gone replaces the language.
+    std::filesystem::remove(PathOf("Other.tpl"));
+    Answers = {Typed("Other"), Message(mrYes)};
+    Form->RenameLanguage();
+    EXPECT_EQ(Messages.size(), 3u);
+    EXPECT_EQ(Listed(), "Other");
+    EXPECT_TRUE(Exists("Other.tpl"));
+    EXPECT_FALSE(Exists("Old.syn"));
+    EXPECT_EQ(Manager.LanguageOfExtension("oth"), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 3) << "nothing left aside";
 }
 
 TEST_F(LanguageDialog, TypedAssociationsOpenTheDialogAndAreKeptForTheSave)

@@ -3,6 +3,7 @@
 // "Default" button, the wrap radios, and the font and colour choices.
 #include "tests/server/error_boxes.h"
 #include "tests/server/program_folder.h"
+#include "tests/support/ui/layout_check.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "host/library_globals.h"
@@ -20,6 +21,7 @@
 #include "platform/system/focus.h"
 #include "platform/system/folders.h"
 #include "platform/system/window.h"
+#include "platform/system/window_dc.h"
 #include "server/dialog_entry_points.h"
 #include "server/editor_preferences.h"
 #include "server/option_dialogs_startup.h"
@@ -144,6 +146,23 @@ protected:
 };
 
 } // namespace
+
+// Each page laid out without overlaps or cut captions; pictures of both in
+// the build folder.
+TEST_F(PreferencesDialog, BothPagesAreLaidOutInsideTheDialog)
+{
+    EXPECT_FALSE(Run([](TCustomForm& F) {
+        for (const char* page : {"OptionsPage", "GeneralPage"}) {
+            SCOPED_TRACE(page);
+            ShowPage(F, page);
+            UiDriver::Pump();
+            UiDriver::CheckLayout(F);
+            std::string error;
+            EXPECT_TRUE(SaveWindowPng(F.GetHandle(), std::string("preferences_") + page + ".png", error)) << error;
+        }
+        UiDriver::ClickNamed(F, "Cancel");
+    }));
+}
 
 TEST_F(PreferencesDialog, ShowsEverySwitchAndFieldOfTheRecordAndStoresThemOnOk)
 {

@@ -4,6 +4,7 @@
 // and Print.
 #include "tests/server/error_boxes.h"
 #include "tests/server/program_folder.h"
+#include "tests/support/ui/layout_check.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "platform/classes/application.h"
@@ -17,6 +18,7 @@
 #include "platform/system/folders.h"
 #include "platform/system/printers.h"
 #include "platform/system/window.h"
+#include "platform/system/window_dc.h"
 #include "server/dialog_entry_points.h"
 #include "server/editor_preferences.h"
 #include "server/option_dialogs_startup.h"
@@ -139,6 +141,17 @@ TEST_F(PrintOptionsDialog, ShowsTheRecordTitlePrintersAndSelectionAndStoresThemO
         EXPECT_EQ(PrintNow, row.PrintNow);
         EXPECT_FALSE(PrintSelection);
     }
+}
+
+TEST_F(PrintOptionsDialog, IsLaidOutInsideTheDialog)
+{
+    EXPECT_FALSE(Run([](TCustomForm& F) {
+        UiDriver::Pump();
+        UiDriver::CheckLayout(F);
+        std::string error;
+        EXPECT_TRUE(SaveWindowPng(F.GetHandle(), "print_options.png", error)) << error;
+        UiDriver::ClickNamed(F, "CancelButton");
+    }));
 }
 
 TEST_F(PrintOptionsDialog, WithoutASelectionTheSelectionBoxIsDisabledButKeepsItsTick)

@@ -16,6 +16,7 @@
 #include "platform/classes/edit.h"
 #include "platform/classes/label.h"
 #include "platform/classes/list_box.h"
+#include "platform/classes/button.h"
 #include "platform/classes/page_control.h"
 #include "platform/classes/radio_group.h"
 #include "platform/classes/check_box.h"
@@ -37,6 +38,101 @@
 namespace {
 
 using UiDriver::Find;
+
+// The sample scheme with "case" among its keywords, a "--" line comment in
+// the comments' style and the keywords drawn in red, as the scheme files
+// are written (with CR LF). OK tidies the table: style 0 has no user left,
+// and the directives, which had none, get style 5.
+constexpr const char* HandWrittenSample = R"(object TPersHolder
+  P.Name = 'Sample'
+  P.SyntaxBlocks = <
+    item
+      ID = 0
+      UseMetaSymbol = True
+      UseMetaToWrapLines = True
+      MetaSymbol = '\'
+      FIDirective = 5
+      UseLineDirectives = True
+      UseComments = True
+      UseSingleLineComments = True
+      UseMultiLineComments = True
+      UseStrings = True
+      UseSingleLineStrings = True
+      UseKeywords = True
+      BlockDelimiters = <>
+      LineDirectivePrefix = '#'
+      SingleLineCommentDelimiters = <
+        item
+          FontID = 1
+          LeftDelimiter = '--'
+        end>
+      MultiLineCommentDelimiters = <
+        item
+          FontID = 1
+          LeftDelimiter = '/*'
+          RightDelimiter = '*/'
+        end>
+      SingleLineStringDelimiters = <
+        item
+          FontID = 2
+          LeftDelimiter = '"'
+          RightDelimiter = '"'
+        end>
+      KeywordSets = <
+        item
+          FontID = 3
+          Name = 'Reserved'
+          Keywords = 'begin,case,end'
+        end>
+    end>
+  P.FontTable = <
+    item
+      FontID = 1
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      BackColor = clWhite
+    end
+    item
+      FontID = 2
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      BackColor = clWhite
+    end
+    item
+      FontID = 3
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clRed
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      BackColor = clWhite
+    end
+    item
+      FontID = 5
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clBlack
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      BackColor = clWhite
+    end>
+  P.SyntaxVersion = 3
+end
+)";
+
+std::string WithCrLf(const std::string& Text)
+{
+    std::string out;
+    for (const char c : Text)
+        out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
 
 class SyntaxEditor : public LanguageDialogsFixture {
 protected:
@@ -171,6 +267,178 @@ TEST_F(SyntaxEditor, AKeywordAddedSavesAndReloadsEqual)
     EXPECT_EQ(block->LineDirectivePrefix, "#");
     EXPECT_EQ(block->GetMultiLineCommentDelimiters()->GetItem(0)->RightDelimiter, "*/");
     EXPECT_EQ(Saved(reloaded, "Again.syn"), bytes);
+}
+
+// A keyword, a comment pair and a keyword colour added through the editor
+// and its dialogs, saved: the file reads byte for byte as written by hand.
+TEST_F(SyntaxEditor, WhatTheEditorAddsSavesAsTheHandWrittenFile)
+{
+    auto scheme = SampleScheme();
+    Host->CommonDialogs().AnswerWithText("Result=True|Color=255");
+    Answers = {
+        [this](TCustomForm& F) {
+            auto& editor = dynamic_cast<TSyntaxSchemeEditForm&>(F);
+            editor.AddKeyword();
+            editor.AddListEntry(0);
+            editor.EditKeywordStyle();
+            UiDriver::ClickNamed(F, "OkButton");
+        },
+        Typed("case"),
+        [](TCustomForm& F) {
+            auto& form = dynamic_cast<TCommentForm&>(F);
+            form.LeftEdit->SetText("--");
+            form.CommentTypeRG->SetItemIndex(0);
+            UiDriver::ClickNamed(F, "OkButton");
+        },
+        [](TCustomForm& F) {
+            UiDriver::ClickNamed(F, "ForegroundColorButton");
+            UiDriver::ClickNamed(F, "OkButton");
+        },
+    };
+    ASSERT_TRUE(ShowSyntaxSchemeEditor(nullptr, clBlack, clWhite, *scheme));
+    EXPECT_TRUE(Answers.empty());
+    EXPECT_EQ(Saved(*scheme, "Sample.syn"), WithCrLf(HandWrittenSample));
+}
+
+// Enter edits, Insert adds and Delete removes, on a grid and on the keyword
+// list; "BEGIN" added beside "begin" changes nothing; on an empty list
+// Enter and Delete do nothing and ask nothing.
+TEST_F(SyntaxEditor, KeysOnTheKeywordListAndTheGridRunTheirCommands)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    Form->Show();
+    auto* pages = Find<TPageControl>(Form.get(), "SyntaxPageControl");
+    const auto storedKeywords = [&] { return Form->GetBlock().GetKeywordSets()->GetItem(0)->Keywords; };
+
+    pages->SetActivePage(Find<TTabSheet>(Form.get(), "KeywordsPage"));
+    auto* keywords = Find<TListBox>(Form.get(), "KeyWordListBox");
+    UiDriver::Pump();
+    keywords->SetFocus();
+    struct Row {
+        const char* Keys;
+        const char* Typed; // the keyword form's answer, or none
+        const char* Listed;
+    };
+    const Row rows[] = {
+        {"Insert", "BEGIN", "begin,end"},
+        {"Insert", "if", "begin,end,if"},
+        {"Enter", "else", "begin,else,end"}, // "if" was selected
+        {"Delete", nullptr, "begin,end"},
+        {"Delete", nullptr, "begin"},
+        {"Delete", nullptr, ""},
+        {"Delete", nullptr, ""},
+        {"Enter", nullptr, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.Keys) + " " + (row.Typed ? row.Typed : ""));
+        if (row.Typed)
+            Answers = {Typed(row.Typed)};
+        UiDriver::Press(row.Keys);
+        EXPECT_TRUE(Answers.empty());
+        EXPECT_EQ(Keywords(), row.Listed);
+        EXPECT_EQ(storedKeywords(), row.Listed);
+    }
+
+    pages->SetActivePage(Find<TTabSheet>(Form.get(), "CommentsPage"));
+    auto* grid = Find<TStringGrid>(Form.get(), "CommentStringGrid");
+    UiDriver::Pump();
+    grid->SetFocus();
+    const auto* comments = Form->GetBlock().GetMultiLineCommentDelimiters();
+    Answers = {[](TCustomForm& F) {
+        auto& form = dynamic_cast<TCommentForm&>(F);
+        form.LeftEdit->SetText("(*");
+        form.RightEdit->SetText("*)");
+        form.CommentTypeRG->SetItemIndex(1);
+        UiDriver::ClickNamed(F, "OkButton");
+    }};
+    UiDriver::Press("Insert");
+    EXPECT_TRUE(Answers.empty());
+    ASSERT_EQ(comments->GetCount(), 2);
+    EXPECT_EQ(grid->GetCell(0, 1), "(* and *)");
+    EXPECT_EQ(grid->GetRow(), 1);
+    Answers = {[](TCustomForm& F) {
+        EXPECT_EQ(dynamic_cast<TCommentForm&>(F).LeftEdit->GetText(), "(*");
+        UiDriver::ClickNamed(F, "CancelButton");
+    }};
+    UiDriver::Press("Enter");
+    EXPECT_TRUE(Answers.empty()) << "Enter edits the selected row";
+    UiDriver::Press("Delete");
+    ASSERT_EQ(comments->GetCount(), 1);
+    EXPECT_EQ(comments->GetItem(0)->LeftDelimiter, "/*");
+    UiDriver::Press("Delete");
+    EXPECT_EQ(comments->GetCount(), 0);
+    EXPECT_EQ(grid->GetCell(0, 0), "");
+    UiDriver::Press("Enter");
+    UiDriver::Press("Delete");
+    EXPECT_EQ(comments->GetCount(), 0) << "an empty grid asks nothing";
+}
+
+// Each "Style" button edits its own style through the style dialog; the
+// colour chosen through the host reaches the style, and a list or grid
+// showing that style takes its background, or the default background when
+// the style uses it. Cancel leaves the style.
+TEST_F(SyntaxEditor, StyleColoursReachTheStyleAndTheListsShowingIt)
+{
+    auto scheme = SampleScheme();
+    OpenForm(*scheme);
+    const TColor green = 0x00FF00;
+    struct Row {
+        const char* What;
+        std::function<void()> Open;
+        std::function<Integer()> FontID;
+        const char* Shown; // the list or grid that takes the background, if any
+    };
+    const Row rows[] = {
+        {"keywords", [&] { Form->EditKeywordStyle(); },
+         [&] { return Form->GetBlock().GetKeywordSets()->GetItem(0)->FontID; }, "KeyWordListBox"},
+        {"comments", [&] { Form->EditListStyle(0); }, [&] { return Form->GetPageFontID(0); }, "CommentStringGrid"},
+        {"strings", [&] { Form->EditListStyle(1); }, [&] { return Form->GetPageFontID(1); }, "StringsStringGrid"},
+        {"numbers", [&] { Form->EditListStyle(2); }, [&] { return Form->GetPageFontID(2); }, "NumberStringGrid"},
+        {"directives", [&] { Find<TButton>(Form.get(), "DirectiveStyleButton")->Click(); },
+         [&] { return Form->GetBlock().FIDirective; }, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        const TAttrItem* style = Form->GetWorkingScheme().GetFontTable()->FindByFontID(row.FontID());
+        ASSERT_NE(style, nullptr);
+        const TColor before = style->GetBackColor();
+
+        Host->CommonDialogs().AnswerWithText("Result=True|Color=65280");
+        Answers = {[](TCustomForm& F) {
+            UiDriver::ClickNamed(F, "BackgroundColorButton");
+            UiDriver::ClickNamed(F, "CancelButton");
+        }};
+        row.Open();
+        EXPECT_TRUE(Answers.empty());
+        EXPECT_EQ(style->GetBackColor(), before) << "Cancel";
+
+        Host->CommonDialogs().AnswerWithText("Result=True|Color=65280");
+        Answers = {[](TCustomForm& F) {
+            UiDriver::ClickNamed(F, "BackgroundColorButton");
+            if (Find<TCheckBox>(&F, "DefaultBackgroundCheck")->GetChecked())
+                UiDriver::ClickNamed(F, "DefaultBackgroundCheck");
+            UiDriver::ClickNamed(F, "OkButton");
+        }};
+        row.Open();
+        EXPECT_EQ(style->GetBackColor(), green);
+        EXPECT_FALSE(style->GetUseDefBack());
+        if (row.Shown) {
+            EXPECT_EQ(Find<TControl>(Form.get(), row.Shown)->GetColor(), green);
+        }
+
+        Answers = {[](TCustomForm& F) {
+            UiDriver::AdvanceTime(1000);
+            UiDriver::ClickNamed(F, "DefaultBackgroundCheck");
+            UiDriver::ClickNamed(F, "OkButton");
+        }};
+        row.Open();
+        EXPECT_TRUE(style->GetUseDefBack());
+        EXPECT_EQ(style->GetBackColor(), green) << "kept for when the default is dropped again";
+        if (row.Shown) {
+            EXPECT_EQ(Find<TControl>(Form.get(), row.Shown)->GetColor(), clWhite) << "the default background";
+        }
+    }
 }
 
 TEST_F(SyntaxEditor, EditingAMultiLineCommentIntoASingleLineOneMovesIt)

@@ -104,6 +104,26 @@ TEST(Clipboard, AForeignProgramTakesOwnership)
     EXPECT_EQ(ReadText(), "theirs");
 }
 
+TEST(Clipboard, ForeignBlocksAreAddedBesideTheForeignTextAndReadWhole)
+{
+    ResetClipboard();
+    const UINT Rtf = RegisterClipboardFormat("Rich Text Format");
+    PutText(CorvelApp, "mine");
+    const std::string Data("{\\rtf1 a\0b}\0", 12);
+    InjectForeignClipboardData(Rtf, Data);
+    EXPECT_EQ(GetClipboardOwner(), ForeignClipboardOwner);
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT)) << "our text went when the other program took over";
+    InjectForeignClipboardText("theirs");
+    InjectForeignClipboardData(Rtf, Data);
+    EXPECT_EQ(ReadText(), "theirs") << "added beside what the other program placed";
+    std::string Block;
+    ASSERT_TRUE(OpenClipboard(CorvelApp));
+    ASSERT_TRUE(GetClipboardData(Rtf, Block));
+    EXPECT_FALSE(SetClipboardData(Rtf, "x")) << "we do not own it";
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_EQ(Block, Data) << "zero bytes and all";
+}
+
 TEST(Clipboard, OpeningFailsWhileOpenOrWhenMadeToFail)
 {
     ResetClipboard();

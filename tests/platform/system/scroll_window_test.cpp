@@ -91,4 +91,60 @@ TEST_F(ScrollWindowFixture, ChildrenMoveWithTheirPixels)
     EXPECT_FALSE(GetUpdateRect(child, r)) << "and need no painting";
 }
 
+// Every pixel its own colour, so that a pixel read twice or moved from
+// the wrong place shows.
+COLORREF Numbered(int X, int Y)
+{
+    return RGB(X, Y, 7);
+}
+
+// Moves in every direction, in place on the window's surface, against a
+// model: a pixel changes only when both it and its source lie in the
+// scrolled rectangle and outside the child window that covers part of it.
+TEST_F(ScrollWindowFixture, EveryDirectionMovesEachPixelFromItsSourceInPlace)
+{
+    const TRect cover{60, 60, 80, 80};
+    const HWND child = Rec.Make(Main, cover, WS_VISIBLE);
+    const HDC childDc = GetDC(child);
+    FillRect(childDc, TRect{0, 0, 20, 20}, GetStockObject(WHITE_BRUSH));
+    ReleaseDC(child, childDc);
+    const TRect part{5, 10, 95, 90};
+    const auto mine = [&](int X, int Y) {
+        return X >= part.Left && X < part.Right && Y >= part.Top && Y < part.Bottom &&
+               !(X >= cover.Left && X < cover.Right && Y >= cover.Top && Y < cover.Bottom);
+    };
+    const struct {
+        int Dx, Dy;
+    } moves[] = {{0, 1}, {0, -1}, {0, 13}, {0, -13}, {1, 0}, {-1, 0}, {17, 0}, {-17, 0}, {3, 4}, {-4, 3}, {5, -6}, {-6, -5}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << "by " << m.Dx << ", " << m.Dy);
+        const HDC dc = GetDC(Main);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (!(x >= cover.Left && x < cover.Right && y >= cover.Top && y < cover.Bottom))
+                    SetPixel(dc, x, y, Numbered(x, y));
+        ReleaseDC(Main, dc);
+        ScrollWindowEx(Main, m.Dx, m.Dy, &part, nullptr, 0, nullptr, 0);
+        int wrong = 0;
+        const HDC mainDc = GetDC(Main);
+        const HDC coverDc = GetDC(child);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const bool covered = x >= cover.Left && x < cover.Right && y >= cover.Top && y < cover.Bottom;
+                COLORREF expected = Numbered(x, y);
+                if (covered)
+                    expected = kWhite;
+                else if (mine(x, y) && mine(x - m.Dx, y - m.Dy))
+                    expected = Numbered(x - m.Dx, y - m.Dy);
+                const COLORREF got =
+                    covered ? GetPixel(coverDc, x - cover.Left, y - cover.Top) : GetPixel(mainDc, x, y);
+                if (got != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y;
+            }
+        ReleaseDC(child, coverDc);
+        ReleaseDC(Main, mainDc);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 } // namespace

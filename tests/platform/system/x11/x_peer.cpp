@@ -53,10 +53,10 @@ void TPeer::FloodMotion(int Count, int X, int Y)
     XSync(D, False);
 }
 
-std::vector<std::uint32_t> TPeer::Pixels(unsigned long Window, int Width, int Height)
+std::vector<std::uint32_t> TPeer::Pixels(unsigned long Window, int X, int Y, int Width, int Height)
 {
     std::vector<std::uint32_t> out;
-    XImage* image = XGetImage(D, Window, 0, 0, static_cast<unsigned>(Width), static_cast<unsigned>(Height), AllPlanes,
+    XImage* image = XGetImage(D, Window, X, Y, static_cast<unsigned>(Width), static_cast<unsigned>(Height), AllPlanes,
                               ZPixmap);
     if (!image)
         return out;
@@ -87,6 +87,26 @@ void TPeer::PutPixels(unsigned long Window, std::vector<std::uint32_t>& Pixels, 
     XFlush(D);
     image->data = nullptr;
     XDestroyImage(image);
+}
+
+unsigned long TPeer::FindWindow(const std::string& Title)
+{
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    unsigned long found = 0;
+    if (!XQueryTree(D, DefaultRootWindow(D), &root, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(D, children[i], &name) && name) {
+            if (std::string(name).find(Title) != std::string::npos)
+                found = children[i];
+            XFree(name);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
 }
 
 unsigned long TPeer::WindowProperty(unsigned long Window, const char* Name)

@@ -40,11 +40,18 @@ public:
     TGeometry Geometry(unsigned long Window);
     unsigned long FocusedWindow();
     // The window's pixels as 0x00RRGGBB rows, read back from the server.
-    std::vector<std::uint32_t> Pixels(unsigned long Window, int Width, int Height);
+    std::vector<std::uint32_t> Pixels(unsigned long Window, int Width, int Height)
+    {
+        return Pixels(Window, 0, 0, Width, Height);
+    }
+    // Those of a rectangle inside the window.
+    std::vector<std::uint32_t> Pixels(unsigned long Window, int X, int Y, int Width, int Height);
     // The peer's own window, and a plain copy of pixels to it (for
     // comparing a presenter's cost with).
     unsigned long OwnWindow(int Width, int Height);
     void PutPixels(unsigned long Window, std::vector<std::uint32_t>& Pixels, int Width, int Height);
+    // A top-level window whose name holds Title, 0 when none.
+    unsigned long FindWindow(const std::string& Title);
     // A window-valued property of a window, 0 when absent.
     unsigned long WindowProperty(unsigned long Window, const char* Name);
 

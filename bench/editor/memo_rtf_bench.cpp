@@ -1,0 +1,150 @@
+// Rich-text mode on the VHDL corpus: pasting its RTF into an empty rich-text
+// control costs at most 10 times pasting its plain text, with one change
+// notice; a one-line document of 100,000 runs at most 2.3 times its first
+// 50,000; Ctrl+C of the coloured corpus at most 1.3 times the writer plus
+// the plain copy.
+#include "rtf_documents.h"
+#include "vhdl_corpus.h"
+
+#include "bench/textsource/source_timing.h"
+
+#include "editor/dc_memo.h"
+#include "editor/editor_startup.h"
+#include "editor/memo_env_options.h"
+#include "foundation/option_ext.h"
+#include "platform/classes/memory_stream.h"
+#include "platform/classes/string_stream.h"
+#include "platform/classes/strings.h"
+#include "platform/system/clipboard.h"
+#include "textsource/source_strings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class TUnitScope {
+public:
+    TUnitScope() { InitEditorUnit(); }
+    ~TUnitScope()
+    {
+        FreeGlobalOptions();
+        DoneEditorUnit();
+    }
+};
+
+void PutOnClipboard(UINT Format, const std::string& Data)
+{
+    ResetClipboard();
+    OpenClipboard(0);
+    EmptyClipboard();
+    SetClipboardData(Format, Data);
+    CloseClipboard();
+}
+
+struct TPasteResult {
+    double Seconds = 0;
+    int Notices = 0;
+};
+
+class TNoticeCounter : public TObject {
+public:
+    void Notice(TObject*, Integer, Integer) { ++Count; }
+    int Count = 0;
+};
+
+// Pastes Data (under Format) into a new empty control of Type.
+TPasteResult Paste(TClipboardType Type, UINT Format, const std::string& Data)
+{
+    std::unique_ptr<TDCMemo> memo(NewObject<TDCMemo>(nullptr));
+    memo->SetClipboardType(Type);
+    PutOnClipboard(Format, Data);
+    TPasteResult result;
+    TNoticeCounter counter;
+    const auto notice = TNotifierProc::Bind<&TNoticeCounter::Notice>(&counter);
+    memo->GetTextSource()->AddNotifier(false, notice);
+    result.Seconds = Seconds([&] { memo->PasteFromClipboard(); });
+    memo->GetTextSource()->RemoveNotifier(notice);
+    result.Notices = counter.Count;
+    return result;
+}
+
+void BM_RtfPasteVersusPlain(benchmark::State& State)
+{
+    const TUnitScope unit;
+    Integer lines = 0;
+    const std::string plain = VhdlCorpus(lines);
+    TColouredCorpus corpus(1);
+    TStringStream rtf;
+    corpus.WriteRtf(&rtf);
+    std::vector<double> plains, rtfs;
+    int notices = 0;
+    for (auto _ : State) {
+        plains.push_back(Paste(cbNormal, CF_TEXT, plain + '\0').Seconds);
+        const TPasteResult r = Paste(cbRtf, GetRichTextFormat(), rtf.GetDataString());
+        rtfs.push_back(r.Seconds);
+        notices = r.Notices;
+        State.SetIterationTime(plains.back() + rtfs.back());
+    }
+    State.counters["plain_ms"] = 1000 * Median(plains);
+    State.counters["rtf_ms"] = 1000 * Median(rtfs);
+    State.counters["rtf_to_plain"] = Median(rtfs) / Median(plains);
+    State.counters["notices"] = notices;
+}
+
+void BM_RtfPasteOfOneLineOfRuns(benchmark::State& State)
+{
+    const TUnitScope unit;
+    const std::string half = RunsDocument(50000), whole = RunsDocument(100000);
+    // Untimed, so that neither side pays for mapping fresh memory.
+    Paste(cbRtf, GetRichTextFormat(), whole);
+    std::vector<double> halves, wholes;
+    for (auto _ : State) {
+        halves.push_back(Paste(cbRtf, GetRichTextFormat(), half).Seconds);
+        wholes.push_back(Paste(cbRtf, GetRichTextFormat(), whole).Seconds);
+        State.SetIterationTime(halves.back() + wholes.back());
+    }
+    State.counters["half_ms"] = 1000 * Median(halves);
+    State.counters["whole_to_half"] = Median(wholes) / Median(halves);
+}
+
+// Ctrl+C against its parts, each on the same selected, coloured corpus.
+void BM_RtfCopyVersusWriterAndPlainCopy(benchmark::State& State)
+{
+    const TUnitScope unit;
+    Integer lines = 0;
+    TSyntaxParser parser(nullptr);
+    LoadVhdlScheme(parser);
+    std::unique_ptr<TDCMemo> memo(NewObject<TDCMemo>(nullptr));
+    memo->SetSyntaxParser(&parser);
+    memo->SetClipboardType(cbRtf);
+    memo->GetLines()->SetText(VhdlCorpus(lines));
+    TCustomMemoSource* source = memo->GetTextSource();
+    source->SelectAll();
+    std::string colors;
+    for (Integer i = 0; i < source->GetLineCount(); ++i)
+        source->GetLineAttributes(i, colors);
+    std::vector<double> copies, parts;
+    for (auto _ : State) {
+        ResetClipboard();
+        copies.push_back(Seconds([&] { memo->CopyToClipboard(); }));
+        ResetClipboard();
+        parts.push_back(Seconds([&] {
+            TStringStream stream;
+            memo->WriteRtf(&stream, true);
+            source->CopyToClipboard();
+        }));
+        State.SetIterationTime(copies.back() + parts.back());
+    }
+    State.counters["copy_ms"] = 1000 * Median(copies);
+    State.counters["copy_to_parts"] = Median(copies) / Median(parts);
+    memo->SetSyntaxParser(nullptr);
+}
+
+} // namespace
+
+BENCHMARK(BM_RtfPasteVersusPlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RtfPasteOfOneLineOfRuns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_RtfCopyVersusWriterAndPlainCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,0 +1,119 @@
+// Opening a pick list of two-column items under a shown editor stand-in,
+// against measuring the same texts once with the list's font: at most 3
+// times that for 10,000 items (the copy runs with redraw off, so the items
+// are measured in one pass), and 20,000 items at most 2.3 times 10,000.
+#include "foundation/dc_popup_list_box.h"
+#include "platform/classes/bitmap.h"
+#include "platform/classes/edit.h"
+#include "platform/classes/font.h"
+#include "platform/classes/form.h"
+#include "platform/classes/string_list.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+constexpr int Rounds = 9;
+
+double MsSince(TClock::time_point Start)
+{
+    return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
+}
+
+double Median(std::vector<double> Values)
+{
+    std::nth_element(Values.begin(), Values.begin() + std::ptrdiff_t(Values.size() / 2), Values.end());
+    return Values[Values.size() / 2];
+}
+
+struct TShownEditor {
+    TShownEditor()
+    {
+        Form->SetBounds(100, 100, 400, 300);
+        Memo->SetBounds(10, 10, 300, 200);
+        Memo->SetParent(Form.get());
+        Form->Show();
+        Memo->SetFocus();
+    }
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TEdit* Memo = new TEdit(Form.get());
+};
+
+void Chosen(TShownEditor*, TObject*, Integer) {}
+
+std::unique_ptr<TStringList> TwoColumnItems(int Count)
+{
+    auto items = std::make_unique<TStringList>();
+    char text[64];
+    for (int i = 0; i < Count; ++i) {
+        std::snprintf(text, sizeof text, "signal_%05d : std_logic_vector|~port %d~", i, i % 97);
+        items->Add(text);
+    }
+    return items;
+}
+
+// One opening, timed; closing and freeing the list are not.
+double OpenMs(TShownEditor& Editor, TStringList& Items)
+{
+    const auto start = TClock::now();
+    std::unique_ptr<TDCPopupListBox> list(ShowPopupListBox(
+        Editor.Memo, &Items, 20, 8, 0, TPopupListCallback::BindFunction<&Chosen>(&Editor), nullptr, {0, 1}, 30));
+    const double ms = MsSince(start);
+    list->CloseUp(false);
+    return ms;
+}
+
+// Each column's text once, on a canvas with the list's default font.
+double MeasureMs(TStringList& Items)
+{
+    TBitmap bitmap;
+    bitmap.SetSize(8, 8);
+    TCanvas* canvas = bitmap.GetCanvas();
+    canvas->GetFont()->SetName("MS Sans Serif");
+    canvas->GetFont()->SetSize(8);
+    const auto start = TClock::now();
+    int widest = 0;
+    for (int i = 0; i < Items.GetCount(); ++i) {
+        const std::string& text = Items.Get(i);
+        const std::size_t bar = text.find('|');
+        widest = std::max(widest, canvas->TextWidth(text.substr(0, bar)));
+        widest = std::max(widest, canvas->TextWidth(text.substr(bar + 1)));
+    }
+    benchmark::DoNotOptimize(widest);
+    return MsSince(start);
+}
+
+void BM_OpeningAPickListAgainstMeasuringItsTexts(benchmark::State& State)
+{
+    TShownEditor editor;
+    const auto small = TwoColumnItems(10000), large = TwoColumnItems(20000);
+    for (auto _ : State) {
+        OpenMs(editor, *small);
+        MeasureMs(*small);
+        std::vector<double> opened, measured, openedLarge;
+        for (int i = 0; i < Rounds; ++i) {
+            opened.push_back(OpenMs(editor, *small));
+            measured.push_back(MeasureMs(*small));
+            openedLarge.push_back(OpenMs(editor, *large));
+        }
+        const double ratio = Median(opened) / Median(measured);
+        const double growth = Median(openedLarge) / Median(opened);
+        State.counters["open_per_measure"] = ratio;
+        State.counters["20k_per_10k"] = growth;
+        std::printf("pick list of 10,000: open %.2f ms, measuring once %.2f ms (%.2fx, at most 3); "
+                    "20,000 items %.2f ms (%.2fx 10,000, at most 2.3)\n",
+                    Median(opened), Median(measured), ratio, Median(openedLarge), growth);
+    }
+}
+BENCHMARK(BM_OpeningAPickListAgainstMeasuringItsTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,149 @@
+// The syntax-scheme editor with large lists:
+// - a keyword set of 100,000 words shown on the Keywords page, at most 3
+//   times sorting the words with the list's comparator;
+// - one keyword added to it, at most 0.1 times that sort;
+// - a grid of 2,000 comment rows refilled, at most 2.3 times one of 1,000.
+#include "alternating.h"
+
+#include "editor/syntax_scheme.h"
+#include "hostapp/standin_client.h"
+#include "host/library_globals.h"
+#include "platform/classes/control.h"
+#include "platform/classes/edit.h"
+#include "platform/classes/form.h"
+#include "platform/classes/text_case.h"
+#include "platform/system/modal.h"
+#include "server/input_forms.h"
+#include "server/language_dialog.h"
+#include "server/scheme_routines.h"
+#include "server/syntax_scheme_editor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Keywords = 100000;
+constexpr int Runs = 7;
+
+// A word per number, in an order the list has to sort, some capitalised.
+std::vector<std::string> Words()
+{
+    std::vector<std::string> words;
+    for (int i = 0; i < Keywords; ++i) {
+        const int n = (i * 7919) % Keywords;
+        std::string word = "kw" + std::to_string(n) + "x";
+        if (n % 3 == 0)
+            word[0] = 'K';
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::string CommaText(const std::vector<std::string>& Words)
+{
+    std::string text;
+    for (const std::string& w : Words)
+        text += (text.empty() ? "" : ",") + w;
+    return text;
+}
+
+// The editor open on a scheme with one keyword set of Words and Comments
+// single-line comments; its small forms registered, a host client bound.
+struct TOpenEditor {
+    TOpenEditor(const std::vector<std::string>& Words, int Comments)
+    {
+        SetClient(Client.Get());
+        RegisterInputForms();
+        InstallLanguageDialogs();
+        std::unique_ptr<TSyntaxScheme> scheme = NewSyntaxScheme();
+        TSyntaxBlock* block = scheme->GetSyntaxBlocks()->GetItem(0);
+        block->UseKeywords = true;
+        TKeywordSet* set = block->GetKeywordSets()->Add();
+        set->Name = "Reserved";
+        set->Keywords = CommaText(Words);
+        block->UseComments = block->UseSingleLineComments = true;
+        for (int i = 0; i < Comments; ++i)
+            block->GetSingleLineCommentDelimiters()->Add()->LeftDelimiter = "c" + std::to_string(i);
+        Form.reset(NewObject<TSyntaxSchemeEditForm>(nullptr));
+        Form->SetColors(clBlack, clWhite);
+        Form->LoadScheme(*scheme);
+        Form->InitControls();
+    }
+    ~TOpenEditor()
+    {
+        Form.reset();
+        RemoveLanguageDialogs();
+        UnregisterInputForms();
+        SetClient(nullptr);
+    }
+    TInterfacePtr<IClient> Client{NewObject<TStandInClient>()};
+    std::unique_ptr<TSyntaxSchemeEditForm> Form;
+};
+
+// Answers the keyword form with the next word, as typed and accepted.
+struct TKeywordAnswer {
+    static bool Answer(void* Context, HWND Window) noexcept
+    {
+        auto* self = static_cast<TKeywordAnswer*>(Context);
+        auto* form = dynamic_cast<TCustomForm*>(FindControl(Window));
+        auto* edit = form ? dynamic_cast<TEdit*>(form->FindComponent("DelimiterEdit")) : nullptr;
+        if (!edit)
+            return false;
+        edit->SetText("added" + std::to_string(self->Next++));
+        form->SetModalResult(mrOk);
+        return true;
+    }
+    int Next = 0;
+    TModalHandlerScope Scope{&TKeywordAnswer::Answer, this};
+};
+
+void SortWithTheListsComparator(std::vector<std::string> Words)
+{
+    std::sort(Words.begin(), Words.end(),
+              [](const std::string& A, const std::string& B) { return AnsiCompareText(A, B) < 0; });
+    benchmark::DoNotOptimize(Words.data());
+}
+
+void BM_AKeywordSetOfAHundredThousandWords(benchmark::State& State)
+{
+    const std::vector<std::string> words = Words();
+    TOpenEditor editor(words, 0);
+    TKeywordAnswer answers;
+    auto show = [&] { editor.Form->SelectKeywordSet(0); };
+    auto sort = [&] { SortWithTheListsComparator(words); };
+    auto add = [&] { editor.Form->AddKeyword(); };
+    for (auto _ : State) {
+        const TMedians shown = AlternatingMedians(Runs, show, sort);
+        const TMedians added = AlternatingMedians(Runs, add, sort);
+        if (answers.Next < Runs)
+            State.SkipWithError("the keyword form was not answered");
+        State.counters["show_per_sort"] = shown.Ratio();
+        State.counters["add_per_sort"] = added.Ratio();
+        std::printf("%d keywords: shown %.1f ms, sorting them %.1f ms (%.2fx, at most 3); one added %.2f ms "
+                    "(%.3fx, at most 0.1)\n",
+                    Keywords, shown.Measured, shown.Reference, shown.Ratio(), added.Measured, added.Ratio());
+    }
+}
+BENCHMARK(BM_AKeywordSetOfAHundredThousandWords)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_RefillingAGridOfTwoThousandRows(benchmark::State& State)
+{
+    TOpenEditor small({}, 1000), large({}, 2000);
+    auto refillSmall = [&] { small.Form->RefillGrid(0); };
+    auto refillLarge = [&] { large.Form->RefillGrid(0); };
+    for (auto _ : State) {
+        const TMedians m = AlternatingMedians(Runs * 3, refillLarge, refillSmall);
+        State.counters["2000_per_1000"] = m.Ratio();
+        std::printf("grid refill: 2,000 rows %.3f ms, 1,000 rows %.3f ms (%.2fx, at most 2.3)\n", m.Measured,
+                    m.Reference, m.Ratio());
+    }
+}
+BENCHMARK(BM_RefillingAGridOfTwoThousandRows)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,55 @@
+// The stand-in host in a window: one file opened in the plug-in that serves
+// its kind, its views in the main window, the host's hotkeys bound (Ctrl+S
+// saves, Ctrl+F finds, F3 searches again, Ctrl+W closes), until the window
+// closes. Closing asks about unsaved changes first.
+#pragma once
+
+#include "hostapp/host_main_form.h"
+
+#include "host/server_interfaces.h"
+#include "host/text_editor_commands.h"
+#include "platform/classes/interface_ptr.h"
+
+#include <memory>
+#include <string>
+
+class TStandInClient;
+
+class TWindowSession {
+public:
+    TWindowSession(TStandInClient& Client, std::string File);
+    ~TWindowSession();
+    TWindowSession(const TWindowSession&) = delete;
+    TWindowSession& operator=(const TWindowSession&) = delete;
+
+    // Opens the file, shows the window and puts the focus in the editor;
+    // false, with the reason, when the file did not open.
+    bool Open(std::string& Error);
+    // Serves the display until the window has closed (or the display
+    // offers nothing more to wait for). Closing runs the close sequence: an
+    // unmodified document closes; a modified one asks Save / Don't save /
+    // Cancel, and a save that fails keeps it open.
+    void Run();
+    THostMainForm& GetForm() const { return *Form; }
+    IServerDocument* GetDocument() const { return Document.Get(); }
+
+private:
+    void BindHotkeys();
+    void ShowStatus();
+    void Save();
+    void Find();
+    void SearchAgain();
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    // Asks Save / Don't save / Cancel; true when the window may close.
+    bool AskAboutChanges();
+    void ReleaseDocument();
+
+    TStandInClient& Client;
+    std::string File;
+    std::unique_ptr<THostMainForm> Form;
+    HWND HiddenMainWindow; // the client's main window before this one
+    TInterfacePtr<IServerDocument> Document;
+    TInterfacePtr<ITextEditorCommands> Commands;
+    bool Closed = false;
+};

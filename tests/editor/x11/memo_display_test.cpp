@@ -1,0 +1,104 @@
+// The editor on a real display (a private Xvfb, keys and pointer from a
+// second X client): typed keys reach it in the key pipeline's order and
+// show on the server, and the pointer over a link shows the hand.
+#include "tests/platform/system/x11/display_fixture.h"
+
+#include "editor/dc_memo.h"
+#include "platform/classes/form.h"
+#include "platform/classes/strings.h"
+#include "platform/system/keyboard.h"
+#include "platform/system/virtual_keys.h"
+
+#include <X11/cursorfont.h>
+#include <X11/keysym.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct MemoOnDisplay : DisplayFixture {
+    std::unique_ptr<TForm> Form;
+    TDCMemo* Memo = nullptr;
+    unsigned long X = 0;
+    Lines Events;
+
+    void SetUp() override
+    {
+        DisplayFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBounds(50, 50, 420, 240);
+        Memo = NewObject<TDCMemo>(Form.get());
+        Memo->SetParent(Form.get());
+        Memo->SetBounds(0, 0, 400, 200);
+        Memo->SetHighlightUrls(true);
+        Memo->GetLines()->SetText("see http://example.org/counter now\nsecond line\n");
+        Form->Show();
+        X = Shown(Form->GetHandle());
+        ASSERT_NE(X, 0u);
+        Memo->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return Peer->FocusedWindow() == X; }));
+    }
+    void TearDown() override
+    {
+        Form.reset();
+        DisplayFixture::TearDown();
+    }
+
+    std::string Line(int Index) const { return Memo->GetLines()->Get(Index); }
+    void ShortCut(TMessage& Msg, bool& Handled)
+    {
+        Events.push_back("shortcut " + std::to_string(Msg.WParam));
+        Handled = Msg.WParam == 'S' && GetKeyState(VK_CONTROL) < 0;
+    }
+    void KeyDown(TObject*, Word& Key, TShiftState) { Events.push_back("keydown " + std::to_string(Key)); }
+    void Pressed(TObject*, char& Key) { Events.push_back(std::string("char ") + Key); }
+};
+
+TEST_F(MemoOnDisplay, TypedKeysReachTheEditorAfterTheFormsShortcutsAndShow)
+{
+    Form->OnShortCut = TShortCutEvent::Bind<&MemoOnDisplay::ShortCut>(this);
+    Memo->OnKeyDown = TKeyEvent::Bind<&MemoOnDisplay::KeyDown>(this);
+    Memo->OnKeyPress = TKeyPressEvent::Bind<&MemoOnDisplay::Pressed>(this);
+    const std::vector<std::uint32_t> before = Peer->Pixels(X, 420, 240);
+
+    Peer->Stroke(XK_a);
+    // Ctrl+S is the form's: the editor hears neither the key nor a character.
+    Peer->Key(XK_Control_L, true);
+    Peer->Stroke(XK_s);
+    Peer->Key(XK_Control_L, false);
+    Peer->Stroke(XK_b);
+    ASSERT_TRUE(PumpUntil([&] { return Line(0).rfind("ab", 0) == 0; })) << Line(0);
+    EXPECT_EQ(Events, (Lines{"shortcut 65", "keydown 65", "char a", "shortcut 17", "keydown 17", "shortcut 83",
+                             "shortcut 66", "keydown 66", "char b"}));
+    EXPECT_EQ(Line(0), "absee http://example.org/counter now");
+    EXPECT_TRUE(PumpUntil([&] { return Peer->Pixels(X, 420, 240) != before; })) << "the typed text shows";
+}
+
+TEST_F(MemoOnDisplay, ThePointerOverALinkShowsTheHand)
+{
+    const std::vector<unsigned long> hand = Peer->FontCursorImage(XC_hand2);
+    ASSERT_FALSE(hand.empty());
+    const auto over = [&](Integer Column) {
+        const TPoint cell = Memo->TextToClient(TTextPos{TDisplayColumn(Column), 0});
+        return Memo->ClientToScreen(TPoint{cell.X + 2, cell.Y + 2});
+    };
+    const TPoint word = over(1);
+    Peer->MoveTo(word.X, word.Y);
+    PumpFor(std::chrono::milliseconds(100));
+    const std::vector<unsigned long> plain = Peer->CursorImage();
+    ASSERT_NE(plain, hand) << "no hand over plain text";
+
+    const TPoint link = over(10);
+    Peer->MoveTo(link.X, link.Y);
+    EXPECT_TRUE(PumpUntil([&] { return Peer->CursorImage() == hand; })) << "a hand over the link";
+    Peer->MoveTo(word.X, word.Y);
+    EXPECT_TRUE(PumpUntil([&] { return Peer->CursorImage() == plain; })) << "the text cursor again beside it";
+}
+
+} // namespace

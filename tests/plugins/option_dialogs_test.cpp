@@ -1,0 +1,209 @@
+// The preferences and print options dialogs opened by the host's commands
+// on a Corvel document, answered as windows the way a user would: what OK
+// accepts is written to the shared settings file once and reaches a
+// Brisand document; Cancel writes nothing; Print prints the document.
+#include "tests/plugins/plugin_host.h"
+
+#include "platform/classes/key_input.h"
+#include "platform/system/focus.h"
+#include "platform/system/mouse.h"
+#include "platform/system/printers.h"
+#include "platform/system/virtual_keys.h"
+#include "platform/system/window.h"
+#include "platform/system/window_rect.h"
+
+#include <sys/stat.h>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+std::string SettingsFile()
+{
+    return (std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "Vorstal" / "TextEditTamsket.INI").string();
+}
+
+// Answers the plug-ins' modal forms in turn, each with its own steps run
+// against the form's window.
+class FormAnswers {
+public:
+    using TSteps = std::function<void(HWND Form)>;
+    void Queue(TSteps Steps) { Pending.push_back(std::move(Steps)); }
+    const std::vector<std::string>& Captions() const { return Answered; }
+
+    // The named control's text replaced as typed by the user: the old text
+    // deleted with Backspace, the new one typed.
+    static void Retype(HWND Form, const char* Name, const std::string& Text)
+    {
+        const HWND control = FindNamedChild(Form, Name);
+        ASSERT_NE(control, HWND(0)) << Name;
+        SetFocus(control);
+        PressKeys("End");
+        for (std::size_t i = GetWindowText(control).size(); i > 0; --i)
+            PressKeys("Backspace");
+        TypeKeys(Text);
+    }
+    static void Click(HWND Form, const char* Name)
+    {
+        const HWND control = FindNamedChild(Form, Name);
+        ASSERT_NE(control, HWND(0)) << Name;
+        TRect bounds;
+        GetWindowRect(control, bounds);
+        const TPoint centre{(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2};
+        InjectMouseMove(centre);
+        InjectMouseButton(VK_LBUTTON, true, centre);
+        InjectMouseButton(VK_LBUTTON, false, centre);
+    }
+
+private:
+    static bool Answer(void* Context, HWND Form) noexcept
+    {
+        auto& self = *static_cast<FormAnswers*>(Context);
+        if (self.Pending.empty())
+            return false;
+        const TSteps steps = std::move(self.Pending.front());
+        self.Pending.pop_front();
+        self.Answered.push_back(GetWindowText(Form));
+        steps(Form);
+        return true;
+    }
+
+    std::deque<TSteps> Pending;
+    std::vector<std::string> Answered;
+    TModalHandlerScope Scope{&FormAnswers::Answer, this};
+};
+
+class OptionDialogs : public PluginHost {
+protected:
+    void BeforeLoad() override
+    {
+        SetPrinters({TPrinterInfo{"Memory", 600, TSize{1200, 1600}, TPrinterOutput::Recording, ""}});
+        std::filesystem::remove(SettingsFile());
+    }
+    void TearDown() override
+    {
+        PluginHost::TearDown();
+        ClearPrintJobs();
+        ResetPrinters();
+        std::filesystem::remove(SettingsFile());
+    }
+    // The first line of the document after indenting it once as a block:
+    // shows the block indent the document's editor applies.
+    static std::string IndentedLine(IServerDocument* Document)
+    {
+        Call(Document, "CursorToDocumentStart");
+        Call(Document, "SelectLine");
+        Call(Document, "IndentBlock");
+        std::string line = Text(Document).front();
+        Call(Document, "Undo");
+        return line;
+    }
+    // The settings file's inode and contents, or nothing when there is none:
+    // a save replaces the file, so a write shows as another inode.
+    static std::pair<ino_t, std::string> SettingsState()
+    {
+        struct stat status {};
+        if (stat(SettingsFile().c_str(), &status) != 0)
+            return {0, ""};
+        std::string bytes;
+        ReadFileBytes(SettingsFile(), bytes);
+        return {status.st_ino, bytes};
+    }
+
+    FormAnswers Forms;
+};
+
+TEST_F(OptionDialogs, PreferencesAcceptedInCorvelAreWrittenOnceAndReachBrisand)
+{
+    WriteFile("c.vhd", "abc");
+    WriteFile("b.nsx", "abc");
+    const auto corvelDocument = Open("VHDL", "c.vhd");
+    const auto brisandDocument = Open("NSX", "b.nsx");
+    ASSERT_EQ(IndentedLine(brisandDocument.Get()), " abc");
+    ASSERT_EQ(SettingsState().first, ino_t(0));
+
+    Forms.Queue([](HWND Form) {
+        FormAnswers::Retype(Form, "BlockIndentEdit", "4");
+        FormAnswers::Click(Form, "OK");
+    });
+    Call(corvelDocument.Get(), "SetupPreferences");
+    EXPECT_EQ(Forms.Captions(), std::vector<std::string>{"Preferences"});
+    const auto [inode, bytes] = SettingsState();
+    ASSERT_NE(inode, ino_t(0)) << "OK writes the settings file";
+    EXPECT_NE(bytes.find("BlockIndent=4\r\n"), std::string::npos) << bytes;
+    EXPECT_EQ(Host->GetBroadcasts(), std::vector<std::string>{"5 "}) << "one announcement";
+
+    EXPECT_EQ(IndentedLine(brisandDocument.Get()), "    abc");
+    EXPECT_EQ(IndentedLine(corvelDocument.Get()), "    abc");
+    EXPECT_EQ(SettingsState(), std::make_pair(inode, bytes)) << "applying the file does not write it again";
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(OptionDialogs, CancelWritesNothingAndAnnouncesNothing)
+{
+    std::filesystem::create_directories(std::filesystem::path(SettingsFile()).parent_path());
+    std::ofstream(SettingsFile(), std::ios::binary) << "[Text Preferences]\r\nBlockIndent=2\r\n";
+    const auto before = SettingsState();
+    WriteFile("c.vhd", "abc");
+    const auto document = Open("VHDL", "c.vhd");
+    const std::string indented = IndentedLine(document.Get());
+    ClearPrintJobs();
+
+    struct Row {
+        const char* Command;
+        const char* Field;
+        const char* Cancel;
+    };
+    for (const Row row : {Row{"SetupPreferences", "BlockIndentEdit", "Cancel"},
+                          Row{"PrintWithOptions", "MarginEdit", "CancelButton"}}) {
+        SCOPED_TRACE(row.Command);
+        Forms.Queue([row](HWND Form) {
+            FormAnswers::Retype(Form, row.Field, "7");
+            FormAnswers::Click(Form, row.Cancel);
+        });
+        Call(document.Get(), row.Command);
+        EXPECT_EQ(SettingsState(), before);
+        EXPECT_TRUE(Host->GetBroadcasts().empty());
+    }
+    EXPECT_EQ(Forms.Captions(), (std::vector<std::string>{"Preferences", "Print Options"}));
+    EXPECT_EQ(IndentedLine(document.Get()), indented) << "the typed 7 reached nothing";
+    EXPECT_TRUE(GetPrintJobs().empty());
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(OptionDialogs, PrintOptionsAcceptedInCorvelAreWrittenOnceAndPrintPrintsTheDocument)
+{
+    WriteFile("c.vhd", "entity counter is\r\nend entity;\r\n");
+    const auto document = Open("VHDL", "c.vhd");
+    ClearPrintJobs();
+
+    Forms.Queue([](HWND Form) {
+        FormAnswers::Retype(Form, "MarginEdit", "1.5");
+        FormAnswers::Click(Form, "OkButton");
+    });
+    Call(document.Get(), "PrintWithOptions");
+    const auto accepted = SettingsState();
+    ASSERT_NE(accepted.first, ino_t(0));
+    EXPECT_NE(accepted.second.find("PrintIndent=1.5"), std::string::npos) << accepted.second;
+    EXPECT_EQ(Host->GetBroadcasts().size(), 1u);
+    EXPECT_TRUE(GetPrintJobs().empty()) << "OK prints nothing";
+
+    Forms.Queue([](HWND Form) { FormAnswers::Click(Form, "PrintButton"); });
+    Call(document.Get(), "PrintWithOptions");
+    const std::vector<TPrintJob> jobs = GetPrintJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].Printer, "Memory");
+    EXPECT_TRUE(jobs[0].Finished);
+    ASSERT_EQ(jobs[0].Pages.size(), 1u);
+    std::string page;
+    for (const std::string& call : jobs[0].Pages[0])
+        page += call + "\n";
+    EXPECT_NE(page.find("entity counter is"), std::string::npos) << page;
+    EXPECT_NE(page.find("end entity;"), std::string::npos) << page;
+    EXPECT_EQ(Host->GetBroadcasts().size(), 2u);
+    EXPECT_EQ(Forms.Captions(), (std::vector<std::string>{"Print Options", "Print Options"}));
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+} // namespace
