@@ -97,7 +97,7 @@ private:
 };
 
 // The pilcrow of the ANSI code page.
-inline const std::string DefaultEOLString(1, '\xB6');
+inline constexpr std::string DefaultEOLString(1, '\xB6');
 
 // The marks shown with moDrawSpecialSymbols. The two strings stream as the
 // binary properties "EOLStringBinary" and "EOFStringBinary": a 32-bit

@@ -1,5 +1,6 @@
 #include "editor/memo_env_listeners.h"
 
+#include "platform/classes/library_object.h"
 #include "platform/classes/object.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@ namespace {
 
 std::vector<TObject*>& Listeners()
 {
-    static std::vector<TObject*> list;
-    return list;
+    static constinit TLibraryObject<std::vector<TObject*>> list;
+    return *list;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "editor/memo_env_listeners.h"
 #include "editor/scheme_links.h"
 #include "platform/classes/graphics_typinfo.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
 
@@ -20,7 +21,8 @@ TMemoEnvOptions::~TMemoEnvOptions() = default;
 void TMemoEnvOptions::SetDefaults()
 {
     RunningDefaults = true;
-    try {
+    {
+        const TCleanupOnThrow reset([this] { RunningDefaults = false; });
         const TNotifyEvent changed = TNotifyEvent::Bind<&TMemoEnvOptions::SubObjectChanged>(this);
         MarginPos = 80;
         GutterWidth = 32;
@@ -39,9 +41,6 @@ void TMemoEnvOptions::SetDefaults()
         ReadOnlyColor = clWindow;
         TSpecialSymbols defaults(nullptr);
         SpecialSymbols->Assign(&defaults);
-    } catch (...) {
-        RunningDefaults = false;
-        throw;
     }
     RunningDefaults = false;
 }

@@ -4,6 +4,7 @@
 #include "editor/memo_env_listeners.h"
 #include "platform/classes/control_messages.h"
 #include "platform/classes/strings.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "textsource/source_strings.h"
 #include "platform/system/caret.h"
 #include "platform/system/messages.h"
@@ -109,12 +110,8 @@ void TCustomDCMemo::CMExit(TMessage& Message)
 {
     if (!AllowMessage(Message))
         return;
-    try {
-        inherited::Dispatch(Message);
-    } catch (...) {
-        SetFocus();
-        throw;
-    }
+    const TCleanupOnThrow refocus([this] { SetFocus(); });
+    inherited::Dispatch(Message);
 }
 
 void TCustomDCMemo::CMEnabledChanged(TMessage&)

@@ -13,6 +13,7 @@
 #include "platform/classes/printer.h"
 #include "platform/classes/progress_bar.h"
 #include "platform/classes/text_utils.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "platform/system/window.h"
 
 namespace {
@@ -141,7 +142,11 @@ void TCustomDCMemo::Print()
     }
     TPrinter* printer = Printer();
     printer->SetTitle(job.Title);
-    try {
+    {
+        const TCleanupOnThrow cancel([&] {
+            if (printer->GetPrinting())
+                printer->Abort();
+        });
         for (Integer i = 0; i < job.PageCount; ++i) {
             if (job.Cancelled())
                 break;
@@ -153,10 +158,6 @@ void TCustomDCMemo::Print()
         }
         if (printer->GetPrinting())
             printer->EndDoc();
-    } catch (...) {
-        if (printer->GetPrinting())
-            printer->Abort();
-        throw;
     }
     update.Close();
 }

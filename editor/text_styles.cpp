@@ -3,6 +3,7 @@
 #include "editor/dc_memo.h"
 #include "foundation/font_helpers.h"
 #include "platform/classes/graphics_typinfo.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
 
@@ -170,7 +171,8 @@ TTextStyle* TTextStyles::AddStyle(const std::string& Name, TColor FontColor, TCo
     TTextStyle* style = nullptr;
     WithStyleUpdate(this, [&] {
         BeginUpdate();
-        try {
+        {
+            const TCleanupOnThrow end([this] { EndUpdate(); });
             const Integer index = IndexOfName(Name);
             style = index >= 0 ? GetItem(index) : static_cast<TTextStyle*>(Add());
             style->SetColor(BackColor);
@@ -180,9 +182,6 @@ TTextStyle* TTextStyles::AddStyle(const std::string& Name, TColor FontColor, TCo
             style->SetUseMemoColor(UseMemoColor);
             style->SetUseMemoFont(UseMemoFont);
             style->SetUpdateMemoColors(UpdateMemoColors);
-        } catch (...) {
-            EndUpdate();
-            throw;
         }
         EndUpdate();
     });

@@ -6,6 +6,7 @@
 
 #include "editor/memo_display.h"
 #include "foundation/named_items.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <memory>
 #include <string>
@@ -112,14 +113,9 @@ template <class F>
 void WithStyleUpdate(TTextStyles* Styles, F&& Body)
 {
     Styles->BeginStyleUpdate();
-    try {
+    {
+        const TCleanupOnThrow end([Styles] { Styles->EndStyleUpdate(); });
         Body();
-    } catch (...) {
-        try {
-            Styles->EndStyleUpdate();
-        } catch (...) {
-        }
-        throw;
     }
     Styles->EndStyleUpdate();
 }

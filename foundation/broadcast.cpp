@@ -1,4 +1,5 @@
 #include "foundation/broadcast.h"
+#include "platform/classes/library_object.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,8 +26,8 @@ struct TBroadcastList {
 
 TBroadcastList& List()
 {
-    static TBroadcastList list;
-    return list;
+    static constinit TLibraryObject<TBroadcastList> list;
+    return *list;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/library_object.h"
 #include "platform/classes/text_case.h"
 
 bool TObjectParamListItem::TNameLess::operator()(std::string_view A, std::string_view B) const
@@ -22,8 +23,8 @@ void CheckValueCount(std::initializer_list<std::string_view> Names, std::initial
 
 TObjectParamList& ObjectParamList()
 {
-    static TObjectParamList list;
-    return list;
+    static constinit TLibraryObject<TObjectParamList> list;
+    return *list;
 }
 
 TObjectParamListItem* RegisterObjectParams(TClass AClass, std::initializer_list<std::string_view> Names,

@@ -3,6 +3,7 @@
 #include "foundation/option_persistence.h"
 #include "foundation/published_copy.h"
 #include "platform/classes/text_case.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
 #include <exception>
@@ -25,11 +26,9 @@ template <class F>
 void WithinUpdate(TOptionExt& Options, F Work)
 {
     Options.BeginUpdate();
-    try {
+    {
+        const TCleanupOnThrow end([&Options] { Options.EndUpdate(); });
         Work();
-    } catch (...) {
-        Options.EndUpdate();
-        throw;
     }
     Options.EndUpdate();
 }

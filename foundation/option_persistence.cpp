@@ -8,6 +8,7 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/strings.h"
+#include "platform/system/cleanup_on_throw.h"
 
 namespace {
 
@@ -68,13 +69,11 @@ void LoadCollection(const std::string& Name, TCollection* Items)
 {
     TMemoryStream Before;
     WriteComponentToStream(&Before, Items);
-    try {
-        LoadComponentFromRegistry(Name, Items, true);
-    } catch (...) {
+    const TCleanupOnThrow restore([&] {
         Before.SetPosition(0);
         ReadComponentFromStream(&Before, Items);
-        throw;
-    }
+    });
+    LoadComponentFromRegistry(Name, Items, true);
 }
 
 void LoadProperty(const std::string& Name, TObject* Instance, const TPropInfo* Prop)

@@ -2,6 +2,7 @@
 
 #include "platform/classes/strings.h"
 #include "platform/classes/text_case.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
 #include <cassert>
@@ -68,13 +69,11 @@ void PadWithBlanks(std::string& S, Integer Len)
 void SetStringsFromArray(TStrings* Strings, std::initializer_list<std::string_view> Values)
 {
     Strings->BeginUpdate();
-    try {
+    {
+        const TCleanupOnThrow end([Strings] { Strings->EndUpdate(); });
         Strings->Clear();
         for (std::string_view value : Values)
             Strings->Add(std::string(value));
-    } catch (...) {
-        Strings->EndUpdate();
-        throw;
     }
     Strings->EndUpdate();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/broadcast.h"
 #include "foundation/object_params.h"
+#include "platform/system/cleanup_on_throw.h"
 
 namespace {
 
@@ -19,12 +20,10 @@ void RegisterVerb(const std::string& Name, TParamProc GetState, TParamProc Execu
 void RegisterVerbs(std::initializer_list<TVerbRow> Table)
 {
     BeginVerbUpdate();
-    try {
+    {
+        const TCleanupOnThrow end([] { EndVerbUpdate(); });
         for (const TVerbRow& row : Table)
             RegisterVerb(row.Name, row.GetState, row.Execute);
-    } catch (...) {
-        EndVerbUpdate();
-        throw;
     }
     EndVerbUpdate();
 }

@@ -18,39 +18,15 @@
 
 namespace {
 
-struct ButtonKind {
-    TMsgDlgBtn Button;
-    const char* Name;
-    const char* Caption;
-    TModalResult Result;
-};
-
-// Layout order.
-constexpr ButtonKind kButtons[] = {
-    {mbYes, "Yes", "&Yes", mrYes},
-    {mbNo, "No", "&No", mrNo},
-    {mbOK, "OK", "OK", mrOk},
-    {mbCancel, "Cancel", "Cancel", mrCancel},
-    {mbAbort, "Abort", "&Abort", mrAbort},
-    {mbRetry, "Retry", "&Retry", mrRetry},
-    {mbIgnore, "Ignore", "&Ignore", mrIgnore},
-    {mbAll, "All", "All", mrAll},
-    {mbNoToAll, "NoToAll", "NoToAll", mrNoToAll},
-    {mbYesToAll, "YesToAll", "YesToAll", mrYesToAll},
-    {mbHelp, "Help", "&Help", mrNone},
-};
+// The platform dialog's captions, but the three "all" kinds show their
+// names.
+std::string CaptionOf(const TMsgDlgButtonKind& Kind)
+{
+    const bool named = Kind.Button == mbAll || Kind.Button == mbNoToAll || Kind.Button == mbYesToAll;
+    return named ? Kind.Name : Kind.Caption;
+}
 
 constexpr int kIconSize = 32;
-
-TMsgDlgBtn DefaultButtonOf(TMsgDlgButtons Buttons)
-{
-    return Buttons.Contains(mbOK) ? mbOK : Buttons.Contains(mbYes) ? mbYes : mbRetry;
-}
-
-TMsgDlgBtn CancelButtonOf(TMsgDlgButtons Buttons)
-{
-    return Buttons.Contains(mbCancel) ? mbCancel : Buttons.Contains(mbNo) ? mbNo : mbOK;
-}
 
 // By dialog type; custom boxes have none.
 constexpr UINT kIcons[] = {IDI_EXCLAMATION, IDI_HAND, IDI_ASTERISK, IDI_QUESTION, 0};
@@ -58,12 +34,6 @@ constexpr UINT kIcons[] = {IDI_EXCLAMATION, IDI_HAND, IDI_ASTERISK, IDI_QUESTION
 UINT IconOf(TMsgDlgType DlgType)
 {
     return kIcons[DlgType];
-}
-
-int ButtonCount(TMsgDlgButtons Buttons)
-{
-    return static_cast<int>(std::count_if(std::begin(kButtons), std::end(kButtons),
-                                           [&](const ButtonKind& k) { return Buttons.Contains(k.Button); }));
 }
 
 // Spacings in dialog units of the form's font, turned into pixels.
@@ -140,15 +110,10 @@ void AddMessageLabel(TCustomForm* Form, const std::string& Message, TPoint At, T
 // apart.
 void AddButtons(TCustomForm* Form, TMsgDlgButtons Buttons, const TLayoutMetrics& M, TPoint At, TNotifyEvent HelpClick)
 {
-    for (const ButtonKind& k : kButtons) {
+    for (const TMsgDlgButtonKind& k : MessageDialogButtonKinds()) {
         if (!Buttons.Contains(k.Button))
             continue;
-        auto* button = new TButton(Form);
-        button->SetName(k.Name);
-        button->SetCaption(k.Caption);
-        button->SetModalResult(k.Result);
-        button->SetDefault(k.Button == DefaultButtonOf(Buttons));
-        button->SetCancel(k.Button == CancelButtonOf(Buttons));
+        TButton* button = MakeMessageDialogButton(Form, k, CaptionOf(k), Buttons);
         if (k.Button == mbHelp)
             button->OnClick = HelpClick;
         button->SetBounds(At.X, At.Y, M.ButtonWidth, M.ButtonHeight);
@@ -198,7 +163,7 @@ TEDAClientMessageForm* CreateClientMessageForm(const std::string& Message, TMsgD
     const UINT icon = IconOf(DlgType);
     const int iconTextWidth = icon != 0 ? text.cx + m.HorzSpacing + kIconSize : text.cx;
     const int iconTextHeight = icon != 0 ? std::max(text.cy, kIconSize) : text.cy;
-    const int count = ButtonCount(Buttons);
+    const int count = MessageDialogButtonCount(Buttons);
     const int groupWidth = count == 0 ? 0 : count * m.ButtonWidth + (count - 1) * m.ButtonSpacing;
     const int clientWidth = std::max(iconTextWidth, groupWidth) + 2 * m.HorzMargin;
     form->SetClientWidth(clientWidth);

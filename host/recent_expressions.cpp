@@ -20,14 +20,17 @@
 #include <cctype>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 const char* const RegistryKey = "Software\\Vorstal\\Pelorwin";
-const std::string ExpressionKey = "RecentExpression";
-const std::string DescriptionKey = "RecentDescription";
+constexpr std::string_view ExpressionKey = "RecentExpression";
+constexpr std::string_view DescriptionKey = "RecentDescription";
 
-std::unique_ptr<TRecentExpressionList> LibraryList;
+// Made by the library's load step and freed by its unload step.
+constinit TRecentExpressionList* LibraryList = nullptr;
 
 // The k of every "RecentExpression<k>" key, k a positive decimal number.
 std::set<Integer> ExpressionNumbers(const std::vector<std::string>& Keys)
@@ -205,8 +208,8 @@ void TRecentExpressionList::LoadCurrentFormat(TCustomIniFile& Ini)
         if (GetCount() >= Capacity)
             break;
         const std::string number = std::to_string(k);
-        Add(DecodeRecentExpression(Ini.ReadString(section, ExpressionKey + number, "")),
-            Ini.ReadString(section, DescriptionKey + number, ""));
+        Add(DecodeRecentExpression(Ini.ReadString(section, std::string(ExpressionKey) + number, "")),
+            Ini.ReadString(section, std::string(DescriptionKey) + number, ""));
     }
 }
 
@@ -237,8 +240,8 @@ void TRecentExpressionList::SaveTo(TCustomIniFile& Ini)
     for (Integer k = 1; k < GetCount(); ++k) {
         const TRecentExpression* entry = GetItem(k);
         const std::string number = std::to_string(k);
-        Ini.WriteString(section, ExpressionKey + number, EncodeRecentExpression(entry->Text));
-        Ini.WriteString(section, DescriptionKey + number, entry->Description);
+        Ini.WriteString(section, std::string(ExpressionKey) + number, EncodeRecentExpression(entry->Text));
+        Ini.WriteString(section, std::string(DescriptionKey) + number, entry->Description);
     }
 }
 
@@ -285,15 +288,16 @@ void TRecentExpressionList::SaveRecentFile(const std::string& FileName)
 
 TRecentExpressionList* GetRecentExpressions()
 {
-    return LibraryList.get();
+    return LibraryList;
 }
 
 void CreateRecentExpressions()
 {
-    LibraryList = std::make_unique<TRecentExpressionList>();
+    FreeRecentExpressions();
+    LibraryList = new TRecentExpressionList;
 }
 
 void FreeRecentExpressions()
 {
-    LibraryList.reset();
+    delete std::exchange(LibraryList, nullptr);
 }

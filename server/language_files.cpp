@@ -1,4 +1,5 @@
 // Reading the language folder and writing "Languages.ini".
+#include "platform/classes/library_object.h"
 #include "server/language_manager.h"
 
 #include "host/client_api.h"
@@ -53,8 +54,8 @@ void ForEachFile(const std::string& Folder, const std::string& Extension, Each&&
 // that every manager of the process does not report the same file again.
 std::map<std::string, std::pair<std::int64_t, std::int64_t>>& ReportedVersions()
 {
-    static std::map<std::string, std::pair<std::int64_t, std::int64_t>> versions;
-    return versions;
+    static constinit TLibraryObject<std::map<std::string, std::pair<std::int64_t, std::int64_t>>> versions;
+    return *versions;
 }
 
 std::string JoinNames(const std::vector<std::string>& Names)

@@ -13,6 +13,7 @@
 #include "host/vfs_api.h"
 #include "platform/classes/application.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/library_object.h"
 #include "platform/system/startup_list.h"
 #include "server/data_module1.h"
 #include "server/editor_preferences.h"
@@ -46,6 +47,9 @@ void MakeGlobalEditorPreferences()
 }
 
 constexpr TLibraryStep Steps[] = {
+    // Freed after every other step: the class library's application, screen,
+    // registries and lists that the steps below use until they end.
+    {"library objects", nullptr, &FreeLibraryObjects},
     {"parse cache", &CreateParameterCache, &FreeParameterCache},
     {"placement hooks", &InstallPlacementHooks, &RemovePlacementHooks},
     {"client binding", &BindClient, nullptr},

@@ -18,6 +18,7 @@
 #include "server/input_forms.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -26,13 +27,17 @@ struct TPageNames {
     const char* Grid;
     const char* Check;
     // The "Type" texts of the page's kinds, in kind order.
-    std::vector<const char*> Kinds;
+    std::span<const char* const> Kinds;
 };
 
-const TPageNames PageNames[3] = {
-    {"Comment", "CommentStringGrid", "CommentCheck", {"Single line", "Multi line", "Full line"}},
-    {"String", "StringsStringGrid", "StringCheck", {"Single line", "Multi line"}},
-    {"Number", "NumberStringGrid", "NumberCheck", {"Prefix", "Suffix", "Prefix and Suffix"}},
+constexpr const char* CommentKinds[] = {"Single line", "Multi line", "Full line"};
+constexpr const char* StringKinds[] = {"Single line", "Multi line"};
+constexpr const char* NumberKinds[] = {"Prefix", "Suffix", "Prefix and Suffix"};
+
+constexpr TPageNames PageNames[3] = {
+    {"Comment", "CommentStringGrid", "CommentCheck", CommentKinds},
+    {"String", "StringsStringGrid", "StringCheck", StringKinds},
+    {"Number", "NumberStringGrid", "NumberCheck", NumberKinds},
 };
 
 // The kind a row's "Type" text names, letter case ignored; else 0.

@@ -1,5 +1,6 @@
 // The settings file: its name, the keys of the current and the older
 // section, and reading and writing GlobalEditorPreferences through it.
+#include "platform/classes/library_object.h"
 #include "server/editor_preferences.h"
 
 #include "host/client_message_form.h"
@@ -13,6 +14,7 @@
 
 #include <limits>
 #include <map>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -23,7 +25,7 @@ using V = TEditorSettingValues;
 constexpr const char* CurrentSection = "Text Preferences";
 constexpr const char* OldSection = "TextEditorPreferences";
 
-std::string SettingsFileName;
+constinit TLibraryObject<std::string> SettingsFileName;
 
 // The font's height in pixels, the negated size at the screen's resolution,
 // must fit 32 bits.
@@ -59,61 +61,53 @@ struct TOverload : F... {
 };
 
 // Keys 1 to 33 of the current section, in the order they are written.
-const std::vector<TSettingKey>& CurrentKeys()
-{
-    static const std::vector<TSettingKey> keys = {
-        {"InsertMode", TBoolKey{&V::InsertMode}},
-        {"AutoIndentMode", TBoolKey{&V::AutoIndentMode}},
-        {"SmartTab", TBoolKey{&V::SmartTab}},
-        {"BackspaceUnindents", TBoolKey{&V::BackspaceUnindents}},
-        {"ShowLineNumbers", TBoolKey{&V::ShowLineNumbers}},
-        {"GroupUndo", TBoolKey{&V::GroupUndo}},
-        {"CursorBeyondEOF", TBoolKey{&V::CursorBeyondEOF}},
-        {"CursorBeyondEOL", TBoolKey{&V::CursorBeyondEOL}},
-        {"PersistentBlocks", TBoolKey{&V::PersistentBlocks}},
-        {"OverwriteBlocks", TBoolKey{&V::OverwriteBlocks}},
-        {"DoubleClickLine", TBoolKey{&V::DoubleClickLine}},
-        {"FindTextAtCursor", TBoolKey{&V::FindTextAtCursor}},
-        {"UnseSyntaxHighlighting", TBoolKey{&V::SyntaxHighlight}},
-        {"OverwriteCursorAsBlock", TBoolKey{&V::OverwriteCursorAsBlock}},
-        {"UseTabCharacter", TBoolKey{&V::UseTabCharacter}},
-        {"CursorOnTabs", TBoolKey{&V::CursorOnTabs}},
-        {"OptimalFill", TBoolKey{&V::OptimalFill}},
-        {"DisableDragging", TBoolKey{&V::DisableDragging}},
-        {"UseSpecialSymbols", TBoolKey{&V::UseSpecialSymbols}},
-        {"WindowColor", TIntKey{&V::WindowColor}},
-        // The text source clamps a block indent outside 0 to 9999 itself.
-        {"BlockIndent", TIntKey{&V::BlockIndent}},
-        {"TabStops", TTextKey{&V::TabStops, &IsTabRack}},
-        {"WordWrap", TBoolKey{&V::WordWrap}},
-        {"WrapAtMargin", TBoolKey{&V::WrapAtMargin}},
-        {"VisibleMargin", TBoolKey{&V::VisibleMargin}},
-        {"MarginWidth", TIntKey{&V::MarginWidth, &MarginFitsInPixels}},
-        {"PrintHeader", TBoolKey{&V::PrintHeader}},
-        {"PrintLineNumbers", TBoolKey{&V::PrintLineNumbers}},
-        {"PrintSyntax", TBoolKey{&V::PrintSyntax}},
-        {"PrintInColour", TBoolKey{&V::PrintInColour}},
-        {"ShowPrintProgress", TBoolKey{&V::ShowPrintProgress}},
-        {"WrapLinesForPrinting", TBoolKey{&V::WrapLinesForPrinting}},
-        {"PrintIndent", TRealKey{&V::PrintIndent, &IsPrintIndent}},
-    };
-    return keys;
-}
+constexpr TSettingKey CurrentKeys[] = {
+    {"InsertMode", TBoolKey{&V::InsertMode}},
+    {"AutoIndentMode", TBoolKey{&V::AutoIndentMode}},
+    {"SmartTab", TBoolKey{&V::SmartTab}},
+    {"BackspaceUnindents", TBoolKey{&V::BackspaceUnindents}},
+    {"ShowLineNumbers", TBoolKey{&V::ShowLineNumbers}},
+    {"GroupUndo", TBoolKey{&V::GroupUndo}},
+    {"CursorBeyondEOF", TBoolKey{&V::CursorBeyondEOF}},
+    {"CursorBeyondEOL", TBoolKey{&V::CursorBeyondEOL}},
+    {"PersistentBlocks", TBoolKey{&V::PersistentBlocks}},
+    {"OverwriteBlocks", TBoolKey{&V::OverwriteBlocks}},
+    {"DoubleClickLine", TBoolKey{&V::DoubleClickLine}},
+    {"FindTextAtCursor", TBoolKey{&V::FindTextAtCursor}},
+    {"UnseSyntaxHighlighting", TBoolKey{&V::SyntaxHighlight}},
+    {"OverwriteCursorAsBlock", TBoolKey{&V::OverwriteCursorAsBlock}},
+    {"UseTabCharacter", TBoolKey{&V::UseTabCharacter}},
+    {"CursorOnTabs", TBoolKey{&V::CursorOnTabs}},
+    {"OptimalFill", TBoolKey{&V::OptimalFill}},
+    {"DisableDragging", TBoolKey{&V::DisableDragging}},
+    {"UseSpecialSymbols", TBoolKey{&V::UseSpecialSymbols}},
+    {"WindowColor", TIntKey{&V::WindowColor}},
+    // The text source clamps a block indent outside 0 to 9999 itself.
+    {"BlockIndent", TIntKey{&V::BlockIndent}},
+    {"TabStops", TTextKey{&V::TabStops, &IsTabRack}},
+    {"WordWrap", TBoolKey{&V::WordWrap}},
+    {"WrapAtMargin", TBoolKey{&V::WrapAtMargin}},
+    {"VisibleMargin", TBoolKey{&V::VisibleMargin}},
+    {"MarginWidth", TIntKey{&V::MarginWidth, &MarginFitsInPixels}},
+    {"PrintHeader", TBoolKey{&V::PrintHeader}},
+    {"PrintLineNumbers", TBoolKey{&V::PrintLineNumbers}},
+    {"PrintSyntax", TBoolKey{&V::PrintSyntax}},
+    {"PrintInColour", TBoolKey{&V::PrintInColour}},
+    {"ShowPrintProgress", TBoolKey{&V::ShowPrintProgress}},
+    {"WrapLinesForPrinting", TBoolKey{&V::WrapLinesForPrinting}},
+    {"PrintIndent", TRealKey{&V::PrintIndent, &IsPrintIndent}},
+};
 
 // The older section's keys before its font keys, in reading order.
-const std::vector<TSettingKey>& OldKeys()
-{
-    static const std::vector<TSettingKey> keys = {
-        {"InsertMode", TBoolKey{&V::InsertMode}},
-        {"AutoIndentMode", TBoolKey{&V::AutoIndentMode}},
-        {"BackspaceUnindents", TBoolKey{&V::BackspaceUnindents}},
-        {"OverwriteBlocks", TBoolKey{&V::OverwriteBlocks}},
-        {"SyntaxHighlight", TBoolKey{&V::SyntaxHighlight}},
-        {"GroupUndo", TBoolKey{&V::GroupUndo}},
-        {"WindowColor", TIntKey{&V::WindowColor}},
-    };
-    return keys;
-}
+constexpr TSettingKey OldKeys[] = {
+    {"InsertMode", TBoolKey{&V::InsertMode}},
+    {"AutoIndentMode", TBoolKey{&V::AutoIndentMode}},
+    {"BackspaceUnindents", TBoolKey{&V::BackspaceUnindents}},
+    {"OverwriteBlocks", TBoolKey{&V::OverwriteBlocks}},
+    {"SyntaxHighlight", TBoolKey{&V::SyntaxHighlight}},
+    {"GroupUndo", TBoolKey{&V::GroupUndo}},
+    {"WindowColor", TIntKey{&V::WindowColor}},
+};
 
 constexpr std::pair<const char*, TFontStyle> StyleKeys[] = {
     {"FontBold", fsBold}, {"FontItalic", fsItalic}, {"FontUnderline", fsUnderline}, {"FontStrikeOut", fsStrikeOut}};
@@ -127,7 +121,7 @@ T Checked(TSettingsFile& File, const char* Key, T Value, T Current, Accept* Chec
     return Current;
 }
 
-void ReadKeys(TSettingsFile& File, const std::string& Section, const std::vector<TSettingKey>& Keys, V& Values)
+void ReadKeys(TSettingsFile& File, const std::string& Section, std::span<const TSettingKey> Keys, V& Values)
 {
     for (const TSettingKey& k : Keys)
         std::visit(TOverload{
@@ -169,19 +163,19 @@ void ReadFont(TSettingsFile& File, const std::string& Section, TFont& Font, TFon
 
 void ReadCurrentSection(TSettingsFile& File, TTextEditorPreferences& P)
 {
-    ReadKeys(File, CurrentSection, CurrentKeys(), P);
+    ReadKeys(File, CurrentSection, CurrentKeys, P);
     ReadFont(File, CurrentSection, *P.GetFont(), {});
 }
 
 void ReadOldSection(TSettingsFile& File, TTextEditorPreferences& P)
 {
-    ReadKeys(File, OldSection, OldKeys(), P);
+    ReadKeys(File, OldSection, OldKeys, P);
     ReadFont(File, OldSection, *P.GetFont(), P.GetFont()->GetStyle());
 }
 
 void WriteCurrentSection(TSettingsFile& File, const TTextEditorPreferences& P)
 {
-    for (const TSettingKey& k : CurrentKeys())
+    for (const TSettingKey& k : CurrentKeys)
         std::visit(TOverload{
                        [&](const TBoolKey& f) { File.WriteSettingBoolean(CurrentSection, k.Key, P.*f.Field); },
                        [&](const TIntKey& f) { File.WriteSettingInteger(CurrentSection, k.Key, P.*f.Field); },
@@ -203,10 +197,10 @@ void WriteCurrentSection(TSettingsFile& File, const TTextEditorPreferences& P)
 // many modules read it.
 void ReportRefused(const TSettingsFile& File, std::pair<std::int64_t, std::int64_t> Version)
 {
-    static std::map<std::string, std::pair<std::int64_t, std::int64_t>> reported;
+    static constinit TLibraryObject<std::map<std::string, std::pair<std::int64_t, std::int64_t>>> reported;
     if (File.GetRefusedKeys().empty())
         return;
-    auto& last = reported[File.GetFileName()];
+    auto& last = (*reported)[File.GetFileName()];
     if (last == Version)
         return;
     last = Version;
@@ -220,10 +214,10 @@ void ReportRefused(const TSettingsFile& File, std::pair<std::int64_t, std::int64
 template <class Read>
 void LoadWith(Read ReadSections)
 {
-    if (SettingsFileName.empty())
+    if (SettingsFileName->empty())
         return;
-    const std::pair version(FileAge(SettingsFileName), FileSizeOf(SettingsFileName));
-    TSettingsFile file(SettingsFileName);
+    const std::pair version(FileAge(*SettingsFileName), FileSizeOf(*SettingsFileName));
+    TSettingsFile file(*SettingsFileName);
     ReadSections(file, GlobalEditorPreferences());
     ReportRefused(file, version);
 }
@@ -238,7 +232,7 @@ std::string GetTextSettingsFileName()
 
 void SetTextSettingsFileName(const std::string& Path)
 {
-    SettingsFileName = Path;
+    *SettingsFileName = Path;
 }
 
 void LoadTextPreferences()
@@ -258,10 +252,10 @@ void LoadOldTextPreferences()
 
 void SaveTextPreferences()
 {
-    if (SettingsFileName.empty())
+    if (SettingsFileName->empty())
         return;
     try {
-        TSettingsFile file(SettingsFileName);
+        TSettingsFile file(*SettingsFileName);
         WriteCurrentSection(file, GlobalEditorPreferences());
         file.UpdateFile();
     } catch (const Exception& E) {

@@ -5,6 +5,7 @@
 #include "host/client_message_form.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/text_utils.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "platform/system/files.h"
 #include "server/language_manager.h"
 #include "server/scheme_routines.h"
@@ -62,11 +63,9 @@ void TTextSource::WithOption(TStringsOption Option, bool On, Step&& Run)
     else
         during.Exclude(Option);
     SetOptions(during);
-    try {
+    {
+        const TCleanupOnThrow restore([&] { SetOptions(before); });
         Run();
-    } catch (...) {
-        SetOptions(before);
-        throw;
     }
     SetOptions(before);
 }
@@ -135,16 +134,14 @@ std::string TTextSource::GetFileNameAtCursor()
     std::erase_if(pathDelimiters, [](char C) { return C == '.' || C == '\\' || C == ':'; });
     SetDelimeters(pathDelimiters);
     std::string name;
-    try {
+    {
+        const TCleanupOnThrow restore([&] { SetDelimeters(kept); });
         const TStrings* selection = GetSelectionStrings();
         const Integer count = HasSelection() ? selection->GetCount() : 0;
         if (count == 1 || (count == 2 && selection->Get(1).empty()))
             name = Trim(selection->Get(0));
         else
             name = GetWordAtCursor();
-    } catch (...) {
-        SetDelimeters(kept);
-        throw;
     }
     SetDelimeters(kept);
     return name.substr(0, kMaxFileNameLength);

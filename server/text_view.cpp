@@ -6,6 +6,7 @@
 #include "host/client_message_form.h"
 #include "host/system_state.h"
 #include "platform/classes/printer.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "server/editor_preferences.h"
 #include "platform/system/folders.h"
 #include "platform/system/messages.h"
@@ -217,13 +218,11 @@ void TTextView::RemoveAllBreakPoints()
                            [&](Integer Image) { return source->HasLineState(Line, Image); });
     };
     source->BeginUpdate(0);
-    try {
+    {
+        const TCleanupOnThrow end([source] { source->EndUpdate(); });
         for (Integer line = 0; line < source->GetLineCount(); ++line)
             if (touched(line))
                 RemoveBreakPoint(line);
-    } catch (...) {
-        source->EndUpdate();
-        throw;
     }
     source->EndUpdate();
 }
@@ -298,12 +297,12 @@ void TTextView::Print(const std::string& Title)
     // The page header shows the object name.
     const std::string name = source->GetObjectName();
     source->RenameObject(Title + " " + CurrentDateText() + " " + CurrentTimeText());
-    try {
+    {
+        const TCleanupOnThrow restore([&] {
+            source->RenameObject(name);
+            SetPrintOptions(options);
+        });
         PrintSource();
-    } catch (...) {
-        source->RenameObject(name);
-        SetPrintOptions(options);
-        throw;
     }
     source->RenameObject(name);
     SetPrintOptions(options);

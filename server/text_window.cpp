@@ -13,6 +13,7 @@
 #include "platform/classes/list_box.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/text_utils.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "platform/system/window.h"
 #include "server/editor_preferences.h"
 #include "server/language_manager.h"
@@ -287,14 +288,12 @@ void TTextWindow::FillFoundInstanceList()
     TStrings* entries = Panel->GetFoundInstanceList()->GetItems();
     const std::string tag = GetFoundInstanceTag();
     entries->BeginUpdate();
-    try {
+    {
+        const TCleanupOnThrow end([entries] { entries->EndUpdate(); });
         for (Integer line = PanelFindFirst(text, Panel->GetCaseSensitive(), Panel->GetWholeWord(),
                                            Panel->GetRegularExpression());
              line != -1; line = PanelFindNext())
             entries->Add(FoundEntry(line, tag));
-    } catch (...) {
-        entries->EndUpdate();
-        throw;
     }
     entries->EndUpdate();
 }

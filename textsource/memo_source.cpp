@@ -1,4 +1,5 @@
 #include "foundation/simple_parser.h"
+#include "platform/classes/library_object.h"
 #include "platform/classes/path_text.h"
 #include "platform/classes/text_case.h"
 #include "textsource/code_templates.h"
@@ -13,8 +14,8 @@ namespace {
 // Every live source, for FindMemoSource.
 std::vector<TCustomMemoSource*>& MemoSourceList()
 {
-    static std::vector<TCustomMemoSource*> list;
-    return list;
+    static constinit TLibraryObject<std::vector<TCustomMemoSource*>> list;
+    return *list;
 }
 
 // One insert/overwrite mode for all sources.

@@ -2,6 +2,7 @@
 // a column block, and copying or moving the selection.
 #include "platform/classes/guid.h"
 #include "platform/classes/string_list.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 #include "textsource/tracked_position.h"
@@ -15,14 +16,9 @@ namespace {
 template <class Body, class Finish>
 void GuardedBlock(Body&& B, Finish&& F)
 {
-    try {
+    {
+        const TCleanupOnThrow finish([&F] { F(); });
         B();
-    } catch (...) {
-        try {
-            F();
-        } catch (...) {
-        }
-        throw;
     }
     F();
 }

@@ -1,6 +1,7 @@
 // The character primitives: inserting text at the cursor and deleting
 // characters from it towards the line end.
 #include "foundation/simple_parser.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 
@@ -135,13 +136,11 @@ void TCustomMemoSource::SplitTabAtCursor()
         return;
     const TDisplayColumn column = Cursor.Column;
     BeginUndoBlock();
-    try {
+    {
+        const TCleanupOnThrow end([this] { EndUndoBlock(); });
         SetCursorCharPos(start.Value);
         InsertText(std::string(std::size_t(column.Value - start.Value), ' '));
         SetCursorCharPos(column.Value);
-    } catch (...) {
-        EndUndoBlock();
-        throw;
     }
     EndUndoBlock();
 }

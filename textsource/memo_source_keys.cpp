@@ -1,4 +1,5 @@
 // Tab, Shift+Tab and Enter, with smart tabbing and auto-indent.
+#include "platform/system/cleanup_on_throw.h"
 #include "textsource/first_non_blank.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
@@ -77,11 +78,9 @@ void TCustomMemoSource::TabKey()
     const std::string tabText = tabs ? std::string("\t") : std::string(std::size_t(std::max(e - b, 0)), ' ');
     if (h >= 2) {
         PendingTabString = tabText;
-        try {
+        {
+            const TCleanupOnThrow forget([this] { PendingTabString.clear(); });
             IndentBlock();
-        } catch (...) {
-            PendingTabString.clear();
-            throw;
         }
         PendingTabString.clear();
     } else if (GetOverwriteMode()) {
@@ -104,11 +103,9 @@ void TCustomMemoSource::BackTabKey()
     if (h >= 2) {
         const Integer e = SmartTabTarget(StopAt(TabRack, k), b, l);
         PendingTabString.assign(std::size_t(std::max(e - b, 0)), ' ');
-        try {
+        {
+            const TCleanupOnThrow forget([this] { PendingTabString.clear(); });
             UnindentBlock();
-        } catch (...) {
-            PendingTabString.clear();
-            throw;
         }
         PendingTabString.clear();
         return;
@@ -143,11 +140,9 @@ void TCustomMemoSource::OverwriteEnter()
     CursorDown();
     Integer lineDelta = c, column = c;
     MemoGetIndent = true;
-    try {
+    {
+        const TCleanupOnThrow reset([this] { MemoGetIndent = false; });
         OnNavigate(this, lineDelta, column);
-    } catch (...) {
-        MemoGetIndent = false;
-        throw;
     }
     MemoGetIndent = false;
     SetCursorCharPos(column);

@@ -1,5 +1,6 @@
 #include "platform/classes/file_stream.h"
 #include "platform/classes/safe_save.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 #include "textsource/tracked_position.h"
@@ -52,16 +53,14 @@ void TCustomMemoSource::CopyLinesTo(TStrings* Strings, bool SelectionOnly)
     }
     const Integer first = SelectionOnly ? TopLeft.Line : 0;
     Strings->BeginUpdate();
-    try {
+    {
+        const TCleanupOnThrow end([Strings] { Strings->EndUpdate(); });
         Strings->Clear();
         for (Integer i = 0; i < from->GetCount(); ++i) {
             const TStringItem* item = GetLineItem(first + i);
             if (!item || !item->HasFlag(lfReadOnly))
                 Strings->Add(from->Get(i));
         }
-    } catch (...) {
-        Strings->EndUpdate();
-        throw;
     }
     Strings->EndUpdate();
 }

@@ -2,6 +2,7 @@
 // prompting or not, or every match as one undoable update.
 #include "platform/classes/format.h"
 #include "platform/classes/message_dialog.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "textsource/scoped_search_state.h"
 #include "textsource/search_options.h"
 #include "textsource/text_consts.h"
@@ -45,7 +46,12 @@ bool TCustomMemoSource::ReplaceRun()
     if (ReadOnly)
         return false;
     TSearchOptions& options = *GetSearchOptions();
-    try {
+    {
+        const TCleanupOnThrow close([this] {
+            CloseReplaceLevels();
+            if (StoresColors())
+                DefaultAttribute = -1;
+        });
         TScopedRaise skip(SkipClearSelection);
         DoBeforeFindReplace(true);
         if (options.GetReplaceAll()) {
@@ -56,11 +62,6 @@ bool TCustomMemoSource::ReplaceRun()
             if (more && options.GetReplaceAll())
                 ReplaceAllMatches();
         }
-    } catch (...) {
-        CloseReplaceLevels();
-        if (StoresColors())
-            DefaultAttribute = -1;
-        throw;
     }
     if (StoresColors())
         DefaultAttribute = -1;

@@ -1,6 +1,7 @@
 // The search commands' dialogs: seeding the options from the cursor, the
 // modal find and replace dialogs and the go-to-line query.
 #include "platform/classes/form.h"
+#include "platform/classes/library_object.h"
 #include "textsource/search_dialogs.h"
 #include "textsource/search_options.h"
 #include "textsource/search_replace_form.h"
@@ -15,7 +16,7 @@ namespace {
 TCustomMemoSource* DialogSource = nullptr;
 // The sources a modal dialog's source stands in front of, innermost last;
 // a freed one is cleared here too, so no scope puts it back.
-std::vector<TCustomMemoSource*> CoveredSources;
+constinit TLibraryObject<std::vector<TCustomMemoSource*>> CoveredSources;
 
 // Makes Source the dialog source while its modal dialog is open and puts
 // the previous one back afterwards. The source's destruction clears it
@@ -24,15 +25,15 @@ class TDialogSourceScope {
 public:
     explicit TDialogSourceScope(TCustomMemoSource* Source)
     {
-        CoveredSources.push_back(DialogSource);
+        CoveredSources->push_back(DialogSource);
         DialogSource = Source;
     }
     TDialogSourceScope(const TDialogSourceScope&) = delete;
     TDialogSourceScope& operator=(const TDialogSourceScope&) = delete;
     ~TDialogSourceScope()
     {
-        DialogSource = CoveredSources.back();
-        CoveredSources.pop_back();
+        DialogSource = CoveredSources->back();
+        CoveredSources->pop_back();
     }
 };
 
@@ -50,8 +51,8 @@ TCustomForm* Offered(TCustomMemoSource& Source, const TSearchFormMaker& Maker)
 
 TSearchDialogMakers& SearchDialogMakers()
 {
-    static TSearchDialogMakers makers;
-    return makers;
+    static constinit TLibraryObject<TSearchDialogMakers> makers;
+    return *makers;
 }
 
 TCustomMemoSource* TCustomMemoSource::GetDialogSource()
@@ -66,7 +67,7 @@ void TCustomMemoSource::SetDialogSource(TCustomMemoSource* Source)
 
 void TCustomMemoSource::ForgetDialogSource() noexcept
 {
-    std::replace(CoveredSources.begin(), CoveredSources.end(), this, static_cast<TCustomMemoSource*>(nullptr));
+    std::replace(CoveredSources->begin(), CoveredSources->end(), this, static_cast<TCustomMemoSource*>(nullptr));
     if (DialogSource != this)
         return;
     DialogSource = nullptr;

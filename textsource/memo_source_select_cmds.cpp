@@ -1,4 +1,5 @@
 // The selection commands that the key maps and views bind.
+#include "platform/system/cleanup_on_throw.h"
 #include "textsource/text_source.h"
 
 void TCustomMemoSource::SelectLeft()
@@ -152,15 +153,13 @@ void TCustomMemoSource::SelectAll()
         return;
     TMemoUpdate update(*this, ChangeCode::SelectAll);
     ++SkipClearSelection;
-    try {
+    {
+        const TCleanupOnThrow lower([this] { --SkipClearSelection; });
         SelectionType = stNone;
         DocumentStart();
         MarkBlockBegin();
         DocumentEnd();
         MarkBlockEnd();
-    } catch (...) {
-        --SkipClearSelection;
-        throw;
     }
     --SkipClearSelection;
     update.Close();

@@ -2,6 +2,7 @@
 // A transform rewrites each selected part in place, line by line, so every
 // line keeps its states, highlight, object and stored tabs outside the part.
 #include "platform/classes/text_case.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 #include "textsource/tracked_position.h"
@@ -122,7 +123,8 @@ void TCustomMemoSource::BlockTransform(Integer Code, TTransform Transform)
         spans.emplace_back(start, end);
     }
     std::string first, last;
-    try {
+    {
+        const TCleanupOnThrow restore([&] { SetCursorPos(noted); });
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const Integer line = topLeft.Line + Integer(i);
             // A stream that ends at column 0 selects nothing of its last line.
@@ -143,12 +145,6 @@ void TCustomMemoSource::BlockTransform(Integer Code, TTransform Transform)
             PlaceSelection(stStream, topLeft, {TDisplayColumn(topLeft.Column.Value + Integer(last.size())), topLeft.Line});
         else
             PlaceSelection(stStream, topLeft, {TDisplayColumn(Integer(last.size())), bottomRight.Line});
-    } catch (...) {
-        try {
-            SetCursorPos(noted);
-        } catch (...) {
-        }
-        throw;
     }
     SetCursorPos(noted);
     update.Close();

@@ -1,6 +1,7 @@
 // Undo and redo: writing records, trimming the history, replaying inverses,
 // and the saved state that undo can return to.
 #include "foundation/simple_parser.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "textsource/line_run.h"
 #include "textsource/text_source.h"
 
@@ -113,11 +114,9 @@ void TCustomMemoSource::ApplyInverse(const TUndoRecord& R)
             Options.Include(soLimitEOL);
         else
             Options.Exclude(soLimitEOL);
-        try {
+        {
+            const TCleanupOnThrow restore([&] { Options = options; });
             MoveCursor(-R.Int1, -R.Int2);
-        } catch (...) {
-            Options = options;
-            throw;
         }
         Options = options;
         break;
@@ -159,11 +158,9 @@ void TCustomMemoSource::UndoColorChange(const TUndoRecord& R)
     Store().SetColors(R.Int1, colors);
     item->SetFlag(lfParsed, false);
     const bool was = std::exchange(InColorUpdate, true);
-    try {
+    {
+        const TCleanupOnThrow restore([&] { InColorUpdate = was; });
         ReparseLine(R.Int1);
-    } catch (...) {
-        InColorUpdate = was;
-        throw;
     }
     InColorUpdate = was;
 }
@@ -177,12 +174,10 @@ void TCustomMemoSource::Undo()
 void TCustomMemoSource::Redo()
 {
     UndoSwapped = !UndoSwapped;
-    try {
+    {
+        const TCleanupOnThrow swapBack([this] { UndoSwapped = !UndoSwapped; });
         if (CanUndo() && !GetReadOnly())
             RunUndo(true);
-    } catch (...) {
-        UndoSwapped = !UndoSwapped;
-        throw;
     }
     UndoSwapped = !UndoSwapped;
     if (Modified)

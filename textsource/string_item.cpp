@@ -3,7 +3,7 @@
 static_assert(sizeof(TStringItem) <= 32, "a line record must stay within 32 bytes");
 
 namespace {
-const std::string EmptyText;
+constexpr std::string EmptyText;
 }
 
 bool TLineExtra::IsEmpty() const

@@ -1,6 +1,7 @@
 #include "textsource/template_sets.h"
 
 #include "foundation/object_params.h"
+#include "platform/classes/library_object.h"
 #include "textsource/code_templates.h"
 #include "textsource/search_options.h"
 #include "textsource/source_options.h"
@@ -13,7 +14,7 @@ constexpr const char* LangParam = "CodeTemplates.Lang";
 constexpr const char* ProcParam = "CodeTemplates.Proc";
 
 // What the start-up registered, for the shut-down to free.
-std::vector<TObjectParamListItem*> UnitRegistrations;
+constinit TLibraryObject<std::vector<TObjectParamListItem*>> UnitRegistrations;
 
 } // namespace
 
@@ -46,12 +47,12 @@ void InitTextSourceUnit()
     RegisterTemplateSet("None", "", nullptr);
     RegisterTemplateSet("Custom", "", nullptr);
     for (Integer i = before; i < registry.GetCount(); ++i)
-        UnitRegistrations.push_back(registry.GetItem(i));
+        UnitRegistrations->push_back(registry.GetItem(i));
 }
 
 void DoneTextSourceUnit()
 {
-    for (TObjectParamListItem* item : UnitRegistrations)
+    for (TObjectParamListItem* item : *UnitRegistrations)
         delete item;
-    UnitRegistrations.clear();
+    UnitRegistrations->clear();
 }

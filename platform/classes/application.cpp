@@ -2,6 +2,7 @@
 
 #include "platform/classes/class_module.h"
 #include "platform/classes/control_messages.h"
+#include "platform/classes/library_object.h"
 #include "platform/classes/message_dialog.h"
 #include "platform/classes/win_control.h"
 #include "platform/system/help.h"
@@ -16,8 +17,8 @@
 
 TApplication* TApplicationAccess::Get()
 {
-    static const std::unique_ptr<TApplication> application = std::make_unique<TApplication>(nullptr);
-    return application.get();
+    static constinit TLibraryObject<TApplication> application;
+    return application.Get(nullptr);
 }
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)

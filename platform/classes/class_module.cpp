@@ -1,5 +1,6 @@
 #include "platform/classes/class_module.h"
 
+#include "platform/classes/library_object.h"
 #include "platform/system/module.h"
 
 namespace {
@@ -13,6 +14,6 @@ struct ModuleRegistration {
 
 ModuleId ClassModule()
 {
-    static ModuleRegistration registration;
-    return registration.Id;
+    static constinit TLibraryObject<ModuleRegistration> registration;
+    return registration->Id;
 }

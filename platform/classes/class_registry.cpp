@@ -3,6 +3,7 @@
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
+#include "platform/classes/library_object.h"
 #include "platform/classes/persistent.h"
 #include "platform/classes/text_case.h"
 
@@ -26,8 +27,8 @@ struct TClassList {
 
 TClassList& Registry()
 {
-    static TClassList list;
-    return list;
+    static constinit TLibraryObject<TClassList> list;
+    return *list;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/library_object.h"
 
 void TClipboard::Open()
 {
@@ -55,6 +56,6 @@ void TClipboard::SetAsText(const std::string& Value)
 
 TClipboard& Clipboard()
 {
-    static TClipboard Instance;
-    return Instance;
+    static constinit TLibraryObject<TClipboard> Instance;
+    return *Instance;
 }

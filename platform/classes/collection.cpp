@@ -3,6 +3,7 @@
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,17 +15,16 @@ namespace {
     throw EListError(Format(Consts::SListIndexError, {Index}));
 }
 
-// Runs Body inside an update that is closed also when Body throws. Not a
-// scope guard: EndUpdate reports the change, and that report may throw.
+// Runs Body inside an update that is closed also when Body throws. The
+// closing EndUpdate reports the change; on the normal path that report's
+// failure is the caller's to hear.
 template <class F>
 void InUpdate(TCollection& Collection, F&& Body)
 {
     Collection.BeginUpdate();
-    try {
+    {
+        const TCleanupOnThrow end([&Collection] { Collection.EndUpdate(); });
         Body();
-    } catch (...) {
-        Collection.EndUpdate();
-        throw;
     }
     Collection.EndUpdate();
 }

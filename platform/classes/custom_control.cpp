@@ -1,4 +1,5 @@
 #include "platform/classes/custom_control.h"
+#include "platform/system/cleanup_on_throw.h"
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), canvas(std::make_unique<TControlCanvas>())
 {
@@ -15,11 +16,9 @@ TCustomControl::~TCustomControl()
 void TCustomControl::PaintWindow(HDC Dc)
 {
     canvas->SetPaintHandle(Dc);
-    try {
+    {
+        const TCleanupOnThrow release([this] { canvas->SetPaintHandle(0); });
         Paint();
-    } catch (...) {
-        canvas->SetPaintHandle(0);
-        throw;
     }
     canvas->SetPaintHandle(0);
 }

@@ -2,10 +2,12 @@
 
 #include "platform/classes/component.h"
 #include "platform/classes/control_classes.h"
+#include "platform/classes/library_object.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/object_text.h"
 #include "platform/classes/reader.h"
 #include "platform/classes/text_case.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <map>
 #include <vector>
@@ -18,8 +20,8 @@ struct TNameLess {
 
 std::map<std::string, std::string, TNameLess>& Resources()
 {
-    static std::map<std::string, std::string, TNameLess> resources;
-    return resources;
+    static constinit TLibraryObject<std::map<std::string, std::string, TNameLess>> resources;
+    return *resources;
 }
 
 void ReadResource(TComponent* Instance, const std::string& Text)
@@ -58,13 +60,11 @@ bool InitInheritedComponent(TComponent* Instance, TClass RootAncestor)
         return false;
     RegisterControlClasses();
     BeginGlobalLoading();
-    try {
+    {
+        const TCleanupOnThrow end([] { EndGlobalLoading(); });
         for (const std::string* text : texts)
             ReadResource(Instance, *text);
         NotifyGlobalLoading();
-    } catch (...) {
-        EndGlobalLoading();
-        throw;
     }
     EndGlobalLoading();
     return true;

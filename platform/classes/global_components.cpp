@@ -1,6 +1,7 @@
 #include "platform/classes/global_components.h"
 
 #include "platform/classes/component.h"
+#include "platform/classes/library_object.h"
 #include "platform/classes/text_case.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@ namespace {
 
 std::vector<TComponent*>& Globals()
 {
-    static std::vector<TComponent*> list;
-    return list;
+    static constinit TLibraryObject<std::vector<TComponent*>> list;
+    return *list;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/classes/graphic_control.h"
 
+#include "platform/system/cleanup_on_throw.h"
 #include "platform/system/messages.h"
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), canvas(std::make_unique<TControlCanvas>())
@@ -26,11 +27,9 @@ void TGraphicControl::WMPaint(TMessage& Message)
     if (!dc)
         return;
     canvas->SetPaintHandle(dc);
-    try {
+    {
+        const TCleanupOnThrow release([this] { canvas->SetPaintHandle(0); });
         Paint();
-    } catch (...) {
-        canvas->SetPaintHandle(0);
-        throw;
     }
     canvas->SetPaintHandle(0);
 }

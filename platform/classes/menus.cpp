@@ -1,5 +1,6 @@
 #include "platform/classes/menus.h"
 
+#include "platform/classes/library_object.h"
 #include "platform/classes/text_utils.h"
 #include "platform/classes/text_case.h"
 #include "platform/classes/typinfo.h"
@@ -10,8 +11,8 @@ namespace {
 
 TPopupChooser& Chooser()
 {
-    static TPopupChooser chooser;
-    return chooser;
+    static constinit TLibraryObject<TPopupChooser> chooser;
+    return *chooser;
 }
 
 } // namespace

@@ -10,14 +10,7 @@
 
 namespace {
 
-struct ButtonKind {
-    TMsgDlgBtn Button;
-    const char* Name;
-    const char* Caption;
-    TModalResult Result;
-};
-
-constexpr ButtonKind kButtons[] = {
+constexpr TMsgDlgButtonKind kButtons[] = {
     {mbYes, "Yes", Consts::SMsgDlgYes, mrYes},
     {mbNo, "No", Consts::SMsgDlgNo, mrNo},
     {mbOK, "OK", Consts::SMsgDlgOK, mrOk},
@@ -42,16 +35,6 @@ std::string CaptionOf(TMsgDlgType DlgType)
     }
 }
 
-TMsgDlgBtn DefaultOf(TMsgDlgButtons Buttons)
-{
-    return Buttons.Contains(mbOK) ? mbOK : Buttons.Contains(mbYes) ? mbYes : mbRetry;
-}
-
-TMsgDlgBtn CancelOf(TMsgDlgButtons Buttons)
-{
-    return Buttons.Contains(mbCancel) ? mbCancel : Buttons.Contains(mbNo) ? mbNo : mbOK;
-}
-
 constexpr int kMargin = 8;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
@@ -59,6 +42,31 @@ constexpr int kButtonGap = 6;
 constexpr int kMessageHeight = 40;
 
 } // namespace
+
+std::span<const TMsgDlgButtonKind> MessageDialogButtonKinds()
+{
+    return kButtons;
+}
+
+int MessageDialogButtonCount(TMsgDlgButtons Buttons)
+{
+    return static_cast<int>(std::count_if(std::begin(kButtons), std::end(kButtons),
+                                           [&](const TMsgDlgButtonKind& k) { return Buttons.Contains(k.Button); }));
+}
+
+TButton* MakeMessageDialogButton(TCustomForm* Form, const TMsgDlgButtonKind& Kind, const std::string& Caption,
+                                 TMsgDlgButtons Buttons)
+{
+    const TMsgDlgBtn defaultButton = Buttons.Contains(mbOK) ? mbOK : Buttons.Contains(mbYes) ? mbYes : mbRetry;
+    const TMsgDlgBtn cancelButton = Buttons.Contains(mbCancel) ? mbCancel : Buttons.Contains(mbNo) ? mbNo : mbOK;
+    auto* button = new TButton(Form);
+    button->SetName(Kind.Name);
+    button->SetCaption(Caption);
+    button->SetModalResult(Kind.Result);
+    button->SetDefault(Kind.Button == defaultButton);
+    button->SetCancel(Kind.Button == cancelButton);
+    return button;
+}
 
 void TMessageForm::ShowingChanged()
 {
@@ -82,24 +90,17 @@ TCustomForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TM
     form->SetPosition(poScreenCenter);
     form->SetCaption(CaptionOf(DlgType));
     form->SetMessage(Msg);
-    int count = 0;
-    for (const ButtonKind& k : kButtons)
-        count += Buttons.Contains(k.Button) ? 1 : 0;
+    const int count = MessageDialogButtonCount(Buttons);
     const int rowWidth = count * kButtonWidth + std::max(0, count - 1) * kButtonGap;
     const int textWidth = std::min(static_cast<int>(Msg.size()) * 6, 600);
     const int clientWidth = std::max(rowWidth, textWidth) + 2 * kMargin;
     form->SetClientWidth(clientWidth);
     form->SetClientHeight(kMargin + kMessageHeight + kMargin + kButtonHeight + kMargin);
     int x = (clientWidth - rowWidth) / 2;
-    for (const ButtonKind& k : kButtons) {
+    for (const TMsgDlgButtonKind& k : kButtons) {
         if (!Buttons.Contains(k.Button))
             continue;
-        auto* button = new TButton(form.get());
-        button->SetName(k.Name);
-        button->SetCaption(k.Caption);
-        button->SetModalResult(k.Result);
-        button->SetDefault(k.Button == DefaultOf(Buttons));
-        button->SetCancel(k.Button == CancelOf(Buttons));
+        TButton* button = MakeMessageDialogButton(form.get(), k, k.Caption, Buttons);
         if (k.Button == mbHelp)
             button->OnClick = TNotifyEvent::Bind<&TMessageForm::HelpClick>(form.get());
         button->SetBounds(x, 2 * kMargin + kMessageHeight, kButtonWidth, kButtonHeight);

@@ -4,11 +4,34 @@
 
 #include "platform/classes/form.h"
 
+#include <span>
 #include <string>
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
 using TMsgDlgButtons = TSet<TMsgDlgBtn>;
+
+class TButton;
+
+// One kind of message-dialog button: its control name, the platform
+// dialog's caption and its answer.
+struct TMsgDlgButtonKind {
+    TMsgDlgBtn Button;
+    const char* Name;
+    const char* Caption;
+    TModalResult Result;
+};
+
+// Every kind, in layout order. Every message box lays its buttons out from
+// this table, whatever captions it shows.
+std::span<const TMsgDlgButtonKind> MessageDialogButtonKinds();
+// How many of the kinds Buttons holds.
+int MessageDialogButtonCount(TMsgDlgButtons Buttons);
+// A button of Kind on Form, named, captioned and answering as its kind; it
+// is the default button when Buttons holds OK (else Yes, else Retry) and the
+// cancel button when Buttons holds Cancel (else No, else OK).
+TButton* MakeMessageDialogButton(TCustomForm* Form, const TMsgDlgButtonKind& Kind, const std::string& Caption,
+                                 TMsgDlgButtons Buttons);
 
 class TMessageForm : public TForm {
     DECLARE_CLASS(TMessageForm, TForm)

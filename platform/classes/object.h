@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/classes/types.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <cstddef>
 #include <span>
@@ -147,11 +148,9 @@ template <class T, class... A>
 T* NewObject(A&&... Args)
 {
     T* made = new T(std::forward<A>(Args)...);
-    try {
+    {
+        const TCleanupOnThrow discard([made] { delete made; });
         made->AfterConstruction();
-    } catch (...) {
-        delete made;
-        throw;
     }
     return made;
 }

@@ -1,7 +1,8 @@
 #include "platform/classes/placement_hooks.h"
+#include "platform/classes/library_object.h"
 
 TPlacementHooks& PlacementHooks()
 {
-    static TPlacementHooks hooks;
-    return hooks;
+    static constinit TLibraryObject<TPlacementHooks> hooks;
+    return *hooks;
 }

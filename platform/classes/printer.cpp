@@ -2,6 +2,7 @@
 
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/library_object.h"
 #include "platform/system/printers.h"
 
 TPrinter::TPrinter() : printers(std::make_unique<TStringList>()), canvas(std::make_unique<TCanvas>()) {}
@@ -121,8 +122,8 @@ void TPrinter::Abort()
 
 TPrinter* Printer()
 {
-    // Owned by the library's statics, so a plug-in that is unloaded frees
+    // Freed by the library's unload step, so a plug-in that is unloaded frees
     // its printer and the context it holds.
-    static const std::unique_ptr<TPrinter> printer = std::make_unique<TPrinter>();
-    return printer.get();
+    static constinit TLibraryObject<TPrinter> printer;
+    return printer.Get();
 }

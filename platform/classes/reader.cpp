@@ -7,6 +7,7 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
 #include "platform/classes/global_components.h"
+#include "platform/classes/library_object.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/method_table.h"
 #include "platform/classes/object_text.h"
@@ -14,6 +15,7 @@
 #include "platform/classes/text_case.h"
 #include "platform/classes/typinfo.h"
 #include "platform/classes/variant.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
 #include <deque>
@@ -23,7 +25,7 @@ namespace {
 // The open loading brackets, innermost last. Forms load on the user-interface
 // thread only; a thread-local with a destructor would also keep a plug-in
 // loaded after its host closed it, until the thread ends.
-std::deque<std::vector<TComponent*>> loadingBrackets;
+constinit TLibraryObject<std::deque<std::vector<TComponent*>>> loadingBrackets;
 
 bool ClassOrAncestorNamed(const TObject* Object, std::string_view Name)
 {
@@ -37,21 +39,21 @@ bool ClassOrAncestorNamed(const TObject* Object, std::string_view Name)
 
 void BeginGlobalLoading()
 {
-    loadingBrackets.emplace_back();
+    loadingBrackets->emplace_back();
 }
 
 void NotifyGlobalLoading()
 {
-    if (!loadingBrackets.empty())
-        TReader::CallLoaded(loadingBrackets.back());
+    if (!loadingBrackets->empty())
+        TReader::CallLoaded(loadingBrackets->back());
 }
 
 void EndGlobalLoading()
 {
-    if (loadingBrackets.empty())
+    if (loadingBrackets->empty())
         return;
-    TReader::EndLoading(loadingBrackets.back());
-    loadingBrackets.pop_back();
+    TReader::EndLoading(loadingBrackets->back());
+    loadingBrackets->pop_back();
 }
 
 void TReader::CallLoaded(const std::vector<TComponent*>& Components)
@@ -119,9 +121,15 @@ void TReader::ReadRootComponent(TComponent* ARoot, bool AcceptAncestor)
 {
     Root = ARoot;
     std::vector<TComponent*> own;
-    const bool bracketed = !loadingBrackets.empty();
-    loaded = bracketed ? &loadingBrackets.back() : &own;
-    try {
+    const bool bracketed = !loadingBrackets->empty();
+    loaded = bracketed ? &loadingBrackets->back() : &own;
+    {
+        const TCleanupOnThrow close([&] {
+            fixups.clear();
+            if (!bracketed)
+                EndLoading(own);
+            loaded = nullptr;
+        });
         values.ReadSignature();
         TFilerFlags flags = 0;
         Integer position = 0;
@@ -137,12 +145,6 @@ void TReader::ReadRootComponent(TComponent* ARoot, bool AcceptAncestor)
         ResolveFixups();
         if (!bracketed)
             CallLoaded(own);
-    } catch (...) {
-        fixups.clear();
-        if (!bracketed)
-            EndLoading(own);
-        loaded = nullptr;
-        throw;
     }
     if (!bracketed)
         EndLoading(own);
@@ -184,18 +186,16 @@ void TReader::ReadChild(TComponent* Parent, int Depth)
             throw EClassNotFound(Format(Consts::SClassNotFound, {className}));
         child = static_cast<TComponent*>(type->Create(Root));
     }
-    try {
-        if (created && !name.empty())
-            child->SetName(name);
-        child->SetParentComponent(Parent);
-        Track(child);
-        ReadData(child, Depth);
-    } catch (...) {
+    const TCleanupOnThrow discard([&] {
         Forget(child);
         if (created)
             delete child;
-        throw;
-    }
+    });
+    if (created && !name.empty())
+        child->SetName(name);
+    child->SetParentComponent(Parent);
+    Track(child);
+    ReadData(child, Depth);
 }
 
 void TReader::ReadProperty(TPersistent* Instance)
@@ -236,11 +236,9 @@ void TReader::ReadPropertyValue(TPersistent* Instance, const std::string& Path)
         return;
     }
     propName = rest;
-    try {
+    {
+        const TCleanupOnThrow forget([this] { propName.clear(); });
         target->DefineProperties(this);
-    } catch (...) {
-        propName.clear();
-        throw;
     }
     if (!propName.empty()) {
         propName.clear();
@@ -388,31 +386,26 @@ void TReader::ReadCollection(TCollection* Collection)
     values.CheckValue(vaCollection);
     ++collectionDepth;
     Collection->BeginUpdate();
-    try {
+    {
+        // A failing EndUpdate while a reading error unwinds is dropped: the
+        // reading error is the one to report.
+        const TCleanupOnThrow close([&] {
+            --collectionDepth;
+            Collection->EndUpdate();
+        });
         Collection->Clear();
         while (!values.EndOfList()) {
             const TValueType next = values.NextValue();
             if (next == vaInt8 || next == vaInt16 || next == vaInt32)
                 values.ReadInteger();
             TCollectionItem* item = Collection->Add();
-            try {
-                ReadListBegin();
-                while (!values.EndOfList())
-                    ReadProperty(item);
-                ReadListEnd();
-            } catch (...) {
-                delete item;
-                throw;
-            }
+            const TCleanupOnThrow discard([item] { delete item; });
+            ReadListBegin();
+            while (!values.EndOfList())
+                ReadProperty(item);
+            ReadListEnd();
         }
         ReadListEnd();
-    } catch (...) {
-        --collectionDepth;
-        try {
-            Collection->EndUpdate();
-        } catch (...) { // the reading error is the one to report
-        }
-        throw;
     }
     --collectionDepth;
     Collection->EndUpdate();

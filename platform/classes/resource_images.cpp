@@ -2,6 +2,7 @@
 
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/library_object.h"
 #include "platform/classes/text_case.h"
 #include "platform/system/bitmaps.h"
 
@@ -13,8 +14,8 @@ namespace {
 // images behind.
 std::map<std::string, TPixelArt>& Images()
 {
-    static std::map<std::string, TPixelArt> images;
-    return images;
+    static constinit TLibraryObject<std::map<std::string, TPixelArt>> images;
+    return *images;
 }
 
 std::uint32_t PixelOf(const TPixelArt& Art, char Letter)

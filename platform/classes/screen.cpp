@@ -1,6 +1,7 @@
 #include "platform/classes/screen.h"
 
 #include "platform/classes/form.h"
+#include "platform/classes/library_object.h"
 #include "platform/system/cursor.h"
 #include "platform/system/focus.h"
 #include "platform/system/metrics.h"
@@ -43,8 +44,8 @@ bool TMonitor::GetPrimary() const
 
 TScreen* TScreen::Access::Get()
 {
-    static const std::unique_ptr<TScreen> screen = std::make_unique<TScreen>(nullptr);
-    return screen.get();
+    static constinit TLibraryObject<TScreen> screen;
+    return screen.Get(nullptr);
 }
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner)

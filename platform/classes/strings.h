@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/classes/persistent.h"
+#include "platform/system/cleanup_on_throw.h"
 
 #include <string>
 
@@ -97,11 +98,9 @@ protected:
     void Updating(Body&& body)
     {
         BeginUpdate();
-        try {
+        {
+            const TCleanupOnThrow end([this] { EndUpdate(); });
             body();
-        } catch (...) {
-            EndUpdate();
-            throw;
         }
         EndUpdate();
     }

@@ -2,6 +2,7 @@
 // windowless children and scrolling.
 #include "platform/classes/win_control.h"
 
+#include "platform/system/cleanup_on_throw.h"
 #include "platform/system/dc.h"
 #include "platform/system/draw.h"
 #include "platform/system/gdi_objects.h"
@@ -31,11 +32,9 @@ void TWinControl::WMPaint(TMessage& Message)
     PAINTSTRUCT ps;
     if (!BeginPaint(Handle, ps))
         return;
-    try {
+    {
+        const TCleanupOnThrow end([&] { EndPaint(Handle, ps); });
         PaintHandler(ps.hdc);
-    } catch (...) {
-        EndPaint(Handle, ps);
-        throw;
     }
     EndPaint(Handle, ps);
 }
@@ -66,11 +65,9 @@ void TWinControl::PaintControls(HDC Dc, TControl* First)
         const int saved = SaveDC(Dc);
         SetViewportOrgEx(Dc, origin.X + c->GetLeft(), origin.Y + c->GetTop(), nullptr);
         IntersectClipRect(Dc, 0, 0, c->GetWidth(), c->GetHeight());
-        try {
+        {
+            const TCleanupOnThrow restore([&] { RestoreDC(Dc, saved); });
             c->Perform(WM_PAINT, Dc, 0);
-        } catch (...) {
-            RestoreDC(Dc, saved);
-            throw;
         }
         RestoreDC(Dc, saved);
     }

@@ -9,6 +9,7 @@
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/typinfo.h"
 #include "platform/classes/variant.h"
+#include "platform/system/cleanup_on_throw.h"
 
 TWriter::TWriter(TStream* Stream) : stream(Stream) {}
 
@@ -143,11 +144,9 @@ void TWriter::WriteObjectProp(TPersistent* Instance, const TPropInfo* Prop)
     } else if (auto* persistent = dynamic_cast<TPersistent*>(object)) {
         const std::string saved = propPath;
         propPath += Prop->Name + ".";
-        try {
+        {
+            const TCleanupOnThrow restore([&] { propPath = saved; });
             WriteProperties(persistent);
-        } catch (...) {
-            propPath = saved;
-            throw;
         }
         propPath = saved;
     }
@@ -158,15 +157,13 @@ void TWriter::WriteCollection(TCollection* Collection)
     values.WriteValue(vaCollection);
     const std::string saved = propPath;
     propPath.clear();
-    try {
+    {
+        const TCleanupOnThrow restore([&] { propPath = saved; });
         for (Integer i = 0; i < Collection->GetCount(); ++i) {
             values.WriteListBegin();
             WriteProperties(Collection->GetItem(i));
             values.WriteListEnd();
         }
-    } catch (...) {
-        propPath = saved;
-        throw;
     }
     propPath = saved;
     values.WriteListEnd();

@@ -1,17 +1,27 @@
-/* A host written in plain C, with no C++ runtime of its own: it loads the
-   test plug-in, makes its module, runs one of its processes, releases the
-   module and closes the library, one hundred times. After every close the
-   library must be gone from the process and must have run its unload steps
-   exactly once; the heap must stay flat over the cycles; and the process
-   must exit cleanly. A plug-in that the loader cannot unload, or whose
-   state is freed twice at exit, fails here. */
+/* A host written in plain C, with no C++ runtime of its own: it loads a
+   plug-in, makes its module, releases the module and closes the library,
+   over and over. After every close the library must be gone from the
+   process; the heap must stay flat over the cycles; and the process must
+   exit cleanly. A plug-in that the loader cannot unload, or whose state is
+   freed twice at exit, fails here. So does one that hands the C runtime a
+   destructor to run (a C++ static with a destructor): its state must be
+   made and freed by its own load and unload steps, and the runtime's list
+   of exit handlers would otherwise grow by a block every few cycles.
+
+     plugin_cycle LIBRARY CYCLES [echo]
+
+   With "echo" the plug-in is the test plug-in: each cycle also runs its
+   Echo process, and its load and unload steps must each have run exactly
+   once per cycle (it traces them to a file this program names). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <ftw.h>
 #include <malloc.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,7 +34,40 @@ static size_t AllocatedBytes(void) { return mallinfo2().uordblks; }
 
 /* The slack absorbs the loader's own bookkeeping, a few dozen bytes per
    close; a plug-in that left its state behind would hold kilobytes. */
-enum { Cycles = 100, WarmCycles = 10, HeapSlack = 64 * 1024 };
+enum { WarmCycles = 5, HeapSlack = 16 * 1024 };
+
+/* The C runtime's registration of exit handlers, seen before the runtime
+   gets it (the program is linked to export it); counts the registrations
+   made for the library under test. */
+static const char* WatchedName;
+static int PluginExitHandlers;
+
+static int IsWatched(void* Address)
+{
+    Dl_info Info;
+    if (!WatchedName || !Address || !dladdr(Address, &Info) || !Info.dli_fname)
+        return 0;
+    const char* Slash = strrchr(Info.dli_fname, '/');
+    return strcmp(Slash ? Slash + 1 : Info.dli_fname, WatchedName) == 0;
+}
+
+int __cxa_atexit(void (*Function)(void*), void* Argument, void* Library)
+{
+    typedef int (*TRegister)(void (*)(void*), void*, void*);
+    static TRegister Next;
+    if (!Next)
+        *(void**)&Next = dlsym(RTLD_NEXT, "__cxa_atexit");
+    PluginExitHandlers += IsWatched(Library);
+    return Next(Function, Argument, Library);
+}
+
+/* Slots of the module's and the launcher's interface tables. */
+enum { ReleaseSlot = 2, GetLauncherSlot = 8, LaunchSlot = 3 };
+
+typedef void (*TFactory)(void** Module, void* Client);
+typedef void* (*TGetLauncher)(void* Module);
+typedef int32_t (*TRelease)(void* Object);
+typedef int32_t (*TLaunch)(void* Launcher, const char* Name, char* Parameters, int32_t Size, void* View);
 
 static int Fail(const char* Text, int Cycle)
 {
@@ -59,19 +102,31 @@ static int CountLines(const char* File, const char* Text)
     return Count;
 }
 
-/* One load, call and close; 0 when every check held. */
-static int Cycle(int Index, const char* TraceName)
+static void* Slot(void* Object, int Index)
 {
-    /* No client: the module keeps a nil one, which the process run here
-       never needs (a C object has no C++ type information, and the
-       sanitizer checks the dynamic type of every interface the plug-in
-       is handed). */
-    typedef void (*TFactory)(void** Module, void* Client);
-    typedef void* (*TGetLauncher)(void* Module);
-    typedef int32_t (*TRelease)(void* Object);
-    typedef int32_t (*TLaunch)(void* Launcher, const char* Name, char* Parameters, int32_t Size, void* View);
+    return (*(void* const* const*)Object)[Index];
+}
 
-    void* Library = dlopen(TEST_SERVER_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+/* The test plug-in's Echo process, run through its launcher; 0 when it
+   answered. */
+static int RunEcho(void* Module, int Index)
+{
+    TGetLauncher GetLauncher;
+    TLaunch Launch;
+    *(void**)&GetLauncher = Slot(Module, GetLauncherSlot);
+    void* Launcher = GetLauncher(Module);
+    *(void**)&Launch = Slot(Launcher, LaunchSlot);
+    char Parameters[256] = "Text=cycle";
+    if (Launch(Launcher, "Echo", Parameters, (int32_t)sizeof Parameters, NULL) != 1 ||
+        !strstr(Parameters, "Answer=cycle"))
+        return Fail("the Echo process did not answer", Index);
+    return 0;
+}
+
+/* One load, call and close; 0 when every check held. */
+static int Cycle(const char* Path, const char* FileName, int Index, const char* TraceName)
+{
+    void* Library = dlopen(Path, RTLD_NOW | RTLD_LOCAL);
     if (!Library)
         return Fail(dlerror(), Index);
     TFactory Factory;
@@ -79,53 +134,86 @@ static int Cycle(int Index, const char* TraceName)
     if (!Factory)
         return Fail("no ServerFactory", Index);
 
+    /* No client: the module keeps a nil one, which nothing run here needs
+       (a C object has no C++ type information, and the sanitizer checks
+       the dynamic type of every interface the plug-in is handed). */
     void* Module = NULL;
     Factory(&Module, NULL);
     if (!Module)
         return Fail("no module", Index);
-    void* const* ModuleTable = *(void* const* const*)Module;
-    TGetLauncher GetLauncher;
-    *(void**)&GetLauncher = ModuleTable[8];
-    void* Launcher = GetLauncher(Module);
-    void* const* LauncherTable = *(void* const* const*)Launcher;
-    TLaunch Launch;
-    *(void**)&Launch = LauncherTable[3];
-    char Parameters[256] = "Text=cycle";
-    if (Launch(Launcher, "Echo", Parameters, (int32_t)sizeof Parameters, NULL) != 1 ||
-        !strstr(Parameters, "Answer=cycle"))
-        return Fail("the Echo process did not answer", Index);
+    if (TraceName && RunEcho(Module, Index) != 0)
+        return 1;
     TRelease Release;
-    *(void**)&Release = ModuleTable[2];
+    *(void**)&Release = Slot(Module, ReleaseSlot);
     Release(Module);
 
     if (dlclose(Library) != 0)
         return Fail(dlerror(), Index);
-    if (IsMapped("TestServer.so") != 0)
+    if (IsMapped(FileName) != 0)
         return Fail("the library is still mapped after its close", Index);
-    if (CountLines(TraceName, "load\n") != Index + 1 || CountLines(TraceName, "unload\n") != Index + 1)
+    if (PluginExitHandlers != 0)
+        return Fail("the library registered destructors with the C runtime", Index);
+    if (TraceName &&
+        (CountLines(TraceName, "load\n") != Index + 1 || CountLines(TraceName, "unload\n") != Index + 1))
         return Fail("the load and unload steps did not run once per cycle", Index);
     return 0;
 }
 
-int main(void)
+static int RemoveEntry(const char* Path, const struct stat* Status, int Flag, struct FTW* Walk)
 {
+    (void)Status;
+    (void)Flag;
+    (void)Walk;
+    return remove(Path);
+}
+
+/* A fresh folder for everything the plug-in may write (settings, registry,
+   temporary files), so a run never touches the user's configuration. */
+static int MakeSandbox(char* Root, size_t Size)
+{
+    static const char* const Variables[][2] = {
+        {"XDG_CONFIG_HOME", "config"}, {"HOME", "home"}, {"TMPDIR", "tmp"}, {"HOSTAPP_PROGRAM_DIR", "program"}};
     const char* Folder = getenv("TMPDIR");
-    char TraceName[4096];
-    snprintf(TraceName, sizeof TraceName, "%s/plugin_cycle_XXXXXX", Folder && *Folder ? Folder : "/tmp");
-    int Descriptor = mkstemp(TraceName);
-    if (Descriptor < 0)
-        return Fail("no trace file", -1);
-    close(Descriptor);
-    setenv("TEST_SERVER_TRACE", TraceName, 1);
+    snprintf(Root, Size, "%s/plugin_cycle_XXXXXX", Folder && *Folder ? Folder : "/tmp");
+    if (!mkdtemp(Root))
+        return -1;
+    for (size_t Index = 0; Index < sizeof Variables / sizeof Variables[0]; ++Index) {
+        char Path[4096];
+        snprintf(Path, sizeof Path, "%s/%s", Root, Variables[Index][1]);
+        if (mkdir(Path, 0700) != 0 || setenv(Variables[Index][0], Path, 1) != 0)
+            return -1;
+    }
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || (argc == 4 && strcmp(argv[3], "echo") != 0) || argc > 4 || atoi(argv[2]) <= WarmCycles) {
+        fprintf(stderr, "usage: %s LIBRARY CYCLES [echo] (CYCLES above %d)\n", argv[0], WarmCycles);
+        return 2;
+    }
+    const char* Path = argv[1];
+    const char* Slash = strrchr(Path, '/');
+    const char* FileName = Slash ? Slash + 1 : Path;
+    const int Cycles = atoi(argv[2]);
+    WatchedName = FileName;
+
+    char Root[4096];
+    if (MakeSandbox(Root, sizeof Root) != 0)
+        return Fail("no sandbox folder", -1);
+    char TraceName[4096 + 16];
+    snprintf(TraceName, sizeof TraceName, "%s/trace", Root);
+    if (argc == 4)
+        setenv("TEST_SERVER_TRACE", TraceName, 1);
 
     int Failed = 0;
     size_t Warm = 0;
     for (int Index = 0; Index < Cycles && !Failed; ++Index) {
-        Failed = Cycle(Index, TraceName);
+        Failed = Cycle(Path, FileName, Index, argc == 4 ? TraceName : NULL);
         if (Index + 1 == WarmCycles)
             Warm = AllocatedBytes();
     }
-    unlink(TraceName);
+    nftw(Root, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
     if (Failed)
         return 1;
     size_t Final = AllocatedBytes();
@@ -133,6 +221,6 @@ int main(void)
         fprintf(stderr, "the heap grew by %zu bytes over %d cycles\n", Final - Warm, Cycles - WarmCycles);
         return 1;
     }
-    printf("%d cycles: loaded, called and unloaded; heap %zu -> %zu bytes\n", Cycles, Warm, Final);
+    printf("%s: %d cycles: loaded, called and unloaded; heap %zu -> %zu bytes\n", FileName, Cycles, Warm, Final);
     return 0;
 }

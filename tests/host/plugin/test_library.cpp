@@ -6,6 +6,7 @@
 #include "host/library_globals.h"
 #include "host/parameter_string.h"
 #include "host/vfs_api.h"
+#include "platform/classes/library_object.h"
 #include "platform/system/startup_list.h"
 
 #include <cstdio>
@@ -33,6 +34,7 @@ __attribute__((constructor)) void LoadLibrary()
 {
     Trace("load\n");
     Startup = new TStartupList;
+    Startup->Add("library objects", {}, FreeLibraryObjects);
     Startup->Add("parse cache", CreateParameterCache, FreeParameterCache);
     Startup->Add("client binding", BindClient, {});
     Startup->Add("file-system binding", BindVFSExports, UnbindVFSExports);

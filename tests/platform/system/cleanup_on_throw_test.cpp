@@ -48,4 +48,22 @@ TEST(CleanupOnThrow, CountsOnlyExceptionsOfItsOwnScope)
     EXPECT_EQ(trace, "unwinding;caught");
 }
 
+// A clean-up that fails in turn (a change notice raised from EndUpdate) is
+// dropped: the caller hears of the first failure, and the process does not
+// end with two exceptions in flight.
+TEST(CleanupOnThrow, AFailingCleanupLetsTheFirstExceptionPass)
+{
+    std::string trace;
+    try {
+        const TCleanupOnThrow guard([&] {
+            trace += "cleaning;";
+            throw std::logic_error("second");
+        });
+        throw std::runtime_error("first");
+    } catch (const std::exception& E) {
+        trace += E.what();
+    }
+    EXPECT_EQ(trace, "cleaning;first");
+}
+
 } // namespace
