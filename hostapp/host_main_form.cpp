@@ -69,8 +69,6 @@ void THostMainForm::SetStatusText(int Index, const std::string& Text)
     if (panel->GetCaption() == Text)
         return;
     panel->SetCaption(Text);
-    // A panel does not repaint for a new caption by itself.
-    panel->Invalidate();
 }
 
 void THostMainForm::FormResize(TObject*)

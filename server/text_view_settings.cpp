@@ -84,6 +84,7 @@ void TTextView::ApplySettings()
     TDCPrintOptions printing = GetPrintOptions();
     Put(printing, poPrintHeader, p.PrintHeader);
     Put(printing, poLineNumbers, p.PrintLineNumbers);
+    Put(printing, poPrintSyntax, p.PrintSyntax);
     Put(printing, poInColor, p.PrintInColour);
     Put(printing, poShowProgress, p.ShowPrintProgress);
     Put(printing, poWrapLines, p.WrapLinesForPrinting);

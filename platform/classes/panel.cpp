@@ -49,6 +49,14 @@ void TPanel::SetAlignment(TAlignment Value)
     Invalidate();
 }
 
+// The caption is painted in the middle, so a new one must repaint the panel.
+void TPanel::Dispatch(TMessage& Message)
+{
+    inherited::Dispatch(Message);
+    if (Message.Msg == CM_TEXTCHANGED)
+        Invalidate();
+}
+
 int TPanel::FrameWidth() const
 {
     return (BevelOuter != bvNone ? BevelWidth : 0) + BorderWidth + (BevelInner != bvNone ? BevelWidth : 0);

@@ -26,6 +26,8 @@ public:
     // Inside the bevels and the border: where aligned children go.
     TRect GetInnerRect();
 
+    void Dispatch(TMessage& Message) override;
+
 protected:
     void Paint() override;
     void AlignControls(TControl* AControl, TRect& Rect) override;

@@ -393,6 +393,7 @@ TEST_F(TextView, ApplySettingsMapsEachPreference)
     } printRows[] = {
         {&TEditorSettingValues::PrintHeader, poPrintHeader},
         {&TEditorSettingValues::PrintLineNumbers, poLineNumbers},
+        {&TEditorSettingValues::PrintSyntax, poPrintSyntax},
         {&TEditorSettingValues::PrintInColour, poInColor},
         {&TEditorSettingValues::ShowPrintProgress, poShowProgress},
         {&TEditorSettingValues::WrapLinesForPrinting, poWrapLines},

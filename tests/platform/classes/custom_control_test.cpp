@@ -6,6 +6,7 @@
 #include "platform/classes/form.h"
 #include "platform/classes/graphic_control.h"
 #include "platform/classes/metafile.h"
+#include "platform/classes/panel.h"
 #include "platform/system/dc.h"
 #include "platform/system/draw.h"
 #include "platform/system/metafile.h"
@@ -135,6 +136,18 @@ TEST_F(CustomControl, InvalidationRepaintsOnlyWhatIsNeeded)
     Swatch->Repaint();
     EXPECT_EQ(Swatch->Paints, 2);
     EXPECT_EQ(Pixel(Swatch->GetHandle(), 5, 5), RGB(0, 128, 0));
+}
+
+TEST_F(CustomControl, APanelRepaintsForANewCaption)
+{
+    auto* panel = new TPanel(Form.get());
+    panel->SetBounds(10, 60, 120, 30);
+    panel->SetParent(Form.get());
+    UiDriver::Pump();
+    TRect update{};
+    ASSERT_FALSE(GetUpdateRect(panel->GetHandle(), update));
+    panel->SetCaption("12: 5");
+    EXPECT_TRUE(GetUpdateRect(panel->GetHandle(), update)) << "a status text must show without help";
 }
 
 TEST_F(CustomControl, PaintsIntoASuppliedContext)
