@@ -69,18 +69,10 @@ struct TNetlistMemo {
     // runs, and every line parsed again before each; the medians.
     std::vector<double> AlternatingMedians(const std::vector<std::function<void()>>& Runs, int Rounds = 5)
     {
-        std::vector<std::vector<double>> ms(Runs.size());
-        for (int round = 0; round < Rounds; ++round)
-            for (std::size_t r = 0; r < Runs.size(); ++r) {
-                ParseAll();
-                const auto start = TClock::now();
-                Runs[r]();
-                ms[r].push_back(MsSince(start));
-            }
-        std::vector<double> medians;
-        for (auto& m : ms)
-            medians.push_back(Median(std::move(m)));
-        return medians;
+        std::vector<TTimedRun> timed;
+        for (const auto& run : Runs)
+            timed.push_back({[this] { ParseAll(); }, run});
+        return ::AlternatingMedians(timed, Rounds);
     }
 
     TPlainParser Parser{nullptr};

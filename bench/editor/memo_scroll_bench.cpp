@@ -4,74 +4,25 @@
 // is painted) at most 0.3 times, and in proportional mode a wheel notch
 // with the cursor 500,000 lines above the view at most 1.5 times one with
 // the cursor in view.
+#include "bench/editor/shown_memo.h"
 #include "bench/textsource/netlist_corpus.h"
-#include "bench/textsource/source_timing.h"
 
 #include "editor/dc_memo.h"
-#include "editor/editor_startup.h"
-#include "editor/memo_env_options.h"
-#include "platform/classes/form.h"
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
 
-struct TShownNetlist {
-    explicit TShownNetlist(bool Proportional)
+// The shown control holding the netlist, its view at the middle line.
+struct TShownNetlist : TShownMemo {
+    explicit TShownNetlist(bool Proportional) : TShownMemo(Proportional)
     {
-        InitEditorUnit();
-        Form = std::make_unique<TForm>(nullptr);
-        Form->SetBounds(0, 0, 1100, 1100);
-        Memo = NewObject<TDCMemo>(Form.get());
-        Memo->SetParent(Form.get());
-        Memo->SetBorderStyle(bsNone);
-        Memo->SetBounds(0, 0, 1000, 1000);
-        Memo->SetUseMonoFont(!Proportional);
-        LoadSource(*Memo->GetTextSource(), MakeNetlist(1000001));
-        Form->Show();
+        LoadSource(*Source(), MakeNetlist(1000001));
         Memo->SetTopLine(500000);
         Memo->Update();
     }
-    ~TShownNetlist()
-    {
-        Form.reset();
-        FreeGlobalOptions();
-        DoneEditorUnit();
-    }
-    void FullPaint()
-    {
-        Memo->Invalidate();
-        Memo->Update();
-    }
-    // Each run timed once per round after its untimed preparation, the
-    // rounds alternating between the runs; the medians.
-    struct TRun {
-        std::function<void()> Prepare;
-        std::function<void()> Timed;
-    };
-    static std::vector<double> AlternatingMedians(const std::vector<TRun>& Runs, int Rounds = 9)
-    {
-        std::vector<std::vector<double>> ms(Runs.size());
-        for (int round = 0; round < Rounds; ++round)
-            for (std::size_t r = 0; r < Runs.size(); ++r) {
-                if (Runs[r].Prepare)
-                    Runs[r].Prepare();
-                const auto start = TClock::now();
-                Runs[r].Timed();
-                ms[r].push_back(MsSince(start));
-            }
-        std::vector<double> medians;
-        for (auto& m : ms)
-            medians.push_back(Median(std::move(m)));
-        return medians;
-    }
-
-    std::unique_ptr<TForm> Form;
-    TDCMemo* Memo = nullptr;
 };
 
 void BM_PageAndRowScrolls(benchmark::State& State, bool Proportional)
@@ -80,7 +31,7 @@ void BM_PageAndRowScrolls(benchmark::State& State, bool Proportional)
     double full = 0, page = 0, row = 0;
     bool down = true;
     for (auto _ : State) {
-        const std::vector<double> ms = TShownNetlist::AlternatingMedians({
+        const std::vector<double> ms = AlternatingMedians({
             {nullptr, [&] { n.FullPaint(); }},
             {nullptr,
              [&] {
@@ -90,7 +41,7 @@ void BM_PageAndRowScrolls(benchmark::State& State, bool Proportional)
                  n.Memo->Update();
              }},
             {nullptr, [&] { n.Memo->ScrollLineDown(); }},
-        });
+        }, 9);
         full = ms[0], page = ms[1], row = ms[2];
         State.SetIterationTime((full + page + row) / 1000);
     }
@@ -102,7 +53,6 @@ void BM_PageAndRowScrolls(benchmark::State& State, bool Proportional)
 void BM_WheelWithTheCursorFarAbove(benchmark::State& State)
 {
     TShownNetlist n(true);
-    n.Memo->SetFocus();
     TCustomMemoSource* source = n.Memo->GetTextSource();
     double near = 0, far = 0;
     bool down = true;
@@ -113,7 +63,7 @@ void BM_WheelWithTheCursorFarAbove(benchmark::State& State)
         n.Memo->Update();
     };
     for (auto _ : State) {
-        const std::vector<double> ms = TShownNetlist::AlternatingMedians({
+        const std::vector<double> ms = AlternatingMedians({
             {[&] { source->SetCursorPos(TTextPos{TDisplayColumn(0), n.Memo->GetTopLine() + 5}); }, notch},
             {[&] {
                  // The view jumps to the cursor and is put back without it.
@@ -122,7 +72,7 @@ void BM_WheelWithTheCursorFarAbove(benchmark::State& State)
                  n.Memo->Update();
              },
              notch},
-        });
+        }, 9);
         near = ms[0], far = ms[1];
         State.SetIterationTime((near + far) / 1000);
     }
