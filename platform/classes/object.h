@@ -4,9 +4,9 @@
 #pragma once
 
 #include "platform/classes/types.h"
-#include "platform/system/cleanup_on_throw.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -147,12 +147,9 @@ void SetObjectReleaseHook(TObjectReleaseHook Hook);
 template <class T, class... A>
 T* NewObject(A&&... Args)
 {
-    T* made = new T(std::forward<A>(Args)...);
-    {
-        const TCleanupOnThrow discard([made] { delete made; });
-        made->AfterConstruction();
-    }
-    return made;
+    std::unique_ptr<T> made(new T(std::forward<A>(Args)...));
+    made->AfterConstruction();
+    return made.release();
 }
 
 // One row of a class's message-handler table.

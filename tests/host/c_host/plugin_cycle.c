@@ -179,8 +179,8 @@ static int MakeSandbox(char* Root, size_t Size)
         return -1;
     for (size_t Index = 0; Index < sizeof Variables / sizeof Variables[0]; ++Index) {
         char Path[4096];
-        snprintf(Path, sizeof Path, "%s/%s", Root, Variables[Index][1]);
-        if (mkdir(Path, 0700) != 0 || setenv(Variables[Index][0], Path, 1) != 0)
+        const int Length = snprintf(Path, sizeof Path, "%s/%s", Root, Variables[Index][1]);
+        if (Length < 0 || (size_t)Length >= sizeof Path || mkdir(Path, 0700) != 0 || setenv(Variables[Index][0], Path, 1) != 0)
             return -1;
     }
     return 0;
