@@ -6,9 +6,7 @@
 #include <exception>
 #include <string>
 
-namespace {
-
-std::string CurrentMessage()
+std::string CurrentExceptionMessage(const char* Unknown)
 {
     try {
         throw;
@@ -17,16 +15,14 @@ std::string CurrentMessage()
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "An unknown failure occurred.";
+        return Unknown;
     }
 }
-
-} // namespace
 
 void ReportCurrentException() noexcept
 {
     try {
-        ShowErrorMessage(CurrentMessage());
+        ShowErrorMessage(CurrentExceptionMessage("An unknown failure occurred."));
     } catch (...) {
         // The box itself failed: there is no one left to tell.
     }

@@ -3,6 +3,12 @@
 // failure value. Nothing propagates, the box included.
 #pragma once
 
+#include <string>
+
+// The message of the exception in flight, or Unknown for one that carries
+// none; call only inside a catch block.
+std::string CurrentExceptionMessage(const char* Unknown);
+
 // The message of the exception in flight into the error box; call only
 // inside a catch block.
 void ReportCurrentException() noexcept;

@@ -9,10 +9,10 @@
 #include "foundation/popup_list_box.h"
 #include "host/library_globals.h"
 #include "host/placement_hooks.h"
+#include "host/reported.h"
 #include "host/parameter_string.h"
 #include "host/vfs_api.h"
 #include "platform/classes/application.h"
-#include "platform/classes/exception.h"
 #include "platform/classes/library_object.h"
 #include "platform/system/startup_list.h"
 #include "server/data_module1.h"
@@ -71,19 +71,6 @@ constexpr TLibraryStep Steps[] = {
     {"data module", &CreateDataModule1, &FreeDataModule1},
 };
 
-std::string DescribeException()
-{
-    try {
-        throw;
-    } catch (const Exception& e) {
-        return e.GetMessage();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
 } // namespace
 
 std::span<const TLibraryStep> TextServerLibrarySteps()
@@ -93,7 +80,7 @@ std::span<const TLibraryStep> TextServerLibrarySteps()
 
 TStartupList* StartTextServerLibrary()
 {
-    auto* list = new TStartupList(&DescribeException);
+    auto* list = new TStartupList([] { return CurrentExceptionMessage("unknown failure"); });
     for (const TLibraryStep& step : TextServerLibrarySteps())
         list->Add(step.Name, step.Initialize ? TStartupList::TStep(step.Initialize) : TStartupList::TStep(),
                   step.Finalize ? TStartupList::TStep(step.Finalize) : TStartupList::TStep());

@@ -22,21 +22,6 @@
 
 namespace {
 
-std::vector<double> Alternating(const std::vector<std::function<void()>>& Tasks, int Rounds = 5)
-{
-    std::vector<std::vector<double>> ms(Tasks.size());
-    for (int r = 0; r < Rounds; ++r)
-        for (std::size_t t = 0; t < Tasks.size(); ++t) {
-            const TClock::time_point start = TClock::now();
-            Tasks[t]();
-            ms[t].push_back(MsSince(start));
-        }
-    std::vector<double> out;
-    for (auto& m : ms)
-        out.push_back(Median(m));
-    return out;
-}
-
 std::string FirstLines(const std::string& Text, std::size_t Lines)
 {
     std::size_t at = 0;
@@ -94,7 +79,7 @@ void BM_WrapIsLinear(benchmark::State& State)
     double fullMs = 0, halfMs = 0;
     Integer rows = 0;
     for (auto _ : State) {
-        const std::vector<double> ms = Alternating({wrapToEnd(whole), wrapToEnd(first)}, 3);
+        const std::vector<double> ms = AlternatingTaskMedians({wrapToEnd(whole), wrapToEnd(first)}, 3);
         fullMs = ms[0], halfMs = ms[1];
         whole.Memo->SetWordWrap(true);
         whole.Memo->EnsureWrapped(whole.LastLine());
@@ -126,7 +111,7 @@ void BM_RewrapOneEditedLine(benchmark::State& State)
     auto far = edit(big, 500'000), near = edit(small, 50);
     double farMs = 0, nearMs = 0;
     for (auto _ : State) {
-        const std::vector<double> ms = Alternating({far, near}, 11);
+        const std::vector<double> ms = AlternatingTaskMedians({far, near}, 11);
         farMs = ms[0], nearMs = ms[1];
         State.SetIterationTime((farMs + nearMs) / 1000);
     }
@@ -150,7 +135,7 @@ void BM_PaintDoesNotWalkTheDocument(benchmark::State& State)
                 v->Memo->SetUseMonoFont(mono);
                 v->Paint();  // parses and measures what the view shows
             }
-            const std::vector<double> ms = Alternating({[&] { big.Paint(); }, [&] { small.Paint(); }}, 7);
+            const std::vector<double> ms = AlternatingTaskMedians({[&] { big.Paint(); }, [&] { small.Paint(); }}, 7);
             ratio[mono ? 0 : 1] = ms[0] / ms[1];
             total += ms[0] + ms[1];
         }
@@ -202,7 +187,7 @@ void BM_ConversionsFarAndNear(benchmark::State& State)
                 allocations += AllocationCount() - before;
                 if (mono && wrap) {
                     v.Memo->SetTopLine(0);
-                    const std::vector<double> ms = Alternating({convert(900'000), convert(10)});
+                    const std::vector<double> ms = AlternatingTaskMedians({convert(900'000), convert(10)}, 5);
                     farToNear = ms[0] / ms[1];
                     total += ms[0] + ms[1];
                 }

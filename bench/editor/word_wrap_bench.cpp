@@ -13,22 +13,6 @@
 
 namespace {
 
-// Median ms of each task, the tasks run alternately so drift hits all alike.
-std::vector<double> Alternating(const std::vector<std::function<void()>>& Tasks, int Rounds = 9)
-{
-    std::vector<std::vector<double>> ms(Tasks.size());
-    for (int r = 0; r < Rounds; ++r)
-        for (std::size_t t = 0; t < Tasks.size(); ++t) {
-            const TClock::time_point start = TClock::now();
-            Tasks[t]();
-            ms[t].push_back(MsSince(start));
-        }
-    std::vector<double> out;
-    for (auto& m : ms)
-        out.push_back(Median(m));
-    return out;
-}
-
 void BM_WrapConversionsNearAndFar(benchmark::State& State)
 {
     TWordWrapList list;
@@ -46,7 +30,7 @@ void BM_WrapConversionsNearAndFar(benchmark::State& State)
     double nearMs = 0, farMs = 0;
     std::size_t allocations = 0;
     for (auto _ : State) {
-        const std::vector<double> ms = Alternating({convert(10), convert(900'000)});
+        const std::vector<double> ms = AlternatingTaskMedians({convert(10), convert(900'000)}, 9);
         nearMs = ms[0], farMs = ms[1];
         const std::size_t before = AllocationCount();
         convert(900'000)();
@@ -69,8 +53,9 @@ void BM_WrapBreaksLinear(benchmark::State& State)
     std::vector<Integer> out;
     double fullMs = 0, halfMs = 0;
     for (auto _ : State) {
-        const std::vector<double> ms = Alternating({[&] { ComputeWrapBreaks(full, 29, delims, out); },
-                                                    [&] { ComputeWrapBreaks(half, 29, delims, out); }});
+        const std::vector<double> ms = AlternatingTaskMedians({[&] { ComputeWrapBreaks(full, 29, delims, out); },
+                                                    [&] { ComputeWrapBreaks(half, 29, delims, out); }},
+                                       9);
         fullMs = ms[0], halfMs = ms[1];
         State.SetIterationTime((fullMs + halfMs) / 1000);
     }

@@ -40,6 +40,14 @@ std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int R
     return medians;
 }
 
+std::vector<double> AlternatingTaskMedians(const std::vector<std::function<void()>>& Tasks, int Rounds)
+{
+    std::vector<TTimedRun> runs;
+    for (const auto& task : Tasks)
+        runs.push_back({nullptr, task});
+    return AlternatingMedians(runs, Rounds);
+}
+
 void LoadSource(TCustomMemoSource& Source, const std::string& Text)
 {
     TMemoryStream stream;

@@ -25,6 +25,8 @@ struct TTimedRun {
     std::function<void()> Timed;
 };
 std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int Rounds);
+// The same for runs that need no preparation.
+std::vector<double> AlternatingTaskMedians(const std::vector<std::function<void()>>& Tasks, int Rounds);
 void LoadSource(TCustomMemoSource& Source, const std::string& Text);
 // Median milliseconds of loading Text into a new source, the memory warmed.
 double ReferenceLoadMs(const std::string& Text);
