@@ -6,10 +6,10 @@
 namespace {
 
 struct TClientExports {
-    TClientAPI_GetClientInterface* GetClientInterface = nullptr;
-    TClientAPI_ExtractFileDirFromPath* ExtractFileDirFromPath = nullptr;
-    TClientAPI_ExtractFileNameFromPath* ExtractFileNameFromPath = nullptr;
-    TClientAPI_ForceFileNameExtension* ForceFileNameExtension = nullptr;
+    decltype(&ClientAPI_GetClientInterface) GetClientInterface = nullptr;
+    decltype(&ClientAPI_ExtractFileDirFromPath) ExtractFileDirFromPath = nullptr;
+    decltype(&ClientAPI_ExtractFileNameFromPath) ExtractFileNameFromPath = nullptr;
+    decltype(&ClientAPI_ForceFileNameExtension) ForceFileNameExtension = nullptr;
 };
 
 TClientExports Exports;
@@ -18,11 +18,10 @@ TClientExports Exports;
 
 void BindClientExports()
 {
-    Exports.GetClientInterface = BindHostExport<TClientAPI_GetClientInterface>("ClientAPI_GetClientInterface");
-    Exports.ExtractFileDirFromPath = BindHostExport<TClientAPI_ExtractFileDirFromPath>("ClientAPI_ExtractFileDirFromPath");
-    Exports.ExtractFileNameFromPath =
-        BindHostExport<TClientAPI_ExtractFileNameFromPath>("ClientAPI_ExtractFileNameFromPath");
-    Exports.ForceFileNameExtension = BindHostExport<TClientAPI_ForceFileNameExtension>("ClientAPI_ForceFileNameExtension");
+    Exports.GetClientInterface = BIND_HOST_EXPORT(ClientAPI_GetClientInterface);
+    Exports.ExtractFileDirFromPath = BIND_HOST_EXPORT(ClientAPI_ExtractFileDirFromPath);
+    Exports.ExtractFileNameFromPath = BIND_HOST_EXPORT(ClientAPI_ExtractFileNameFromPath);
+    Exports.ForceFileNameExtension = BIND_HOST_EXPORT(ClientAPI_ForceFileNameExtension);
 }
 
 IClient* FetchClientInterface()

@@ -18,6 +18,10 @@ F* BindHostExport(const char* Name)
     return reinterpret_cast<F*>(GetHostProcAddress(Name));
 }
 
+// The export declared in host/host_exports.h, bound under its own name and
+// with its own type, so that neither is written a second time.
+#define BIND_HOST_EXPORT(Export) BindHostExport<decltype(Export)>(#Export)
+
 // Calls Function(Texts.c_str()..., Buffer, BufferSize) with a zeroed buffer
 // of BufferSize bytes and answers the text it left there; the empty text
 // when the export is missing.

@@ -20,19 +20,29 @@ inline constexpr Integer VFS_SeekFromBeginning = 0;
 inline constexpr Integer VFS_SeekFromCurrent = 1;
 inline constexpr Integer VFS_SeekFromEnd = 2;
 
+// The exports themselves, declared once for both sides: the stand-in host
+// defines them against these declarations, so a definition with another
+// signature does not compile, and the plug-ins bind them by name with
+// BIND_HOST_EXPORT, never by a direct call, so that a host lacking one still
+// loads them.
+extern "C" {
 // The client's own answer carries one reference for the caller.
-using TClientAPI_GetClientInterface = void(IClient** Client);
-using TClientAPI_ExtractFileDirFromPath = void(const char* Path, char* Buffer, Integer BufferSize);
-using TClientAPI_ExtractFileNameFromPath = void(const char* Path, char* Buffer, Integer BufferSize);
-using TClientAPI_ForceFileNameExtension = void(const char* Path, const char* Extension, char* Buffer,
-                                               Integer BufferSize);
-using TVFSAPI_VFS_ChangeFileName = void(const char* Path, const char* NewName, char* Buffer, Integer BufferSize);
-using TVFSAPI_VFS_ExtractFileExt = void(const char* FileName, char* Buffer, Integer BufferSize);
-using TVFSAPI_VFS_FileExists = LongBool(const char* FileName);
-using TVFSAPI_VFS_GetFileEditorName = void(const char* FileName, char* Buffer, Integer BufferSize);
-using TVFSAPI_VFS_StreamCreate = THostStream(const char* FileName, Integer Mode);
-using TVFSAPI_VFS_StreamDestroy = void(THostStream Handle);
-using TVFSAPI_VFS_StreamRead = Integer(THostStream Handle, void* Buffer, Integer Count);
-using TVFSAPI_VFS_StreamSeek = Integer(THostStream Handle, Integer Offset, Integer Origin);
-using TVFSAPI_VFS_StreamSetSize = void(THostStream Handle, Integer NewSize);
-using TVFSAPI_VFS_StreamWrite = Integer(THostStream Handle, const void* Buffer, Integer Count);
+[[gnu::visibility("default")]] void ClientAPI_GetClientInterface(IClient** Client);
+[[gnu::visibility("default")]] void ClientAPI_ExtractFileDirFromPath(const char* Path, char* Buffer, Integer BufferSize);
+[[gnu::visibility("default")]] void ClientAPI_ExtractFileNameFromPath(const char* Path, char* Buffer,
+                                                                     Integer BufferSize);
+[[gnu::visibility("default")]] void ClientAPI_ForceFileNameExtension(const char* Path, const char* Extension,
+                                                                    char* Buffer, Integer BufferSize);
+[[gnu::visibility("default")]] void VFSAPI_VFS_ChangeFileName(const char* Path, const char* NewName, char* Buffer,
+                                                             Integer BufferSize);
+[[gnu::visibility("default")]] void VFSAPI_VFS_ExtractFileExt(const char* FileName, char* Buffer, Integer BufferSize);
+[[gnu::visibility("default")]] LongBool VFSAPI_VFS_FileExists(const char* FileName);
+[[gnu::visibility("default")]] void VFSAPI_VFS_GetFileEditorName(const char* FileName, char* Buffer,
+                                                                Integer BufferSize);
+[[gnu::visibility("default")]] THostStream VFSAPI_VFS_StreamCreate(const char* FileName, Integer Mode);
+[[gnu::visibility("default")]] void VFSAPI_VFS_StreamDestroy(THostStream Handle);
+[[gnu::visibility("default")]] Integer VFSAPI_VFS_StreamRead(THostStream Handle, void* Buffer, Integer Count);
+[[gnu::visibility("default")]] Integer VFSAPI_VFS_StreamSeek(THostStream Handle, Integer Offset, Integer Origin);
+[[gnu::visibility("default")]] void VFSAPI_VFS_StreamSetSize(THostStream Handle, Integer NewSize);
+[[gnu::visibility("default")]] Integer VFSAPI_VFS_StreamWrite(THostStream Handle, const void* Buffer, Integer Count);
+}

@@ -5,16 +5,16 @@
 namespace {
 
 struct TVFSExports {
-    TVFSAPI_VFS_ChangeFileName* ChangeFileName = nullptr;
-    TVFSAPI_VFS_ExtractFileExt* ExtractFileExt = nullptr;
-    TVFSAPI_VFS_FileExists* FileExists = nullptr;
-    TVFSAPI_VFS_GetFileEditorName* GetFileEditorName = nullptr;
-    TVFSAPI_VFS_StreamCreate* StreamCreate = nullptr;
-    TVFSAPI_VFS_StreamDestroy* StreamDestroy = nullptr;
-    TVFSAPI_VFS_StreamRead* StreamRead = nullptr;
-    TVFSAPI_VFS_StreamSeek* StreamSeek = nullptr;
-    TVFSAPI_VFS_StreamSetSize* StreamSetSize = nullptr;
-    TVFSAPI_VFS_StreamWrite* StreamWrite = nullptr;
+    decltype(&VFSAPI_VFS_ChangeFileName) ChangeFileName = nullptr;
+    decltype(&VFSAPI_VFS_ExtractFileExt) ExtractFileExt = nullptr;
+    decltype(&VFSAPI_VFS_FileExists) FileExists = nullptr;
+    decltype(&VFSAPI_VFS_GetFileEditorName) GetFileEditorName = nullptr;
+    decltype(&VFSAPI_VFS_StreamCreate) StreamCreate = nullptr;
+    decltype(&VFSAPI_VFS_StreamDestroy) StreamDestroy = nullptr;
+    decltype(&VFSAPI_VFS_StreamRead) StreamRead = nullptr;
+    decltype(&VFSAPI_VFS_StreamSeek) StreamSeek = nullptr;
+    decltype(&VFSAPI_VFS_StreamSetSize) StreamSetSize = nullptr;
+    decltype(&VFSAPI_VFS_StreamWrite) StreamWrite = nullptr;
 };
 
 TVFSExports Exports;
@@ -23,16 +23,16 @@ TVFSExports Exports;
 
 void BindVFSExports()
 {
-    Exports.ChangeFileName = BindHostExport<TVFSAPI_VFS_ChangeFileName>("VFSAPI_VFS_ChangeFileName");
-    Exports.ExtractFileExt = BindHostExport<TVFSAPI_VFS_ExtractFileExt>("VFSAPI_VFS_ExtractFileExt");
-    Exports.FileExists = BindHostExport<TVFSAPI_VFS_FileExists>("VFSAPI_VFS_FileExists");
-    Exports.GetFileEditorName = BindHostExport<TVFSAPI_VFS_GetFileEditorName>("VFSAPI_VFS_GetFileEditorName");
-    Exports.StreamCreate = BindHostExport<TVFSAPI_VFS_StreamCreate>("VFSAPI_VFS_StreamCreate");
-    Exports.StreamDestroy = BindHostExport<TVFSAPI_VFS_StreamDestroy>("VFSAPI_VFS_StreamDestroy");
-    Exports.StreamRead = BindHostExport<TVFSAPI_VFS_StreamRead>("VFSAPI_VFS_StreamRead");
-    Exports.StreamSeek = BindHostExport<TVFSAPI_VFS_StreamSeek>("VFSAPI_VFS_StreamSeek");
-    Exports.StreamSetSize = BindHostExport<TVFSAPI_VFS_StreamSetSize>("VFSAPI_VFS_StreamSetSize");
-    Exports.StreamWrite = BindHostExport<TVFSAPI_VFS_StreamWrite>("VFSAPI_VFS_StreamWrite");
+    Exports.ChangeFileName = BIND_HOST_EXPORT(VFSAPI_VFS_ChangeFileName);
+    Exports.ExtractFileExt = BIND_HOST_EXPORT(VFSAPI_VFS_ExtractFileExt);
+    Exports.FileExists = BIND_HOST_EXPORT(VFSAPI_VFS_FileExists);
+    Exports.GetFileEditorName = BIND_HOST_EXPORT(VFSAPI_VFS_GetFileEditorName);
+    Exports.StreamCreate = BIND_HOST_EXPORT(VFSAPI_VFS_StreamCreate);
+    Exports.StreamDestroy = BIND_HOST_EXPORT(VFSAPI_VFS_StreamDestroy);
+    Exports.StreamRead = BIND_HOST_EXPORT(VFSAPI_VFS_StreamRead);
+    Exports.StreamSeek = BIND_HOST_EXPORT(VFSAPI_VFS_StreamSeek);
+    Exports.StreamSetSize = BIND_HOST_EXPORT(VFSAPI_VFS_StreamSetSize);
+    Exports.StreamWrite = BIND_HOST_EXPORT(VFSAPI_VFS_StreamWrite);
 }
 
 void UnbindVFSExports()

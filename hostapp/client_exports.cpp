@@ -5,8 +5,6 @@
 
 #include "host/host_exports.h"
 
-#include <type_traits>
-
 namespace {
 
 IClient* ExportedClient = nullptr;
@@ -26,5 +24,3 @@ HOSTAPP_EXPORT void ClientAPI_GetClientInterface(IClient** Client)
     if (ExportedClient)
         ExportedClient->AddRef();
 }
-
-static_assert(std::is_same_v<decltype(ClientAPI_GetClientInterface), TClientAPI_GetClientInterface>);

@@ -1,6 +1,7 @@
-// Marks the stand-in host's exported functions, which the plug-ins bind by
-// name from the main program (the executable links with -rdynamic).
+// Marks the stand-in host's definitions of its exports, which
+// host/host_exports.h declares for both sides. C linkage makes a definition
+// whose signature differs from its declaration a conflict that does not
+// compile, rather than a second, unexported function.
 #pragma once
 
-#define HOSTAPP_EXPORT extern "C" __attribute__((visibility("default")))
-
+#define HOSTAPP_EXPORT extern "C"

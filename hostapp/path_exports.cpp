@@ -7,7 +7,6 @@
 #include "platform/classes/path_text.h"
 
 #include <string>
-#include <type_traits>
 
 namespace {
 
@@ -36,7 +35,3 @@ HOSTAPP_EXPORT void ClientAPI_ForceFileNameExtension(const char* Path, const cha
         CopyToBuffer(ChangeFileExt(TextOf(Path), DottedExtension(TextOf(Extension))), Buffer, BufferSize);
     });
 }
-
-static_assert(std::is_same_v<decltype(ClientAPI_ExtractFileDirFromPath), TClientAPI_ExtractFileDirFromPath>);
-static_assert(std::is_same_v<decltype(ClientAPI_ExtractFileNameFromPath), TClientAPI_ExtractFileNameFromPath>);
-static_assert(std::is_same_v<decltype(ClientAPI_ForceFileNameExtension), TClientAPI_ForceFileNameExtension>);

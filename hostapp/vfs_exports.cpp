@@ -11,7 +11,6 @@
 #include "platform/classes/stream.h"
 #include "platform/system/files.h"
 
-#include <type_traits>
 
 HOSTAPP_EXPORT void VFSAPI_VFS_ChangeFileName(const char* Path, const char* NewName, char* Buffer,
                                               Integer BufferSize)
@@ -80,15 +79,3 @@ HOSTAPP_EXPORT void VFSAPI_VFS_StreamSetSize(THostStream Handle, Integer NewSize
             stream->SetSize(NewSize);
     });
 }
-
-// The exports keep the types the plug-ins bind them with.
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_ChangeFileName), TVFSAPI_VFS_ChangeFileName>);
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_ExtractFileExt), TVFSAPI_VFS_ExtractFileExt>);
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_FileExists), TVFSAPI_VFS_FileExists>);
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_GetFileEditorName), TVFSAPI_VFS_GetFileEditorName>);
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_StreamCreate), TVFSAPI_VFS_StreamCreate>);
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_StreamDestroy), TVFSAPI_VFS_StreamDestroy>);
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_StreamRead), TVFSAPI_VFS_StreamRead>);
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_StreamSeek), TVFSAPI_VFS_StreamSeek>);
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_StreamSetSize), TVFSAPI_VFS_StreamSetSize>);
-static_assert(std::is_same_v<decltype(VFSAPI_VFS_StreamWrite), TVFSAPI_VFS_StreamWrite>);
