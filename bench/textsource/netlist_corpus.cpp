@@ -1,38 +1,22 @@
 #include "netlist_corpus.h"
 
-#include <cstdint>
+#include "tests/support/generated_netlist.h"
 
 namespace {
 
-// A fixed linear congruential sequence, so every run loads the same bytes.
-struct TSequence {
-    std::uint64_t State = 0x2545F4914F6CDD1DULL;
-    unsigned Next(unsigned Bound)
-    {
-        State = State * 6364136223846793005ULL + 1442695040888963407ULL;
-        return unsigned(State >> 33) % Bound;
-    }
-};
+using namespace generated_netlist;
 
-std::string Net(TSequence& R)
+std::string Element(TFixedSequence& R, std::size_t Index)
 {
-    return "net_" + std::to_string(R.Next(5000));
-}
-
-std::string Element(TSequence& R, std::size_t Index)
-{
-    const std::string id = std::to_string(Index);
     switch (R.Next(4)) {
     case 0:
-        return "R" + id + " " + Net(R) + " " + Net(R) + " " + std::to_string(1 + R.Next(999)) + "k";
+        return Resistor(R, Index);
     case 1:
-        return "C" + id + " " + Net(R) + " " + Net(R) + " " + std::to_string(1 + R.Next(99)) + "p";
+        return Capacitor(R, Index);
     case 2:
-        return "M" + id + " " + Net(R) + " " + Net(R) + " " + Net(R) + " 0 NMOS_LV W=" +
-               std::to_string(1 + R.Next(9)) + "u L=0.18u";
+        return Transistor(R, Index, "0");
     default:
-        return "X" + id + " " + Net(R) + " " + Net(R) + " " + Net(R) + " " + Net(R) + " INV_X" +
-               std::to_string(1 + R.Next(4));
+        return Inverter(R, Index);
     }
 }
 
@@ -45,7 +29,7 @@ std::string MakeNetlist(std::size_t Lines)
 
 std::string MakeNetlist(std::size_t Lines, std::string_view Token)
 {
-    TSequence r;
+    TFixedSequence r;
     std::string text;
     text.reserve(Lines * 44);
     text += "* generated netlist\r\n";

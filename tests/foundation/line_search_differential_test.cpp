@@ -4,23 +4,14 @@
 #include "foundation/reg_expr.h"
 #include "platform/classes/string_list.h"
 #include "platform/classes/text_case.h"
+#include "tests/support/generated_netlist.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 namespace {
-
-struct TSequence {
-    std::uint64_t State = 0x9E3779B97F4A7C15ULL;
-    unsigned Next(unsigned Bound)
-    {
-        State = State * 6364136223846793005ULL + 1442695040888963407ULL;
-        return unsigned(State >> 33) % Bound;
-    }
-};
 
 // Short lines over a small alphabet (letters in both cases, Windows-1252
 // accented letters, delimiters, blanks at the ends) so that matches, near
@@ -28,7 +19,7 @@ struct TSequence {
 void MakeCorpus(TStringList& Lines)
 {
     static const char alphabet[] = "aabbAB;. \t\xE9\xC9";
-    TSequence r;
+    TFixedSequence r(0x9E3779B97F4A7C15ULL);
     for (int i = 0; i < 2000; ++i) {
         std::string line;
         const unsigned length = r.Next(i % 50 == 0 ? 700 : 24);
