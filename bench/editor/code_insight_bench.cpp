@@ -22,10 +22,10 @@
 #include "textsource/source_strings.h"
 #include "textsource/template_sets.h"
 
+#include "bench/support/timing.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -35,38 +35,6 @@ namespace {
 
 constexpr int Items = 10000;
 constexpr int Runs = 21;
-
-struct TMedians {
-    double Measured; // milliseconds
-    double Reference;
-    double Ratio() const { return Measured / Reference; }
-};
-
-// The two runs in turn, each after an untimed Reset, after one untimed
-// round; the medians.
-template <class Reset, class Measure, class Reference>
-TMedians MediansAfterReset(Reset&& Before, Measure&& M, Reference&& R)
-{
-    using TClock = std::chrono::steady_clock;
-    auto timed = [&](auto& Work) {
-        Before();
-        const auto start = TClock::now();
-        Work();
-        return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-    };
-    auto median = [](std::vector<double> V) {
-        std::nth_element(V.begin(), V.begin() + std::ptrdiff_t(V.size() / 2), V.end());
-        return V[V.size() / 2];
-    };
-    timed(M);
-    timed(R);
-    std::vector<double> measured, reference;
-    for (int i = 0; i < Runs; ++i) {
-        measured.push_back(timed(M));
-        reference.push_back(timed(R));
-    }
-    return {median(measured), median(reference)};
-}
 
 std::string ItemName(int I)
 {
@@ -170,10 +138,10 @@ void BM_AKeystrokeInACompletionListAgainstAPrefixScan(benchmark::State& State)
         keystroke();
     };
     for (auto _ : State) {
-        const TMedians m = MediansAfterReset(backspace, keystroke, scan);
+        const TMedians m = MediansAfterReset(Runs, backspace, keystroke, scan);
         if (!list->IsOpen() || found != Items - 1)
             State.SkipWithError("the keystroke did not select the last item");
-        const TMedians f = MediansAfterReset(typeNine, filter, scan);
+        const TMedians f = MediansAfterReset(Runs, typeNine, filter, scan);
         State.counters["key_per_scan"] = m.Ratio();
         State.counters["filter_per_scan"] = f.Ratio();
         std::printf("keystroke in a list of %d: %.4f ms, prefix scan %.4f ms (%.2fx, at most 3); "
@@ -215,7 +183,7 @@ void BM_CtrlJOnAWordTenThousandTemplatesStart(benchmark::State& State)
         list->CloseUp(false);
     };
     for (auto _ : State) {
-        const TMedians m = MediansAfterReset(reset, expand, reference);
+        const TMedians m = MediansAfterReset(Runs, reset, expand, reference);
         State.counters["ctrlj_per_list_and_open"] = m.Ratio();
         std::printf("Ctrl+J listing %d templates: %.2f ms, GetTemplateList + opening the list %.2f ms "
                     "(%.2fx, at most 2)\n",
@@ -245,7 +213,7 @@ void BM_ATenThousandLineTemplateAgainstInsertBlock(benchmark::State& State)
     };
     auto insert = [&] { source->InsertBlock(&lines, false); };
     for (auto _ : State) {
-        const TMedians m = MediansAfterReset(reset, expand, insert);
+        const TMedians m = MediansAfterReset(Runs, reset, expand, insert);
         if (source->GetLineCount() < Items)
             State.SkipWithError("the template was not inserted");
         State.counters["template_per_insert"] = m.Ratio();

@@ -8,11 +8,11 @@
 #include "foundation/font_manager.h"
 #include "platform/system/fonts.h"
 
+#include "bench/support/timing.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -47,12 +47,11 @@ double MedianMs(F&& Run, int Times = 7)
 {
     std::vector<double> ms;
     for (int i = 0; i < Times; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = TClock::now();
         Run();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(MsSince(start));
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return Median(std::move(ms));
 }
 
 void BM_FontWidthsAgainstATableLoop(benchmark::State& State)

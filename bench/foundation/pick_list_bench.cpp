@@ -9,10 +9,11 @@
 #include "platform/classes/form.h"
 #include "platform/classes/string_list.h"
 
+#include "bench/support/timing.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,20 +21,7 @@
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-
 constexpr int Rounds = 9;
-
-double MsSince(TClock::time_point Start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-}
-
-double Median(std::vector<double> Values)
-{
-    std::nth_element(Values.begin(), Values.begin() + std::ptrdiff_t(Values.size() / 2), Values.end());
-    return Values[Values.size() / 2];
-}
 
 struct TShownEditor {
     TShownEditor()

@@ -1,6 +1,5 @@
 #include "bench_support.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,17 +21,6 @@ std::string MakeFolders()
 const std::string Root = MakeFolders();
 
 } // namespace
-
-double MsSince(TClock::time_point Start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-}
-
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    return Values.empty() ? 0 : Values[Values.size() / 2];
-}
 
 std::string BenchFolder()
 {

@@ -3,14 +3,11 @@
 // asks for one, and medians of timed runs.
 #pragma once
 
-#include <chrono>
+#include "bench/support/timing.h"
+
 #include <string>
 #include <vector>
 
-using TClock = std::chrono::steady_clock;
-
-double MsSince(TClock::time_point Start);
-double Median(std::vector<double> Values);
 // A fresh folder below the temporary folder.
 std::string BenchFolder();
 

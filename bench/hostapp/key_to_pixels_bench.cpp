@@ -12,12 +12,12 @@
 #include "tests/platform/system/x11/x_peer.h"
 #include "tests/platform/system/x11/xvfb.h"
 #include "bench/textsource/netlist_corpus.h"
+#include "bench/support/timing.h"
 
 #include <X11/keysym.h>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,18 +29,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using TClock = std::chrono::steady_clock;
-
-double MsSince(TClock::time_point Start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-}
-
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    return Values[Values.size() / 2];
-}
 
 bool PumpUntil(const std::function<bool()>& Done, double LimitMs)
 {

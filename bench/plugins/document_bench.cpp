@@ -3,8 +3,8 @@
 // document's text source (its view bound, so both pay the view's work), and
 // a 1,000,001-line netlist opened and saved through the host's file streams
 // against loading and saving the same bytes in memory.
-#include "../server/alternating.h"
-#include "../textsource/netlist_corpus.h"
+#include "bench/support/timing.h"
+#include "bench/textsource/netlist_corpus.h"
 
 #include "hostapp/client_exports.h"
 #include "hostapp/standin_client.h"

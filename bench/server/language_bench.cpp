@@ -2,7 +2,7 @@
 // 10,000 associations: against listing the folder and reading and splitting
 // "Languages.ini"; and 10,000 refreshes of an unchanged folder against
 // 10,000 stats of the file.
-#include "alternating.h"
+#include "bench/support/timing.h"
 
 #include "platform/system/files.h"
 #include "platform/system/find_files.h"

@@ -1,7 +1,7 @@
 // Reading and writing the settings file when it also holds 20,000 keys of
 // other programs: against reading and splitting the same file, and against
 // writing its bytes through the safe save.
-#include "alternating.h"
+#include "bench/support/timing.h"
 
 #include "platform/system/files.h"
 #include "server/editor_preferences.h"

@@ -3,7 +3,7 @@
 //   times sorting the words with the list's comparator;
 // - one keyword added to it, at most 0.1 times that sort;
 // - a grid of 2,000 comment rows refilled, at most 2.3 times one of 1,000.
-#include "alternating.h"
+#include "bench/support/timing.h"
 
 #include "editor/syntax_scheme.h"
 #include "hostapp/standin_client.h"

@@ -12,7 +12,7 @@
 // - filling the found list for a token on every tenth line against the
 //   panel search loop alone (at most 2), and typing 10,000 characters at the
 //   end against typing them into a 100-line document (at most 2).
-#include "alternating.h"
+#include "bench/support/timing.h"
 #include "bench/textsource/netlist_corpus.h"
 #include "bench/textsource/source_timing.h"
 

@@ -2,7 +2,6 @@
 
 #include "platform/classes/memory_stream.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -10,18 +9,6 @@ namespace {
 constexpr int ReferenceLoads = 5;
 
 } // namespace
-
-double MsSince(TClock::time_point Start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-}
-
-double Median(std::vector<double> Values)
-{
-    const auto middle = Values.begin() + std::ptrdiff_t(Values.size() / 2);
-    std::nth_element(Values.begin(), middle, Values.end());
-    return *middle;
-}
 
 std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int Rounds)
 {

@@ -6,17 +6,14 @@
 
 #include "textsource/text_source.h"
 
+#include "bench/support/timing.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
-using TClock = std::chrono::steady_clock;
-
-double MsSince(TClock::time_point Start);
-double Median(std::vector<double> Values);
 // Runs timed once per round after their untimed preparation, the rounds
 // alternating between the runs, so that a loaded machine slows all alike;
 // the median milliseconds of each.

@@ -1,9 +1,9 @@
 #include "platform/classes/string_list.h"
 
+#include "bench/support/timing.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -55,32 +55,26 @@ std::vector<std::string> RandomKeys(int Count)
 
 double SortedInsertMs(const std::vector<std::string>& Keys, std::size_t Count)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = TClock::now();
     TStringList list;
     list.SetSorted(true);
     list.SetDuplicates(dupAccept);
     for (std::size_t i = 0; i < Count; ++i)
         list.Add(Keys[i]);
     benchmark::DoNotOptimize(list.GetCount());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MsSince(start);
 }
 
 double AppendAndSortMs(const std::vector<std::string>& Keys)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = TClock::now();
     TStringList list;
     list.SetDuplicates(dupAccept);
     for (const std::string& key : Keys)
         list.Add(key);
     list.Sort();
     benchmark::DoNotOptimize(list.GetCount());
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double MedianOf(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    return Values[Values.size() / 2];
+    return MsSince(start);
 }
 
 // 100,000 sorted inserts against 10,000 (linear growth would be 10 times,
@@ -96,7 +90,7 @@ void SortedInsertRatios(benchmark::State& state)
             large.push_back(SortedInsertMs(keys, keys.size()));
             sorted.push_back(AppendAndSortMs(keys));
         }
-        const double s = MedianOf(small), l = MedianOf(large), a = MedianOf(sorted);
+        const double s = Median(small), l = Median(large), a = Median(sorted);
         state.counters["large_per_small"] = l / s;
         state.counters["large_per_append_sort"] = l / a;
         std::printf("sorted inserts: 10k %.1f ms, 100k %.1f ms (%.1fx, bar 15), append + Sort 100k %.1f ms "

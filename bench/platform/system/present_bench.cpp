@@ -15,6 +15,8 @@
 #include "tests/platform/system/x11/x_peer.h"
 #include "tests/platform/system/x11/xvfb.h"
 
+#include "bench/support/timing.h"
+
 #include <X11/keysym.h>
 
 #include <benchmark/benchmark.h>
@@ -28,19 +30,6 @@
 #include <thread>
 
 namespace {
-
-using TClock = std::chrono::steady_clock;
-
-double MsSince(TClock::time_point Start)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
-}
-
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    return Values[Values.size() / 2];
-}
 
 double CpuSeconds()
 {

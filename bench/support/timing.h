@@ -1,0 +1,58 @@
+// Timing for the benchmarks of every layer: milliseconds since a start, the
+// median of timed runs, and two pieces of work timed against each other in
+// one run: after one untimed round each, they run in turn and the median of
+// each is taken, so that neither pays alone for cold caches or fresh pages.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+using TClock = std::chrono::steady_clock;
+
+inline double MsSince(TClock::time_point Start)
+{
+    return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
+}
+
+// The middle value (the upper middle one of an even count); 0 for none.
+inline double Median(std::vector<double> Values)
+{
+    if (Values.empty())
+        return 0;
+    const auto middle = Values.begin() + std::ptrdiff_t(Values.size() / 2);
+    std::nth_element(Values.begin(), middle, Values.end());
+    return *middle;
+}
+
+struct TMedians {
+    double Measured; // milliseconds
+    double Reference;
+    double Ratio() const { return Measured / Reference; }
+};
+
+// Each run, the untimed ones too, after an untimed Before.
+template <class Reset, class Measure, class Reference>
+TMedians MediansAfterReset(int Runs, Reset&& Before, Measure&& M, Reference&& R)
+{
+    auto timed = [&](auto& Work) {
+        Before();
+        const auto start = TClock::now();
+        Work();
+        return MsSince(start);
+    };
+    timed(M);
+    timed(R);
+    std::vector<double> measured, reference;
+    for (int i = 0; i < Runs; ++i) {
+        measured.push_back(timed(M));
+        reference.push_back(timed(R));
+    }
+    return {Median(std::move(measured)), Median(std::move(reference))};
+}
+
+template <class Measure, class Reference>
+TMedians AlternatingMedians(int Runs, Measure&& M, Reference&& R)
+{
+    return MediansAfterReset(Runs, [] {}, M, R);
+}
