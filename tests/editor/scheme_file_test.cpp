@@ -52,17 +52,7 @@ TEST(SchemeFile, SampleReadsAndWritesBackByteForByte)
 TEST(SchemeFile, NewSchemeSavesItsDefaultBlock)
 {
     TSyntaxScheme s;
-    EXPECT_EQ(SavedText(s), CrLf(R"(object TPersHolder
-  P.SyntaxBlocks = <
-    item
-      Name = 'Default'
-      ID = 0
-      BlockDelimiters = <>
-    end>
-  P.FontTable = <>
-  P.SyntaxVersion = 1
-end
-)"));
+    EXPECT_EQ(SavedText(s), NewSchemeText());
     s.Compile();
     EXPECT_NE(SavedText(s).find("P.SyntaxVersion = 3"), std::string::npos);
 }

@@ -62,18 +62,7 @@ TEST(StreamScheme, StoredFlagsAndDefaultsDecideWhatIsWritten)
     // written while the block does not use single-line comments.
     TSyntaxScheme scheme;
     scheme.GetSyntaxBlocks()->GetItem(0)->GetSingleLineCommentDelimiters()->Add()->LeftDelimiter = "--";
-    const std::string expected = CrLf(R"(object TPersHolder
-  P.SyntaxBlocks = <
-    item
-      Name = 'Default'
-      ID = 0
-      BlockDelimiters = <>
-    end>
-  P.FontTable = <>
-  P.SyntaxVersion = 1
-end
-)");
-    EXPECT_EQ(WriteScheme(scheme), expected);
+    EXPECT_EQ(WriteScheme(scheme), NewSchemeText());
 }
 
 TEST(StreamScheme, ReadingReplacesCollectionsAndEmptiesThemWithAnEmptyList)

@@ -1,5 +1,5 @@
 // Helpers for tests of the component text form: CR LF line ends, and the
-// sample syntax-scheme file both the stream and the scheme tests read.
+// syntax-scheme texts both the stream and the scheme tests read and expect.
 #pragma once
 
 #include <string>
@@ -77,6 +77,22 @@ inline std::string SampleSchemeText()
       UseDefFont = False
     end>
   P.SyntaxVersion = 3
+end
+)");
+}
+
+// A new scheme as written: its one block "Default" and an empty font table.
+inline std::string NewSchemeText()
+{
+    return CrLf(R"(object TPersHolder
+  P.SyntaxBlocks = <
+    item
+      Name = 'Default'
+      ID = 0
+      BlockDelimiters = <>
+    end>
+  P.FontTable = <>
+  P.SyntaxVersion = 1
 end
 )");
 }
