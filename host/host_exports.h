@@ -28,7 +28,8 @@ inline constexpr Integer VFS_SeekFromEnd = 2;
 extern "C" {
 // The client's own answer carries one reference for the caller.
 [[gnu::visibility("default")]] void ClientAPI_GetClientInterface(IClient** Client);
-[[gnu::visibility("default")]] void ClientAPI_ExtractFileDirFromPath(const char* Path, char* Buffer, Integer BufferSize);
+[[gnu::visibility("default")]] void ClientAPI_ExtractFileDirFromPath(const char* Path, char* Buffer,
+                                                                    Integer BufferSize);
 [[gnu::visibility("default")]] void ClientAPI_ExtractFileNameFromPath(const char* Path, char* Buffer,
                                                                      Integer BufferSize);
 [[gnu::visibility("default")]] void ClientAPI_ForceFileNameExtension(const char* Path, const char* Extension,
