@@ -160,6 +160,44 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
     Release(slot.data(), slot.size());
 }
 
+void TLineStore::DeleteChars(Integer Index, std::size_t At, std::size_t Count)
+{
+    TStringItem* item = Item(Index);
+    if (!item)
+        return;
+    const std::size_t n = item->Length;
+    At = std::min(At, n);
+    Count = std::min(Count, n - At);
+    if (Count == 0)
+        return;
+    if (Count == n) {
+        const std::string_view old = Vacate(*item);
+        Release(old.data(), old.size());
+        return;
+    }
+    const std::size_t rest = n - Count;
+    char* text = const_cast<char*>(item->Data);
+    std::memmove(text + At, text + At + Count, n - At - Count);
+    const bool colored = item->Colored();
+    if (colored) {
+        const char* colors = text + n;
+        std::memmove(text + rest, colors, At);
+        std::memmove(text + rest + At, colors + At + Count, n - At - Count);
+    }
+    item->Length = static_cast<Cardinal>(rest);
+    const std::size_t freed = colored ? 2 * Count : Count;
+    const char* tail = text + (colored ? 2 * rest : rest);
+    // The end of the chunk being filled is given back, so that typing and
+    // deleting at the end of a line leave no dead bytes.
+    if (Active && tail + freed == Active->End()) {
+        Active->Bytes.resize(Active->Bytes.size() - freed);
+        Active->Live -= freed;
+        LiveBytes -= freed;
+        return;
+    }
+    Release(tail, freed);
+}
+
 void TLineStore::ResetParse(Integer Index, bool KeepColors)
 {
     TStringItem* item = Item(Index);

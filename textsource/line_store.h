@@ -57,6 +57,11 @@ public:
     // chunk has room, so typing into a long line moves only what follows
     // the insertion.
     void InsertChars(Integer Index, std::size_t At, std::string_view S);
+    // Removes Count bytes at byte At (both clamped to the text) of the line
+    // and the colours with them, where the text stands: only what follows
+    // the deletion moves, so deleting at the end of a long line is as cheap
+    // as typing there.
+    void DeleteChars(Integer Index, std::size_t At, std::size_t Count);
     // Marks the line for parsing and drops its layout values and, unless
     // KeepColors, its colours.
     void ResetParse(Integer Index, bool KeepColors);

@@ -77,10 +77,9 @@ void TCustomMemoSource::Backspace()
     TMemoUpdate update(*this, ChangeCode::Backspace);
     const Integer cc = Cursor.Column.Value, cl = Cursor.Line;
     if (cc > 0) {
-        const std::string text = GetDisplayText(cl);
-        if (Integer(text.size()) < cc || cl >= GetLineCount()) {
+        if (cl >= GetLineCount() || DisplayLength(cl) < cc) {
             CursorLeft();
-        } else if (Options.Contains(soBackUnindents) && FirstNonBlank(text) == cc + 1) {
+        } else if (Options.Contains(soBackUnindents) && DisplayIndentEnd(cl) == cc + 1) {
             const Integer p = PreviousIndentColumn(cl, cc);
             if (Options.Contains(soUseTabCharacter)) {
                 if (p < cc) {

@@ -1,3 +1,4 @@
+#include "textsource/first_non_blank.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 #include "textsource/tracked_position.h"
@@ -35,6 +36,11 @@ Integer TCustomMemoSource::DisplayLength(Integer Line) const
     return Integer(TabRack.Expand(text).size());
 }
 
+Integer TCustomMemoSource::DisplayIndentEnd(Integer Line) const
+{
+    return LineHoldsTab(Line) ? FirstNonBlank(GetDisplayText(Line)) : FirstNonBlank(GetLineText(Line));
+}
+
 // The display length without the trailing characters up to the blank.
 Integer TCustomMemoSource::TrimmedDisplayLength(Integer Line) const
 {
@@ -67,7 +73,8 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
     if (end == text.size())
         return;
     TMemoUpdate update(*this, ChangeCode::DeleteChars);
-    GetInternalStrings()->Put(Line, std::string(text.substr(0, end)));
+    Store().DeleteChars(Line, end, text.size() - end);
+    item->SetFlag(lfParsed, false);
     MarkTextChanged(Line, Line);
     ReparseEditedLine(Line);
     update.Close();
@@ -98,10 +105,7 @@ void TCustomMemoSource::MoveCursor(Integer LineDelta, Integer CharDelta)
     TMemoUpdate update(*this, ChangeCode::MoveCursor);
     if (LineDelta != 0)
         TrimLineLeft(Cursor.Line);
-    if (TUndoRecord* record = NewUndoRecord(ukMove)) {
-        record->Int1 = LineDelta;
-        record->Int2 = CharDelta;
-    }
+    RecordMove(LineDelta, CharDelta);
     Cursor = {TDisplayColumn(Cursor.Column.Value + CharDelta), Cursor.Line + LineDelta};
     if (ManualPosition && !IsLineVisible(Cursor.Line))
         ExpandCollapsedAbove(Cursor.Line);

@@ -160,27 +160,29 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
     const TTextPos at = Cursor;
     const Integer cl = at.Line;
     const bool tabs = LineHoldsTab(cl);
-    const std::string text(GetLineText(cl));
+    // The text is cut where it stands; only the deleted characters are copied.
+    const std::string_view text = GetLineText(cl);
     const std::size_t k = std::min<std::size_t>(std::size_t(LineCharPos(cl, at.Column).Value), text.size());
     const std::size_t n = std::min<std::size_t>(std::size_t(Count), text.size() - k);
     const bool wasLongest = NeedMaxLineLength && MaxLineIndex == cl;
-    std::string colors(StoresColors() ? GetLineItem(cl)->ColorString() : std::string_view());
+    const std::string_view head = text.substr(0, k + n);
+    const std::size_t shown = !tabs || head.find('\t') == std::string_view::npos ? head.size() : TabRack.Expand(head).size();
+    std::string deleted(text.substr(k, n));
     std::string deletedColors;
-    if (k < colors.size()) {
-        deletedColors = colors.substr(k, n);
-        colors.erase(k, n);
+    if (StoresColors()) {
+        const std::string_view colors = GetLineItem(cl)->ColorString();
+        if (k < colors.size())
+            deletedColors = colors.substr(k, n);
     }
-    InternalStrings->Put(cl, text.substr(0, k) + text.substr(k + n));
-    if (StoresColors())
-        Store().SetColors(cl, colors);
+    Store().DeleteChars(cl, k, n);
+    GetLineItem(cl)->SetFlag(lfParsed, false);
     if (TUndoRecord* record = NewUndoRecord(ukDelete)) {
-        record->Str1 = text.substr(k, n);
-        record->Str2 = std::move(deletedColors);
+        record->Int2 = Integer(deletedColors.size());
+        record->Str1 = std::move(deleted);
+        record->Str1 += deletedColors;
     }
     if (GetLineCount() == 1 && GetLineText(0).empty())
         InternalStrings->Delete(0);
-    const std::string_view head = std::string_view(text).substr(0, k + n);
-    const std::size_t shown = !tabs || head.find('\t') == std::string_view::npos ? head.size() : TabRack.Expand(head).size();
     const Integer width = Integer(shown) - at.Column.Value;
     ShiftPositions(TShiftKind::skDelete, at, width);
     Bookmarks.ShiftForDelete(cl, at.Column.Value, width);

@@ -37,10 +37,15 @@ void TCustomMemoSource::CheckParseChain(Integer Line)
         item->SetFlag(lfParsed, false);
 }
 
+void TLineRunDelete::operator()(TLineRun* Run) const
+{
+    delete Run;
+}
+
 void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
 {
     TMemoUpdate update(*this, ChangeCode::LinesDelete);
-    auto run = std::make_shared<TLineRun>();
+    std::unique_ptr<TLineRun, TLineRunDelete> run(new TLineRun);
     // Deleting the lines one by one, each deletion at column 0 of line First
     // moves what stands beyond the deleted text left by its width: positions
     // down to column 0, bookmarks only when they stand beyond it. Only the
@@ -105,9 +110,9 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
     update.Close();
 }
 
-void TCustomMemoSource::InsertLineRun(Integer First, const std::shared_ptr<TLineRun>& Run)
+void TCustomMemoSource::InsertLineRun(Integer First, TLineRun& Run)
 {
-    const Integer count = Integer(Run->Items.size());
+    const Integer count = Integer(Run.Items.size());
     if (count == 0)
         return;
     TMemoUpdate update(*this, ChangeCode::LinesInsert);
@@ -115,17 +120,17 @@ void TCustomMemoSource::InsertLineRun(Integer First, const std::shared_ptr<TLine
         if (P.Line > First || (P.Line == First && (IsTopLeft || P.Column.Value > 0)))
             P.Line += count;
     });
-    Bookmarks.ShiftForLineInsertion(First, count, Run->Bookmarks);
-    if (Run->HasNextMarks) {
-        HiddenLines.InsertLines(First, count, Run->Hidden);
+    Bookmarks.ShiftForLineInsertion(First, count, Run.Bookmarks);
+    if (Run.HasNextMarks) {
+        HiddenLines.InsertLines(First, count, Run.Hidden);
         TStringItem& next = *GetLineItem(First);
-        next.LineStates = Run->NextStates;
-        next.Highlight = Run->NextHighlight;
-        next.SetLineObject(Run->NextObject);
+        next.LineStates = Run.NextStates;
+        next.Highlight = Run.NextHighlight;
+        next.SetLineObject(Run.NextObject);
     } else {
         HiddenLines.Shift(First - 1, count);
     }
-    InternalStrings->GetStore().InsertRange(First, std::move(Run->Items), std::move(Run->Texts));
+    InternalStrings->GetStore().InsertRange(First, std::move(Run.Items), std::move(Run.Texts));
     // The run's colours stand while it starts from the state it was parsed
     // from, and the line after it likewise.
     const TStringItem* head = GetLineItem(First);
@@ -157,8 +162,8 @@ bool TCustomMemoSource::PasteAsRun(Integer First, const std::vector<std::string>
     if (last < 2 || !RunMovable(First, First) || HiddenLines.Contains(First) ||
         !GetLineItem(First)->AuxText().empty() || (colored && (!Colors || Colors->size() < last)))
         return false;
-    auto run = std::make_shared<TLineRun>();
-    TLineStore::MakeRange(Lines, 1, last, !KeepTrailingBlanks, colored ? Colors : nullptr, run->Items, run->Texts);
+    TLineRun run;
+    TLineStore::MakeRange(Lines, 1, last, !KeepTrailingBlanks, colored ? Colors : nullptr, run.Items, run.Texts);
     // Breaking before a coloured line takes the typing attribute from it.
     const std::string_view colors = GetLineItem(First)->ColorString();
     if (colored && !colors.empty() && !UpdateState.Contains(msUndoRedo) && !InImport) {

@@ -22,6 +22,30 @@ TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind, Integer Weight)
     return &CurrentUndo().Last();
 }
 
+// A move that follows a move along one line in the same update joins it:
+// undoing the two passes no other line, so one inverse does the same, and
+// the record weighs two for the undo limit. A replace-all, which moves to
+// each match from just after the last, so writes a quarter fewer records.
+void TCustomMemoSource::RecordMove(Integer LineDelta, Integer CharDelta)
+{
+    const TUndoList& list = CurrentUndo();
+    const bool joins = AllowUndo && !FirstRecord && !list.Empty() && list.Last().Kind == ukMove &&
+                       list.Last().Int1 == 0 && !list.Last().LimitEOL &&
+                       list.Last().InBlock == (UndoBlockCount > 0) && list.Last().Code == Byte(ChangeCode);
+    if (!joins) {
+        if (TUndoRecord* record = NewUndoRecord(ukMove)) {
+            record->Int1 = LineDelta;
+            record->Int2 = CharDelta;
+        }
+        return;
+    }
+    TrimUndo();
+    TUndoRecord& last = CurrentUndo().Last();
+    last.Int1 = LineDelta;
+    last.Int2 += CharDelta;
+    CurrentUndo().AddWeight(1);
+}
+
 // The list may run 100 records over the limit before its oldest updates
 // are cut, always at the start of an update and never inside an undo block.
 void TCustomMemoSource::TrimUndo()
@@ -60,7 +84,7 @@ void TCustomMemoSource::RecordAttributeChange(const std::string& OldBytes, Integ
     if (TUndoRecord* record = NewUndoRecord(ukColor)) {
         record->Int1 = Line;
         record->Int2 = Position + 1;
-        record->Str2 = OldBytes;
+        record->Str1 = OldBytes;
     }
 }
 
@@ -131,16 +155,16 @@ void TCustomMemoSource::ApplyInverse(const TUndoRecord& R)
         BreakLine();
         break;
     case ukDelete:
-        if (StoresColors() && !R.Str2.empty())
-            InsertTextWithAttributes(R.Str1, R.Str2);
+        if (StoresColors() && R.Int2 > 0)
+            InsertTextWithAttributes(std::string(R.DeletedText()), std::string(R.DeletedColors()));
         else
-            InsertText(R.Str1);
+            InsertText(std::string(R.DeletedText()));
         break;
     case ukColor:
         UndoColorChange(R);
         break;
     case ukLinesOut:
-        InsertLineRun(R.Int1, R.Run);
+        InsertLineRun(R.Int1, *R.Run);
         break;
     case ukLinesIn:
         RemoveLineRun(R.Int1, R.Int2);
@@ -151,10 +175,10 @@ void TCustomMemoSource::ApplyInverse(const TUndoRecord& R)
 void TCustomMemoSource::UndoColorChange(const TUndoRecord& R)
 {
     TStringItem* item = GetLineItem(R.Int1);
-    if (!StoresColors() || R.Str2.empty() || !item)
+    if (!StoresColors() || R.Str1.empty() || !item)
         return;
     std::string colors(item->ColorString());
-    ReplaceColorBytes(R.Str2, colors, R.Int2 - 1, R.Int1);
+    ReplaceColorBytes(R.Str1, colors, R.Int2 - 1, R.Int1);
     Store().SetColors(R.Int1, colors);
     item->SetFlag(lfParsed, false);
     const bool was = std::exchange(InColorUpdate, true);

@@ -520,6 +520,9 @@ private:
     TCharIndex LineCharPos(Integer Line, TDisplayColumn Pos) const;
     Integer DisplayLength(Integer Line) const;
     Integer TrimmedDisplayLength(Integer Line) const;
+    // FirstNonBlank of the line as shown, without copying a line that holds
+    // no tab.
+    Integer DisplayIndentEnd(Integer Line) const;
     void TrimLineLeft(Integer Line);
     void RevealLine(Integer Line);
     void MoveCursorTo(TTextPos P);
@@ -554,7 +557,7 @@ private:
     // The lines of Run come in before line First, as breaking it at column
     // 0 and typing each line would; a run taken out by RemoveLineRun gets
     // its marks back.
-    void InsertLineRun(Integer First, const std::shared_ptr<TLineRun>& Run);
+    void InsertLineRun(Integer First, TLineRun& Run);
     // Keeps a line's colours only while its start state is the end state
     // of the line above.
     void CheckParseChain(Integer Line);
@@ -564,6 +567,7 @@ private:
     TUndoList& CurrentUndo() { return *(UndoSwapped ? RedoList : UndoList); }
     TUndoList& OtherUndo() { return *(UndoSwapped ? UndoList : RedoList); }
     TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight = 1);
+    void RecordMove(Integer LineDelta, Integer CharDelta);
     void TrimUndo();
     void ApplyInverse(const TUndoRecord& R);
     void UndoColorChange(const TUndoRecord& R);

@@ -4,6 +4,7 @@
 
 TUndoList::~TUndoList()
 {
+    Destroy(0, Size);
     if (Partner)
         Partner->Partner = nullptr;
 }
@@ -12,6 +13,12 @@ void TUndoList::Pair(TUndoList& A, TUndoList& B)
 {
     A.Partner = &B;
     B.Partner = &A;
+}
+
+void TUndoList::Destroy(std::size_t I, std::size_t N)
+{
+    for (std::size_t k = 0; k < N; ++k)
+        std::destroy_at(&At(I + k));
 }
 
 void TUndoList::Recycle(TBlock Block)
@@ -27,17 +34,24 @@ void TUndoList::Add(TUndoRecord Record)
     if (Record.First)
         NewestFirst = Count();
     if (Start + Size == Blocks.size() * BlockSize)
-        Blocks.push_back(Spare ? std::move(Spare) : std::make_unique<TUndoRecord[]>(BlockSize));
+        Blocks.push_back(Spare ? std::move(Spare) : std::make_unique_for_overwrite<TSlot[]>(BlockSize));
     Record.Total = (Size ? At(Size - 1).Total : Before) + Record.Weight;
-    At(Size) = std::move(Record);
+    std::construct_at(Slot(Size), std::move(Record));
     ++Size;
+}
+
+void TUndoList::AddWeight(Integer Weight)
+{
+    TUndoRecord& last = At(Size - 1);
+    last.Weight += Weight;
+    last.Total += Weight;
 }
 
 // A spare block stays, so that undoing and redoing at a block's edge does
 // not allocate each time.
 void TUndoList::DeleteLast()
 {
-    At(--Size) = TUndoRecord();
+    Destroy(--Size, 1);
     if (NewestFirst >= Count())
         NewestFirst = -1;
     if ((Blocks.size() - 1) * BlockSize >= Start + Size + BlockSize) {
@@ -51,8 +65,7 @@ void TUndoList::DeleteFirst(Integer N)
     const std::size_t n = std::size_t(std::clamp(N, 0, Count()));
     if (n > 0)
         Before = At(n - 1).Total;
-    for (std::size_t i = 0; i < n; ++i)
-        At(i) = TUndoRecord();
+    Destroy(0, n);
     Start += n;
     Size -= n;
     while (Start >= BlockSize) {
@@ -65,11 +78,10 @@ void TUndoList::DeleteFirst(Integer N)
 
 // One block stays, so that the first record after clearing (the first
 // keystroke after an undo empties the redo list) does not allocate, and only
-// the records in use are reset.
+// the records in use are ended.
 void TUndoList::Clear()
 {
-    for (std::size_t i = 0; i < Size; ++i)
-        At(i) = TUndoRecord();
+    Destroy(0, Size);
     while (Blocks.size() > 1) {
         Recycle(std::move(Blocks.back()));
         Blocks.pop_back();

@@ -3,14 +3,17 @@
 // updates away never walks back over a long newest update again and again.
 // Records are kept in large blocks, so that a long history grows and
 // shrinks without moving the records it has and without an allocation per
-// few records. Undoing moves records from one side to the other, so a block
+// few records. A block's slots are left unwritten until a record is put in
+// them: a replace-all fills a million slots once, not twice. Undoing moves records from one side to the other, so a block
 // one side empties is handed to the other, which will need one just then.
 #pragma once
 
 #include "textsource/undo_record.h"
 
+#include <cstddef>
 #include <deque>
 #include <memory>
+#include <new>
 
 class TUndoList {
 public:
@@ -30,9 +33,12 @@ public:
     TUndoRecord& operator[](Integer Index) { return At(std::size_t(Index)); }
     const TUndoRecord& operator[](Integer Index) const { return At(std::size_t(Index)); }
     TUndoRecord& Last() { return At(Size - 1); }
+    const TUndoRecord& Last() const { return At(Size - 1); }
 
-    // Appends a copy of Record.
+    // Appends Record.
     void Add(TUndoRecord Record);
+    // The newest record stands for Weight more records.
+    void AddWeight(Integer Weight);
     void DeleteLast();
     // Records 0..N-1 go, the rest stay where they are.
     void DeleteFirst(Integer N);
@@ -48,15 +54,21 @@ public:
 
 private:
     static constexpr std::size_t BlockSize = 1024;
-    using TBlock = std::unique_ptr<TUndoRecord[]>;
+    struct TSlot {
+        alignas(TUndoRecord) std::byte Bytes[sizeof(TUndoRecord)];
+    };
+    using TBlock = std::unique_ptr<TSlot[]>;
 
-    TUndoRecord& At(std::size_t I) const
+    TUndoRecord* Slot(std::size_t I) const
     {
         const std::size_t p = Start + I;
-        return Blocks[p / BlockSize][p % BlockSize];
+        return reinterpret_cast<TUndoRecord*>(Blocks[p / BlockSize][p % BlockSize].Bytes);
     }
+    TUndoRecord& At(std::size_t I) const { return *std::launder(Slot(I)); }
+    // Ends the records I..I+N-1.
+    void Destroy(std::size_t I, std::size_t N);
 
-    // Keeps an emptied block (its records reset) for this side or the other.
+    // Keeps an emptied block (its records ended) for this side or the other.
     void Recycle(TBlock Block);
 
     std::deque<TBlock> Blocks;

@@ -7,38 +7,49 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct TLineRun;
+
+// Frees a run where TLineRun is known, so that records stay small and the
+// run's header stays out of every user of the undo list.
+struct TLineRunDelete {
+    void operator()(TLineRun* Run) const;
+};
 
 enum class TUndoKind : Byte {
     ukMove = 0,   // Int1 line delta, Int2 column delta
     ukInsert = 1, // Int1 characters inserted at the cursor
     ukBreak = 2,  // the cursor line was split at the cursor
     ukJoin = 3,   // the next line was appended at the cursor
-    ukDelete = 4, // Str1 the deleted characters, Str2 their colour bytes
-    ukColor = 5,  // Int1 line, Int2 1-based position, Str2 the replaced bytes
+    ukDelete = 4, // Str1 the deleted characters followed by their Int2 colour bytes
+    ukColor = 5,  // Int1 line, Int2 1-based position, Str1 the replaced bytes
     ukLinesOut = 6, // Int1 first line, Int2 count: Run holds the lines taken out
     ukLinesIn = 7,  // Int1 first line, Int2 count of whole lines put in
 };
 using enum TUndoKind;
 
+// A replace-all writes millions of these and its undo reads them back, so
+// a record is kept to one cache line: one string, the flags as bits.
 struct TUndoRecord {
-    TUndoKind Kind = ukMove;
     Integer Int1 = 0;
     Integer Int2 = 0;
-    std::string Str1;
-    std::string Str2;
-    bool First = false;    // first record of its outermost update
-    Byte Code = 0;         // low byte of the update's change code
-    bool InBlock = false;  // written while an undo block was open
-    bool LimitEOL = false; // the cursor rule for the inverse move; never set
     // A run of lines stands for the records the per-line primitives would
     // have written (a delete and a join, or a break and an insert, per
     // line), so that the undo limit counts the same.
     Integer Weight = 1;
+    TUndoKind Kind = ukMove;
+    Byte Code = 0;           // low byte of the update's change code
+    bool First : 1 = false;    // first record of its outermost update
+    bool InBlock : 1 = false;  // written while an undo block was open
+    bool LimitEOL : 1 = false; // the cursor rule for the inverse move; never set
     Int64 Total = 0; // the weights of the list up to this record, set when it is added
-    std::shared_ptr<TLineRun> Run;
+    std::string Str1;
+    std::unique_ptr<TLineRun, TLineRunDelete> Run;
 
     // Moves and colour changes leave the text alone.
     bool Modifying() const { return Kind != ukMove && Kind != ukColor; }
+    // The parts of a ukDelete record's Str1.
+    std::string_view DeletedText() const { return std::string_view(Str1).substr(0, Str1.size() - std::size_t(Int2)); }
+    std::string_view DeletedColors() const { return std::string_view(Str1).substr(Str1.size() - std::size_t(Int2)); }
 };

@@ -1,7 +1,8 @@
 // Editing a million-line netlist: Select All + Delete and its Undo against
 // loading the same file in the same run, one update writing 500,000 undo
-// records under a limit, typing at the end of a parsed document, and typing
-// into one long line against typing as many characters into short ones.
+// records under a limit, typing at the end of a parsed document, typing
+// into one long line against typing as many characters into short ones, and
+// Backspace and Delete at the end of a long line against a short one.
 #include "netlist_corpus.h"
 #include "source_timing.h"
 
@@ -226,5 +227,66 @@ void BM_TypingIntoOneLongLine(benchmark::State& State)
     TypeIntoOneLine(State, "netlist", Netlist());
 }
 BENCHMARK(BM_TypingIntoOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Milliseconds for Count Backspaces, or with Forward Deletes, at the cursor.
+double EraseMs(TCustomMemoSource& Source, int Count, bool Forward)
+{
+    const auto start = TClock::now();
+    for (int i = 0; i < Count; ++i) {
+        if (Forward)
+            Source.DeleteChar();
+        else
+            Source.Backspace();
+    }
+    return MsSince(start);
+}
+
+// In alternating runs on the parsed netlist: 1,000 Backspaces that end a
+// line of 101,000 characters at 100,000 against the same ending a line of
+// 1,070 at 70, and 1,000 Deletes of the last characters from the same
+// columns.
+void BM_ErasingAtTheEndOfOneLongLine(benchmark::State& State)
+{
+    constexpr int Runs = 5, Keys = 1000;
+    constexpr Integer Long = 100000, Short = 70;
+    for (auto _ : State) {
+        TCustomMemoSource source(nullptr);
+        TCountingParser parser(nullptr);
+        source.SetSyntaxParser(&parser);
+        LoadSource(source, Netlist());
+        source.ParseRange(0, MaxInt, true);
+        const auto erase = [&](Integer Length, bool Forward) {
+            OpenLine(source, Length + Keys);
+            if (Forward)
+                source.SetCursorPos({TDisplayColumn(Length), source.GetLineCount() - 1});
+            const double ms = EraseMs(source, Keys, Forward);
+            if (source.GetLineText(source.GetLineCount() - 1).size() != std::size_t(Length))
+                State.SkipWithError("the keys did not erase what they should");
+            return ms;
+        };
+        std::vector<double> backLong, backShort, deleteLong, deleteShort;
+        for (int run = 0; run <= Runs; ++run) {
+            const double a = erase(Long, false);
+            const double b = erase(Short, false);
+            const double c = erase(Long, true);
+            const double d = erase(Short, true);
+            if (run == 0) // maps the memory
+                continue;
+            backLong.push_back(a);
+            backShort.push_back(b);
+            deleteLong.push_back(c);
+            deleteShort.push_back(d);
+        }
+        const double backRatio = Median(backLong) / Median(backShort);
+        const double deleteRatio = Median(deleteLong) / Median(deleteShort);
+        State.counters["backspace_at_100k_per_at_70"] = backRatio;
+        State.counters["delete_at_100k_per_at_70"] = deleteRatio;
+        std::printf("netlist: 1,000 Backspaces ending at 100,000 characters %.2f ms, at 70 %.2f ms (%.2fx, bar 2); "
+                    "1,000 Deletes there %.2f ms, %.2f ms (%.2fx, bar 2)\n",
+                    Median(backLong), Median(backShort), backRatio, Median(deleteLong), Median(deleteShort),
+                    deleteRatio);
+    }
+}
+BENCHMARK(BM_ErasingAtTheEndOfOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

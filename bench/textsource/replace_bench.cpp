@@ -1,7 +1,10 @@
 // Replace-all of a token that occurs about 500,000 times in a million-line
 // netlist, against the same on the netlist's first half (the ratio shows the
 // run is linear), against loading the netlist in the same run, and its Undo,
-// which is one step. Also a search for an absent text through the source
+// which is one step. Each run is preceded by a timed load of the netlist
+// into a source of its own, and the ratios to loading are the medians of
+// each run's own ratios, so that a machine whose load changes between the
+// runs slows both sides alike. Also a search for an absent text through the source
 // against memmem over the same bytes.
 #include "netlist_corpus.h"
 #include "source_timing.h"
@@ -18,7 +21,7 @@
 namespace {
 
 constexpr const char* Token = "vss_tap";
-constexpr int MeasuredRuns = 3;
+constexpr int MeasuredRuns = 5;
 
 void SetSearch(const std::string& Find, bool ReplaceAll)
 {
@@ -36,7 +39,7 @@ void SetSearch(const std::string& Find, bool ReplaceAll)
 }
 
 struct TRun {
-    double Replace, Undo;
+    double Load, Replace, Undo;
     Integer Replaced;
 };
 
@@ -44,6 +47,12 @@ TRun ReplaceAllIn(const std::string& Text)
 {
     TCustomMemoSource source(nullptr);
     TRun run{};
+    {
+        TCustomMemoSource loaded(nullptr);
+        const auto start = TClock::now();
+        LoadSource(loaded, Text);
+        run.Load = MsSince(start);
+    }
     LoadSource(source, Text);
     SetSearch(Token, true);
     auto start = TClock::now();
@@ -61,17 +70,25 @@ TRun ReplaceAllIn(const std::string& Text)
 // The medians of several runs after an untimed one, which maps the memory
 // the runs then reuse: otherwise whichever run comes first pays for fresh
 // pages, and the full-to-half ratio measures the order of the runs.
-TRun MedianRun(const std::string& Text)
+struct TMedians {
+    TRun Run;
+    double ReplacePerLoad, UndoPerLoad;
+};
+
+TMedians MedianRun(const std::string& Text)
 {
     ReplaceAllIn(Text);
-    std::vector<double> replace, undo;
+    std::vector<double> load, replace, undo, replacePerLoad, undoPerLoad;
     TRun run{};
     for (int i = 0; i < MeasuredRuns; ++i) {
         run = ReplaceAllIn(Text);
+        load.push_back(run.Load);
         replace.push_back(run.Replace);
         undo.push_back(run.Undo);
+        replacePerLoad.push_back(run.Replace / run.Load);
+        undoPerLoad.push_back(run.Undo / run.Load);
     }
-    return {Median(replace), Median(undo), run.Replaced};
+    return {{Median(load), Median(replace), Median(undo), run.Replaced}, Median(replacePerLoad), Median(undoPerLoad)};
 }
 
 void BM_ReplaceAllToken(benchmark::State& State)
@@ -79,19 +96,18 @@ void BM_ReplaceAllToken(benchmark::State& State)
     const std::string full = MakeNetlist(1000001, Token);
     const std::string half = MakeNetlist(500001, Token);
     for (auto _ : State) {
-        const TRun whole = MedianRun(full);
-        const TRun first = MedianRun(half);
-        const double load = ReferenceLoadMs(full);
-        State.counters["load_ms"] = load;
-        State.counters["replace_ms"] = whole.Replace;
-        State.counters["undo_ms"] = whole.Undo;
-        State.counters["replace_per_load"] = whole.Replace / load;
-        State.counters["undo_per_load"] = whole.Undo / load;
-        State.counters["full_per_half"] = whole.Replace / first.Replace;
+        const TMedians whole = MedianRun(full);
+        const TMedians first = MedianRun(half);
+        State.counters["load_ms"] = whole.Run.Load;
+        State.counters["replace_ms"] = whole.Run.Replace;
+        State.counters["undo_ms"] = whole.Run.Undo;
+        State.counters["replace_per_load"] = whole.ReplacePerLoad;
+        State.counters["undo_per_load"] = whole.UndoPerLoad;
+        State.counters["full_per_half"] = whole.Run.Replace / first.Run.Replace;
         std::printf("%d replacements: load %.0f ms, replace-all %.0f ms (%.2fx load, target 3), undo %.0f ms "
-                    "(%.2fx load, target 2); first half %d in %.0f ms, full/half %.2f (target 2.3)\n",
-                    whole.Replaced, load, whole.Replace, whole.Replace / load, whole.Undo, whole.Undo / load,
-                    first.Replaced, first.Replace, whole.Replace / first.Replace);
+                    "(%.2fx load, bar 1.5); first half %d in %.0f ms, full/half %.2f (target 2.3)\n",
+                    whole.Run.Replaced, whole.Run.Load, whole.Run.Replace, whole.ReplacePerLoad, whole.Run.Undo,
+                    whole.UndoPerLoad, first.Run.Replaced, first.Run.Replace, whole.Run.Replace / first.Run.Replace);
     }
 }
 BENCHMARK(BM_ReplaceAllToken)->Iterations(1)->Unit(benchmark::kMillisecond);

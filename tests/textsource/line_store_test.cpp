@@ -349,15 +349,35 @@ TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
             if (to != at)
                 model[std::size_t(to)] = std::exchange(model[u], TModelLine());
         } else if (op == 8) {
-            // Typing: keys at one place, growing the line where it stands.
+            // Typing and erasing: keys at one place, growing and shrinking
+            // the line where it stands; now and then the rest of it goes.
             std::size_t pos = std::size_t(random()) % (model[u].Text.size() + 2);
             for (int key = 0; key < 40; ++key) {
+                const unsigned kind = random() % 4;
+                TModelLine& line = model[u];
+                const std::size_t p = std::min(pos, line.Text.size());
+                if (kind == 0 && p > 0) {
+                    store.DeleteChars(at, p - 1, 1);
+                    line.Text.erase(p - 1, 1);
+                    if (!line.Colors.empty())
+                        line.Colors.erase(p - 1, 1);
+                    pos = p - 1;
+                    continue;
+                }
+                if (kind == 1) {
+                    const std::size_t n = random() % 8 == 0 ? std::string::npos : 1 + random() % 3;
+                    store.DeleteChars(at, pos, n);
+                    line.Text.erase(p, n);
+                    if (!line.Colors.empty())
+                        line.Colors.erase(p, n);
+                    continue;
+                }
                 const std::string s = random() % 16 == 0 ? "\t" : RandomBytes(random, 1 + random() % 3, 'A');
                 store.InsertChars(at, pos, s);
-                pos = std::min(pos, model[u].Text.size());
-                model[u].Text.insert(pos, s);
-                if (!model[u].Colors.empty())
-                    model[u].Colors.insert(pos, s.size(), '\0');
+                pos = p;
+                line.Text.insert(pos, s);
+                if (!line.Colors.empty())
+                    line.Colors.insert(pos, s.size(), '\0');
                 pos += s.size();
             }
         } else if (op == 7) {
@@ -398,6 +418,36 @@ TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
 }
 
 // Runs made for pasting take their colours as SetColors would.
+// Keys typed at the end of the line placed last and erased again give their
+// bytes back to the chunk, so the line goes on growing where it stands and
+// typing and correcting there never moves it; erasing elsewhere cuts the
+// text and its colours where they stand.
+TEST(LineStore, ErasingKeepsTheLineWhereItStands)
+{
+    TLineStore store;
+    store.Load("first\nsecond\n", true);
+    for (std::size_t i = 0; i < 1000; ++i)
+        store.InsertChars(1, 6 + i, i == 0 ? "x" : "y");
+    const char* where = store.Text(1).data(); // the last text placed
+    for (int i = 0; i < 999; ++i)
+        store.DeleteChars(1, store.Text(1).size() - 1, 1);
+    store.InsertChars(1, 7, "z");
+    EXPECT_EQ(store.Text(1), "secondxz");
+    EXPECT_EQ(store.Text(1).data(), where);
+
+    store.SetColors(0, "\x01\x02\x03\x04\x05");
+    store.DeleteChars(0, 1, 3);
+    EXPECT_EQ(store.Text(0), "ft");
+    EXPECT_EQ(store.Item(0)->ColorString(), "\x01\x05");
+    store.DeleteChars(0, 5, 1); // past the end: nothing
+    EXPECT_EQ(store.Text(0), "ft");
+    store.DeleteChars(0, 0, 99);
+    EXPECT_EQ(store.Text(0), "");
+    EXPECT_TRUE(store.Item(0)->ColorString().empty());
+    store.DeleteChars(7, 0, 1); // no such line
+    EXPECT_EQ(LinesOf(store), (std::vector<std::string>{"", "secondxz"}));
+}
+
 TEST(LineStore, MadeRangesTakeColoursCutOrPaddedToTheirTexts)
 {
     const std::vector<std::string> texts = {"skip", "abc", "", "defg", "hi"};

@@ -170,6 +170,44 @@ TEST(Undo, TheLimitCutsOnlyPastAHundredOverAndAtAnUpdateStart)
     EXPECT_EQ(source.GetLineText(0), std::string(std::size_t(56 - kept / 2), 'a'));
 }
 
+// A move inside an update joins a move along one line just before it: one
+// record that weighs two for the limit, and whose undo and redo put the
+// cursor where the two would. A move after a line change, or the first of
+// an update, starts a record of its own.
+TEST(Undo, MovesJoinAMoveAlongALineBeforeThem)
+{
+    TTestSource source(nullptr);
+    Options(source, {}, {soGroupUndo});
+    LoadText(source, "abcdef\nghijkl\nmnop");
+    source.SetCursorPos(At(1, 0));
+    const TUndoList& list = source.GetUndoList();
+    const Integer records = list.Count();
+    const Int64 weight = list.Weight();
+    TMemoUpdate update(source, 5);
+    source.MoveCursor(0, 2);  // the update's first: its own record
+    source.MoveCursor(1, 1);  // joins it
+    source.MoveCursor(0, -2); // after a line change: its own record
+    source.MoveCursor(0, 1);  // joins it
+    source.InsertText("X");
+    update.Close();
+    EXPECT_EQ(list.Count(), records + 3);
+    EXPECT_EQ(list.Weight(), weight + 5);
+    EXPECT_EQ(source.GetCursor(), At(3, 1));
+    TMemoUpdate next(source, 5);
+    source.MoveCursor(0, 1); // a new update: not joined to the last one's move
+    next.Close();
+    EXPECT_EQ(list.Count(), records + 4);
+
+    source.Undo();
+    EXPECT_EQ(source.GetCursor(), At(3, 1));
+    source.Undo();
+    EXPECT_EQ(Joined(source), "abcdef|ghijkl|mnop");
+    EXPECT_EQ(source.GetCursor(), At(1, 0));
+    source.Redo();
+    EXPECT_EQ(Joined(source), "abcdef|ghiXjkl|mnop");
+    EXPECT_EQ(source.GetCursor(), At(3, 1));
+}
+
 TEST(Undo, OneLongUpdateIsKeptWhole)
 {
     TTestSource source(nullptr);
@@ -206,7 +244,7 @@ TEST(UndoLists, PairedSidesKeepEveryRecordWhileTheyTradeBlocks)
     };
     const auto moveAll = [](TUndoList& From, TUndoList& To) {
         while (!From.Empty()) {
-            To.Add(From.Last());
+            To.Add(std::move(From.Last()));
             From.DeleteLast();
         }
     };
