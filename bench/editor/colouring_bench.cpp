@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -71,6 +72,9 @@ void BM_ColourVersusSplit(benchmark::State& State)
         State.counters["colour_to_split_bar4"] = ms[1] / ms[0];
         // Beside the bar: loading and colouring together.
         State.counters["load_and_colour_to_split"] = ms[2] / ms[0];
+        std::printf("colouring every line of %d VHDL lines %.1f ms, a plain read-and-split %.1f ms (%.2fx, bar 4); "
+                    "loading and colouring %.1f ms (%.2fx)\n",
+                    int(lines), ms[1], ms[0], ms[1] / ms[0], ms[2], ms[2] / ms[0]);
     }
     source->SetSyntaxParser(nullptr);
 }
