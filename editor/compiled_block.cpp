@@ -87,7 +87,8 @@ void TKeywordIndex::Insert(std::string_view Word, Integer Set)
     std::uint32_t hash = HashBasis;
     for (char c : Word)
         hash = HashStep(hash, static_cast<unsigned char>(c));
-    TSlot& slot = Slots[Probe(hash, Word.size(), [&](const char* Stored) { return Word == std::string_view(Stored, Word.size()); })];
+    const auto same = [&](const char* Stored) { return Word == std::string_view(Stored, Word.size()); };
+    TSlot& slot = Slots[Probe(hash, Word.size(), same)];
     if (slot.Length != 0)
         return; // an earlier set has it
     slot = TSlot{hash, std::uint32_t(Words.size()), std::uint32_t(Word.size()), Set};
