@@ -1,24 +1,30 @@
 #include "editor/compiled_block.h"
 
-void TCompiledKeywords::AddWord(const std::string& Word)
+#include "platform/classes/text_case.h"
+
+#include <bit>
+
+namespace {
+
+constexpr std::uint32_t HashBasis = 2166136261u;
+
+std::uint32_t HashStep(std::uint32_t Hash, unsigned char Byte)
 {
-    std::string& entry = Table[static_cast<unsigned char>(Word[0])];
-    if (entry.empty())
-        entry = ",";
-    entry += Word;
-    entry += ',';
+    return (Hash ^ Byte) * 16777619u;
 }
 
-void TCompiledKeywords::Seal()
+// Calls Each with every comma-separated piece of a set's Table[c] that
+// starts with c.
+template <class F>
+void ForEachWord(const TCompiledKeywords& Set, F Each)
 {
-    Words.clear();
-    for (std::size_t c = 0; c < Table.size(); ++c) {
-        std::string_view rest = Table[c];
+    for (std::size_t c = 0; c < Set.Table.size(); ++c) {
+        std::string_view rest = Set.Table[c];
         while (!rest.empty()) {
             const std::size_t comma = rest.find(',');
             const std::string_view piece = rest.substr(0, comma);
             if (!piece.empty() && static_cast<unsigned char>(piece[0]) == c)
-                Words.emplace(piece);
+                Each(piece);
             if (comma == std::string_view::npos)
                 break;
             rest.remove_prefix(comma + 1);
@@ -26,15 +32,15 @@ void TCompiledKeywords::Seal()
     }
 }
 
-bool TCompiledKeywords::Contains(std::string_view Candidate) const
+} // namespace
+
+void TCompiledKeywords::AddWord(const std::string& Word)
 {
-    if (Candidate.empty() || NoneStartWith(Candidate[0]))
-        return false;
-    // A candidate with a comma can span several words of a quoted keyword;
-    // only the search answers that exactly.
-    if (Candidate.find(',') != std::string_view::npos)
-        return SearchTable(Candidate);
-    return Words.find(Candidate) != Words.end();
+    std::string& entry = Table[static_cast<unsigned char>(Word[0])];
+    if (entry.empty())
+        entry = ",";
+    entry += Word;
+    entry += ',';
 }
 
 bool TCompiledKeywords::SearchTable(std::string_view Candidate) const
@@ -48,4 +54,96 @@ bool TCompiledKeywords::SearchTable(std::string_view Candidate) const
     needle += Candidate;
     needle += ',';
     return entry.find(needle) != std::string::npos;
+}
+
+void TKeywordIndex::Build(const std::vector<TCompiledKeywords>& Sets, bool CaseSensitive)
+{
+    for (std::size_t c = 0; c < Fold.size(); ++c)
+        Fold[c] = CaseSensitive ? static_cast<unsigned char>(c) : AnsiLowerChar(static_cast<unsigned char>(c));
+    std::size_t count = 0;
+    for (const TCompiledKeywords& set : Sets)
+        ForEachWord(set, [&](std::string_view) { ++count; });
+    Slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * count)), TSlot());
+    Words.clear();
+    LongestWord = 0;
+    for (std::size_t i = 0; i < Sets.size(); ++i)
+        ForEachWord(Sets[i], [&](std::string_view Word) { Insert(Word, Integer(i)); });
+}
+
+template <class Same>
+std::size_t TKeywordIndex::Probe(std::uint32_t Hash, std::size_t Length, Same IsWord) const
+{
+    const std::size_t mask = Slots.size() - 1;
+    for (std::size_t i = Hash & mask;; i = (i + 1) & mask) {
+        const TSlot& slot = Slots[i];
+        if (slot.Length == 0 || (slot.Hash == Hash && slot.Length == Length && IsWord(Words.data() + slot.Offset)))
+            return i;
+    }
+}
+
+// The sets' words were folded when they were compiled.
+void TKeywordIndex::Insert(std::string_view Word, Integer Set)
+{
+    std::uint32_t hash = HashBasis;
+    for (char c : Word)
+        hash = HashStep(hash, static_cast<unsigned char>(c));
+    const auto same = [&](const char* Stored) { return Word == std::string_view(Stored, Word.size()); };
+    TSlot& slot = Slots[Probe(hash, Word.size(), same)];
+    if (slot.Length != 0)
+        return; // an earlier set has it
+    slot = TSlot{hash, std::uint32_t(Words.size()), std::uint32_t(Word.size()), Set};
+    Words += Word;
+    LongestWord = std::max(LongestWord, Word.size());
+}
+
+Integer TKeywordIndex::Find(std::string_view Word, const std::vector<TCompiledKeywords>& Sets) const
+{
+    if (Word.empty() || Slots.empty())
+        return -1;
+    std::uint32_t hash = HashBasis;
+    bool comma = false;
+    for (char c : Word) {
+        const unsigned char folded = Fold[static_cast<unsigned char>(c)];
+        comma = comma || folded == ',';
+        hash = HashStep(hash, folded);
+    }
+    if (comma) {
+        // It can span several words of a quoted keyword: only the search
+        // answers that exactly.
+        std::string folded(Word);
+        for (char& c : folded)
+            c = static_cast<char>(Fold[static_cast<unsigned char>(c)]);
+        for (std::size_t i = 0; i < Sets.size(); ++i)
+            if (Sets[i].SearchTable(folded))
+                return Integer(i);
+        return -1;
+    }
+    if (Word.size() > LongestWord)
+        return -1;
+    const TSlot& slot = Slots[Probe(hash, Word.size(), [&](const char* Stored) {
+        for (std::size_t k = 0; k < Word.size(); ++k)
+            if (Fold[static_cast<unsigned char>(Word[k])] != static_cast<unsigned char>(Stored[k]))
+                return false;
+        return true;
+    })];
+    return slot.Length == 0 ? -1 : slot.Set;
+}
+
+void TTokenStarts::Build(const std::vector<TCompiledToken>& Tokens, bool CaseSensitive)
+{
+    Order.clear();
+    for (std::size_t c = 0; c < 256; ++c) {
+        Begin[c] = std::uint32_t(Order.size());
+        for (std::size_t t = 0; t < Tokens.size(); ++t) {
+            const std::string& text = Tokens[t].Text;
+            // Texts count modulo 256, as the matcher takes them: 0 never matches.
+            if ((text.size() & 255) == 0)
+                continue;
+            const char first = text[0];
+            const char here = static_cast<char>(c);
+            if (here == first || (!CaseSensitive && UpCaseAscii(here) == UpCaseAscii(first)))
+                Order.push_back(std::uint32_t(t));
+        }
+    }
+    Begin[256] = std::uint32_t(Order.size());
 }

@@ -89,7 +89,6 @@ std::vector<TCompiledKeywords> CompileKeywords(const TSyntaxBlock& B)
         for (Integer w = 0; w < words.GetCount(); ++w)
             if (!words.Get(w).empty())
                 compiled.AddWord(words.Get(w));
-        compiled.Seal();
     }
     return sets;
 }
@@ -137,12 +136,14 @@ void TSyntaxScheme::CompileBlock(Integer Index, TSysCharSet& Used)
     C.MultiLineComments = EnabledTokens(*B.GetMultiLineCommentDelimiters());
     C.FullLineComments = EnabledTokens(*B.GetFullLineCommentDelimiters());
     C.SingleLineStrings = EnabledTokens(*B.GetSingleLineStringDelimiters());
+    C.SingleLineStringStarts.Build(C.SingleLineStrings, B.CaseSensitive);
     C.MultiLineStrings = EnabledTokens(*B.GetMultiLineStringDelimiters());
     C.NumPrefixes = EnabledTokens(*B.GetNumPrefixes());
     C.NumSuffixes = EnabledTokens(*B.GetNumSuffixes());
     C.IdentPrefixes = EnabledTokens(*B.GetIdentPrefixes());
     C.IdentSuffixes = EnabledTokens(*B.GetIdentSuffixes());
     C.KeywordSets = CompileKeywords(B);
+    C.Keywords.Build(C.KeywordSets, B.CaseSensitive);
     C.CommentStarts = StartsOf({&C.MultiLineComments, &C.FullLineComments, &C.SingleLineComments}, B.CaseSensitive);
     C.StringStarts = StartsOf({&C.MultiLineStrings, &C.SingleLineStrings}, B.CaseSensitive);
 }

@@ -114,6 +114,11 @@ bool TSyntaxLexer::OpenInnerBlock()
 
 bool TSyntaxLexer::BlockPhase()
 {
+    // In the outermost block with no child to open nothing can happen here.
+    if (BlockIndex == 0 && Block->Compiled.OuterOpeners.empty() && Block->Compiled.InnerOpeners.empty()) {
+        NoBlockEnd = false;
+        return false;
+    }
     NoBlockEnd = CheckBlockEnd();
     if (OpenOuterBlock()) {
         NoBlockEnd = !CheckBlockEnd();

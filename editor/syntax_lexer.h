@@ -118,5 +118,4 @@ private:
     // is taken or the phase runs again.
     bool NoBlockEnd = false;
     std::string TokenText; // of a token that spans several steps
-    std::string Candidate; // keyword lookups reuse its buffer
 };

@@ -3,7 +3,6 @@
 #include "editor/syntax_lexer.h"
 
 #include "editor/syntax_scheme.h"
-#include "platform/classes/text_case.h"
 
 bool TSyntaxLexer::MatchAt(std::size_t At, const std::string& T, bool CaseSensitive) const
 {
@@ -129,7 +128,8 @@ bool TSyntaxLexer::ParseString()
         }
     if (!Block->UseSingleLineStrings)
         return false;
-    for (const TCompiledToken& opener : C.SingleLineStrings) {
+    for (const std::uint32_t i : C.SingleLineStringStarts.At(Text[Pos])) {
+        const TCompiledToken& opener = C.SingleLineStrings[i];
         if (!MatchAt(Pos, opener.Text, Block->CaseSensitive))
             continue;
         const std::size_t len = opener.Text.size() & 255;
@@ -137,7 +137,7 @@ bool TSyntaxLexer::ParseString()
         if (!MatchWholeAt(Pos, opener.Text) && Block->OtherIdentChars.Contains(opener.Text[len - 1]))
             continue;
         TokenKind = tkSingleLineString;
-        ItemIndex = Integer(&opener - C.SingleLineStrings.data());
+        ItemIndex = Integer(i);
         Pos += len;
         if (Pos < Text.size())
             LexState = lsSingleLineString;
@@ -202,17 +202,12 @@ bool TSyntaxLexer::ParseIdentifier()
 
 bool TSyntaxLexer::IsKeyword(std::size_t Start)
 {
-    const std::vector<TCompiledKeywords>& sets = Block->Compiled.KeywordSets;
-    if (sets.empty())
+    const TCompiledBlock& C = Block->Compiled;
+    if (C.KeywordSets.empty())
         return false;
-    Candidate.assign(Text.substr(Start, Pos - Start));
-    if (!Block->CaseSensitive)
-        for (char& c : Candidate)
-            c = static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(c)));
-    for (std::size_t i = 0; i < sets.size(); ++i)
-        if (sets[i].Contains(Candidate)) {
-            ItemIndex = Integer(i);
-            return true;
-        }
-    return false;
+    const Integer set = C.Keywords.Find(Text.substr(Start, Pos - Start), C.KeywordSets);
+    if (set < 0)
+        return false;
+    ItemIndex = set;
+    return true;
 }

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr Integer LookAhead = 100;
+// A very long line's colour buffer is let go rather than held for good.
+constexpr std::size_t KeptParseBuffer = 64 * 1024;
 
 } // namespace
 
@@ -39,7 +41,8 @@ void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Chan
         return;
     }
     // Only stored colours are the parser's input; others are made afresh.
-    std::string colors;
+    std::string colors = std::move(ParseBuffer);
+    colors.clear();
     if (SyntaxParser->StoresAttributes())
         colors.assign(item->ColorString());
     SyntaxParser->PrepareColorString(Line, item->Text(), colors);
@@ -51,6 +54,8 @@ void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Chan
     if (HighlightUrls)
         MarkUrls(Line, item->Text(), colors);
     Store().SetColors(Line, colors);
+    if (colors.capacity() <= KeptParseBuffer)
+        ParseBuffer = std::move(colors);
     if (State != item->EndState) {
         Changed = std::max(Changed, Line + 1);
         item->EndState = State;

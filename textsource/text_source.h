@@ -723,6 +723,10 @@ private:
     Integer FirstUnparsedLine = 0;
     Integer ParseChangedLine = -1;
     Integer DefaultAttribute = -1;
+    // The colour buffer a parse borrows, so that parsing line after line
+    // allocates nothing; a parse started from inside another finds it
+    // taken and makes its own.
+    std::string ParseBuffer;
 
     // Search and replace.
     TRect FoundRect;

@@ -13,6 +13,13 @@ const TCompiledKeywords& FirstSet(TSyntaxScheme& S)
     return Root(S)->Compiled.KeywordSets.at(0);
 }
 
+// The position of the first set holding Word as the text has it, or -1.
+Integer FindKeyword(TSyntaxScheme& S, std::string_view Word)
+{
+    const TCompiledBlock& C = Root(S)->Compiled;
+    return C.Keywords.Find(Word, C.KeywordSets);
+}
+
 } // namespace
 
 TEST(SchemeCompile, KeywordCaseFollowsTheBlock)
@@ -22,7 +29,8 @@ TEST(SchemeCompile, KeywordCaseFollowsTheBlock)
         const char* Candidate;
         bool Found;
     } rows[] = {
-        {false, "if", true}, {false, "then", true}, {false, "else", false},
+        {false, "if", true}, {false, "then", true}, {false, "else", false}, {false, "iF", true},
+        {false, "THEN", true}, {false, "th", false}, {false, "thenx", false},
         {true, "IF", true},  {true, "Then", true},  {true, "if", false}, {true, "then", false},
     };
     for (const auto& row : rows) {
@@ -30,7 +38,7 @@ TEST(SchemeCompile, KeywordCaseFollowsTheBlock)
         Root(s)->CaseSensitive = row.CaseSensitive;
         AddKeywords(Root(s), "IF, Then", 6);
         s.Compile();
-        EXPECT_EQ(FirstSet(s).Contains(row.Candidate), row.Found) << row.Candidate << " " << row.CaseSensitive;
+        EXPECT_EQ(FindKeyword(s, row.Candidate) == 0, row.Found) << row.Candidate << " " << row.CaseSensitive;
     }
 }
 
@@ -46,9 +54,26 @@ TEST(SchemeCompile, KeywordLookupEqualsTheTableSearch)
     const char* candidates[] = {"abs", "and", "a", "b", "a,b", "c d", "c", "d", "std_logic", "std",
                                 "e", "e,", "x", "\xE4hnlich", "zz", "", ",", "b,", "q", "an"};
     for (const char* c : candidates)
-        EXPECT_EQ(set.Contains(c), set.SearchTable(c)) << c;
-    EXPECT_TRUE(set.Contains("a"));  // a quoted keyword's comma splits it for the search too
-    EXPECT_FALSE(set.Contains("b")); // ...but only under its first character
+        EXPECT_EQ(FindKeyword(s, c) == 0, set.SearchTable(c)) << c;
+    EXPECT_EQ(FindKeyword(s, "a"), 0);  // a quoted keyword's comma splits it for the search too
+    EXPECT_EQ(FindKeyword(s, "b"), -1); // ...but only under its first character
+}
+
+TEST(SchemeCompile, AWordIsFoundInTheFirstEnabledSetHoldingIt)
+{
+    TSyntaxScheme s;
+    AddKeywords(Root(s), "begin end", 6);
+    AddKeywords(Root(s), "unused", 7)->UseToken = false;
+    AddKeywords(Root(s), "END integer \xC4hnlich", 8);
+    AddKeywords(Root(s), "integer real", 9);
+    s.Compile();
+    const struct {
+        const char* Word;
+        Integer Set; // position among the enabled sets
+    } rows[] = {{"begin", 0}, {"End", 0}, {"INTEGER", 1}, {"\xC4HNLICH", 1}, {"\xE4hnlich", 1}, {"real", 2},
+                {"unused", -1}, {"reals", -1}, {"rea", -1}, {"", -1}};
+    for (const auto& row : rows)
+        EXPECT_EQ(FindKeyword(s, row.Word), row.Set) << row.Word;
 }
 
 TEST(SchemeCompile, NotUsedCharacters)

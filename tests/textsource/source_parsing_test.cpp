@@ -233,3 +233,30 @@ TEST(SourceParsing, MeasuredLinesAreParsedAtOnce)
     ASSERT_FALSE(view.Notices.empty());
     EXPECT_EQ(view.Notices.back().Last, MaxInt);
 }
+
+// Parsing line after line reuses one colour buffer; a handler that reads
+// another line's colours while a line is being parsed starts a parse of its
+// own, which must neither take the outer line's colours nor give it its own.
+TEST(SourceParsing, AParseStartedWhileALineIsParsedKeepsBothLinesColours)
+{
+    TTestSource source(nullptr);
+    TQuoteParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    LoadText(source, "\"quoted at the start\" then plain text\nx\ny\nplain \"q\"\n");
+    std::string inner;
+    bool nested = false;
+    TLambdaHandler<void(TObject*, Integer, std::string_view, std::string&)> afterParse;
+    source.OnAfterParse = afterParse.Bind([&](TObject*, Integer Line, std::string_view, std::string&) {
+        if (Line == 0 && !nested) {
+            nested = true;
+            source.GetLineAttributes(3, inner);
+        }
+    });
+    std::string outer;
+    source.GetLineAttributes(0, outer);
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(outer, std::string(21, '\1') + std::string(16, '\0'));
+    EXPECT_EQ(inner, std::string(6, '\0') + std::string(3, '\1'));
+    source.GetLineAttributes(3, inner);
+    EXPECT_EQ(inner, std::string(6, '\0') + std::string(3, '\1'));
+}
