@@ -55,16 +55,20 @@ public:
     }
 
     bool Empty() const { return LineEnds.empty() && Text.empty(); }
-    // The lines and their attribute bytes.
-    void Split(std::vector<std::string>& Lines, std::vector<std::string>& Colors) const
+    // The lines and their attribute bytes. The last line takes the buffers
+    // themselves: a document of one long line is never copied here.
+    void Split(std::vector<std::string>& Lines, std::vector<std::string>& Colors)
     {
         std::size_t start = 0;
-        for (std::size_t i = 0; i <= LineEnds.size(); ++i) {
-            const std::size_t end = i < LineEnds.size() ? LineEnds[i] : Text.size();
+        for (const std::size_t end : LineEnds) {
             Lines.emplace_back(Text, start, end - start);
             Colors.emplace_back(Bytes, start, end - start);
             start = end;
         }
+        Text.erase(0, start);
+        Bytes.erase(0, start);
+        Lines.push_back(std::move(Text));
+        Colors.push_back(std::move(Bytes));
     }
 
     // Set as the reader's font's OnChange.
