@@ -483,6 +483,8 @@ public:
     // The whole block of Format into Stream, which is rewound; false when the
     // clipboard holds none.
     bool ReadClipboardData(UINT Format, TStream* Stream);
+    // The same block as it stands, for a reader that needs no stream.
+    bool ReadClipboardBlock(UINT Format, std::string& Block);
 
     // --- Mouse, block drag and URLs (memo_mouse.cpp, memo_drag.cpp,
     //     memo_url.cpp) ------------------------------------------------------

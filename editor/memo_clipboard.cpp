@@ -59,14 +59,17 @@ bool TCustomDCMemo::WriteClipboardData(UINT Format, const void* Data, std::size_
     return ::SetClipboardData(Format, std::string_view(static_cast<const char*>(Data), Size));
 }
 
+bool TCustomDCMemo::ReadClipboardBlock(UINT Format, std::string& Block)
+{
+    TClipboardOpen open;
+    return ::GetClipboardData(Format, Block);
+}
+
 bool TCustomDCMemo::ReadClipboardData(UINT Format, TStream* Stream)
 {
     std::string block;
-    {
-        TClipboardOpen open;
-        if (!::GetClipboardData(Format, block))
-            return false;
-    }
+    if (!ReadClipboardBlock(Format, block))
+        return false;
     Stream->WriteBuffer(block.data(), static_cast<Integer>(block.size()));
     Stream->SetPosition(0);
     return true;

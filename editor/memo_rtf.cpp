@@ -77,8 +77,10 @@ bool TCustomDCMemo::PasteRtfFromClipboard()
     const UINT format = GetRichTextFormat();
     if ((GetSyntaxParser() && !GetAttributeParser()) || format == 0 || !IsClipboardFormatAvailable(format))
         return false;
-    TStringStream stream;
-    if (!ReadClipboardData(format, &stream))
+    // Read as it stands: a paste of a large document makes no more copies
+    // of it than it must.
+    std::string data;
+    if (!ReadClipboardBlock(format, data))
         return false;
     bool column = GetClipboardColumnBlock();
     if (GetClipboardOwner() != Clipboard().GetOwnerWindow()) {
@@ -88,10 +90,10 @@ bool TCustomDCMemo::PasteRtfFromClipboard()
     TCustomMemoSource* source = GetTextSource();
     TMemoUpdate update(*source, InsertRtfChange);
     source->DeleteSelectionOnInput();
-    InsertRtfText(stream.GetDataString(), column);
+    InsertRtfText(data, column);
     if (source->OnPasteFromClipboard) {
         TStringList lines;
-        lines.SetText(stream.GetDataString());
+        lines.SetText(data);
         source->DoPasteFromClipboard(&lines);
     }
     update.Close();

@@ -26,27 +26,53 @@ bool SameColor(TColor A, TColor B)
 // typing attribute) gets its palette index.
 class TRtfCollector {
 public:
-    TRtfCollector(TCustomDCMemo& Memo, TAttributeParser* Parser)
-        : Lines(1), Colors(1), Memo(Memo), Parser(Parser)
+    // No run holds more text than the data it came from: the buffers are
+    // sized once, so a long line is never copied while it grows.
+    TRtfCollector(TCustomDCMemo& Memo, TAttributeParser* Parser, std::size_t DataSize) : Memo(Memo), Parser(Parser)
     {
         TCustomMemoSource& source = *Memo.GetTextSource();
         Typed = char(source.GetAttributeAt(source.GetCursor()));
         AlwaysApply = source.GetDefaultAttribute() >= 0;
+        Text.reserve(DataSize);
+        Bytes.reserve(DataSize);
     }
 
-    void Run(TObject*, std::string_view Text, TFont* Font, TColor BackColor)
+    void Run(TObject*, std::string_view Piece, TFont* Font, TColor BackColor)
     {
-        if (Text == "\r\n") {
-            Lines.emplace_back();
-            Colors.emplace_back();
+        if (Piece == "\r\n") {
+            LineEnds.push_back(Text.size());
             return;
         }
-        Lines.back().append(Text);
-        Colors.back().append(Text.size(), IndexOf(Font, BackColor));
+        // The reader tells its font only what changed: a run in the look of
+        // the one before takes its index without comparing or searching.
+        if (LookChanged || BackColor != LastBack) {
+            LastIndex = IndexOf(Font, BackColor);
+            LastBack = BackColor;
+            LookChanged = false;
+        }
+        Text.append(Piece);
+        Bytes.append(Piece.size(), LastIndex);
     }
 
-    std::vector<std::string> Lines;
-    std::vector<std::string> Colors;
+    bool Empty() const { return LineEnds.empty() && Text.empty(); }
+    // The lines and their attribute bytes. The last line takes the buffers
+    // themselves: a document of one long line is never copied here.
+    void Split(std::vector<std::string>& Lines, std::vector<std::string>& Colors)
+    {
+        std::size_t start = 0;
+        for (const std::size_t end : LineEnds) {
+            Lines.emplace_back(Text, start, end - start);
+            Colors.emplace_back(Bytes, start, end - start);
+            start = end;
+        }
+        Text.erase(0, start);
+        Bytes.erase(0, start);
+        Lines.push_back(std::move(Text));
+        Colors.push_back(std::move(Bytes));
+    }
+
+    // Set as the reader's font's OnChange.
+    void FontChanged(TObject*) { LookChanged = true; }
 
 private:
     using TLook = std::tuple<std::string, Integer, Integer, TColor, TFontCharset, TColor>;
@@ -76,6 +102,12 @@ private:
     char Typed = 0;
     bool AlwaysApply = false;
     std::map<TLook, char> Known;
+    bool LookChanged = true;
+    TColor LastBack = -1;
+    char LastIndex = 0;
+    std::string Text;
+    std::string Bytes;
+    std::vector<std::size_t> LineEnds;
 };
 
 bool AllowsColumns(TBlockOption Option)
@@ -107,12 +139,16 @@ void TCustomDCMemo::InsertRtfText(std::string_view Data, bool Column)
     try {
         GetCurrentAttributes();
         if (Data.starts_with("{\\rtf")) {
-            TRtfCollector collector(*this, GetAttributeParser());
+            TRtfCollector collector(*this, GetAttributeParser(), Data.size());
             TDCRtfImporter importer;
             importer.OnParseText = TParseTextEvent::Bind<&TRtfCollector::Run>(&collector);
+            importer.GetFont()->OnChange = TNotifyEvent::Bind<&TRtfCollector::FontChanged>(&collector);
             importer.Import(Data);
-            if (collector.Lines.size() > 1 || !collector.Lines[0].empty())
-                source->InsertBlockWithAttributes(collector.Lines, collector.Colors, Column);
+            if (!collector.Empty()) {
+                std::vector<std::string> lines, colors;
+                collector.Split(lines, colors);
+                source->InsertBlockWithAttributes(lines, colors, Column);
+            }
         } else {
             TStringList lines;
             lines.SetText(std::string(Data.substr(0, Data.find('\0'))));

@@ -1,7 +1,6 @@
 #include "editor/rtf_importer.h"
 
 #include "platform/classes/stream.h"
-#include "platform/classes/text_case.h"
 
 #include <cstring>
 
@@ -41,15 +40,10 @@ std::unique_ptr<TDCRtfParser> TRTFConverter::GetParserClass() const
     return std::make_unique<TDCRtfParser>(nullptr);
 }
 
-// Made on first use: a subclass's parser class is not reachable from the
-// constructor.
-TDCRtfParser& TRTFConverter::GetParser()
+void TRTFConverter::MakeParser()
 {
-    if (!Parser) {
-        Parser = GetParserClass();
-        Parser->SetSource(Text);
-    }
-    return *Parser;
+    Parser = GetParserClass();
+    Parser->SetSource(Text);
 }
 
 const TRtfFont* TRTFConverter::FindFont(Integer N) const
@@ -114,15 +108,14 @@ void TRtfImporter::TextToken()
 void TRtfImporter::GroupStart()
 {
     TDCRtfParser& parser = GetParser();
-    const std::string_view word = parser.PeekControlWord();
-    if (word.size() < 2)
-        PushAndEmit();
-    else if (SameText(word, "\\colortbl"))
+    Integer known = -1;
+    const std::string_view word = parser.PeekControlWord(known);
+    if (known == rwColortbl)
         ReadColorTable();
-    else if (SameText(word, "\\fonttbl")) {
+    else if (known == rwFonttbl) {
         ReadFontTable();
         HasEmitted = false;
-    } else if (IsSkippedDestination(word))
+    } else if (known < 0 && word.size() >= 2 && IsSkippedDestination(word))
         SkipGroup();
     else
         PushAndEmit();
@@ -131,7 +124,11 @@ void TRtfImporter::GroupStart()
 void TRtfImporter::PushAndEmit()
 {
     PushLevel();
-    Emit(GetParser().GetGroupText());
+    TDCRtfParser& parser = GetParser();
+    Emit(parser.GetGroupText());
+    // The word was looked at already: read it without tokenizing it again.
+    if (parser.TakePeekedWord())
+        KnownWord();
 }
 
 bool TRtfImporter::IsSkippedDestination(std::string_view Word) const
@@ -178,6 +175,7 @@ void TRtfImporter::UnknownWord()
     Integer ignored = 0;
     parser.ReadParameter(ignored);
     WordEnd = parser.GetSourcePos();
+    parser.SkipLoneDelimiter();
 }
 
 void TRtfImporter::CharEscapes()

@@ -82,7 +82,14 @@ public:
 
 protected:
     virtual std::unique_ptr<TDCRtfParser> GetParserClass() const;
-    TDCRtfParser& GetParser();
+    // Made on first use: a subclass's parser class is not reachable from the
+    // constructor.
+    TDCRtfParser& GetParser()
+    {
+        if (!Parser)
+            MakeParser();
+        return *Parser;
+    }
     std::string_view GetText() const { return Text; }
 
     // Both start before the table's word and end after its closing "}".
@@ -94,6 +101,7 @@ protected:
     const TRtfFont* FirstFont() const;
 
 private:
+    void MakeParser();
     void StoreFont(std::string& Name, const Integer* Number, TFontCharset Charset);
 
     std::string_view Text;
@@ -127,7 +135,12 @@ private:
     // A new level, and the text that came with its "{".
     void PushAndEmit();
     TImportRecord& Top();
-    void Emit(std::string_view Text);
+    void Emit(std::string_view Text)
+    {
+        if (!Text.empty())
+            EmitRun(Text);
+    }
+    void EmitRun(std::string_view Text);
 
     TDCImporter* Target;
     std::vector<TImportRecord> Levels;

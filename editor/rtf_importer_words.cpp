@@ -14,6 +14,11 @@ constexpr size_t MaxLevels = 256;
 constexpr Integer MinPoints = 1;
 constexpr Integer MaxPoints = 1638;
 
+bool IsDigit(char C)
+{
+    return C >= '0' && C <= '9';
+}
+
 // The value of the digits Text starts with, saturating far above the
 // largest size.
 Integer LeadingNumber(std::string_view Text)
@@ -45,28 +50,37 @@ TImportRecord& TRtfImporter::Top()
     return Levels.back();
 }
 
-void TRtfImporter::Emit(std::string_view Text)
+void TRtfImporter::EmitRun(std::string_view Text)
 {
-    if (Text.empty())
-        return;
     static const std::string NoName;
     const TImportRecord& level = Top();
-    TImportRecord resolved = level;
-    resolved.Font = level.Font ? level.Font : FirstFont();
-    resolved.Size = level.Size < 0 ? 12 : level.Size;
-    resolved.Color = level.Color < 0 ? clBlack : level.Color;
-    // Runs mostly come in few looks: the font is set only when the look
-    // changes (reading a font table forgets the last look).
-    if (!(HasEmitted && resolved == Emitted)) {
-        TFont* out = Target->GetFont();
-        out->SetName(resolved.Font ? resolved.Font->Name : NoName);
-        out->SetCharset(resolved.Font ? resolved.Font->Charset : DEFAULT_CHARSET);
-        out->SetSize(resolved.Size);
-        out->SetColor(resolved.Color);
-        out->SetStyle(resolved.Style);
-        Emitted = resolved;
-        HasEmitted = true;
+    // Field by field: a record built whole and copied made the processor
+    // wait on its own stores.
+    const TRtfFont* font = level.Font ? level.Font : FirstFont();
+    const Integer size = level.Size < 0 ? 12 : level.Size;
+    const TColor color = level.Color < 0 ? clBlack : level.Color;
+    // Runs mostly come in few looks: the font is told only what changed
+    // (reading a font table forgets the last look).
+    TFont* out = Target->GetFont();
+    const bool all = !HasEmitted;
+    if (all || font != Emitted.Font) {
+        out->SetName(font ? font->Name : NoName);
+        out->SetCharset(font ? font->Charset : DEFAULT_CHARSET);
+        Emitted.Font = font;
     }
+    if (all || size != Emitted.Size) {
+        out->SetSize(size);
+        Emitted.Size = size;
+    }
+    if (all || color != Emitted.Color) {
+        out->SetColor(color);
+        Emitted.Color = color;
+    }
+    if (all || level.Style != Emitted.Style) {
+        out->SetStyle(level.Style);
+        Emitted.Style = level.Style;
+    }
+    HasEmitted = true;
     Target->DoParseText(Text, level.BackColor);
 }
 
@@ -143,36 +157,47 @@ void TRtfImporter::KnownWord()
         Emit("-");
         break;
     case rwU:
-        if (given)
+        // The blank may be the stand-in that Unicode drops.
+        if (given) {
             Unicode(n);
+            return;
+        }
         break;
     default:
         break;
     }
+    parser.SkipLoneDelimiter();
 }
 
 // "\fs" takes the token after it as its size in half-points.
 void TRtfImporter::FontSize()
 {
     TDCRtfParser& parser = GetParser();
-    parser.PushState();
-    const Integer token = parser.NextToken();
-    const std::string_view text = parser.TokenText();
     Integer points = 12;
-    bool taken = true;
-    if (token == rtInteger || token == rtFloat)
-        points = LeadingNumber(text) / 2;
-    else if (token == rtText && text == "-")
-        points = 72;
-    else
-        taken = false;
-    parser.PopState();
-    // Anything else stays for the reader: a brace taken here would unbalance
-    // the groups.
-    if (taken)
+    if (IsDigit(parser.NextChar())) {
+        // The usual case needs no look-ahead: a digit starts a number.
         parser.NextToken();
+        points = LeadingNumber(parser.TokenText()) / 2;
+    } else {
+        parser.PushState();
+        const Integer token = parser.NextToken();
+        const std::string_view text = parser.TokenText();
+        bool taken = true;
+        if (token == rtInteger || token == rtFloat)
+            points = LeadingNumber(text) / 2;
+        else if (token == rtText && text == "-")
+            points = 72;
+        else
+            taken = false;
+        parser.PopState();
+        // Anything else stays for the reader: a brace taken here would
+        // unbalance the groups.
+        if (taken)
+            parser.NextToken();
+    }
     Top().Size = std::clamp(points, MinPoints, MaxPoints);
     WordEnd = parser.GetSourcePos();
+    parser.SkipLoneDelimiter();
 }
 
 void TRtfImporter::Unicode(Integer N)

@@ -1,8 +1,10 @@
 #include "editor/rtf_parser.h"
 
 #include "platform/classes/string_list.h"
+#include "platform/classes/text_utils.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -17,11 +19,6 @@ constexpr const char* KnownWords[rwCount] = {
 // Far beyond 32 bits, so that "beyond 32 bits" stays visible after saturating.
 constexpr Int64 ParameterCeiling = Int64(1) << 40;
 
-bool IsStop(char C)
-{
-    return static_cast<unsigned char>(C) < 32 || C == '\\' || C == '{' || C == '}';
-}
-
 bool IsWordChar(char C)
 {
     return C == '*' || C == '_' || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
@@ -30,6 +27,17 @@ bool IsWordChar(char C)
 bool IsDigit(char C)
 {
     return C >= '0' && C <= '9';
+}
+
+bool IsBinaryWord(std::string_view Word)
+{
+    return Word.size() == 4 && Word[1] == 'b' && Word[2] == 'i' && Word[3] == 'n';
+}
+
+// A control word: a backslash and word characters.
+bool IsControlWord(std::string_view Word)
+{
+    return !Word.empty() && Word.front() == '\\' && std::all_of(Word.begin() + 1, Word.end(), IsWordChar);
 }
 
 int HexValue(char C)
@@ -59,14 +67,91 @@ TDCRtfParser::TDCRtfParser(TComponent* AOwner) : TCustomDCParser(AOwner)
     SetDefaultCharHandler(TSysCharSet("}"), TCharHandler::Bind<&TDCRtfParser::GroupEnd>(this));
     SetDefaultCharHandler(TSysCharSet::Range('0', '9'), TCharHandler::Bind<&TDCRtfParser::Number>(this));
     SetDefaultCharHandler(TSysCharSet("\\"), TCharHandler::Bind<&TDCRtfParser::Backslash>(this));
+    OwnHandlers = GetHandlerChanges();
 }
 
-std::string_view TDCRtfParser::TakePlainText()
+void TDCRtfParser::ResWordsChanged()
 {
-    const char* start = Source;
-    while (Source != TextEnd && !IsStop(*Source))
-        ++Source;
-    return {start, static_cast<size_t>(Source - start)};
+    TCustomDCParser::ResWordsChanged();
+    PeekedAt = nullptr;
+    FlatWords.clear();
+    LongWords = false;
+    TStringList* words = GetReservedWords();
+    for (Integer i = 0; i < words->GetCount(); ++i) {
+        const std::string word = Trim(words->Get(i));
+        const Integer index = FindReservedWord(word);
+        // Nothing else can come as a control word token.
+        if (!IsControlWord(word) || index < 0)
+            continue;
+        if (word.size() > MaxFlatLength) {
+            LongWords = true;
+            continue;
+        }
+        FlatWords.push_back({Flatten(word), word.size(), index});
+    }
+    std::stable_sort(FlatWords.begin(), FlatWords.end(),
+                     [](const TFlatWord& A, const TFlatWord& B) { return A.Length < B.Length; });
+    size_t at = 0;
+    for (size_t length = 0; length < Lengths.size(); ++length) {
+        while (at < FlatWords.size() && FlatWords[at].Length < length)
+            ++at;
+        Lengths[length] = static_cast<uint16_t>(at);
+    }
+}
+
+// Built in registers: bytes stored one by one and loaded as a number stall
+// the load. Setting bit 5 lowers the letters and keeps the backslash and
+// the other word characters apart from every letter and each other.
+TDCRtfParser::TFlatText TDCRtfParser::Flatten(std::string_view Word)
+{
+    TFlatText flat{};
+    for (size_t i = 0; i < Word.size(); ++i)
+        flat[i / 8] |= uint64_t(static_cast<unsigned char>(Word[i]) | 0x20u) << (8 * (i % 8));
+    return flat;
+}
+
+Integer TDCRtfParser::FindControlWord(std::string_view Word) const
+{
+    if (Word.size() > MaxFlatLength)
+        return LongWords ? FindReservedWord(Word) : -1;
+    const TFlatText lowered = Flatten(Word);
+    for (size_t i = Lengths[Word.size()]; i < Lengths[Word.size() + 1]; ++i)
+        if (FlatWords[i].Lowered[0] == lowered[0] && FlatWords[i].Lowered[1] == lowered[1])
+            return FlatWords[i].Index;
+    return -1;
+}
+
+Integer TDCRtfParser::Tokenize()
+{
+    if (!OwnRows())
+        return TCustomDCParser::Tokenize();
+    Integer result = -1;
+    while (result == -1) {
+        TokenStart = Source;
+        if (AtStop()) {
+            result = rtEnd;
+            break;
+        }
+        const char c = *Source;
+        if (c == '{')
+            result = GroupStart();
+        else if (c == '}')
+            result = GroupEnd();
+        else if (c == '\\')
+            result = Backslash();
+        else if (IsDigit(c))
+            result = Number();
+        else if (c == '\r')
+            result = CRHandler();
+        else if (c == '\n')
+            result = LFHandler();
+        else if (static_cast<unsigned char>(c) >= 32 || c == '\t')
+            result = TextRun();
+        else
+            ++Source;
+    }
+    Token = result;
+    return result;
 }
 
 Integer TDCRtfParser::TextRun()
@@ -84,8 +169,9 @@ Integer TDCRtfParser::GroupStart()
     return rtGroupStart;
 }
 
-std::string_view TDCRtfParser::PeekControlWord() const
+std::string_view TDCRtfParser::PeekControlWord(Integer& Index)
 {
+    Index = -1;
     // The tokenizer skips the control characters but tab, and stops at #0.
     const char* p = Source;
     while (p != TextEnd && *p != '\0' && *p != '\t' && static_cast<unsigned char>(*p) < 32)
@@ -95,7 +181,23 @@ std::string_view TDCRtfParser::PeekControlWord() const
     const char* start = p++;
     while (p != TextEnd && IsWordChar(*p))
         ++p;
-    return {start, static_cast<size_t>(p - start)};
+    const std::string_view word(start, static_cast<size_t>(p - start));
+    Index = FindControlWord(word);
+    PeekedAt = start;
+    PeekedEnd = p;
+    PeekedIndex = Index;
+    return word;
+}
+
+bool TDCRtfParser::TakePeekedWord()
+{
+    if (PeekedAt != Source || PeekedIndex < 0 || !OwnRows() || IsBinaryWord({PeekedAt, size_t(PeekedEnd - PeekedAt)}))
+        return false;
+    TokenStart = Source;
+    Source = PeekedEnd;
+    WordIndex = ResWordId = PeekedIndex;
+    Token = rtKnownWord;
+    return true;
 }
 
 Integer TDCRtfParser::GroupEnd()
@@ -146,11 +248,11 @@ Integer TDCRtfParser::ControlWord()
     while (IsWordChar(CharAt()))
         ++Source;
     const std::string_view word = TokenText();
-    if (word == "\\bin") {
+    if (IsBinaryWord(word)) {
         SkipBinary();
         return -1;
     }
-    WordIndex = FindReservedWord(word);
+    WordIndex = TokenStart == PeekedAt ? PeekedIndex : FindControlWord(word);
     ResWordId = WordIndex;
     return WordIndex >= 0 ? rtKnownWord : rtUnknownWord;
 }

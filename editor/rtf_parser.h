@@ -5,7 +5,11 @@
 
 #include "foundation/dc_parser.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Token codes.
 enum TRtfToken : Integer {
@@ -34,6 +38,13 @@ class TDCRtfParser : public TCustomDCParser {
 public:
     explicit TDCRtfParser(TComponent* AOwner);
 
+    // A new text forgets the last peeked word.
+    void SetSource(std::string_view Text)
+    {
+        PeekedAt = nullptr;
+        TCustomDCParser::SetSource(Text);
+    }
+
     // The byte of the last "\'hh" escape.
     char GetLastChar() const { return LastChar; }
     // The index of the last known control word, -1 after an unknown one.
@@ -47,7 +58,17 @@ public:
     bool ReadParameter(Integer& Value);
     // The plain text from the source position up to the next stop character
     // (#0 to #31, "\", "{", "}"), consumed.
-    std::string_view TakePlainText();
+    std::string_view TakePlainText()
+    {
+        const char* start = Source;
+        while (Source != TextEnd && !IsStop(*Source))
+            ++Source;
+        return {start, static_cast<size_t>(Source - start)};
+    }
+    static bool IsStop(char C)
+    {
+        return static_cast<unsigned char>(C) < 32 || C == '\\' || C == '{' || C == '}';
+    }
     // The character at the source position (#0 at the end), and a step
     // over it.
     char NextChar() const { return CharAt(); }
@@ -60,12 +81,40 @@ public:
     const char* GetSourcePos() const { return Source; }
     const char* GetLineStartPos() const { return LineStart; }
     // The control word the next token would start with ("\" and its word
-    // characters), or nothing: a look-ahead that moves nothing.
-    std::string_view PeekControlWord() const;
+    // characters), or nothing, and its index as FindControlWord gives it: a
+    // look-ahead that moves nothing. The index is kept for that token.
+    std::string_view PeekControlWord(Integer& Index);
+    // Takes the known word PeekControlWord found as the next token, when
+    // nothing lies between it and the source position: true when taken.
+    bool TakePeekedWord();
+    // Steps over the blank that ends a control word when it is all the text
+    // before the next stop character: the reader drops that blank, so the
+    // text token would carry nothing.
+    void SkipLoneDelimiter()
+    {
+        if (CharAt() == ' ' && (Remaining() == 1 || IsStop(Source[1])))
+            ++Source;
+    }
     // The next character is a "\'" escape with two hexadecimal digits.
     bool AtCharEscape() const;
 
+    // FindReservedWord for a control word as the tokenizer cuts it (a
+    // backslash and word characters), without hashing or allocating: every
+    // known word lowered, by length, then compared as two numbers.
+    Integer FindControlWord(std::string_view Word) const;
+
+    // The reader takes every token through here: final, so its calls are
+    // direct.
+    Integer NextToken() final { return Tokenize(); }
+
+protected:
+    void ResWordsChanged() override;
+    // The rows of the table as a switch while the table is as the
+    // constructor left it: an indirect call per token was most of the cost.
+    Integer Tokenize() final;
+
 private:
+
     Integer TextRun();
     Integer GroupStart();
     Integer GroupEnd();
@@ -73,6 +122,8 @@ private:
     Integer Backslash();
     Integer CharEscape();
     Integer ControlWord();
+    // The tokenizer's own rows are in force.
+    bool OwnRows() const { return GetState() == 0 && GetHandlerChanges() == OwnHandlers; }
     void SkipBinary();
     // Digits with an optional "-", saturated well beyond 32 bits.
     bool ScanParameter(Int64& Value);
@@ -80,4 +131,28 @@ private:
     char LastChar = '\0';
     Integer WordIndex = -1;
     std::string_view GroupText;
+
+    static constexpr size_t MaxFlatLength = 16;
+    // Lowered and padded with #0, eight bytes a number, so two words
+    // compare as two numbers.
+    using TFlatText = std::array<uint64_t, 2>;
+    static_assert(MaxFlatLength == 16);
+    static TFlatText Flatten(std::string_view Word);
+    struct TFlatWord {
+        TFlatText Lowered;
+        size_t Length;
+        Integer Index;
+    };
+    // Sorted by length; Lengths[n] is where the words of n bytes begin.
+    std::vector<TFlatWord> FlatWords;
+    std::array<uint16_t, MaxFlatLength + 2> Lengths{};
+    // A known word too long for the flat table is looked up the slow way.
+    bool LongWords = false;
+    // The last word peeked at and its index, so the token that follows does
+    // not look it up again.
+    const char* PeekedAt = nullptr;
+    const char* PeekedEnd = nullptr;
+    Integer PeekedIndex = -1;
+    // The handler changes after the constructor's rows.
+    unsigned OwnHandlers = 0;
 };

@@ -19,6 +19,7 @@ TCustomDCParser::~TCustomDCParser() = default;
 void TCustomDCParser::SetCharHandler(std::initializer_list<Integer> States, const TSysCharSet& Chars,
                                      TCharHandler Handler)
 {
+    ++HandlerChanges;
     for (Integer state : States) {
         if (state < 0)
             continue;
@@ -88,13 +89,6 @@ Integer TCustomDCParser::Tokenize()
 Integer TCustomDCParser::NextToken()
 {
     return Tokenize();
-}
-
-std::string_view TCustomDCParser::TokenText() const
-{
-    if (!TokenStart || Source < TokenStart)
-        return {};
-    return {TokenStart, static_cast<size_t>(Source - TokenStart)};
 }
 
 void TCustomDCParser::GetTokenText(std::string& S) const

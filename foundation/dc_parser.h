@@ -81,7 +81,12 @@ public:
     void NextTokenText(std::string& S);
     void PeekTokenText(std::string& S);
     virtual void GetTokenText(std::string& S) const;
-    std::string_view TokenText() const;
+    std::string_view TokenText() const
+    {
+        if (!TokenStart || Source < TokenStart)
+            return {};
+        return {TokenStart, static_cast<size_t>(Source - TokenStart)};
+    }
     // (token column + 1, line + 1).
     virtual void GetTokenPos(TPoint& P) const;
     Integer GetToken() const { return Token; }
@@ -130,6 +135,9 @@ protected:
     Integer LFHandler();
     void SkipTo(char Ch);
     void SkipDigits();
+    // Counts the calls of SetCharHandler, so a descendant that dispatches its
+    // own rows directly can tell that its table was changed since.
+    unsigned GetHandlerChanges() const { return HandlerChanges; }
 
     // The character at the source position plus K; #0 past the end.
     char CharAt(size_t K = 0) const
@@ -166,6 +174,7 @@ private:
     std::unique_ptr<TStringList> ReservedWords;
     std::vector<std::unique_ptr<TStateTable>> StateTables;
     Integer State = 0;
+    unsigned HandlerChanges = 0;
     // The table of State, or nil; kept with State and the tables.
     const TStateTable* Table = nullptr;
     // Popped items stay for reuse, so look-ahead allocates nothing per token.

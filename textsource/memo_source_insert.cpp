@@ -69,18 +69,32 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
     const Integer paddedWidth = std::max(oldWidth, cc);
 
     const TInsertPoint point = pad > 0 ? TInsertPoint{lineSize + pad, 0} : InsertPointOf(TabRack, line, LineHoldsTab(cl), cc);
-    const std::string inserted = std::string(std::size_t(point.InsideTab), ' ') + Text;
+    const std::size_t insideTab = std::size_t(point.InsideTab);
+    // Each string is built once at its final size: a long pasted line is
+    // copied as few times as possible.
     std::string colors;
     if (colored) {
-        colors = GetLineItem(cl)->ColorString();
-        colors.append(pad, char(attr));
-        std::string bytes = PendingColorBytes ? *PendingColorBytes : std::string(Text.size(), char(attr));
-        bytes.resize(Text.size(), '\0');
-        const char first = bytes.empty() ? '\0' : bytes[0];
-        colors.resize(lineSize + pad, '\0');
-        colors.insert(point.Index, std::string(std::size_t(point.InsideTab), first) + bytes);
+        std::string old(GetLineItem(cl)->ColorString());
+        old.append(pad, char(attr));
+        old.resize(lineSize + pad, '\0');
+        // The new characters' bytes: the pending ones, cut or padded with #0
+        // to the text, or the attribute at the insertion point.
+        const std::string_view pending =
+            PendingColorBytes ? std::string_view(*PendingColorBytes).substr(0, Text.size()) : std::string_view();
+        const char fill = PendingColorBytes ? '\0' : char(attr);
+        const char first = pending.empty() ? fill : pending.front();
+        colors.reserve(old.size() + insideTab + Text.size());
+        colors.append(old, 0, point.Index);
+        colors.append(insideTab, first);
+        colors.append(pending);
+        colors.append(Text.size() - pending.size(), fill);
+        colors.append(old, point.Index);
     }
-    Store().InsertChars(cl, pad > 0 ? lineSize : point.Index, std::string(pad, ' ') + inserted);
+    std::string chars;
+    chars.reserve(pad + insideTab + Text.size());
+    chars.append(pad + insideTab, ' ');
+    chars.append(Text);
+    Store().InsertChars(cl, pad > 0 ? lineSize : point.Index, chars);
     GetLineItem(cl)->SetFlag(lfParsed, false);
     if (colored)
         Store().SetColors(cl, colors);
@@ -89,7 +103,7 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
     // trailing blanks included.
     const Integer delta = DisplayLength(cl) - paddedWidth;
     InsertedLength = Text.find('\t') != std::string::npos ? delta : Integer(Text.size());
-    const Integer m = Integer(inserted.size());
+    const Integer m = Integer(insideTab + Text.size());
     if (m == Integer(Text.size())) {
         if (TUndoRecord* record = NewUndoRecord(ukInsert))
             record->Int1 = m;

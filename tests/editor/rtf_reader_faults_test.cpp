@@ -34,6 +34,35 @@ TEST(RtfReaderFaults, TheKnownWordsHaveTheirIndexes)
     EXPECT_EQ(parser.FindReservedWord("\\bin"), -1);
 }
 
+// The reader's own lookup and its own dispatch must follow the parser's
+// tables when they change after construction.
+class TTableProbe {
+public:
+    Integer Token() { return 42; }
+};
+
+TEST(RtfReaderFaults, ChangedWordsAndHandlersReachTheFastPaths)
+{
+    TDCRtfParser parser(nullptr);
+    const char* const spellings[] = {"\\b", "\\B", "\\ColorTbl", "\\nosupersub", "\\ULNONE", "\\v", "\\bx", "\\"};
+    for (const char* word : spellings)
+        EXPECT_EQ(parser.FindControlWord(word), parser.FindReservedWord(word)) << word;
+    parser.GetReservedWords()->Add("\\pict");
+    parser.GetReservedWords()->Add("\\averyveryverylongword");
+    for (const char* word : {"\\PICT", "\\b", "\\v", "\\averyveryverylongWORD", "\\averyveryverylongwor"})
+        EXPECT_EQ(parser.FindControlWord(word), parser.FindReservedWord(word)) << word;
+    EXPECT_GE(parser.FindControlWord("\\PICT"), 0);
+    EXPECT_GE(parser.FindControlWord("\\averyveryverylongword"), 0);
+
+    TTableProbe probe;
+    parser.SetSource("x{");
+    EXPECT_EQ(parser.NextToken(), rtText);
+    EXPECT_EQ(parser.NextToken(), rtGroupStart);
+    parser.SetDefaultCharHandler(TSysCharSet("x"), TCharHandler::Bind<&TTableProbe::Token>(&probe));
+    parser.SetSource("x{");
+    EXPECT_EQ(parser.NextToken(), 42);
+}
+
 TEST(RtfReaderFaults, GroupsDeeperThanTheStyleStackStillMatchTheirBraces)
 {
     const std::string rtf = "{\\rtf1\\fs20 " + Repeat("{", 1000) + "\\b x" + Repeat("}", 1000) + "y{\\i z}}w";

@@ -63,6 +63,8 @@ TEST(RtfReader, KnownWordsChangeTheRuns)
           {"d", Attrs("Arial", 12)}, {"\r\n", Attrs("Arial", 12)}, {"e", Attrs("Arial", 12)},
           {"'", Attrs("Arial", 12)}, {"'", Attrs("Arial", 12)}, {"-", Attrs("Arial", 12)}}},
         {"{\\b x}y", {{"x", Attrs("Arial", 12, Bold)}, {"y", Attrs("Arial", 12)}}},
+        // A group's first word is read from the look-ahead, in any case.
+        {"{\\B x}{\\I\\fs20 y}", {{"x", Attrs("Arial", 12, Bold)}, {"y", Attrs("Arial", 10, TFontStyles{fsItalic})}}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(ReadRuns(head + c.Body + "}"), c.Expected) << c.Body;
@@ -93,6 +95,11 @@ TEST(RtfReader, TextComesThroughEscapesAndSkippedGroups)
         {"{\\rtf1 one\r\ntwo\rthree\n}", "onetwothree"},
         {"{\\rtf1 x\\unknown123 y\\unknown-7 z}", "xyz"},
         {"{\\rtf1 \\par\\par 12 1.5}", "\r\n\r\n12 1.5"},
+        // One blank ends a word; a second is text, and so is a blank after a
+        // line end.
+        {"{\\rtf1 {\\b }x{\\b  y}{\\fs20 }z\\fs20  w}", "x yz w"},
+        {"{\\rtf1 {\\b\n x}}", " x"},
+        {"{\\rtf1 \\u233 \\'e9x}", "\xE9\xE9x"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(JoinedText(ReadRuns(c.Rtf)), c.Text) << c.Rtf;
