@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -108,23 +109,28 @@ void BM_CopyAllAndPasteAgainstLoading(benchmark::State& State)
     TDCMemo* empty = NewObject<TDCMemo>(shown.Form.get());
     empty->SetParent(shown.Form.get());
     empty->SetBounds(0, 0, 100, 100);
+    // Loading takes its turn with the copy and the paste, each load into a
+    // new source.
+    std::unique_ptr<TCustomMemoSource> loaded;
     double load = 0, copyMs = 0, pasteMs = 0;
     for (auto _ : State) {
-        load = ReferenceLoadMs(text);
         const std::vector<double> ms = AlternatingMedians(
-            {{[&] { shown.Source()->SetSelectionType(stNone); },
+            {{[&] { loaded = std::make_unique<TCustomMemoSource>(nullptr); },
+              [&] { LoadSource(*loaded, text); }},
+             {[&] { shown.Source()->SetSelectionType(stNone); },
               [&] {
                   shown.Source()->SelectAll();
                   shown.Memo->CopyToClipboard();
               }},
              {[&] { empty->GetLines()->Clear(); }, [&] { empty->PasteFromClipboard(); }}},
-            5);
-        copyMs = ms[0], pasteMs = ms[1];
+            7);
+        load = ms[0], copyMs = ms[1], pasteMs = ms[2];
         State.SetIterationTime((load + copyMs + pasteMs) / 1000);
     }
     State.counters["load_ms"] = load;
     State.counters["copy_to_load"] = copyMs / load;
     State.counters["paste_to_load"] = pasteMs / load;
+    State.SetLabel("bars: copy_to_load <= 2, paste_to_load <= 2");
 }
 
 void BM_PrintingTwiceTheLines(benchmark::State& State, bool Proportional)

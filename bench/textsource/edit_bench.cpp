@@ -2,10 +2,9 @@
 // loading the same file in the same run, one update writing 500,000 undo
 // records under a limit, typing at the end of a parsed document, and typing
 // into one long line against typing as many characters into short ones.
+#include "counting_parser.h"
 #include "netlist_corpus.h"
 #include "source_timing.h"
-
-#include "foundation/simple_parser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,19 +67,6 @@ void BM_LongUpdateUnderUndoLimit(benchmark::State& State)
     State.SetComplexityN(records);
 }
 BENCHMARK(BM_LongUpdateUnderUndoLimit)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond)->Complexity();
-
-// Counts the lines it colours; every character gets style 1.
-class TCountingParser : public TSimpleParser {
-public:
-    using TSimpleParser::TSimpleParser;
-    Integer ParseLine(std::string_view Text, Integer StartState, std::string& ColorS) override
-    {
-        ++Lines;
-        ColorS.assign(Text.size(), char(1));
-        return StartState;
-    }
-    long Lines = 0;
-};
 
 void TypeAtEnd(benchmark::State& State, const std::string& Text)
 {
