@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -109,22 +108,18 @@ void BM_CopyAllAndPasteAgainstLoading(benchmark::State& State)
     TDCMemo* empty = NewObject<TDCMemo>(shown.Form.get());
     empty->SetParent(shown.Form.get());
     empty->SetBounds(0, 0, 100, 100);
-    // Loading takes its turn with the copy and the paste, each load into a
-    // new source.
-    std::unique_ptr<TCustomMemoSource> loaded;
     double load = 0, copyMs = 0, pasteMs = 0;
     for (auto _ : State) {
+        load = ReferenceLoadMs(text);
         const std::vector<double> ms = AlternatingMedians(
-            {{[&] { loaded = std::make_unique<TCustomMemoSource>(nullptr); },
-              [&] { LoadSource(*loaded, text); }},
-             {[&] { shown.Source()->SetSelectionType(stNone); },
+            {{[&] { shown.Source()->SetSelectionType(stNone); },
               [&] {
                   shown.Source()->SelectAll();
                   shown.Memo->CopyToClipboard();
               }},
              {[&] { empty->GetLines()->Clear(); }, [&] { empty->PasteFromClipboard(); }}},
-            7);
-        load = ms[0], copyMs = ms[1], pasteMs = ms[2];
+            5);
+        copyMs = ms[0], pasteMs = ms[1];
         State.SetIterationTime((load + copyMs + pasteMs) / 1000);
     }
     State.counters["load_ms"] = load;
