@@ -925,6 +925,8 @@ private:
     TCanvas* PaintCanvas = nullptr;
 
     friend class TMemoPainter;
+    // The print benchmarks time the steps of a job one by one.
+    friend struct TPrintStages;
     bool StreamSelectionForced = false;
     TBlockOption RememberedBlockOption = bkBoth;
     TColor LineNumBackColor = clWindow;

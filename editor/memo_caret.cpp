@@ -81,8 +81,9 @@ bool TCustomDCMemo::UpdateCaret()
     CaretSize = size;
     CaretOffset = offset;
     ::HideCaret(GetHandle());
-    PlaceCaret();
+    // A caret is made at the window's origin, so it is placed once made.
     CreateMemoCaret();
+    PlaceCaret();
     return true;
 }
 

@@ -138,7 +138,10 @@ void TCustomDCMemo::DrawLineNumbers(TCanvas* Canvas, const TRect& Clip)
             Canvas->GetBrush()->SetColor(LineNumBackColor);
             Canvas->FillRect(TRect{x, Row.Top, x + LineNumberWidth, Row.Top + Row.Height});
         }
-        Canvas->TextOut(x, Row.Top + std::max((Row.Height - fontHeight) / 2, 0), text);
+        // A handler's text is not drawn where the numbers are limited to
+        // the lines that exist.
+        if (!(limited && !exists))
+            Canvas->TextOut(x, Row.Top + std::max((Row.Height - fontHeight) / 2, 0), text);
     });
     SetBkMode(dc, OPAQUE);
 }

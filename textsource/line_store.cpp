@@ -408,8 +408,10 @@ void TLineStore::TakeRecords(std::size_t N, std::vector<TStringItem>& Items)
     GapLength = slack;
 }
 
-// The inverse: a run larger than the lines around it takes them into its
-// vector, which becomes the store's.
+// The inverse: a run larger than the lines around it is laid out with them
+// in one new vector, each record moved once, the gap left after the run
+// (where typing goes on). Inserting the lines before it at the run's front
+// would move the whole run and grow its vector.
 void TLineStore::PutRecords(std::size_t Index, std::vector<TStringItem>&& Items)
 {
     const std::size_t n = Items.size();
@@ -424,14 +426,18 @@ void TLineStore::PutRecords(std::size_t Index, std::vector<TStringItem>&& Items)
     }
     MoveGap(Index, 0);
     const auto at = [&](std::size_t I) { return std::make_move_iterator(Lines.begin() + std::ptrdiff_t(I)); };
-    Items.insert(Items.begin(), at(0), at(GapStart));
-    Items.insert(Items.end(), at(GapStart + GapLength), at(Lines.size()));
-    const std::size_t total = Items.size();
-    Items.resize(Items.capacity()); // the gap: whatever room the vector has, grown when needed
-    Lines = std::move(Items);
+    const std::size_t slack = std::max<std::size_t>((count + n) / 8, 64);
+    std::vector<TStringItem> lines;
+    lines.reserve(count + n + slack);
+    lines.insert(lines.end(), at(0), at(GapStart));
+    lines.insert(lines.end(), std::make_move_iterator(Items.begin()), std::make_move_iterator(Items.end()));
+    const std::size_t gapStart = lines.size();
+    lines.resize(gapStart + slack);
+    lines.insert(lines.end(), at(GapStart + GapLength), at(Lines.size()));
+    Lines = std::move(lines);
     Items.clear();
-    GapStart = total;
-    GapLength = Lines.size() - total;
+    GapStart = gapStart;
+    GapLength = slack;
 }
 
 void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, TDetached&& Texts)

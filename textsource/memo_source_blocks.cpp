@@ -118,16 +118,17 @@ std::vector<std::string> TCustomMemoSource::SelectedParts(bool Raw) const
 
 void TCustomMemoSource::InsertBlock(TStrings* Lines, bool ColumnMode)
 {
+    const bool expandTabs = !Options.Contains(soUseTabCharacter);
     std::vector<std::string> lines;
+    lines.reserve(std::size_t(std::max(Lines->GetCount(), 0)));
     for (Integer i = 0; i < Lines->GetCount(); ++i) {
-        std::string line = Lines->Get(i);
-        if (!Options.Contains(soUseTabCharacter)) {
-            std::string expanded;
-            for (char c : line)
-                expanded.append(c == '\t' ? std::size_t(SpacesInTab) : 1u, c == '\t' ? ' ' : c);
-            line = std::move(expanded);
-        }
-        lines.push_back(std::move(line));
+        std::string& line = lines.emplace_back(Lines->Get(i));
+        if (!expandTabs || line.find('\t') == std::string::npos)
+            continue;
+        std::string expanded;
+        for (char c : line)
+            expanded.append(c == '\t' ? std::size_t(SpacesInTab) : 1u, c == '\t' ? ' ' : c);
+        line = std::move(expanded);
     }
     InsertBlockLines(lines, nullptr, ColumnMode);
 }

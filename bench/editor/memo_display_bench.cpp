@@ -22,14 +22,6 @@
 
 namespace {
 
-std::string FirstLines(const std::string& Text, std::size_t Lines)
-{
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < Lines && at != std::string::npos; ++i)
-        at = Text.find('\n', at + 1);
-    return Text.substr(0, at == std::string::npos ? Text.size() : at + 1);
-}
-
 // A windowed editor control without a shown form, as the tests make one.
 struct TViewedText {
     explicit TViewedText(const std::string& Text, int Width = 1000, int Height = 1000)

@@ -125,6 +125,7 @@ void BM_CopyAllAndPasteAgainstLoading(benchmark::State& State)
     State.counters["load_ms"] = load;
     State.counters["copy_to_load"] = copyMs / load;
     State.counters["paste_to_load"] = pasteMs / load;
+    State.SetLabel("bars: copy_to_load <= 2, paste_to_load <= 2");
 }
 
 void BM_PrintingTwiceTheLines(benchmark::State& State, bool Proportional)

@@ -3,10 +3,9 @@
 // records under a limit, typing at the end of a parsed document, typing
 // into one long line against typing as many characters into short ones, and
 // Backspace and Delete at the end of a long line against a short one.
+#include "counting_parser.h"
 #include "netlist_corpus.h"
 #include "source_timing.h"
-
-#include "foundation/simple_parser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,19 +68,6 @@ void BM_LongUpdateUnderUndoLimit(benchmark::State& State)
     State.SetComplexityN(records);
 }
 BENCHMARK(BM_LongUpdateUnderUndoLimit)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond)->Complexity();
-
-// Counts the lines it colours; every character gets style 1.
-class TCountingParser : public TSimpleParser {
-public:
-    using TSimpleParser::TSimpleParser;
-    Integer ParseLine(std::string_view Text, Integer StartState, std::string& ColorS) override
-    {
-        ++Lines;
-        ColorS.assign(Text.size(), char(1));
-        return StartState;
-    }
-    long Lines = 0;
-};
 
 void TypeAtEnd(benchmark::State& State, const std::string& Text)
 {

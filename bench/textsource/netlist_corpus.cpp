@@ -44,3 +44,11 @@ std::string MakeNetlist(std::size_t Lines, std::string_view Token)
     }
     return text;
 }
+
+std::string FirstLines(const std::string& Text, std::size_t Lines)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < Lines && at != std::string::npos; ++i)
+        at = Text.find('\n', at + 1);
+    return Text.substr(0, at == std::string::npos ? Text.size() : at + 1);
+}

@@ -89,6 +89,24 @@ TEST_F(Caret, RecreatedOnlyWhenTheSizeChanges)
     EXPECT_EQ(GetCaretState().Size.cx, Memo->GetInsertCaretWidth());
 }
 
+// Switching the mode re-makes the caret in the new shape; it stays at the
+// cursor instead of starting at the window's origin.
+TEST_F(Caret, ARecreatedCaretStaysAtTheCursor)
+{
+    const Integer w = Memo->GetCharWidth();
+    const Integer h = Memo->GetLineHeight();
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moOverwriteCaret});
+    Memo->GetTextSource()->SetCursorPos(At(3, 2));
+    const TPoint at{Memo->GetTextLeft() + 3 * w, 2 * h};
+    for (const bool overwrite : {true, false}) {
+        UiDriver::Press("Ins");
+        ASSERT_EQ(Memo->GetTextSource()->GetOverwriteMode(), overwrite);
+        const TCaretState caret = GetCaretState();
+        EXPECT_EQ(caret.Size.cx, overwrite ? w : Memo->GetInsertCaretWidth());
+        EXPECT_EQ(caret.Position, at) << overwrite;
+    }
+}
+
 TEST_F(Caret, NothingWithoutTheFocus)
 {
     TDCMemo* other = AddMemo(160);

@@ -33,6 +33,7 @@ struct Gutter : testing::Test {
     std::vector<std::string> Numbers;
 
     void Number(TObject*, std::string& S, Integer&) { Numbers.push_back(S); }
+    void Eights(TObject*, std::string& S, Integer&) { S = "88"; }
 
     void SetUp() override
     {
@@ -230,6 +231,37 @@ TEST_F(Gutter, NumberTextsArePaddedToTheDigits)
         Paint();
         ASSERT_GE(Numbers.size(), 3u);
         EXPECT_EQ(std::vector<std::string>(Numbers.begin(), Numbers.begin() + 3), r.First) << r.Top;
+    }
+}
+
+// A handler writes "88" on every row; below the last line it shows only
+// without moLimitLineNumbers.
+TEST_F(Gutter, LimitedNumbersDrawNoTextBelowTheLastLine)
+{
+    Memo->GetLines()->SetText(MemoViewFixture::Numbered(3));
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moLineNumbers});
+    Memo->SetLineNumBackColor(clYellow);
+    Memo->OnGetLineNumber = TGetLineNumberEvent::Bind<&Gutter::Eights>(this);
+    const Integer h = Memo->GetLineHeight();
+    const Integer left = 32, right = 32 + Memo->GetLineNumberWidth();
+    // Pixels other than the cell's background in the number cell of Row.
+    const auto inked = [&](Integer Row) {
+        int count = 0;
+        for (Integer y = Row * h; y < (Row + 1) * h; ++y)
+            for (Integer x = left; x < right; ++x)
+                count += Picture.GetCanvas()->GetPixel(x, y) != clYellow;
+        return count;
+    };
+    for (const bool limited : {false, true}) {
+        Memo->SetOptions(Memo->GetOptions() - TMemoOptions{moLimitLineNumbers} +
+                         (limited ? TMemoOptions{moLimitLineNumbers} : TMemoOptions{}));
+        Paint();
+        EXPECT_GT(inked(2), 0) << "the last line is numbered";
+        for (const Integer row : {3, 5})
+            if (limited)
+                EXPECT_EQ(inked(row), 0) << "row " << row;
+            else
+                EXPECT_GT(inked(row), 0) << "row " << row;
     }
 }
 

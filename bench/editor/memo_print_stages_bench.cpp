@@ -1,0 +1,98 @@
+// The steps of a print job on the 1,000,001-line netlist, each against
+// loading the netlist, in both modes: copying the text into the print clone
+// costs at most 1.5 times loading it, and laying out the pages (the page
+// count) at most 2 times; also with poWrapLines, where the layout wraps
+// every line.
+#include "bench/editor/shown_memo.h"
+#include "bench/textsource/netlist_corpus.h"
+
+#include "editor/memo_print_job.h"
+#include "foundation/memo_print_progress.h"
+#include "platform/classes/metafile.h"
+#include "platform/classes/printer.h"
+#include "platform/system/printers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+// A job made the way Print makes one, its text copy and its layout timed
+// apart; the pages are not printed.
+struct TPrintStages {
+    static void Time(TCustomDCMemo& Memo, double& CopyMs, double& LayoutMs, Integer& Pages)
+    {
+        TMemoPrintJob job;
+        Memo.PrintJob = &job;
+        struct TEndJob {
+            TCustomDCMemo& Memo;
+            ~TEndJob() { Memo.PrintJob = nullptr; }
+        } end{Memo};
+        job.Metafile = std::make_unique<TMetafile>();
+        job.Clone.reset(Memo.CreatePrintClone());
+        TClock::time_point start = TClock::now();
+        Memo.PreparePrintText();
+        CopyMs = MsSince(start);
+        start = TClock::now();
+        Memo.CalcPrintLayout();
+        LayoutMs = MsSince(start);
+        Pages = job.PageCount;
+    }
+};
+
+namespace {
+
+void BM_PrintStepsAgainstLoading(benchmark::State& State, bool Proportional, TDCPrintOptions Options)
+{
+    SetPrinters({TPrinterInfo{"Memory", 600, TSize{4961, 7016}, TPrinterOutput::Recording, ""}});
+    Printer()->SetPrinterIndex(-1);
+    TShownMemo shown(Proportional);
+    shown.Memo->SetPrintOptions(Options);
+    const std::string text = MakeNetlist(1000001);
+    LoadSource(*shown.Source(), text);
+    std::vector<double> loads, copies, layouts;
+    Integer pages = 0;
+    for (auto _ : State) {
+        // Loading and a job in turns; the first round maps the memory and
+        // is not counted.
+        for (int round = 0; round < 8; ++round) {
+            double load = 0, copy = 0, layout = 0;
+            {
+                TCustomMemoSource source(nullptr);
+                const TClock::time_point start = TClock::now();
+                LoadSource(source, text);
+                load = MsSince(start);
+            }
+            TPrintStages::Time(*shown.Memo, copy, layout, pages);
+            if (round > 0)
+                loads.push_back(load), copies.push_back(copy), layouts.push_back(layout);
+        }
+        State.SetIterationTime((Median(loads) + Median(copies) + Median(layouts)) / 1000);
+    }
+    ResetPrinters();
+    const double load = Median(loads);
+    State.counters["load_ms"] = load;
+    State.counters["pages"] = pages;
+    State.counters["copy_to_load"] = Median(copies) / load;
+    State.counters["layout_to_load"] = Median(layouts) / load;
+    State.SetLabel("bars: copy_to_load <= 1.5, layout_to_load <= 2");
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, Monospace, false, TDCPrintOptions{})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, Proportional, true, TDCPrintOptions{})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, MonospaceWrapped, false, TDCPrintOptions{poWrapLines})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, ProportionalWrapped, true, TDCPrintOptions{poWrapLines})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
