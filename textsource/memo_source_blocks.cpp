@@ -119,17 +119,24 @@ std::vector<std::string> TCustomMemoSource::SelectedParts(bool Raw) const
 void TCustomMemoSource::InsertBlock(TStrings* Lines, bool ColumnMode)
 {
     std::vector<std::string> lines;
-    for (Integer i = 0; i < Lines->GetCount(); ++i) {
-        std::string line = Lines->Get(i);
-        if (!Options.Contains(soUseTabCharacter)) {
+    lines.reserve(std::size_t(Lines->GetCount()));
+    for (Integer i = 0; i < Lines->GetCount(); ++i)
+        lines.push_back(Lines->Get(i));
+    InsertBlock(std::move(lines), ColumnMode);
+}
+
+void TCustomMemoSource::InsertBlock(std::vector<std::string> Lines, bool ColumnMode)
+{
+    if (!Options.Contains(soUseTabCharacter))
+        for (std::string& line : Lines) {
+            if (line.find('\t') == std::string::npos)
+                continue;
             std::string expanded;
             for (char c : line)
                 expanded.append(c == '\t' ? std::size_t(SpacesInTab) : 1u, c == '\t' ? ' ' : c);
             line = std::move(expanded);
         }
-        lines.push_back(std::move(line));
-    }
-    InsertBlockLines(lines, nullptr, ColumnMode);
+    InsertBlockLines(Lines, nullptr, ColumnMode);
 }
 
 void TCustomMemoSource::InsertBlockLines(const std::vector<std::string>& Lines,
