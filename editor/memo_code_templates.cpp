@@ -9,6 +9,9 @@
 #include "textsource/code_templates.h"
 #include "textsource/text_source.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr Integer SelectWordCode = 2;
@@ -37,16 +40,20 @@ void TCustomDCMemo::ExpandCodeTemplate()
         return;
     ClosePopupList();
     const TPoint at = TextToClient(source->GetCursor());
+    // The word's selection and the template that replaces it reach the
+    // views as one change.
+    TMemoUpdate update(*source, InsertTemplateCode);
     SelectTemplateWord();
     const std::string key = Trim(OneLineSelection(*source));
     if (!TemplateList)
         TemplateList = std::make_unique<TStringList>();
     TemplateList->Clear();
     const Integer found = source->GetCodeTemplates()->GetTemplateList(TemplateList.get(), key);
-    if (found != -1) {
+    if (found != -1)
         InsertTemplate(found);
+    update.Close();
+    if (found != -1)
         return;
-    }
     PopupList.reset(ShowPopupListBox(this, TemplateList.get(), at.X, -1, 0,
                                      TPopupListCallback::Bind<&TCustomDCMemo::TemplateChosen>(this),
                                      TemplateFont.get(), {0, 1}, at.Y + GetLineHeight()));
@@ -111,26 +118,29 @@ void TCustomDCMemo::InsertTemplate(Integer Index)
     }
     TMemoUpdate update(*source, InsertTemplateCode);
     source->DeleteSelection();
-    TStringList lines;
-    lines.Assign(templates->GetItem(chosen)->GetCode());
-    DoTemplateInsert(&lines);
+    TStringList code;
+    code.Assign(templates->GetItem(chosen)->GetCode());
+    DoTemplateInsert(&code);
+    // Every line after the first takes the caret's indent; the first "|"
+    // is taken out and marks where the caret goes.
     const TTextPos base = source->GetCursor();
     const std::string indent(static_cast<std::size_t>(base.Column.Value), ' ');
-    for (Integer i = 1; i < lines.GetCount(); ++i)
-        lines.Put(i, indent + lines.Get(i));
+    std::vector<std::string> lines = code.TakeStrings();
     TTextPos target = base;
-    for (Integer i = 0; i < lines.GetCount(); ++i) {
-        std::string text = lines.Get(i);
-        const std::size_t bar = text.find('|');
+    bool marked = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string& text = lines[i];
+        if (i > 0)
+            text.insert(0, indent);
+        const std::size_t bar = marked ? std::string::npos : text.find('|');
         if (bar == std::string::npos)
             continue;
         text.erase(bar, 1);
-        lines.Put(i, text);
         const Integer column = static_cast<Integer>(bar) + (i == 0 ? base.Column.Value : 0);
-        target = TTextPos{TDisplayColumn(column), base.Line + i};
-        break;
+        target = TTextPos{TDisplayColumn(column), base.Line + static_cast<Integer>(i)};
+        marked = true;
     }
-    source->InsertBlock(&lines, false);
+    source->InsertBlock(std::move(lines), false);
     source->SetSelectionType(stNone);
     source->SetCursorPos(target);
     update.Close();

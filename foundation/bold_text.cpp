@@ -23,21 +23,15 @@ private:
     TFont Saved;
 };
 
-struct TPart {
-    std::string Text;
-    bool Bold;
-};
+} // namespace
 
-// Before, bold and after.
-std::array<TPart, 3> SplitAt(const std::string& Text, int Start, int Len)
+std::array<TBoldTextPart, 3> SplitBoldText(const std::string& Text, int Start, int Len)
 {
     const std::size_t boldAt = Start > 0 ? std::min<std::size_t>(Start - 1, Text.size()) : Text.size();
     const std::size_t boldLen = std::min<std::size_t>(std::max(Len, 0), Text.size() - boldAt);
-    return {TPart{Text.substr(0, boldAt), false}, TPart{Text.substr(boldAt, boldLen), true},
-            TPart{Text.substr(boldAt + boldLen), false}};
+    return {TBoldTextPart{Text.substr(0, boldAt), false}, TBoldTextPart{Text.substr(boldAt, boldLen), true},
+            TBoldTextPart{Text.substr(boldAt + boldLen), false}};
 }
-
-} // namespace
 
 TSize TextExtent(TCanvas* Canvas, const std::string& Text)
 {
@@ -51,7 +45,7 @@ TSize MeasureBoldText(TCanvas* Canvas, TFont* Font, TFont* BoldFont, const std::
     ParseBoldMarkers(Text, start, len, clean);
     TSavedFont saved(Canvas);
     TSize size{0, 0};
-    for (const TPart& part : SplitAt(clean, start, len)) {
+    for (const TBoldTextPart& part : SplitBoldText(clean, start, len)) {
         Canvas->SetFont(part.Bold ? BoldFont : Font);
         const TSize extent = TextExtent(Canvas, part.Text);
         size.cx += extent.cx;
@@ -84,13 +78,13 @@ void DrawBoldText(TCanvas* Canvas, TFont* Font, TFont* BoldFont, int Align, int 
                   const std::string& Text, const TRect& Rect)
 {
     TSavedFont saved(Canvas);
-    std::array<TPart, 3> parts = SplitAt(Text, Start, Len);
+    std::array<TBoldTextPart, 3> parts = SplitBoldText(Text, Start, Len);
     const bool right = Align == 1;
     if (right)
         std::swap(parts[0], parts[2]);
     constexpr unsigned Format = DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
     TRect r = Rect;
-    for (const TPart& part : parts) {
+    for (const TBoldTextPart& part : parts) {
         if (part.Text.empty())
             continue;
         Canvas->SetFont(part.Bold ? BoldFont : Font);

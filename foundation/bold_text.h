@@ -5,6 +5,7 @@
 
 #include "platform/classes/canvas.h"
 
+#include <array>
 #include <string>
 
 constexpr char BoldMarker = '~';
@@ -20,6 +21,13 @@ TSize MeasureBoldText(TCanvas* Canvas, TFont* Font, TFont* BoldFont, const std::
 // of the first marker (0: none); Len the number of characters up to the
 // second marker (to the end without one).
 void ParseBoldMarkers(const std::string& Text, int& Start, int& Len, std::string& Clean);
+struct TBoldTextPart {
+    std::string Text;
+    bool Bold;
+};
+// Clean text (markers removed) split at Start (1-based, 0: no bold part)
+// and Len into the parts before, in and after the bold section.
+std::array<TBoldTextPart, 3> SplitBoldText(const std::string& Text, int Start, int Len);
 // Text split at Start (1-based, 0: no bold part) and Len into before, bold
 // and after, each drawn on one line with an ellipsis when it does not fit
 // Rect: left aligned in that order from Rect's left, right aligned (Align 1)

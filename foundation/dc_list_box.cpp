@@ -5,6 +5,9 @@
 #include "platform/classes/font.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 TDCListBox::TDCListBox(TComponent* AOwner)
     : TListBox(AOwner), Columns(std::make_unique<TDCListBoxColumns>()), BoldFont(std::make_unique<TFont>()),
@@ -39,24 +42,53 @@ void TDCListBox::RenewBoldFont()
     BoldFont->SetStyle(GetFont()->GetStyle() + TFontStyles{fsBold});
 }
 
-int TDCListBox::PrepareMeasuring()
+namespace {
+
+// Items measured between two font switches: enough to make the switches
+// rare, few enough that the cells stay in the cache.
+constexpr int MeasureBatch = 512;
+
+} // namespace
+
+void TDCListBox::MeasureItems(int First, int Last)
 {
+    struct TCell {
+        std::size_t Column;
+        int Width;
+        std::string Bold;
+    };
     TCanvas* canvas = GetCanvas();
     canvas->SetFont(GetFont());
-    return TextExtent(canvas, " ").cx;
-}
-
-void TDCListBox::MeasureItem(const std::string& Text, int Blank)
-{
-    TCanvas* canvas = GetCanvas();
-    std::size_t pos = 0;
-    std::string part;
-    for (std::size_t column = 0; pos < Text.size() || column == 0; ++column) {
-        NextColumnText(Text, pos, part);
-        const int width = MeasureBoldText(canvas, GetFont(), BoldFont.get(), part).cx + Blank;
-        if (column >= AutoWidths.size())
-            AutoWidths.resize(column + 1, 0);
-        AutoWidths[column] = std::max(AutoWidths[column], width);
+    const int blank = TextExtent(canvas, " ").cx;
+    std::vector<TCell> cells;
+    std::string part, clean;
+    for (int batch = First; batch < Last; batch += MeasureBatch) {
+        cells.clear();
+        bool anyBold = false;
+        for (int i = batch; i < std::min(Last, batch + MeasureBatch); ++i) {
+            const std::string& text = StoredItem(i);
+            std::size_t pos = 0;
+            for (std::size_t column = 0; pos < text.size() || column == 0; ++column) {
+                NextColumnText(text, pos, part);
+                int start = 0, len = 0;
+                ParseBoldMarkers(part, start, len, clean);
+                std::array<TBoldTextPart, 3> parts = SplitBoldText(clean, start, len);
+                anyBold = anyBold || !parts[1].Text.empty();
+                cells.push_back({column, TextExtent(canvas, parts[0].Text).cx + TextExtent(canvas, parts[2].Text).cx + blank,
+                                 std::move(parts[1].Text)});
+            }
+        }
+        if (anyBold) {
+            canvas->SetFont(BoldFont.get());
+            for (TCell& cell : cells)
+                cell.Width += TextExtent(canvas, cell.Bold).cx;
+            canvas->SetFont(GetFont());
+        }
+        for (const TCell& cell : cells) {
+            if (cell.Column >= AutoWidths.size())
+                AutoWidths.resize(cell.Column + 1, 0);
+            AutoWidths[cell.Column] = std::max(AutoWidths[cell.Column], cell.Width);
+        }
     }
 }
 
@@ -65,11 +97,8 @@ void TDCListBox::MeasureItem(const std::string& Text, int Blank)
 // or the font changed.
 void TDCListBox::UpdateColumnWidths()
 {
-    if (!Measuring())
-        return;
-    const int blank = PrepareMeasuring();
-    for (int i = 0; i < GetCount(); ++i)
-        MeasureItem(GetItems()->Get(i), blank);
+    if (Measuring())
+        MeasureItems(0, GetCount());
 }
 
 void TDCListBox::CreateWnd()
@@ -85,7 +114,7 @@ void TDCListBox::Dispatch(TMessage& Message)
     case LB_INSERTSTRING:
         inherited::Dispatch(Message);
         if (Measuring() && Message.Result >= 0 && Message.Result < GetCount())
-            MeasureItem(GetItems()->Get(static_cast<int>(Message.Result)), PrepareMeasuring());
+            MeasureItems(static_cast<int>(Message.Result), static_cast<int>(Message.Result) + 1);
         return;
     case WM_SETREDRAW:
         RedrawOff += Message.WParam ? -1 : 1;
@@ -112,7 +141,7 @@ void TDCListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
     RowFont->SetColor(canvas->GetFont()->GetColor());
     RowBoldFont->Assign(BoldFont.get());
     RowBoldFont->SetColor(RowFont->GetColor());
-    const std::string& text = GetItems()->Get(Index);
+    const std::string& text = StoredItem(Index);
     int left = Rect.Left + 2;
     std::size_t pos = 0;
     std::string part, clean;

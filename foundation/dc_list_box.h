@@ -75,9 +75,11 @@ protected:
 
 private:
     bool Measuring() const { return CustomDraw && RedrawOff <= 0 && HandleAllocated(); }
-    // The list's font on the canvas; answers the width of a blank.
-    int PrepareMeasuring();
-    void MeasureItem(const std::string& Text, int Blank);
+    // Widens the automatic widths to the items First..Last - 1, a batch of
+    // items at a time: every plain part in the list's font, then every bold
+    // part in the bold font, so the canvas switches fonts twice a batch,
+    // not for each item.
+    void MeasureItems(int First, int Last);
     void RenewBoldFont();
 
     std::unique_ptr<TDCListBoxColumns> Columns;

@@ -118,19 +118,25 @@ std::vector<std::string> TCustomMemoSource::SelectedParts(bool Raw) const
 
 void TCustomMemoSource::InsertBlock(TStrings* Lines, bool ColumnMode)
 {
-    const bool expandTabs = !Options.Contains(soUseTabCharacter);
     std::vector<std::string> lines;
-    lines.reserve(std::size_t(std::max(Lines->GetCount(), 0)));
-    for (Integer i = 0; i < Lines->GetCount(); ++i) {
-        std::string& line = lines.emplace_back(Lines->Get(i));
-        if (!expandTabs || line.find('\t') == std::string::npos)
-            continue;
-        std::string expanded;
-        for (char c : line)
-            expanded.append(c == '\t' ? std::size_t(SpacesInTab) : 1u, c == '\t' ? ' ' : c);
-        line = std::move(expanded);
-    }
-    InsertBlockLines(lines, nullptr, ColumnMode);
+    lines.reserve(std::size_t(Lines->GetCount()));
+    for (Integer i = 0; i < Lines->GetCount(); ++i)
+        lines.push_back(Lines->Get(i));
+    InsertBlock(std::move(lines), ColumnMode);
+}
+
+void TCustomMemoSource::InsertBlock(std::vector<std::string> Lines, bool ColumnMode)
+{
+    if (!Options.Contains(soUseTabCharacter))
+        for (std::string& line : Lines) {
+            if (line.find('\t') == std::string::npos)
+                continue;
+            std::string expanded;
+            for (char c : line)
+                expanded.append(c == '\t' ? std::size_t(SpacesInTab) : 1u, c == '\t' ? ' ' : c);
+            line = std::move(expanded);
+        }
+    InsertBlockLines(Lines, nullptr, ColumnMode);
 }
 
 void TCustomMemoSource::InsertBlockLines(const std::vector<std::string>& Lines,

@@ -311,6 +311,7 @@ public:
     virtual void DeleteSelection();
     // With ColumnMode the lines go in as a column block at the cursor.
     void InsertBlock(TStrings* Lines, bool ColumnMode);
+    void InsertBlock(std::vector<std::string> Lines, bool ColumnMode);
     // Inserts Text as lines at the cursor, keeping the selection.
     void InsertTextBlock(const std::string& Text);
     void InsertGuid();

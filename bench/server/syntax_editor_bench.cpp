@@ -2,7 +2,11 @@
 // - a keyword set of 100,000 words shown on the Keywords page, at most 3
 //   times sorting the words with the list's comparator;
 // - one keyword added to it, at most 0.1 times that sort;
-// - a grid of 2,000 comment rows refilled, at most 2.3 times one of 1,000.
+// - a grid of 2,000 comment rows refilled, at most 2.3 times one of 1,000;
+// - a keyword file of 100,000 lines, half of them duplicates in other
+//   letter case, loaded at most 3 times reading it, sorting the words and
+//   dropping the duplicates; the set saved at most 2 times writing its
+//   lines through the safe save.
 #include "bench/support/timing.h"
 
 #include "editor/syntax_scheme.h"
@@ -11,6 +15,8 @@
 #include "platform/classes/control.h"
 #include "platform/classes/edit.h"
 #include "platform/classes/form.h"
+#include "platform/classes/safe_save.h"
+#include "platform/classes/stream.h"
 #include "platform/classes/text_case.h"
 #include "platform/system/modal.h"
 #include "server/input_forms.h"
@@ -20,8 +26,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,5 +156,90 @@ void BM_RefillingAGridOfTwoThousandRows(benchmark::State& State)
     }
 }
 BENCHMARK(BM_RefillingAGridOfTwoThousandRows)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Each word once as it is and once upper-cased, a line each, CR LF ends.
+std::string KeywordFileText(const std::vector<std::string>& Words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < Words.size() / 2; ++i)
+        text += Words[i] + "\r\n" + UpperCase(Words[i]) + "\r\n";
+    return text;
+}
+
+// What loading cannot do with less: the file read, split into lines, the
+// words sorted with the list's comparator and the duplicates dropped.
+void ReadSortAndDropDuplicates(const std::string& Path)
+{
+    std::ifstream in(Path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::vector<std::string> words;
+    std::string line;
+    while (std::getline(bytes, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        words.push_back(line);
+    }
+    std::stable_sort(words.begin(), words.end(),
+                     [](const std::string& A, const std::string& B) { return AnsiCompareText(A, B) < 0; });
+    words.erase(std::unique(words.begin(), words.end(),
+                            [](const std::string& A, const std::string& B) { return AnsiSameText(A, B); }),
+                words.end());
+    benchmark::DoNotOptimize(words.data());
+}
+
+// What saving cannot do with less: the lines written through the safe save.
+void WriteThroughTheSafeSave(const std::string& Path, const std::vector<std::string>& Lines)
+{
+    std::string text;
+    for (const std::string& line : Lines)
+        text += line + "\r\n";
+    SafeSaveFile(Path, [&](TStream* Stream) { Stream->WriteBuffer(text.data(), static_cast<Integer>(text.size())); });
+}
+
+void BM_AHundredThousandLineKeywordFile(benchmark::State& State)
+{
+    const std::vector<std::string> words = Words();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("keyword_bench_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string loaded = (folder / "loaded.txt").string(), saved = (folder / "saved.txt").string(),
+                      written = (folder / "written.txt").string();
+    {
+        std::ofstream out(loaded, std::ios::binary);
+        out << KeywordFileText(words);
+    }
+    TOpenEditor editor({"first"}, 0);
+    editor.Form->SelectKeywordSet(0);
+    auto* client = static_cast<TStandInClient*>(editor.Client.Get());
+    auto load = [&] {
+        client->CommonDialogs().AnswerFileDialog(loaded);
+        editor.Form->LoadKeywords();
+    };
+    auto read = [&] { ReadSortAndDropDuplicates(loaded); };
+    std::vector<std::string> listed;
+    auto save = [&] {
+        client->CommonDialogs().AnswerFileDialog(saved);
+        editor.Form->SaveKeywords();
+    };
+    auto write = [&] { WriteThroughTheSafeSave(written, listed); };
+    for (auto _ : State) {
+        const TMedians loading = AlternatingMedians(Runs, load, read);
+        // The set after loading: each word once, as it came first.
+        listed.assign(words.begin(), words.begin() + std::ptrdiff_t(words.size() / 2));
+        std::stable_sort(listed.begin(), listed.end(),
+                  [](const std::string& A, const std::string& B) { return AnsiCompareText(A, B) < 0; });
+        const TMedians saving = AlternatingMedians(Runs, save, write);
+        if (std::filesystem::file_size(saved) != std::filesystem::file_size(written))
+            State.SkipWithError("the saved keywords differ from the written lines");
+        State.counters["load_per_read_sort"] = loading.Ratio();
+        State.counters["save_per_write"] = saving.Ratio();
+        std::printf("keyword file of %zu lines: loaded %.1f ms, read+sort+unique %.1f ms (%.2fx, at most 3); "
+                    "saved %.1f ms, safe-save write %.1f ms (%.2fx, at most 2)\n",
+                    words.size(), loading.Measured, loading.Reference, loading.Ratio(), saving.Measured,
+                    saving.Reference, saving.Ratio());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_AHundredThousandLineKeywordFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

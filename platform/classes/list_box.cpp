@@ -226,19 +226,15 @@ TRect TListBox::ItemRect(int Index) const
     return TRect{0, top, const_cast<TListBox*>(this)->GetClientWidth(), top + h};
 }
 
-int TListBox::FindFrom(int Start, bool (*Match)(const std::string&, const std::string&),
+int TListBox::FindFrom(int Start, bool (*Match)(const std::string& Item, const std::string& Text),
                        const std::string& Text) const
 {
     const int count = GetCount();
-    if (count == 0)
-        return -1;
     const int first = Start < 0 || Start >= count ? 0 : Start + 1;
-    for (int n = 0; n < count; ++n) {
-        const int i = (first + n) % count;
-        if (Match(Items->Get(i), Text))
-            return i;
-    }
-    return -1;
+    const auto matches = [&](const std::string& Item) { return Match(Item, Text); };
+    const int found = Items->FindStored(first, matches);
+    // Nothing from First on matches, so a match from the top lies before it.
+    return found >= 0 || first == 0 ? found : Items->FindStored(0, matches);
 }
 
 int TListBox::FindString(const std::string& Prefix, int Start) const

@@ -4,8 +4,10 @@
 // selects (a click, or a key that moves the selection); OnKeyDown and
 // OnKeyPress see a key before the list box's own handling. Items are added
 // and deleted through LB_ADDSTRING, LB_INSERTSTRING and LB_DELETESTRING, so
-// a descendant sees each change as the system's list box would; an update
-// bracket of the items turns the window's redrawing off (WM_SETREDRAW).
+// a descendant sees each change as the system's list box would, except that
+// assigning a whole unsorted list stores it in one batch inside an update
+// bracket; an update bracket of the items turns the window's redrawing off
+// (WM_SETREDRAW) and invalidates it at the end.
 // Owner-drawn styles paint each row through CN_DRAWITEM and DrawItem.
 #pragma once
 
@@ -50,6 +52,8 @@ public:
     ~TListBox() override;
 
     TStrings* GetItems() const { return Items.get(); }
+    // Item Index's text as stored, without a copy.
+    const std::string& StoredItem(int Index) const { return Items->StoredString(Index); }
     void SetItems(TStrings* Value) { Items->Assign(Value); }
     int GetCount() const { return Items->GetCount(); }
     // -1 for none; a value out of range selects nothing.

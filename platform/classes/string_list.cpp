@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 void TStringList::CheckIndex(Integer Index) const
 {
@@ -21,6 +23,11 @@ void TStringList::CheckUnsorted() const
 }
 
 std::string TStringList::Get(Integer Index) const
+{
+    return StoredString(Index);
+}
+
+const std::string& TStringList::StoredString(Integer Index) const
 {
     CheckIndex(Index);
     return Items[Index].FString;
@@ -66,6 +73,49 @@ void TStringList::InsertItem(Integer Index, const std::string& S, TObject* AObje
 {
     Changing();
     Items.insert(std::size_t(Index), TStringItem{S, AObject});
+    Changed();
+}
+
+void TStringList::Assign(TPersistent* Source)
+{
+    auto* strings = dynamic_cast<TStrings*>(Source);
+    if (!strings || strings == this || Sorted) {
+        inherited::Assign(Source);
+        return;
+    }
+    Updating([&] {
+        Clear();
+        AppendUnsorted(*strings);
+    });
+}
+
+std::vector<std::string> TStringList::TakeStrings()
+{
+    std::vector<std::string> strings;
+    strings.reserve(Items.size());
+    Changing();
+    for (TStringItem& item : Items.take())
+        strings.push_back(std::move(item.FString));
+    Changed();
+    return strings;
+}
+
+// The copies are made before the list changes, so a failing read leaves it
+// as it was.
+void TStringList::AppendUnsorted(const TStrings& Strings)
+{
+    std::vector<TStringItem> added;
+    added.reserve(std::size_t(Strings.GetCount()));
+    for (Integer i = 0; i < Strings.GetCount(); ++i)
+        added.push_back(TStringItem{Strings.Get(i), Strings.GetObject(i)});
+    if (added.empty())
+        return;
+    Changing();
+    if (Items.empty())
+        Items.assign(std::move(added));
+    else
+        for (TStringItem& item : added)
+            Items.insert(Items.size(), std::move(item));
     Changed();
 }
 

@@ -21,6 +21,18 @@ public:
     TStringList() = default;
 
     std::string Get(Integer Index) const override;
+    // The string as stored, without the copy Get makes: for searches and
+    // measurements over every item.
+    const std::string& StoredString(Integer Index) const;
+    // The first index from From (0..Count) on whose string satisfies Match,
+    // else -1: a walk over the stored strings without copies.
+    template <class Pred>
+    Integer FindStored(Integer From, Pred&& Match) const
+    {
+        const std::size_t at =
+            Items.find_if(std::size_t(From), [&](const TStringItem& Item) { return Match(Item.FString); });
+        return at < Items.size() ? static_cast<Integer>(at) : -1;
+    }
     TObject* GetObject(Integer Index) const override;
     Integer GetCount() const override { return static_cast<Integer>(Items.size()); }
     // Put and Exchange raise EStringListError on a sorted list, where they
@@ -38,6 +50,14 @@ public:
     // "String list does not allow duplicates".
     Integer Add(const std::string& S) override;
     Integer AddObject(const std::string& S, TObject* AObject) override;
+    // An unsorted list takes another list's strings and objects in one
+    // batch (one change notice, no AddObject per item); a sorted one adds
+    // them one by one into their places.
+    void Assign(TPersistent* Source) override;
+
+    // The strings moved out in order, with one change notice; the list is
+    // left empty.
+    std::vector<std::string> TakeStrings();
 
     // Binary search of a sorted list: true when found, Index the first equal
     // string or the place S would go.
@@ -72,6 +92,9 @@ private:
     void CheckIndex(Integer Index) const;
     void CheckUnsorted() const;
     void InsertItem(Integer Index, const std::string& S, TObject* AObject);
+    // Strings' strings and objects after the last item with one change
+    // notice.
+    void AppendUnsorted(const TStrings& Strings);
 
     TBlockedItems<TStringItem> Items;
     bool Sorted = false;

@@ -74,6 +74,23 @@ public:
         return Starts[b] + std::size_t(at - block->begin());
     }
 
+    // The first index from From on whose item satisfies Match, else size();
+    // the items are walked block by block.
+    template <class Pred>
+    std::size_t find_if(std::size_t From, Pred&& Match) const
+    {
+        if (From >= size())
+            return size();
+        const std::size_t first = BlockOf(From);
+        for (std::size_t b = first; b < Blocks.size(); ++b) {
+            const std::vector<T>& block = Blocks[b];
+            for (std::size_t i = b == first ? From - Starts[b] : 0; i < block.size(); ++i)
+                if (Match(block[i]))
+                    return Starts[b] + i;
+        }
+        return size();
+    }
+
     // All items, moved out in order; the list is left empty.
     std::vector<T> take()
     {

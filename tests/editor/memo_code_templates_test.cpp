@@ -15,6 +15,13 @@
 
 namespace {
 
+// Counts the change notices a source sends its views.
+struct TNoticeCounter : TComponent {
+    TNoticeCounter() : TComponent(nullptr) {}
+    void Changed(TObject*, Integer, Integer) { ++Count; }
+    int Count = 0;
+};
+
 void UpperFirstLine(int*, TObject*, TStrings* Lines)
 {
     Lines->Put(0, "IF | THEN");
@@ -82,6 +89,18 @@ TEST_F(CodeTemplates, AnExactNameIsReplacedByItsLinesIndentedWithTheCaretAtTheMa
     // One undo takes the whole insertion back.
     UiDriver::Press("Ctrl+Z");
     EXPECT_EQ(Text(), "  ifb\n");
+}
+
+TEST_F(CodeTemplates, AnExpansionReachesTheViewsAsOneChange)
+{
+    Start("  ifb", At(5, 0));
+    TNoticeCounter counter;
+    const TNotifierProc proc = TNotifierProc::Bind<&TNoticeCounter::Changed>(&counter);
+    Source->AddNotifier(false, proc);
+    UiDriver::Press("Ctrl+J");
+    Source->RemoveNotifier(proc);
+    EXPECT_EQ(Text(), "  if  then\n  begin\n\n  end;\n");
+    EXPECT_EQ(counter.Count, 1) << "the word's selection and the insertion are one update";
 }
 
 TEST_F(CodeTemplates, TheMarkOnALaterLineAndNoMarkAtAllPlaceTheCaret)

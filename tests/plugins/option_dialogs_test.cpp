@@ -206,4 +206,44 @@ TEST_F(OptionDialogs, PrintOptionsAcceptedInCorvelAreWrittenOnceAndPrintPrintsTh
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
+// The choice to print the selected block is the view's own, not a setting:
+// the settings broadcast that follows OK or Print must leave it, so the
+// next print options dialog opens with it and prints the block again.
+TEST_F(OptionDialogs, ThePrintSelectionChoiceOutlivesTheSettingsBroadcast)
+{
+    WriteFile("s.vhd", "entity counter is\r\nsignal ready;\r\nend entity;\r\n");
+    const auto document = Open("VHDL", "s.vhd");
+    ClearPrintJobs();
+    Call(document.Get(), "CursorToDocumentStart");
+    Call(document.Get(), "SelectDown");
+    auto printedText = [] {
+        const std::vector<TPrintJob> jobs = GetPrintJobs();
+        std::string page;
+        for (const TPrintJob& job : jobs)
+            for (const auto& calls : job.Pages)
+                for (const std::string& call : calls)
+                    page += call + "\n";
+        ClearPrintJobs();
+        return page;
+    };
+
+    Forms.Queue([](HWND Form) {
+        FormAnswers::Click(Form, "PrintSelCheck");
+        FormAnswers::Click(Form, "PrintButton");
+    });
+    Call(document.Get(), "PrintWithOptions");
+    const std::string first = printedText();
+    EXPECT_NE(first.find("entity counter is"), std::string::npos) << first;
+    EXPECT_EQ(first.find("end entity;"), std::string::npos) << "only the selected line: " << first;
+    EXPECT_EQ(Host->GetBroadcasts().size(), 1u);
+
+    Forms.Queue([](HWND Form) { FormAnswers::Click(Form, "PrintButton"); });
+    Call(document.Get(), "PrintWithOptions");
+    const std::string second = printedText();
+    EXPECT_NE(second.find("entity counter is"), std::string::npos) << second;
+    EXPECT_EQ(second.find("end entity;"), std::string::npos) << "the choice was kept: " << second;
+    EXPECT_EQ(Forms.Captions(), (std::vector<std::string>{"Print Options", "Print Options"}));
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
 } // namespace

@@ -155,4 +155,31 @@ TEST_F(OwnerDrawList, AnUpdateBracketTurnsRedrawingOffOnceAndPaintsOnceAtTheEnd)
     EXPECT_EQ(List->Paints, 1);
 }
 
+// A whole list assigned goes in as one batch with redrawing off: the
+// bracket's switch pair, no message per item, the selection cleared.
+TEST_F(OwnerDrawList, AnAssignedListGoesInAsOneBatchWithRedrawingOff)
+{
+    List->GetItems()->Add("old");
+    List->SetItemIndex(0);
+    TStringList items;
+    TObject marker;
+    for (int i = 0; i < 1000; ++i)
+        items.Add("item " + std::to_string(i));
+    items.PutObject(999, &marker);
+    RedrawCount count;
+    const TWindowFilter filter(List->GetHandle(), &RedrawCount::Filter, &count);
+    UiDriver::Pump();
+    List->Paints = 0;
+    List->Seen.clear();
+    List->GetItems()->Assign(&items);
+    EXPECT_EQ(count.Values, (std::vector<WPARAM>{0, 1}));
+    EXPECT_TRUE(List->Seen.empty()) << List->Seen.front();
+    EXPECT_TRUE(List->GetItems()->Equals(&items));
+    EXPECT_EQ(List->GetItems()->GetObject(999), &marker);
+    EXPECT_EQ(List->GetItemIndex(), -1);
+    EXPECT_EQ(List->FindString("ITEM 99", 100), 990) << "searched from the item after Start";
+    UiDriver::Pump();
+    EXPECT_EQ(List->Paints, 1);
+}
+
 } // namespace

@@ -216,3 +216,49 @@ TEST(StringList, HoldsAHundredThousandAppendedEntries)
         list.Add("line");
     EXPECT_EQ(list.GetCount(), 100000);
 }
+
+// Searches and measurements walk the stored strings; a batch assign and a
+// take move them in and out in order, each with one change notice.
+TEST(StringList, StoredStringsAreSearchedAssignedAndTakenInOrder)
+{
+    TStringList list;
+    // Enough entries to span several of the list's blocks.
+    for (int i = 0; i < 1000; ++i)
+        list.Add("item" + std::to_string(i % 10));
+    const auto nine = [](const std::string& S) { return S == "item9"; };
+    EXPECT_EQ(list.FindStored(0, nine), 9);
+    EXPECT_EQ(list.FindStored(10, nine), 19);
+    EXPECT_EQ(list.FindStored(600, nine), 609);
+    EXPECT_EQ(list.FindStored(999, nine), 999);
+    EXPECT_EQ(list.FindStored(1000, nine), -1);
+    EXPECT_EQ(list.FindStored(0, [](const std::string& S) { return S.empty(); }), -1);
+    EXPECT_EQ(list.StoredString(517), "item7");
+    EXPECT_THROW(list.StoredString(1000), EListError);
+
+    TObject marker;
+    list.PutObject(999, &marker);
+    TStringList copy;
+    Fill(copy, {"old"});
+    Listener seen;
+    seen.Attach(copy);
+    copy.Assign(&list);
+    EXPECT_EQ(seen.changing, (std::vector<Integer>{1}));
+    EXPECT_EQ(seen.change, (std::vector<Integer>{1000}));
+    EXPECT_TRUE(copy.Equals(&list));
+    EXPECT_EQ(copy.GetObject(999), &marker);
+
+    TStringList sorted;
+    sorted.SetSorted(true);
+    Fill(copy, {"b", "a"});
+    sorted.Assign(&copy);
+    EXPECT_EQ(sorted.StoredString(0), "a") << "a sorted list keeps its order";
+    EXPECT_EQ(sorted.GetCount(), 12) << "equal strings are ignored by default";
+
+    seen = {};
+    const std::vector<std::string> taken = copy.TakeStrings();
+    ASSERT_EQ(taken.size(), 1002u);
+    EXPECT_EQ(taken[517], "item7");
+    EXPECT_EQ(taken[1001], "a");
+    EXPECT_EQ(copy.GetCount(), 0);
+    EXPECT_EQ(seen.change, (std::vector<Integer>{0}));
+}
