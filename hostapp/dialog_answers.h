@@ -12,13 +12,15 @@
 #include <vector>
 
 struct TDialogStep {
-    enum TKind { Text, Click } Kind;
+    // Tick and Untick leave a check box (Tick also a radio button) in that
+    // state, clicking it when it is not.
+    enum TKind { Text, Click, Tick, Untick } Kind;
     std::string Control;
     std::string Value; // the text typed, for Text
 };
 
 // One dialog's answer, as written in a session script:
-//   "SearText=entity; click OkButton"
+//   "SearText=entity; tick CaseSens; untick WholeWord; click OkButton"
 // Raises std::invalid_argument for a malformed answer.
 std::vector<TDialogStep> ParseDialogAnswer(const std::string& Text);
 

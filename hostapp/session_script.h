@@ -6,7 +6,7 @@
 //   type TEXT                typed into the focused editor, host hotkeys first
 //   press CHORDS             "Ctrl+Home", "Shift+End Del", "Enter"
 //   command NAME [PARAMS]    an editor command or state query; answers printed
-//   answer STEPS             answers the next dialog: "Edit=text; click Button"
+//   answer STEPS             answers the next dialog: "Edit=text; tick Box; click Button"
 //   find WORD                the Find command, its dialog answered with WORD
 //   search-again             the SearchAgain command
 //   save                     the document saves its file

@@ -7,6 +7,7 @@
 #include "platform/classes/text_utils.h"
 #include "platform/system/cleanup_on_throw.h"
 #include "platform/system/files.h"
+#include "server/language_file_cache.h"
 #include "server/language_manager.h"
 #include "server/scheme_routines.h"
 #include "textsource/code_templates.h"
@@ -188,13 +189,11 @@ void TTextSource::LoadSyntaxScheme(TSyntaxParser* Parser)
 {
     LanguageManager->Refresh();
     const std::string file = LanguageManager->SyntaxFileOf(LanguageManager->LanguageOfExtension(LanguageKey));
-    std::unique_ptr<TSyntaxScheme> scheme = NewSyntaxScheme();
     if (!Parser || !Parser->GetSyntaxScheme())
         return;
     // A file that cannot be read leaves the document uncoloured.
-    if (!file.empty() && FileExists(file) && !ReadSchemeFile(*scheme, file))
-        scheme = NewSyntaxScheme();
-    Parser->GetSyntaxScheme()->Assign(scheme.get());
+    if (file.empty() || !FileExists(file) || !LanguageFileCache().LoadScheme(file, *Parser->GetSyntaxScheme()))
+        Parser->GetSyntaxScheme()->Assign(NewSyntaxScheme().get());
 }
 
 bool TTextSource::ReadSchemeFile(TSyntaxScheme& Scheme, const std::string& FileName)
@@ -218,7 +217,7 @@ void TTextSource::LoadCodeTemplates()
         return;
     }
     try {
-        templates->LoadFromFile(file);
+        LanguageFileCache().LoadTemplates(file, *templates);
     } catch (const Exception& e) {
         templates->Clear();
         ShowErrorMessage(e.GetMessage());

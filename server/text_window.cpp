@@ -16,6 +16,7 @@
 #include "platform/system/cleanup_on_throw.h"
 #include "platform/system/window.h"
 #include "server/editor_preferences.h"
+#include "server/language_file_cache.h"
 #include "server/language_manager.h"
 #include "server/parameter_commands.h"
 #include "server/text_panel.h"
@@ -135,8 +136,23 @@ bool TTextWindow::SetDocumentFile(const std::string& FileName)
 
 void TTextWindow::ApplyPreferences()
 {
+    ++PreferencesApplied;
     View->AssignPreferences(GlobalEditorPreferences());
     ReloadLanguage();
+}
+
+void TTextWindow::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case WM_PREFERENCESAPPLIEDCOUNT:
+        Message.Result = PreferencesApplied;
+        return;
+    case WM_LANGUAGEFILESREADCOUNT:
+        Message.Result = LanguageFileCache().GetReadCount();
+        return;
+    default:
+        inherited::Dispatch(Message);
+    }
 }
 
 void TTextWindow::ExtensionToLanguageKey(const std::string& Extension, std::string& Key)

@@ -93,6 +93,13 @@
     X(ScrollLineDown, ScrollLineDown) \
     X(ScrollLineUp, ScrollLineUp)
 
+// Counters the editor view's window answers, so that the host side can see
+// across the library boundary that one settings change reaches each open
+// document once and reads each language file at most once per library.
+constexpr Cardinal WM_PREFERENCESAPPLIEDCOUNT = 0x8000 + 0x126;
+// Language files the library read rather than took from its cache.
+constexpr Cardinal WM_LANGUAGEFILESREADCOUNT = 0x8000 + 0x127;
+
 class TParameterCommands;
 class TSyntaxParser;
 class TTextPanel;
@@ -120,6 +127,7 @@ public:
     // The library-wide settings into the view, then the language's scheme
     // and templates again.
     void ApplyPreferences();
+    Integer GetPreferencesApplied() const { return PreferencesApplied; }
     // Reads the file through the host when the host has it. A file that
     // cannot be read is reported, the text stays as it was and saving is
     // refused until another file is bound.
@@ -182,6 +190,8 @@ public:
     void SetLine(Integer Index, const std::string& Text);
     void SelectLineAt(Integer Line);
 
+    void Dispatch(TMessage& Message) override;
+
 protected:
     virtual void SetupControls();
 
@@ -201,4 +211,5 @@ private:
     std::string PrintTitle;
     // The file whose load failed: never written over from this text.
     std::string UnreadFile;
+    Integer PreferencesApplied = 0;
 };

@@ -2,6 +2,7 @@
 #include "textsource/source_strings.h"
 #include "textsource/text_output.h"
 #include "textsource/text_source.h"
+#include "textsource/trailing_blanks.h"
 
 #include <algorithm>
 
@@ -74,8 +75,7 @@ void TExternalStrings::Insert(Integer Index, const std::string& S)
     if (Source.QuickLoad) {
         std::string line = Converted(S);
         if (!Source.KeepTrailingBlanks)
-            while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ')
-                line.pop_back();
+            line.resize(LengthWithoutTrailingBlanks(line));
         Source.InternalStrings->Insert(Index, line);
         return;
     }

@@ -1,4 +1,5 @@
 #include "textsource/line_store.h"
+#include "textsource/trailing_blanks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -533,10 +534,8 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
     GapStart = GapLength = 0;
     while (p < end) {
         const char* lineEnd = std::find_if(p, end, IsBreak);
-        const char* textEnd = lineEnd;
-        if (!KeepTrailingBlanks)
-            while (textEnd > p && static_cast<unsigned char>(textEnd[-1]) <= ' ')
-                --textEnd;
+        const char* textEnd =
+            KeepTrailingBlanks ? lineEnd : p + LengthWithoutTrailingBlanks(std::string_view(p, lineEnd - p));
         TStringItem item;
         item.Length = static_cast<Cardinal>(textEnd - p);
         item.Data = item.Length ? p : nullptr;

@@ -104,8 +104,8 @@ public:
                           TDetached& Detached);
 
     // Replaces every line by the lines of Text (line breaks CR LF, CR or LF;
-    // a final break adds no empty line). Unless KeepTrailingBlanks, bytes up
-    // to the blank are cut from each line's end. Text's buffer becomes the
+    // a final break adds no empty line). Unless KeepTrailingBlanks, spaces and
+    // tabs are cut from each line's end; other bytes stay. Text's buffer becomes the
     // store's, so Text is taken by value.
     void Load(std::string Text, bool KeepTrailingBlanks);
 

@@ -8,11 +8,13 @@
 
 #include "hostapp/client_exports.h"
 #include "hostapp/standin_client.h"
+#include "host/document_notification.h"
 #include "host/text_editor_commands.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
 #include "platform/system/startup_list.h"
+#include "server/language_file_cache.h"
 #include "server/library_startup.h"
 #include "server/text_document.h"
 #include "server/text_module.h"
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,7 +44,7 @@ public:
 class TBenchModule : public TAbstractTextModule {
     DECLARE_CLASS(TBenchModule, TAbstractTextModule)
 public:
-    explicit TBenchModule(IClient* Client) : TAbstractTextModule(Client, "Bench") {}
+    explicit TBenchModule(IClient* Client, const char* Name = "Bench") : TAbstractTextModule(Client, Name) {}
 
 protected:
     TServerDocument* NewDocument(const std::string& Kind, const std::string& FileName) override
@@ -66,9 +69,10 @@ struct TBenchHost {
         SetExportedClient(nullptr);
         StopTextServerLibrary(Startup);
     }
-    TInterfacePtr<TBenchDocument> Open(const std::string& Path)
+    TInterfacePtr<TBenchDocument> Open(const std::string& Path) { return Open(Module.Get(), Path); }
+    static TInterfacePtr<TBenchDocument> Open(IServerModule* Into, const std::string& Path)
     {
-        auto document = TInterfacePtr<IServerDocument>::Adopt(Module->CreateDocument("NSX", Path.c_str()));
+        auto document = TInterfacePtr<IServerDocument>::Adopt(Into->CreateDocument("NSX", Path.c_str()));
         document->DoFileLoad();
         return TInterfacePtr<TBenchDocument>(static_cast<TBenchDocument*>(document.Get()));
     }
@@ -164,5 +168,54 @@ void BM_NetlistOpenAndSaveThroughTheHost(benchmark::State& State)
     std::remove(copy.c_str());
 }
 BENCHMARK(BM_NetlistOpenAndSaveThroughTheHost)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One settings change with ten documents open in each of two modules (as
+// the two plug-ins have them, here in one library): each document applies
+// the settings once and no unchanged language file is read again, against
+// one document's ApplyPreferences.
+void BM_SettingsChangeOverTenDocumentsInEachModule(benchmark::State& State)
+{
+    constexpr int PerModule = 10;
+    TBenchHost host;
+    const TInterfacePtr<IServerModule> other(NewObject<TBenchModule>(host.Client.Get(), "BenchOther"));
+    std::vector<TInterfacePtr<TBenchDocument>> documents;
+    for (int i = 0; i < 2 * PerModule; ++i) {
+        const std::string path = BenchPath(("settings" + std::to_string(i) + ".vhd").c_str());
+        WriteFileAtomically(path, "entity counter is\nend entity;\n");
+        documents.push_back(TBenchHost::Open(i < PerModule ? host.Module.Get() : other.Get(), path));
+    }
+    // Delivered as the host delivers it: the sender's module, then the other.
+    const TInterfacePtr<IDocumentNotification> notice(
+        NewObject<TDocumentNotification>(ncEditorSettingsChanged, documents.front().Get()));
+    auto applied = [&] {
+        Integer total = 0;
+        for (const auto& document : documents)
+            total += document->GetWindow()->GetPreferencesApplied();
+        return total;
+    };
+    for (auto _ : State) {
+        const Integer appliedBefore = applied();
+        const Integer readsBefore = LanguageFileCache().GetReadCount();
+        const TMedians medians = AlternatingMedians(
+            Runs,
+            [&] {
+                host.Module->ReceiveNotification(notice.Get());
+                other->ReceiveNotification(notice.Get());
+            },
+            [&] { documents.back()->ApplyPreferences(); });
+        // One untimed round and the timed runs of each.
+        const double perDocument = double(applied() - appliedBefore - (Runs + 1)) / (2 * PerModule * (Runs + 1));
+        const Integer reads = LanguageFileCache().GetReadCount() - readsBefore;
+        State.counters["change_per_one_apply"] = medians.Ratio();
+        State.counters["applies_per_document_per_change"] = perDocument;
+        State.counters["language_files_read"] = double(reads);
+        std::printf("settings change over %d documents: %.2f ms, one document's ApplyPreferences %.3f ms "
+                    "(%.2fx, at most 25); %.2f applies per document per change, %d language files read\n",
+                    2 * PerModule, medians.Measured, medians.Reference, medians.Ratio(), perDocument, int(reads));
+    }
+    for (int i = 0; i < 2 * PerModule; ++i)
+        std::remove(BenchPath(("settings" + std::to_string(i) + ".vhd").c_str()).c_str());
+}
+BENCHMARK(BM_SettingsChangeOverTenDocumentsInEachModule)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

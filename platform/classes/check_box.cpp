@@ -5,6 +5,7 @@
 #include "platform/classes/control_paint.h"
 
 #include "platform/classes/control_typinfo.h"
+#include "platform/system/messages.h"
 #include "platform/system/virtual_keys.h"
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TCustomControl(AOwner)
@@ -65,7 +66,9 @@ void TCheckBox::KeyUp(Word& Key, TShiftState Shift)
 
 void TCheckBox::Dispatch(TMessage& Message)
 {
-    if (Message.Msg == CM_DIALOGCHAR)
+    if (Message.Msg == BM_GETCHECK)
+        Message.Result = State == cbChecked ? BST_CHECKED : State == cbGrayed ? BST_INDETERMINATE : BST_UNCHECKED;
+    else if (Message.Msg == CM_DIALOGCHAR)
         CMDialogChar(Message);
     else
         inherited::Dispatch(Message);

@@ -5,6 +5,7 @@
 #include "platform/classes/control_paint.h"
 
 #include "platform/classes/control_typinfo.h"
+#include "platform/system/messages.h"
 #include "platform/system/virtual_keys.h"
 
 #include <algorithm>
@@ -98,6 +99,7 @@ void TRadioButton::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case CM_DIALOGCHAR: CMDialogChar(Message); return;
     case WM_GETDLGCODE: WMGetDlgCode(Message); return;
+    case BM_GETCHECK: Message.Result = Checked ? BST_CHECKED : BST_UNCHECKED; return;
     default: inherited::Dispatch(Message);
     }
 }

@@ -96,6 +96,11 @@ constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
 constexpr UINT CB_SHOWDROPDOWN = 0x014F;
 constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
 constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
+// Check boxes and radio buttons answer their state.
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr LRESULT BST_UNCHECKED = 0;
+constexpr LRESULT BST_CHECKED = 1;
+constexpr LRESULT BST_INDETERMINATE = 2;
 
 // WM_ACTIVATE states.
 constexpr WPARAM WA_INACTIVE = 0;

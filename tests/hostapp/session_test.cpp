@@ -109,6 +109,7 @@ TEST_F(Session, AMalformedScriptIsRefusedWithItsLineNumber)
         {"open\ncommand NoSuchCommand\n", "line 2: no editor command is named \"NoSuchCommand\""},
         {"\n# comment\nopen\nexpect-caret 1\n", "line 4: expect-caret needs a line and a column"},
         {"open\nanswer nothing here\n", "line 2: a dialog answer is"},
+        {"open\nanswer tick\n", "line 2: a dialog answer is"},
         {"open\nsave now\n", "line 2: save takes no argument"},
         {"type\n", "line 1: type needs an argument"},
         {"open\nclose later\n", "line 2: close takes nothing or \"discard\""},
@@ -144,6 +145,31 @@ TEST_F(Session, AFailingLineStopsTheSessionWithItsReason)
         EXPECT_EQ(Log.find("> save"), std::string::npos) << row.Script << Log;
     }
     EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
+}
+
+// A dialog answer leaves each box as it says, whatever it was: ticking a
+// ticked box keeps it ticked. A case-sensitive search for "ENTITY" finds
+// nothing; a button cannot be ticked, so that dialog stays unanswered.
+TEST_F(Session, DialogAnswersTickAndUntickBoxes)
+{
+    const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
+    const struct {
+        const char* Steps;
+        int Status;
+        const char* Says;
+    } rows[] = {
+        {"tick CaseSens", 1, "Search string 'ENTITY' not found"},
+        {"tick CaseSens; tick CaseSens", 1, "Search string 'ENTITY' not found"},
+        {"tick CaseSens; untick casesens", 0, "click OkButton"},
+        {"untick CaseSens; tick dirBackward; tick dirForward", 0, "tick dirForward click OkButton"},
+        {"tick OkButton", 1, "unanswered dialog \" Find Text\""},
+    };
+    for (const auto& row : rows) {
+        const fs::path script = Write("ticks.session", std::string("open\nanswer SearText=ENTITY; ") + row.Steps +
+                                                           "; click OkButton\ncommand Find\nclose\n");
+        EXPECT_EQ(RunHost(script, file, false), row.Status) << row.Steps << "\n" << Log;
+        EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Steps << "\n" << Log;
+    }
 }
 
 // The png action writes the editor view as the session shows it: a PNG of

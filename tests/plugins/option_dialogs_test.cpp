@@ -196,11 +196,14 @@ TEST_F(OptionDialogs, PrintOptionsAcceptedInCorvelAreWrittenOnceAndPrintPrintsTh
     EXPECT_EQ(jobs[0].Printer, "Memory");
     EXPECT_TRUE(jobs[0].Finished);
     ASSERT_EQ(jobs[0].Pages.size(), 1u);
+    // Each line starts at the 1.5-inch indent; the language colours the
+    // words, so each is a text of its own, and the narrow page clips what
+    // follows the first.
     std::string page;
     for (const std::string& call : jobs[0].Pages[0])
         page += call + "\n";
-    EXPECT_NE(page.find("entity counter is"), std::string::npos) << page;
-    EXPECT_NE(page.find("end entity;"), std::string::npos) << page;
+    EXPECT_NE(page.find("text 900,109 \"entity\""), std::string::npos) << page;
+    EXPECT_NE(page.find("text 900,201 \"end\""), std::string::npos) << page;
     EXPECT_EQ(Host->GetBroadcasts().size(), 2u);
     EXPECT_EQ(Forms.Captions(), (std::vector<std::string>{"Print Options", "Print Options"}));
     EXPECT_TRUE(TakeBoxes().empty());

@@ -10,6 +10,7 @@
 #include "host/parameter_string.h"
 #include "host/text_editor_commands.h"
 #include "platform/system/files.h"
+#include "platform/system/folders.h"
 #include "platform/system/modal.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,13 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+// The language folder the libraries read: beside this executable, as beside
+// the host's.
+inline std::filesystem::path LanguagesFolder()
+{
+    return std::filesystem::path(GetExecutableName()).parent_path() / "System" / "Languages";
+}
 
 class PluginHost : public testing::Test {
 protected:

@@ -5,6 +5,10 @@
 #include "tests/plugins/plugin_host.h"
 
 #include "platform/system/folders.h"
+#include "platform/system/window_proc.h"
+#include "server/text_window.h"
+
+#include <chrono>
 
 namespace {
 
@@ -75,6 +79,84 @@ TEST_F(Settings, TogglesChangeOnlyTheSettingsInMemory)
     LongBool checked = 0;
     Commands(document.Get())->GetWordWrapState("Limit=Window", nullptr, &checked, nullptr, nullptr, nullptr);
     EXPECT_EQ(checked, LongTrue);
+}
+
+// Counters the editor view's window answers.
+LRESULT Probe(IServerDocument* Document, UINT Message)
+{
+    const auto editor = TInterfacePtr<IServerDocumentView>::Adopt(Document->GetView(1));
+    return SendMessage(editor->GetWindowHandle(), Message, 0, 0);
+}
+
+// The shipped language files, dated back so that their copies are trusted
+// (a file read in the second it was written is read again).
+class SettingsOverOpenDocuments : public Settings {
+protected:
+    void BeforeLoad() override
+    {
+        const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const char* name : {"VHDL.syn", "VHDL.tpl"})
+            if (std::filesystem::last_write_time(LanguagesFolder() / name) > old)
+                std::filesystem::last_write_time(LanguagesFolder() / name, old);
+    }
+};
+
+TEST_F(SettingsOverOpenDocuments, AChangeReachesEachDocumentOnceAndReadsEachFileOncePerLibrary)
+{
+    constexpr int PerLibrary = 4;
+    std::vector<TInterfacePtr<IServerDocument>> documents[2];
+    for (int i = 0; i < PerLibrary; ++i)
+        for (int library = 0; library < 2; ++library) {
+            const std::string name = "d" + std::to_string(library) + std::to_string(i) + ".vhd";
+            WriteFile(name, "entity e is end;");
+            documents[library].push_back(Open(library ? "NSX" : "VHDL", name));
+            ASSERT_TRUE(documents[library].back()) << name;
+        }
+    auto applied = [&] {
+        std::vector<LRESULT> counts;
+        for (const auto& list : documents)
+            for (const auto& document : list)
+                counts.push_back(Probe(document.Get(), WM_PREFERENCESAPPLIEDCOUNT));
+        return counts;
+    };
+    auto reads = [&] {
+        return std::pair(Probe(documents[0][0].Get(), WM_LANGUAGEFILESREADCOUNT),
+                         Probe(documents[1][0].Get(), WM_LANGUAGEFILESREADCOUNT));
+    };
+    // Each library read the scheme and the templates once for all its
+    // documents.
+    EXPECT_EQ(reads(), std::pair(LRESULT(2), LRESULT(2)));
+    const std::vector<LRESULT> before = applied();
+
+    // A changed scheme file is read again, once in each library; the
+    // unchanged templates are not.
+    const auto scheme = LanguagesFolder() / "VHDL.syn";
+    std::filesystem::last_write_time(scheme, std::filesystem::last_write_time(scheme) - std::chrono::minutes(1));
+    WriteSettings("[Text Preferences]\r\nBlockIndent=4\r\n");
+    Lines(documents[1][2].Get())->NotifyPreferencesChanged();
+    std::vector<LRESULT> once = before;
+    for (LRESULT& count : once)
+        ++count;
+    EXPECT_EQ(applied(), once);
+    EXPECT_EQ(reads(), std::pair(LRESULT(3), LRESULT(3)));
+    // Brisand, the sender's library, kept the settings it holds.
+    auto indented = [&](int Library) {
+        std::vector<std::string> lines;
+        for (const auto& document : documents[Library])
+            lines.push_back(IndentedLine(document.Get()));
+        return lines;
+    };
+    EXPECT_EQ(indented(0), std::vector<std::string>(PerLibrary, "    entity e is end;"));
+    EXPECT_EQ(indented(1), std::vector<std::string>(PerLibrary, " entity e is end;"));
+
+    // A notice from Corvel: each document once again, with no file to read.
+    Lines(documents[0][1].Get())->NotifyPreferencesChanged();
+    for (LRESULT& count : once)
+        ++count;
+    EXPECT_EQ(applied(), once);
+    EXPECT_EQ(reads(), std::pair(LRESULT(3), LRESULT(3)));
+    EXPECT_EQ(indented(1), std::vector<std::string>(PerLibrary, "    entity e is end;"));
+    EXPECT_TRUE(TakeBoxes().empty());
 }
 
 class MalformedStartUp : public Settings {

@@ -171,19 +171,36 @@ TEST_F(TextDocument, StateQueriesWriteOnlyTheirOwnOutput)
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
+// The shipped language folder beside the test binary, file by file.
+std::map<std::string, std::string> LanguageFolder()
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(LanguagesFolder())) {
+        std::string bytes;
+        ReadFileBytes(entry.path().string(), bytes);
+        files[entry.path().filename().string()] = bytes;
+    }
+    return files;
+}
+
 // Every position of the interface, called in table order on one document,
-// runs without a failure box; the preferences and print options dialogs are
-// cancelled, and those that ask otherwise are left to their own tests. The
-// language and scheme commands need the language folder beside the host's
-// executable, which this test process does not have.
+// runs without a failure box; the preferences, print options, syntax scheme
+// and language dialogs are cancelled (the language dialog's only way out is
+// Exit) and write nothing, and those that ask otherwise are left to their
+// own tests.
 TEST_F(TextDocument, EveryPositionRunsThroughTheInterface)
 {
+    const auto folder = LanguageFolder();
+    ASSERT_EQ(folder.count("VHDL.syn"), 1u);
+    ASSERT_EQ(folder.count("VHDL.tpl"), 1u);
     const auto document = OpenSmall();
-    const std::vector<std::string> asking = {"Find",          "Replace",          "GotoLine",    "Reload",
-                                             "Print",         "OpenFileAtCursor", "SearchAgain", "ShowCodeTemplates",
-                                             "EditSyntaxScheme", "SetupLanguage"};
+    const std::vector<std::string> asking = {"Find",        "Replace",          "GotoLine",
+                                             "Reload",      "Print",            "OpenFileAtCursor",
+                                             "SearchAgain", "ShowCodeTemplates"};
     const std::map<std::string, std::string, std::less<>> cancelled = {{"SetupPreferences", "Cancel"},
-                                                                       {"PrintWithOptions", "CancelButton"}};
+                                                                       {"PrintWithOptions", "CancelButton"},
+                                                                       {"EditSyntaxScheme", "CancelButton"},
+                                                                       {"SetupLanguage", "OKButton"}};
     int called = 0;
     for (const TTextEditorCommandEntry& entry : TextEditorCommandTable()) {
         if (std::find(asking.begin(), asking.end(), entry.Name) != asking.end())
@@ -203,6 +220,16 @@ TEST_F(TextDocument, EveryPositionRunsThroughTheInterface)
     EXPECT_EQ(called, 137 - static_cast<int>(asking.size()));
     EXPECT_EQ(Dialogs.GetAnswered().size(), cancelled.size());
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+    // The language list is saved whatever the language dialog answers; it
+    // still holds the shipped associations.
+    auto after = LanguageFolder();
+    const std::string list = after["Languages.ini"];
+    EXPECT_NE(list.find("vhd=VHDL"), std::string::npos) << list;
+    EXPECT_NE(list.find("vhdl=VHDL"), std::string::npos) << list;
+    after.erase("Languages.ini");
+    auto shipped = folder;
+    shipped.erase("Languages.ini");
+    EXPECT_EQ(after, shipped);
 }
 
 // The settings dialogs left unanswered close as cancelled and change
@@ -215,7 +242,7 @@ TEST_F(TextDocument, UnansweredSettingsDialogsCloseAsCancelled)
     for (const char* name : {"EditSyntaxScheme", "SetupPreferences", "PrintWithOptions", "SetupLanguage"})
         Call(document.Get(), name);
     const std::vector<std::string> boxes = TakeBoxes();
-    for (const char* dialog : {"Preferences: ", "Print Options: ", " Language Setup: "})
+    for (const char* dialog : {"Syntax Editor: ", "Preferences: ", "Print Options: ", " Language Setup: "})
         EXPECT_EQ(std::count(boxes.begin(), boxes.end(), dialog), 1) << dialog;
     EXPECT_EQ(Text(document.Get()), Small);
     EXPECT_EQ(document->GetModified(), LongFalse);
@@ -350,10 +377,9 @@ TEST_F(TextDocument, OpenFileAtCursorOpensTheFileNamedOrSaysItIsMissing)
 // passes too, but takes over a minute under the sanitizers).
 TEST_F(TextDocument, BinaryAndHugeFilesOpenAndSaveWithoutLoss)
 {
-    // Saving drops blanks and control bytes at line ends, as every save
-    // does, so none end a line here.
-    const std::string binary = std::string("MZ\0\x01\x02\x7f\x80\xff end", 12) + "\r\n" +
-                               std::string("\x1b[0m\0tail\x04z", 11) + "\r\n" + std::string(3, '\0') + "z";
+    // Control bytes end lines here too: loading cuts only spaces and tabs.
+    const std::string binary = std::string("MZ\0\x01\x02\x7f\x80\xff end\0", 13) + "\r\n" +
+                               std::string("\x1b[0m\0tail\x04z\x04", 12) + "\r\n" + std::string(3, '\0') + "z\x0c";
     std::string huge(10u << 20, 'w');
     const std::string line(99, 'n');
     while (huge.size() < (25u << 20))

@@ -32,7 +32,7 @@ TEST(LineStore, LoadSplitsOnEveryLineEnd)
         {"a\n\nb\n", false, {"a", "", "b"}},
         {"\r\n", false, {""}},
         {"", false, {}},
-        {"x  \t\r\ny\x01", false, {"x", "y"}},
+        {"x  \t\r\ny\x01", false, {"x", "y\x01"}},
         {"x  \t\r\ny", true, {"x  \t", "y"}},
         {std::string("a\0b\r\nc", 6), false, {std::string("a\0b", 3), "c"}},
     };
@@ -41,6 +41,35 @@ TEST(LineStore, LoadSplitsOnEveryLineEnd)
         store.Load(c.Text, c.Keep);
         EXPECT_EQ(LinesOf(store), c.Lines) << c.Text;
     }
+}
+
+// Only spaces and tabs are blanks: a NUL or control byte ending a line
+// belongs to the file, and a blank before it is not at the end.
+TEST(LineStore, LoadCutsOnlySpacesAndTabsFromLineEnds)
+{
+    const struct {
+        std::string End;
+        std::string Cut;
+    } rows[] = {
+        {std::string(1, '\0'), std::string(1, '\0')},
+        {"\x04", "\x04"},
+        {"\x0c", "\x0c"},
+        {"\x1f", "\x1f"},
+        {"\t", ""},
+        {" ", ""},
+        {" \t \t", ""},
+        {std::string(" \0 ", 3), std::string(" \0", 2)},
+        {"\x04\t", "\x04"},
+    };
+    for (const auto& row : rows)
+        for (const bool keep : {false, true}) {
+            TLineStore store;
+            store.Load("a" + row.End + "\r\nb" + row.End, keep);
+            const std::string line = "a" + (keep ? row.End : row.Cut);
+            const std::string last = "b" + (keep ? row.End : row.Cut);
+            EXPECT_EQ(LinesOf(store), (std::vector<std::string>{line, last}))
+                << "end " << testing::PrintToString(row.End) << " keep " << keep;
+        }
 }
 
 TEST(LineStore, EditsKeepOtherLinesAndOutOfRangeIsIgnored)

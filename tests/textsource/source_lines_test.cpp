@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
+#include <random>
 
 using Strings = std::vector<std::string>;
 
@@ -30,6 +32,44 @@ TEST(SourceLines, NulBytesDoNotEndTheText)
     TMemoryStream out;
     source.SaveToStream(&out);
     EXPECT_EQ(StreamText(out), text);
+}
+
+// A binary file loses nothing but the spaces and tabs that end its lines:
+// random bytes without line breaks or tabs (tabs become spaces on load),
+// each line ending in a random run of blanks and other bytes.
+TEST(SourceLines, ABinaryFileSavesBackWithOnlyItsTrailingBlanksCut)
+{
+    std::mt19937 random(26);
+    std::uniform_int_distribution<int> byte(0, 255), length(0, 40);
+    const std::string ends[] = {" ", "\t", std::string(1, '\0'), "\x04", "\x0c", "\x7f", "\xff"};
+    std::string file, saved;
+    for (int line = 0; line < 200; ++line) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) {
+            const char c = char(byte(random));
+            if (c != '\r' && c != '\n' && c != '\t')
+                text += c;
+        }
+        for (int n = length(random) % 4; n > 0; --n)
+            text += ends[std::size_t(byte(random)) % std::size(ends)];
+        std::string kept = text;
+        while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t'))
+            kept.pop_back();
+        file += (line ? "\r\n" : "") + text;
+        saved += (line ? "\r\n" : "") + kept;
+    }
+    ASSERT_NE(file.find('\0'), std::string::npos);
+    for (const bool keep : {false, true}) {
+        TTestSource source(nullptr);
+        source.SetOptions(DefaultStringsOptions + TStringsOptions{soUseTabCharacter});
+        source.SetKeepTrailingBlanks(keep);
+        LoadText(source, file);
+        EXPECT_EQ(source.GetLineCount(), 200);
+        EXPECT_FALSE(source.GetModified());
+        TMemoryStream out;
+        source.SaveToStream(&out);
+        EXPECT_TRUE(StreamText(out) == (keep ? file : saved)) << "keep " << keep;
+    }
 }
 
 TEST(SourceLines, SavingInEachFormat)

@@ -1,0 +1,58 @@
+// The syntax schemes and code templates a plug-in library has read, kept per
+// file, so that opening documents or spreading a settings change over many
+// of them reads each file once. A file is read again when its time or size
+// changed. A copy read while the file was new is not trusted: a second write
+// within the file system's clock step would keep the old time and, with the
+// same size, go unnoticed.
+#pragma once
+
+#include "platform/classes/types.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class TMemoCodeTemplates;
+class TSyntaxScheme;
+
+class TLanguageFileCache {
+public:
+    TLanguageFileCache();
+    ~TLanguageFileCache();
+
+    // The scheme of FileName into Scheme; false when it cannot be read (the
+    // loader has reported it), Scheme then untouched.
+    bool LoadScheme(const std::string& FileName, TSyntaxScheme& Scheme);
+    // The templates of FileName into Templates; raises the loader's error,
+    // Templates then untouched.
+    void LoadTemplates(const std::string& FileName, TMemoCodeTemplates& Templates);
+
+    // How many times a file was read rather than taken from the cache.
+    Integer GetReadCount() const { return ReadCount; }
+
+private:
+    struct TStamp {
+        std::int64_t Time = -1;
+        std::int64_t Size = -1;
+        bool Trusted = false;
+        bool Matches(const TStamp& Now) const { return Trusted && Now.Time == Time && Now.Size == Size; }
+    };
+    template <class T>
+    struct TEntry {
+        TStamp Stamp;
+        std::unique_ptr<T> Copy;
+    };
+    static TStamp StampOf(const std::string& FileName);
+    // Entry's copy while the file is unchanged, else a copy made by Make and
+    // filled by Read, kept when the file did not change while it was read.
+    template <class T, class Make, class Read>
+    T& Cached(TEntry<T>& Entry, const std::string& FileName, Make&& New, Read&& ReadInto);
+
+    std::map<std::string, TEntry<TSyntaxScheme>> Schemes;
+    std::map<std::string, TEntry<TMemoCodeTemplates>> TemplateFiles;
+    Integer ReadCount = 0;
+};
+
+// This library's cache, freed with the library.
+TLanguageFileCache& LanguageFileCache();
