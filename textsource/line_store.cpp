@@ -482,10 +482,7 @@ void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t Fr
     };
     const std::size_t factor = Colors ? 2 : 1;
     const auto cut = [&](const std::string& S) {
-        std::size_t end = S.size();
-        while (CutTrailing && end > 0 && static_cast<unsigned char>(S[end - 1]) <= ' ')
-            --end;
-        return std::string_view(S).substr(0, end);
+        return std::string_view(S).substr(0, CutTrailing ? LengthWithoutTrailingBlanks(S) : S.size());
     };
     std::size_t total = 0;
     for (std::size_t i = From; i < To; ++i)

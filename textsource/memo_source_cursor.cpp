@@ -2,6 +2,7 @@
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 #include "textsource/tracked_position.h"
+#include "textsource/trailing_blanks.h"
 
 #include <algorithm>
 
@@ -41,13 +42,11 @@ Integer TCustomMemoSource::DisplayIndentEnd(Integer Line) const
     return LineHoldsTab(Line) ? FirstNonBlank(GetDisplayText(Line)) : FirstNonBlank(GetLineText(Line));
 }
 
-// The display length without the trailing characters up to the blank.
+// The display length without the trailing blanks.
 Integer TCustomMemoSource::TrimmedDisplayLength(Integer Line) const
 {
     const std::string_view text = GetLineText(Line);
-    std::size_t end = text.size();
-    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
+    const std::size_t end = LengthWithoutTrailingBlanks(text);
     if (!LineHoldsTab(Line) || text.substr(0, end).find('\t') == std::string_view::npos)
         return Integer(end);
     return Integer(TabRack.Expand(text.substr(0, end)).size());
@@ -67,9 +66,7 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
     if (KeepTrailingBlanks || !item)
         return;
     const std::string_view text = item->Text();
-    std::size_t end = text.size();
-    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
+    const std::size_t end = LengthWithoutTrailingBlanks(text);
     if (end == text.size())
         return;
     TMemoUpdate update(*this, ChangeCode::DeleteChars);

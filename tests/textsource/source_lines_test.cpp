@@ -69,6 +69,15 @@ TEST(SourceLines, ABinaryFileSavesBackWithOnlyItsTrailingBlanksCut)
         TMemoryStream out;
         source.SaveToStream(&out);
         EXPECT_TRUE(StreamText(out) == (keep ? file : saved)) << "keep " << keep;
+        // Walking the cursor through every line trims what the cursor leaves:
+        // blanks only, never the file's own bytes.
+        for (int line = 0; line < 200; ++line) {
+            source.SetCursorPos(At(0, line));
+            source.LineEnd();
+        }
+        TMemoryStream walked;
+        source.SaveToStream(&walked);
+        EXPECT_TRUE(StreamText(walked) == (keep ? file : saved)) << "walked, keep " << keep;
     }
 }
 
