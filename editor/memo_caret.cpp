@@ -81,8 +81,9 @@ bool TCustomDCMemo::UpdateCaret()
     CaretSize = size;
     CaretOffset = offset;
     ::HideCaret(GetHandle());
-    PlaceCaret();
+    // A caret made anew stands at the window's origin until it is placed.
     CreateMemoCaret();
+    PlaceCaret();
     return true;
 }
 
