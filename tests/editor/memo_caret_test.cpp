@@ -81,9 +81,13 @@ TEST_F(Caret, RecreatedOnlyWhenTheSizeChanges)
 {
     Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moOverwriteCaret});
     EXPECT_FALSE(Memo->UpdateCaret()) << "nothing changed since the focus made it";
+    Memo->GetTextSource()->SetCursorPos(At(3, 2));
     SetOverwrite(true);
-    // The change notice already re-made it one character wide.
+    // The change notice already re-made it one character wide, and the
+    // new caret stands at the cursor.
     EXPECT_EQ(GetCaretState().Size.cx, Memo->GetCharWidth());
+    const TPoint cursorCell{Memo->GetTextLeft() + 3 * Memo->GetCharWidth(), 2 * Memo->GetLineHeight()};
+    EXPECT_EQ(GetCaretState().Position, cursorCell);
     EXPECT_FALSE(Memo->UpdateCaret());
     SetOverwrite(false);
     EXPECT_EQ(GetCaretState().Size.cx, Memo->GetInsertCaretWidth());
