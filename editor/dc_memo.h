@@ -864,11 +864,9 @@ private:
     // 0 while to be computed.
     TPoint CaretSize;
     Integer CaretOffset = 0;
-    // Scroll bars follow the view only while set.
+    // Scroll bars follow the view, and a reparse re-wraps, only while set;
+    // off while a bar that appeared or vanished re-wraps the text.
     bool ScrollUpdate = true;
-    // Set while the scroll ranges are being set, so that a bar appearing
-    // re-wraps once, not once per nested call.
-    bool SettingScrollRanges = false;
     Integer LineNumberDigits = 0;
     Integer LineNumberDigitsMax = 0;
     // Added to every number shown; a print clone sets it.

@@ -111,7 +111,7 @@ void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
     if (WordWrap && textChanged)
         RewrapChangedLines(first, last);
     const bool streaming = GetComponentState().Contains(csLoading) || GetComponentState().Contains(csReading);
-    if (state.Contains(msReparseAll) && HandleAllocated() && !streaming)
+    if (state.Contains(msReparseAll) && ScrollUpdate && HandleAllocated() && !streaming)
         RewrapChangedLines(first, last);
     if (state.Contains(msReadOnly) && GetColor() != ReadOnlyColor)
         Invalidate();

@@ -81,7 +81,7 @@ bool TCustomDCMemo::UpdateCaret()
     CaretSize = size;
     CaretOffset = offset;
     ::HideCaret(GetHandle());
-    // A caret is made at the window's origin, so it is placed once made.
+    // A caret made anew stands at the window's origin until it is placed.
     CreateMemoCaret();
     PlaceCaret();
     return true;

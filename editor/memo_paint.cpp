@@ -3,6 +3,7 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_painter.h"
+#include "editor/saved_dc.h"
 #include "platform/classes/bitmap.h"
 
 #include <algorithm>
@@ -121,13 +122,19 @@ void TCustomDCMemo::DrawLineHighlight(TCanvas* Canvas, TRect R)
         Canvas->MoveTo(R.Left, Y);
         Canvas->LineTo(R.Right, Y);
     };
-    if (twice)
-        line(R.Top + w - 1);
-    line(R.Bottom - 1);
-    if (w == 2) {
+    {
+        // A wide pen's line at the row's head would reach into the row
+        // above, which is not repainted when the highlight moves on.
+        const TSavedDc saved(Canvas->GetHandle());
+        IntersectClipRect(Canvas->GetHandle(), R.Left, R.Top, R.Right, R.Bottom);
         if (twice)
-            line(R.Top);
-        line(R.Bottom - 2);
+            line(R.Top + w - 1);
+        line(R.Bottom - 1);
+        if (w == 2) {
+            if (twice)
+                line(R.Top);
+            line(R.Bottom - 2);
+        }
     }
     pen->SetWidth(width);
     pen->SetStyle(style);

@@ -1,5 +1,6 @@
 #include "editor/memo_painter.h"
 
+#include "editor/saved_dc.h"
 #include "foundation/simple_parser.h"
 #include "foundation/striped_fill.h"
 #include "platform/system/text.h"
@@ -20,16 +21,6 @@ TRect Intersect(const TRect& A, const TRect& B)
     return TRect{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
                  std::min(A.Bottom, B.Bottom)};
 }
-
-// Puts the context's clip back on every way out.
-struct TSavedDc {
-    HDC Dc;
-    int Saved;
-    explicit TSavedDc(HDC D) : Dc(D), Saved(SaveDC(D)) {}
-    ~TSavedDc() { RestoreDC(Dc, Saved); }
-    TSavedDc(const TSavedDc&) = delete;
-    TSavedDc& operator=(const TSavedDc&) = delete;
-};
 
 } // namespace
 
@@ -155,9 +146,11 @@ void TMemoPainter::PrepareLine(Integer L)
     if (marks && L >= 0 && L <= count) {
         const std::string& mark = L < count ? symbols->GetEOLString() : symbols->GetEOFString();
         if (UseColours) {
-            // The end marks take style 255, which no table holds.
+            // The end marks take style 255, which no table holds; in rich
+            // text a line's mark keeps the look the line ends in.
             Colors.resize(Text.size(), '\0');
-            Colors.append(mark.size(), char(255));
+            const bool richEnd = L < count && !Text.empty() && M.GetAttributeParser() != nullptr;
+            Colors.append(mark.size(), richEnd ? Colors.back() : char(255));
         }
         Text += mark;
     }

@@ -71,6 +71,7 @@ void TCustomDCMemo::ComputeRuns(const TRunRequest& Q, const TRect& R, TRunLayout
     const Integer h = GetLineHeight();
     const Integer stopX = Q.Measuring ? MaxInt : PrintWidth() > 0 ? PrintWidth() : GetClientWidth();
     const TFontMetrics* lastMetrics = nullptr;
+    const Integer maxRun = Q.StopAtRight && !mono ? MeasureRunLength : MaxRunLength;
 
     Integer x = R.Left;
     Integer s = Q.Start;
@@ -86,7 +87,7 @@ void TCustomDCMemo::ComputeRuns(const TRunRequest& Q, const TRect& R, TRunLayout
         Integer runStyle = style;
         Integer n = 1;
         style = s + 1 < end ? styleAt(s + 1) : -1;
-        while (s + n < end && n < MaxRunLength) {
+        while (s + n < end && n < maxRun) {
             const Integer column = Q.StartColumn + s + n;
             if (bounds.InSel(column) != run.Selected || bounds.InMatch(column) != run.Matched)
                 break;

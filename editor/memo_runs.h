@@ -15,6 +15,10 @@ class TFont;
 
 // No run is longer: the advance array painting passes holds 512 entries.
 constexpr Integer MaxRunLength = 512;
+// Measuring up to a right edge stops at the run that crosses it; shorter
+// runs there keep the characters looked at past the edge few. Widths add
+// up, so the answer is the same.
+constexpr Integer MeasureRunLength = 64;
 
 struct TMemoRun {
     Integer Start = 0;  // index of its first character in the text handed in

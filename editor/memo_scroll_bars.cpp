@@ -70,11 +70,13 @@ void TCustomDCMemo::UpdateScrollRanges()
         }
         SetScrollRangePage(handle, SB_VERT, 0, max, page);
         const Integer measureAfter = UseMonoFont ? GetVisibleColumns() : GetClientWidth();
-        if (measureAfter != measureBefore && WordWrap && !SettingScrollRanges) {
-            SettingScrollRanges = true;
-            const TCleanupOnThrow reset([this] { SettingScrollRanges = false; });
+        // The re-wrap sets the ranges again itself; with scroll updates off
+        // meanwhile, it cannot re-wrap once more nor update the bars twice.
+        if (measureAfter != measureBefore && WordWrap && ScrollUpdate) {
+            ScrollUpdate = false;
+            const TCleanupOnThrow reset([this] { ScrollUpdate = true; });
             WrapLines(0, MaxInt);
-            SettingScrollRanges = false;
+            ScrollUpdate = true;
         }
     }
 }

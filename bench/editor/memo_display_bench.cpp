@@ -2,57 +2,23 @@
 // linear in the document and re-wrapping an edited line local to it,
 // painting does not walk the document, and conversions cost the same far
 // down as near the top without allocating.
+#include "bench/editor/viewed_text.h"
 #include "bench/foundation/alloc_counter.h"
 #include "bench/textsource/netlist_corpus.h"
-#include "bench/textsource/source_timing.h"
 
-#include "editor/dc_memo.h"
-#include "editor/editor_startup.h"
-#include "platform/classes/bitmap.h"
-#include "platform/classes/form.h"
 #include "platform/classes/strings.h"
-#include "platform/system/messages.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A windowed editor control without a shown form, as the tests make one.
-struct TViewedText {
-    explicit TViewedText(const std::string& Text, int Width = 1000, int Height = 1000)
-    {
-        Form = std::make_unique<TForm>(nullptr);
-        Memo = NewObject<TDCMemo>(Form.get());
-        Memo->SetParent(Form.get());
-        Memo->SetBorderStyle(bsNone);
-        Memo->SetBounds(0, 0, Width, Height);
-        Memo->HandleNeeded();
-        LoadSource(*Memo->GetTextSource(), Text);
-    }
-    void Paint()
-    {
-        Memo->Perform(WM_PAINT, static_cast<NativeUInt>(Picture.GetCanvas()->GetHandle()), 0);
-    }
-    Integer LastLine() const { return Memo->GetTextSource()->GetLineCount() - 1; }
-
-    std::unique_ptr<TForm> Form;
-    TDCMemo* Memo = nullptr;
-    TBitmap Picture;
-};
-
-struct TUnit {
-    TUnit() { InitEditorUnit(); }
-    ~TUnit() { DoneEditorUnit(); }
-};
-
 void BM_WrapIsLinear(benchmark::State& State)
 {
-    TUnit unit;
+    TEditorUnit unit;
     const std::string full = MakeNetlist(1'000'001);
     const std::string half = FirstLines(full, 500'000);
     TViewedText whole(full), first(half);
@@ -87,7 +53,7 @@ void BM_WrapIsLinear(benchmark::State& State)
 
 void BM_RewrapOneEditedLine(benchmark::State& State)
 {
-    TUnit unit;
+    TEditorUnit unit;
     const std::string full = MakeNetlist(1'000'001);
     TViewedText big(full, 250, 400), small(FirstLines(full, 100), 250, 400);
     const auto edit = [](TViewedText& V, Integer Line) {
@@ -113,7 +79,7 @@ void BM_RewrapOneEditedLine(benchmark::State& State)
 
 void BM_PaintDoesNotWalkTheDocument(benchmark::State& State)
 {
-    TUnit unit;
+    TEditorUnit unit;
     const std::string full = MakeNetlist(1'000'001);
     TViewedText big(full), small(FirstLines(full, 100));
     for (TViewedText* v : {&big, &small})
@@ -139,7 +105,7 @@ void BM_PaintDoesNotWalkTheDocument(benchmark::State& State)
 
 void BM_ConversionsFarAndNear(benchmark::State& State)
 {
-    TUnit unit;
+    TEditorUnit unit;
     TViewedText v(MakeNetlist(1'000'001), 250, 400);
     const auto convert = [&v](Integer Line) {
         return [&v, Line] {

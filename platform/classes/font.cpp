@@ -101,7 +101,15 @@ LOGFONT TFont::GetLogFont() const
 
 HFONT TFont::GetHandle() const
 {
-    return CreateFontIndirect(GetLogFont());
+    if (Handle == 0)
+        Handle = CreateFontIndirect(GetLogFont());
+    return Handle;
+}
+
+void TFont::Changed()
+{
+    Handle = 0;
+    inherited::Changed();
 }
 
 BEGIN_PUBLISHED(TFont)

@@ -81,6 +81,9 @@ public:
     HFONT GetHandle() const;
     LOGFONT GetLogFont() const;
 
+protected:
+    void Changed() override;
+
 private:
     struct Data {
         std::string Name = "MS Sans Serif";
@@ -95,4 +98,6 @@ private:
 
     Data data;
     int Ppi = PixelsPerInch;
+    // Looked up once per change: painting and measuring ask for it per run.
+    mutable HFONT Handle = 0;
 };

@@ -81,9 +81,13 @@ TEST_F(Caret, RecreatedOnlyWhenTheSizeChanges)
 {
     Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moOverwriteCaret});
     EXPECT_FALSE(Memo->UpdateCaret()) << "nothing changed since the focus made it";
+    Memo->GetTextSource()->SetCursorPos(At(3, 2));
     SetOverwrite(true);
-    // The change notice already re-made it one character wide.
+    // The change notice already re-made it one character wide, and the
+    // new caret stands at the cursor.
     EXPECT_EQ(GetCaretState().Size.cx, Memo->GetCharWidth());
+    const TPoint cursorCell{Memo->GetTextLeft() + 3 * Memo->GetCharWidth(), 2 * Memo->GetLineHeight()};
+    EXPECT_EQ(GetCaretState().Position, cursorCell);
     EXPECT_FALSE(Memo->UpdateCaret());
     SetOverwrite(false);
     EXPECT_EQ(GetCaretState().Size.cx, Memo->GetInsertCaretWidth());
@@ -142,6 +146,42 @@ TEST_F(Caret, ProportionalCaretIsTheCharactersHeight)
     Memo->GetTextSource()->SetCursorPos(At(0, 2));
     Memo->UpdateCaret();
     EXPECT_GT(wide, GetCaretState().Size.cx);
+}
+
+// With wrap, a cursor at a wrapped line's break column stands at the start
+// of the continuation row: the caret is drawn there, at the row's left edge,
+// not at the end of the row before it; it is as tall as the row's first
+// character.
+TEST_F(Caret, ProportionalCaretAtAWrappedRowsStartStandsAtThatRow)
+{
+    Memo->SetUseMonoFont(false);
+    Memo->GetFont()->SetName("Arial");
+    Memo->GetLines()->SetText("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu\nx\n");
+    Memo->SetWordWrap(true);
+    TTextPos rowStart;
+    Memo->DisplayToText(TDisplayPos{0, 1}, true, rowStart);
+    ASSERT_EQ(rowStart.Line, 0) << "the first line wraps into a second row";
+    ASSERT_GT(rowStart.Column.Value, 0);
+    Integer line = 0, start = 0;
+    const Integer firstRowHeight = Memo->DisplayRowHeight(0, line, start);
+    const Integer secondRowHeight = Memo->DisplayRowHeight(1, line, start);
+
+    for (const bool overwrite : {false, true}) {
+        SetOverwrite(overwrite);
+        Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moOverwriteCaret});
+        Memo->GetTextSource()->SetCursorPos(rowStart);
+        Memo->UpdateCaret();
+        const TCaretState caret = GetCaretState();
+        EXPECT_EQ(caret.Position.X, Memo->GetTextLeft()) << "overwrite " << overwrite;
+        EXPECT_GE(caret.Position.Y, firstRowHeight) << "overwrite " << overwrite;
+        EXPECT_LE(caret.Position.Y + caret.Size.cy, firstRowHeight + secondRowHeight) << "overwrite " << overwrite;
+        // One position earlier the caret stands on the first row, right of
+        // the row's start.
+        Memo->GetTextSource()->SetCursorPos(At(rowStart.Column.Value - 1, 0));
+        Memo->UpdateCaret();
+        EXPECT_LT(GetCaretState().Position.Y, firstRowHeight) << "overwrite " << overwrite;
+        EXPECT_GT(GetCaretState().Position.X, Memo->GetTextLeft()) << "overwrite " << overwrite;
+    }
 }
 
 } // namespace

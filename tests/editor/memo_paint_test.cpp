@@ -472,7 +472,7 @@ TEST_F(PaintFixture, MovingTheCursorRepaintsTheOldAndNewHighlightRows)
 
 // The highlight's pen draws a line at the row's foot, one at its head
 // with the double shape, and with a 2-pixel pen a second line beside each
-// (a 2-pixel line at y covers y - 1 and y).
+// (a 2-pixel line at y covers y - 1 and y); no line leaves the row.
 TEST_F(PaintFixture, TheLineHighlightsPenShapes)
 {
     Form->Show();
@@ -504,9 +504,7 @@ TEST_F(PaintFixture, TheLineHighlightsPenShapes)
             EXPECT_EQ(Pixel(300, h + y), red ? clRed : clYellow)
                 << "shape " << int(r.Shape) << ", pen " << r.PenWidth << ", pixel row " << y;
         }
-        if (r.PenWidth == 1) {
-            EXPECT_EQ(Pixel(300, h - 1), clWhite) << "the row above is untouched";
-        }
+        EXPECT_EQ(Pixel(300, h - 1), clWhite) << "the row above is untouched, pen " << r.PenWidth;
         EXPECT_EQ(Pixel(300, 2 * h), clWhite) << "the row below is untouched";
     }
 }

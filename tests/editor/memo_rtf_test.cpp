@@ -8,13 +8,16 @@
 #include "editor/memo_attributes.h"
 #include "editor/syntax_parser.h"
 #include "editor/syntax_scheme.h"
+#include "platform/classes/bitmap.h"
 #include "platform/classes/clipboard.h"
 #include "platform/classes/string_stream.h"
 #include "platform/system/clipboard.h"
 #include "textsource/clipboard_block.h"
 #include "textsource/text_source.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -478,6 +481,58 @@ TEST_F(RichTextFixture, SyntaxColoursSurviveCopyAndPaste)
     UiDriver::Press("Ctrl+V");
     EXPECT_EQ(Source->GetLineText(0).substr(0, 8), "plain --");
     Memo->SetSyntaxParser(nullptr);
+}
+
+// What painting a line hands on: its text and styles with the end marks,
+// and the font colour each drawn run took.
+struct TEndMarkRecorder {
+    std::vector<std::string> Texts, Colors;
+    std::vector<std::pair<std::string, TColor>> Runs;
+    void Custom(TObject*, std::string& S, std::string& ColorS)
+    {
+        Texts.push_back(S);
+        Colors.push_back(ColorS);
+    }
+    void Drawn(TObject*, TCanvas* Canvas, const TRect&, TDrawStates State, Integer, Integer, const std::string& Text,
+               bool&)
+    {
+        if (State.Bits() == 2 + 4)  // after drawing a text run
+            Runs.emplace_back(Text, Canvas->GetFont()->GetColor());
+    }
+};
+
+// With special symbols, a line's end mark in rich text keeps the look the
+// line ends in; an empty line's mark and the end-of-file mark take style
+// 255 as in any coloured text.
+TEST_F(RichTextFixture, EndMarksTakeTheLookTheLineEndsIn)
+{
+    Memo->SetClipboardType(cbRtf);
+    Memo->GetLines()->SetText("plain red\n\nlast");
+    Format(At(6, 0), At(9, 0), clRed);
+    Memo->SetOptions(Memo->GetOptions() + TMemoOptions{moDrawSpecialSymbols});
+    const Byte red = Byte(Colors(0).at(8));
+    ASSERT_NE(red, 0);
+    TEndMarkRecorder seen;
+    Memo->OnCustomString = TCustomStringEvent::Bind<&TEndMarkRecorder::Custom>(&seen);
+    Memo->OnCustomDraw = TCustomDrawEvent::Bind<&TEndMarkRecorder::Drawn>(&seen);
+    TBitmap picture;
+    picture.SetSize(Memo->GetClientWidth(), Memo->GetClientHeight());
+    Memo->Perform(WM_PAINT, static_cast<NativeUInt>(picture.GetCanvas()->GetHandle()), 0);
+    Memo->OnCustomString = {};
+    Memo->OnCustomDraw = {};
+
+    ASSERT_GE(seen.Texts.size(), 4u);
+    EXPECT_EQ(seen.Texts[0], "plain red\xB6");
+    EXPECT_EQ(seen.Colors[0], std::string(6, '\0') + std::string(4, char(red)));
+    EXPECT_EQ(seen.Texts[1], "\xB6");
+    EXPECT_EQ(seen.Colors[1], std::string(1, char(255))) << "an empty line";
+    EXPECT_EQ(seen.Colors[2], std::string(5, '\0')) << "a line in the control's own look";
+    EXPECT_EQ(seen.Texts[3], "_");
+    EXPECT_EQ(seen.Colors[3], std::string(1, char(255))) << "the end of the file";
+    // The first line's mark is drawn in the red of the text before it.
+    const auto mark = std::ranges::find_if(seen.Runs, [](const auto& r) { return r.first.ends_with("\xB6"); });
+    ASSERT_NE(mark, seen.Runs.end());
+    EXPECT_EQ(ColorToRGB(mark->second), ColorToRGB(clRed));
 }
 
 } // namespace

@@ -105,6 +105,12 @@ TEST_F(ScrollWrap, ABarThatAppearsRewrapsOnce)
     const Integer columns = Memo->GetVisibleColumns();
     EXPECT_LT(columns, 9);
     EXPECT_EQ(Memo->GetWrapColumns(), std::max(columns, 1));
+    // Scroll updates are off while the bar's re-wrap runs; the range it
+    // sets still counts the rows of the narrower wrap.
+    int min = 0, max = 0;
+    ASSERT_TRUE(GetScrollRange(Memo->GetHandle(), SB_VERT, min, max));
+    EXPECT_EQ(max, Memo->GetRowCount());
+    EXPECT_GT(Memo->GetRowCount(), 36) << "more than three rows a line";
     Memo->GetLines()->SetText(ThreeRowLines(1));
     EXPECT_FALSE(IsScrollBarVisible(Memo->GetHandle(), SB_VERT));
     EXPECT_EQ(Memo->GetWrapColumns(), 9);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Counts OnChange calls of the graphics object it is bound to.
@@ -86,6 +88,39 @@ TEST(Font, AssignCopiesEverythingAndReportsOnce)
     EXPECT_EQ(counter.Count, 1);
     TPen pen;
     EXPECT_THROW(copy.Assign(&pen), EConvertError);
+}
+
+// The handle is kept between changes, and every change that reaches the
+// system's font gives the handle of the font it now describes.
+TEST(Font, TheHandleFollowsEveryChange)
+{
+    TFont font;
+    font.SetName("Courier New");
+    font.SetSize(10);
+    const HFONT plain = font.GetHandle();
+    ASSERT_NE(plain, HFONT(0));
+    EXPECT_EQ(font.GetHandle(), plain);
+    font.SetColor(clRed);
+    EXPECT_EQ(font.GetHandle(), plain) << "the colour is not the system's font";
+    TFont other;
+    const auto changes = [&](const std::function<void(TFont&)>& Change) {
+        other.Assign(&font);
+        Change(other);
+        return other.GetHandle();
+    };
+    EXPECT_NE(changes([](TFont& f) { f.SetStyle({fsBold}); }), plain);
+    EXPECT_NE(changes([](TFont& f) { f.SetSize(12); }), plain);
+    EXPECT_NE(changes([](TFont& f) { f.SetName("Arial"); }), plain);
+    // Back where it began: the same handle as before.
+    other.Assign(&font);
+    EXPECT_EQ(other.GetHandle(), plain);
+    // A printer's resolution keeps the point size in more pixels.
+    other.SetPixelsPerInch(600);
+    EXPECT_NE(other.GetHandle(), plain);
+    TFont fresh;
+    fresh.SetName("Courier New");
+    fresh.SetSize(10);
+    EXPECT_EQ(fresh.GetHandle(), plain);
 }
 
 TEST(Font, CharsetNames)
