@@ -219,13 +219,17 @@ TEST_F(OptionDialogs, ThePrintSelectionChoiceOutlivesTheSettingsBroadcast)
     ClearPrintJobs();
     Call(document.Get(), "CursorToDocumentStart");
     Call(document.Get(), "SelectDown");
+    // The printed texts run together: coloured words are texts of their own.
     auto printedText = [] {
         const std::vector<TPrintJob> jobs = GetPrintJobs();
         std::string page;
         for (const TPrintJob& job : jobs)
             for (const auto& calls : job.Pages)
-                for (const std::string& call : calls)
-                    page += call + "\n";
+                for (const std::string& call : calls) {
+                    const std::size_t open = call.find('"'), close = call.rfind('"');
+                    if (call.starts_with("text ") && open < close)
+                        page += call.substr(open + 1, close - open - 1);
+                }
         ClearPrintJobs();
         return page;
     };
