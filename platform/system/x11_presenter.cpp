@@ -11,6 +11,7 @@
 #include <X11/Xutil.h>
 
 #include <poll.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
@@ -165,6 +166,12 @@ bool StartPresenter(const std::string& DisplayName, std::string& Error) noexcept
         }
         XSetErrorHandler(OnProtocolError);
         XSetIOErrorHandler(OnConnectionLost);
+        // A write to a display that has gone would otherwise end the program
+        // by SIGPIPE before the connection-lost handler could save and exit
+        // with its status; a handler the program installed itself stays.
+        struct sigaction pipe {};
+        if (sigaction(SIGPIPE, nullptr, &pipe) == 0 && pipe.sa_handler == SIG_DFL)
+            signal(SIGPIPE, SIG_IGN);
         auto p = std::make_unique<Presenter>();
         Link& l = p->L;
         l.Display = d;

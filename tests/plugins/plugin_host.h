@@ -32,8 +32,10 @@ class PluginHost : public testing::Test {
 protected:
     void SetUp() override
     {
-        // The libraries read their program folder when they load.
+        // The libraries read their program folder when they load; this
+        // process reads it again too, not the folder an earlier test set.
         setenv("HOSTAPP_PROGRAM_DIR", PROJECT_DATA_FOLDER, 1);
+        SetProgramFolder({});
         SetUnansweredModalReporter(&PluginHost::Collect, this);
         ClearUnansweredModals();
         Folder = std::filesystem::temp_directory_path() / "plugin-documents";
