@@ -44,6 +44,8 @@ LRESULT WantedCheck(const TDialogStep& Step, HWND Control)
     return -1;
 }
 
+} // namespace
+
 void ClickAtCentre(HWND Control)
 {
     TRect bounds;
@@ -53,8 +55,6 @@ void ClickAtCentre(HWND Control)
     InjectMouseButton(VK_LBUTTON, true, centre);
     InjectMouseButton(VK_LBUTTON, false, centre);
 }
-
-} // namespace
 
 std::vector<TDialogStep> ParseDialogAnswer(const std::string& Text)
 {

@@ -28,6 +28,9 @@ std::vector<TDialogStep> ParseDialogAnswer(const std::string& Text);
 // none.
 HWND FindNamedChild(HWND Root, const std::string& Name);
 
+// A left click at the middle of Control, through the input queue.
+void ClickAtCentre(HWND Control);
+
 class TDialogAnswers {
 public:
     // Answers modal forms while it lives, each with the next queued answer;

@@ -48,12 +48,7 @@ public:
     {
         const HWND control = FindNamedChild(Form, Name);
         ASSERT_NE(control, HWND(0)) << Name;
-        TRect bounds;
-        GetWindowRect(control, bounds);
-        const TPoint centre{(bounds.Left + bounds.Right) / 2, (bounds.Top + bounds.Bottom) / 2};
-        InjectMouseMove(centre);
-        InjectMouseButton(VK_LBUTTON, true, centre);
-        InjectMouseButton(VK_LBUTTON, false, centre);
+        ClickAtCentre(control);
     }
 
 private:
