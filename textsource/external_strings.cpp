@@ -143,10 +143,36 @@ void TExternalStrings::LoadText(std::string Text)
     });
 }
 
+// Another list's lines go in as one splice of the line store (as a paste of
+// many lines does), not line by line, each with its own update.
 void TExternalStrings::Assign(TPersistent* ASource)
 {
     TClearUndoOnExit clear{Source};
-    TSourceStrings::Assign(ASource);
+    auto* from = ASource && ASource->Is<TStrings>() ? static_cast<TStrings*>(ASource) : nullptr;
+    if (!from || from == this || Source.QuickLoad) {
+        TSourceStrings::Assign(ASource);
+        Source.SetCursorPos({});
+        return;
+    }
+    const Integer count = from->GetCount();
+    std::vector<std::string> lines;
+    lines.reserve(std::size_t(std::max<Integer>(count, 0)));
+    for (Integer i = 0; i < count; ++i)
+        lines.push_back(Converted(from->Get(i)));
+    NotUndoable(Source, ChangeCode::LinesUpdate, true, [&] {
+        Source.InternalStrings->Clear();
+        std::vector<TStringItem> items;
+        TLineStore::TDetached texts;
+        TLineStore::MakeRange(lines, 0, lines.size(), false, nullptr, items, texts);
+        Source.InternalStrings->GetStore().InsertRange(0, std::move(items), std::move(texts));
+        for (Integer i = 0; i < count; ++i)
+            if (TObject* object = from->GetObject(i))
+                Source.InternalStrings->PutObject(i, object);
+        Source.DropSelectionAndCursor();
+        Source.MarkTextChanged(0, MaxInt);
+        Source.ClearBookmarksAndHiddenLines();
+        Source.ComputeMaxLineLength();
+    });
     Source.SetCursorPos({});
 }
 

@@ -194,3 +194,34 @@ TEST(SourceLines, FilesRoundTrip)
     EXPECT_THROW(again.LoadFromFile(path + ".missing"), EFOpenError);
     EXPECT_EQ(again.GetUpdateCount(), 0);
 }
+
+// Assigning another list replaces the text in one change: tabs converted as
+// typed lines are, trailing blanks and line objects kept, nothing to undo,
+// and the old marks gone.
+TEST(SourceLines, AssignedLinesReplaceTheTextInOneChange)
+{
+    TTestSource source(nullptr);
+    TRecordingView view;
+    LoadText(source, "old\nlines\nhere");
+    source.SetCursorPos(At(2, 1));
+    source.InsertText("x");
+    source.AddNotifier(false, view.Proc());
+    TObject marker;
+    TStringList list;
+    list.Add("a\tb");
+    list.AddObject("kept  ", &marker);
+    list.Add("");
+    list.Add("d");
+    source.GetLines()->Assign(&list);
+    EXPECT_EQ(AllLines(source), (std::vector<std::string>{std::string("a") + std::string(std::size_t(source.GetSpacesInTab()), ' ') + "b", "kept  ", "", "d"}));
+    EXPECT_EQ(source.GetLines()->GetObject(1), &marker);
+    EXPECT_EQ(source.GetLines()->GetObject(0), nullptr);
+    EXPECT_EQ(view.Notices.size(), 1u);
+    EXPECT_FALSE(source.CanUndo());
+    EXPECT_EQ(source.GetCursor(), At(0, 0));
+    source.SetCursorPos(At(0, 3));
+    source.InsertText("e");
+    EXPECT_EQ(source.GetLineText(3), "ed");
+    source.GetLines()->Assign(source.GetLines()); // itself: unchanged
+    EXPECT_EQ(source.GetLines()->GetCount(), 4);
+}
