@@ -143,28 +143,31 @@ void TExternalStrings::LoadText(std::string Text)
     });
 }
 
-// Another list's lines go in as one splice of the line store (as a paste of
-// many lines does), not line by line, each with its own update.
+// Another list's lines go in as one text loaded into the line store (each
+// line ended, blanks kept), not line by line, each with its own update. A
+// line holding a line break of its own would split: such a list goes in as
+// before.
 void TExternalStrings::Assign(TPersistent* ASource)
 {
     TClearUndoOnExit clear{Source};
     auto* from = ASource && ASource->Is<TStrings>() ? static_cast<TStrings*>(ASource) : nullptr;
-    if (!from || from == this || Source.QuickLoad) {
+    std::string text;
+    bool joined = from && from != this && !Source.QuickLoad;
+    const Integer count = joined ? from->GetCount() : 0;
+    for (Integer i = 0; joined && i < count; ++i) {
+        const std::string line = from->Get(i);
+        joined = line.find_first_of("\r\n") == std::string::npos;
+        text += Converted(line);
+        text += '\n';
+    }
+    if (!joined) {
         TSourceStrings::Assign(ASource);
         Source.SetCursorPos({});
         return;
     }
-    const Integer count = from->GetCount();
-    std::vector<std::string> lines;
-    lines.reserve(std::size_t(std::max<Integer>(count, 0)));
-    for (Integer i = 0; i < count; ++i)
-        lines.push_back(Converted(from->Get(i)));
     NotUndoable(Source, ChangeCode::LinesUpdate, true, [&] {
         Source.InternalStrings->Clear();
-        std::vector<TStringItem> items;
-        TLineStore::TDetached texts;
-        TLineStore::MakeRange(lines, 0, lines.size(), false, nullptr, items, texts);
-        Source.InternalStrings->GetStore().InsertRange(0, std::move(items), std::move(texts));
+        Source.InternalStrings->GetStore().Load(std::move(text), true);
         for (Integer i = 0; i < count; ++i)
             if (TObject* object = from->GetObject(i))
                 Source.InternalStrings->PutObject(i, object);

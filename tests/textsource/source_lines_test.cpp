@@ -224,4 +224,14 @@ TEST(SourceLines, AssignedLinesReplaceTheTextInOneChange)
     EXPECT_EQ(source.GetLineText(3), "ed");
     source.GetLines()->Assign(source.GetLines()); // itself: unchanged
     EXPECT_EQ(source.GetLines()->GetCount(), 4);
+    // A line holding a break stays one line, as an inserted line does.
+    TStringList broken;
+    broken.Add("one");
+    broken.Add("two\nparts");
+    broken.Add("");
+    source.GetLines()->Assign(&broken);
+    EXPECT_EQ(AllLines(source), (std::vector<std::string>{"one", "two\nparts", ""}));
+    TStringList empty;
+    source.GetLines()->Assign(&empty);
+    EXPECT_EQ(source.GetLines()->GetCount(), 0);
 }
