@@ -56,7 +56,7 @@ bool TLineStore::HoldsTab(Integer Index) const
 std::string_view TLineStore::Vacate(TStringItem& Item)
 {
     const std::string_view old = Item.Slot();
-    Item.Data = nullptr;
+    Item.SetData(nullptr);
     Item.Length = 0;
     Item.SetColored(false);
     Item.SetTabFree(false);
@@ -76,7 +76,7 @@ void TLineStore::SetPlace(TStringItem& Item, std::string_view S, bool Colored, s
         if (n > 0)
             std::memcpy(at + S.size(), Colors.data(), n); // the rest was zeroed by Allocate
     }
-    Item.Data = at;
+    Item.SetData(at);
     Item.Length = static_cast<Cardinal>(S.size());
     Item.SetColored(Colored);
     Item.SetTabFree(false);
@@ -97,7 +97,7 @@ void TLineStore::SetColors(Integer Index, std::string_view Colors)
     if (Colors.empty() || item->Length == 0) {
         if (item->Colored()) {
             item->SetColored(false);
-            Release(item->Data + item->Length, item->Length);
+            Release(item->Data() + item->Length, item->Length);
         }
         return;
     }
@@ -106,7 +106,7 @@ void TLineStore::SetColors(Integer Index, std::string_view Colors)
         return;
     }
     // The store's own bytes, written in place.
-    char* at = const_cast<char*>(item->Data) + item->Length;
+    char* at = const_cast<char*>(item->Data()) + item->Length;
     const std::size_t n = std::min<std::size_t>(Colors.size(), item->Length);
     std::memmove(at, Colors.data(), n);
     std::memset(at + n, 0, item->Length - n);
@@ -129,7 +129,7 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
         Active->Bytes.capacity() - Active->Bytes.size() >= grown) {
         MakeRoom(grown);
         Active->Bytes.append(grown, '\0');
-        char* text = const_cast<char*>(item->Data);
+        char* text = const_cast<char*>(item->Data());
         if (colored) {
             char* colors = text + n;
             std::memmove(colors + m + At + m, colors + At, n - At);
@@ -143,7 +143,7 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
     }
     // A new place at the end of the active chunk, where the next key grows it.
     char* at = Allocate(slot.size() + grown);
-    const char* old = item->Data;
+    const char* old = item->Data();
     const auto copy = [](char* To, const char* From, std::size_t Size) {
         if (Size > 0)
             std::memcpy(To, From, Size);
@@ -156,7 +156,7 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
         copy(colors, old + n, At);
         copy(colors + At + m, old + n + At, n - At); // the inserted colours were zeroed by Allocate
     }
-    item->Data = at;
+    item->SetData(at);
     item->Length = static_cast<Cardinal>(n + m);
     Release(slot.data(), slot.size());
 }
@@ -177,7 +177,7 @@ void TLineStore::DeleteChars(Integer Index, std::size_t At, std::size_t Count)
         return;
     }
     const std::size_t rest = n - Count;
-    char* text = const_cast<char*>(item->Data);
+    char* text = const_cast<char*>(item->Data());
     std::memmove(text + At, text + At + Count, n - At - Count);
     const bool colored = item->Colored();
     if (colored) {
@@ -207,10 +207,8 @@ void TLineStore::ResetParse(Integer Index, bool KeepColors)
     item->SetFlag(lfParsed, false);
     if (!KeepColors)
         SetColors(Index, {});
-    if (item->Extra) {
-        item->Extra->LineHeight = item->Extra->LineWidth = item->Extra->LineExtent = 0;
-        item->DropEmptyExtra();
-    }
+    if (item->HasExtra())
+        item->SetLayout(0, 0, 0);
 }
 
 // Widens the gap to at least Room slots, growing by half the records (at
@@ -248,7 +246,7 @@ void TLineStore::Insert(Integer Index, std::string_view S)
     MoveGap(std::size_t(Index));
     TStringItem& item = Lines[GapStart];
     item = TStringItem();
-    item.Data = Place(S);
+    item.SetData(Place(S));
     item.Length = static_cast<Cardinal>(S.size());
     ++GapStart;
     --GapLength;
@@ -274,7 +272,8 @@ void TLineStore::MoveText(Integer From, Integer To)
         return;
     const std::string_view old = Vacate(*to);
     Release(old.data(), old.size());
-    to->Data = std::exchange(from->Data, nullptr);
+    to->SetData(from->Data());
+    from->SetData(nullptr);
     to->Length = std::exchange(from->Length, 0);
     to->SetColored(from->Colored());
     to->SetTabFree(from->TabFree());
@@ -287,7 +286,7 @@ void TLineStore::InsertEmpty(Integer Index, Integer Count)
     if (Index < 0 || Index > this->Count() || Count <= 0)
         return;
     MoveGap(std::size_t(Index), std::size_t(Count));
-    // Moving records leaves their old values behind in the gap.
+    // Moving records leaves their states behind in the gap.
     for (std::size_t i = 0; i < std::size_t(Count); ++i)
         Lines[GapStart + i] = TStringItem();
     GapStart += std::size_t(Count);
@@ -331,10 +330,10 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     TChunk* last = nullptr;
     std::size_t* lastHeld = nullptr;
     for (const TStringItem& item : Items) {
-        if (!item.Data)
+        if (!item.Data())
             continue;
-        if (!last || !last->Holds(item.Data)) {
-            last = ChunkOf(item.Data);
+        if (!last || !last->Holds(item.Data())) {
+            last = ChunkOf(item.Data());
             lastHeld = &held[last];
         }
         *lastHeld += item.Slot().size();
@@ -350,17 +349,17 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     Texts.Bytes.reserve(std::max<std::size_t>(copied, 64));
     last = nullptr;
     for (TStringItem& item : Items) {
-        if (!item.Data)
+        if (!item.Data())
             continue;
-        if (!last || !last->Holds(item.Data))
-            last = ChunkOf(item.Data);
+        if (!last || !last->Holds(item.Data()))
+            last = ChunkOf(item.Data());
         const std::string_view slot = item.Slot();
         last->Live -= slot.size();
         LiveBytes -= slot.size();
         DeadBytes += slot.size();
         if (last->Moving)
             continue;
-        item.Data = Texts.Bytes.data() + Texts.Bytes.size();
+        item.SetData(Texts.Bytes.data() + Texts.Bytes.size());
         Texts.Bytes.append(slot);
     }
     if (Active && Active->Moving)
@@ -392,9 +391,6 @@ void TLineStore::TakeRecords(std::size_t N, std::vector<TStringItem>& Items)
     if (N * 2 <= count) {
         const auto first = Lines.begin() + std::ptrdiff_t(from);
         Items.assign(std::make_move_iterator(first), std::make_move_iterator(first + std::ptrdiff_t(N)));
-        // Moved-from records keep their text pointers: empty the gap's slots.
-        for (auto it = first; it != first + std::ptrdiff_t(N); ++it)
-            *it = TStringItem();
         GapLength += N;
         return;
     }
@@ -466,9 +462,9 @@ void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, TD
     // Small copied texts go where new texts go.
     for (std::size_t i = first; i < first + n; ++i) {
         TStringItem& item = Lines[i];
-        if (item.Data && !std::less<const char*>()(item.Data, bytes.data()) &&
-            std::less<const char*>()(item.Data, bytes.data() + bytes.size()))
-            item.Data = Place(item.Slot());
+        if (item.Data() && !std::less<const char*>()(item.Data(), bytes.data()) &&
+            std::less<const char*>()(item.Data(), bytes.data() + bytes.size()))
+            item.SetData(Place(item.Slot()));
     }
     bytes.clear();
 }
@@ -496,7 +492,7 @@ void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t Fr
         const std::string_view text = cut(Texts[i]);
         TStringItem& item = Items.emplace_back();
         item.Length = static_cast<Cardinal>(text.size());
-        item.Data = text.empty() ? nullptr : bytes.data() + bytes.size();
+        item.SetData(text.empty() ? nullptr : bytes.data() + bytes.size());
         bytes.append(text);
         if (Colors && !text.empty()) {
             const std::string_view shade = colors(i).substr(0, text.size());
@@ -535,7 +531,7 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
             KeepTrailingBlanks ? lineEnd : p + LengthWithoutTrailingBlanks(std::string_view(p, lineEnd - p));
         TStringItem item;
         item.Length = static_cast<Cardinal>(textEnd - p);
-        item.Data = item.Length ? p : nullptr;
+        item.SetData(item.Length ? p : nullptr);
         chunk->Live += item.Length;
         Lines.push_back(std::move(item));
         ++GapStart;
@@ -672,15 +668,15 @@ void TLineStore::Evacuate()
         TChunk* last = nullptr;
         for (std::size_t i = From; i < To; ++i) {
             TStringItem& item = Lines[i];
-            if (!item.Data)
+            if (!item.Data())
                 continue;
-            if (!last || !last->Holds(item.Data))
-                last = ChunkOf(item.Data);
+            if (!last || !last->Holds(item.Data()))
+                last = ChunkOf(item.Data());
             if (!last->Moving)
                 continue;
             // The copy counts as live where it goes; the old place goes with its chunk.
             const std::string_view slot = item.Slot();
-            item.Data = Place(slot);
+            item.SetData(Place(slot));
             last->Live -= slot.size();
             LiveBytes -= slot.size();
             DeadBytes += slot.size();

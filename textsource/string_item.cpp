@@ -1,6 +1,8 @@
 #include "textsource/string_item.h"
 
-static_assert(sizeof(TStringItem) <= 32, "a line record must stay within 32 bytes");
+#include <memory>
+
+static_assert(sizeof(TStringItem) <= 24, "a line record must stay within 24 bytes");
 
 namespace {
 constexpr std::string EmptyText;
@@ -14,20 +16,27 @@ bool TLineExtra::IsEmpty() const
 
 TLineExtra& TStringItem::EnsureExtra()
 {
-    if (!Extra)
-        Extra = std::make_unique<TLineExtra>();
+    if (!HasExtra()) {
+        auto extra = std::make_unique<TLineExtra>();
+        extra->Data = TextData;
+        Extra = extra.release();
+        FlagBits = Byte(FlagBits | SideBit);
+    }
     return *Extra;
 }
 
 void TStringItem::DropEmptyExtra()
 {
-    if (Extra && Extra->IsEmpty())
-        Extra.reset();
+    if (!HasExtra() || !Extra->IsEmpty())
+        return;
+    std::unique_ptr<TLineExtra> extra(Extra);
+    FlagBits = Byte(FlagBits & ~SideBit);
+    TextData = extra->Data;
 }
 
 const std::string& TStringItem::AuxText() const
 {
-    return Extra ? Extra->AuxText : EmptyText;
+    return HasExtra() ? Extra->AuxText : EmptyText;
 }
 
 void TStringItem::SetAuxText(std::string Value)

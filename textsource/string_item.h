@@ -1,13 +1,15 @@
 // The per-line record of a text source. Every line pays for the small fixed
-// part; a coloured line's colour string follows its text in the line store's
-// chunk (one byte per character), and the rarely used values (second text,
-// attached object, layout values) live in a side record that only the lines
-// using them get.
+// part (24 bytes); a coloured line's colour string follows its text in the
+// line store's chunk (one byte per character), and the rarely used values
+// (second text, attached object, layout values) live in a side record that
+// only the lines using them get. The side record takes the place of the
+// text's pointer in the record and holds that pointer itself, so a record
+// with side values costs one more indirection to reach its text and none
+// costs a pointer it does not use.
 #pragma once
 
 #include "platform/classes/object.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,7 @@ enum class TLineFlag : Byte {
 using enum TLineFlag;
 
 struct TLineExtra {
+    const char* Data = nullptr; // the text's place while the record points here
     std::string AuxText;
     TObject* LineObject = nullptr; // not owned
     Integer LineHeight = 0;
@@ -34,28 +37,45 @@ struct TLineExtra {
 class TStringItem {
 public:
     TStringItem() = default;
-    TStringItem(TStringItem&&) noexcept = default;
-    TStringItem& operator=(TStringItem&&) noexcept = default;
+    // Moving a record moves its side record with it; the record moved from
+    // is left empty.
+    TStringItem(TStringItem&& Other) noexcept { Adopt(Other); }
+    TStringItem& operator=(TStringItem&& Other) noexcept
+    {
+        if (this != &Other) {
+            FreeExtra();
+            Adopt(Other);
+        }
+        return *this;
+    }
+    ~TStringItem() { FreeExtra(); }
 
     // The stored text, without line break; tabs only where tabs are kept.
     // Valid until the line store changes.
-    std::string_view Text() const { return {Data, Length}; }
+    std::string_view Text() const { return {Data(), Length}; }
 
     const std::string& AuxText() const;
     void SetAuxText(std::string Value);
-    TObject* LineObject() const { return Extra ? Extra->LineObject : nullptr; }
+    TObject* LineObject() const { return HasExtra() ? Extra->LineObject : nullptr; }
     void SetLineObject(TObject* Value);
     // One style byte per stored character once the line is coloured, else
     // empty. Written through the line store; valid until the store changes.
-    std::string_view ColorString() const { return Colored() ? std::string_view(Data + Length, Length) : std::string_view(); }
-    Integer LineHeight() const { return Extra ? Extra->LineHeight : 0; }
-    Integer LineWidth() const { return Extra ? Extra->LineWidth : 0; }
-    Integer LineExtent() const { return Extra ? Extra->LineExtent : 0; }
+    std::string_view ColorString() const
+    {
+        return Colored() ? std::string_view(Data() + Length, Length) : std::string_view();
+    }
+    Integer LineHeight() const { return HasExtra() ? Extra->LineHeight : 0; }
+    Integer LineWidth() const { return HasExtra() ? Extra->LineWidth : 0; }
+    Integer LineExtent() const { return HasExtra() ? Extra->LineExtent : 0; }
     void SetLayout(Integer Height, Integer Width, Integer Extent);
 
 private:
-    // Declared here so that the record packs into 32 bytes.
-    const char* Data = nullptr; // inside a chunk of the line store
+    // Declared here so that the record packs into 24 bytes. Which member
+    // is in use is the record's SideBit; the side record is owned.
+    union {
+        const char* TextData = nullptr; // inside a chunk of the line store
+        TLineExtra* Extra;
+    };
     Cardinal Length = 0;
 
 public:
@@ -70,7 +90,8 @@ private:
 public:
     Byte Highlight = 0;
 
-    Byte Flags() const { return FlagBits; }
+    // The line flags only, without the store's bits.
+    Byte Flags() const { return Byte(FlagBits & ~(ColoredBit | TabFreeBit | SideBit)); }
     bool HasFlag(TLineFlag F) const { return (FlagBits & Byte(F)) != 0; }
     void SetFlag(TLineFlag F, bool On) { FlagBits = On ? Byte(FlagBits | Byte(F)) : Byte(FlagBits & ~Byte(F)); }
 
@@ -82,15 +103,40 @@ private:
     // kept while only tab-free text is inserted, dropped by other writes).
     static constexpr Byte ColoredBit = 0x80;
     static constexpr Byte TabFreeBit = 0x40;
+    static constexpr Byte SideBit = 0x20; // Extra is in use, holding the text's place
     bool Colored() const { return (FlagBits & ColoredBit) != 0; }
     void SetColored(bool On) { FlagBits = On ? Byte(FlagBits | ColoredBit) : Byte(FlagBits & ~ColoredBit); }
     bool TabFree() const { return (FlagBits & TabFreeBit) != 0; }
     void SetTabFree(bool On) const { FlagBits = On ? Byte(FlagBits | TabFreeBit) : Byte(FlagBits & ~TabFreeBit); }
     // The bytes the line takes in its chunk: the text, then any colours.
-    std::string_view Slot() const { return {Data, Colored() ? 2 * std::size_t(Length) : Length}; }
+    std::string_view Slot() const { return {Data(), Colored() ? 2 * std::size_t(Length) : Length}; }
+    // Where the text stands, wherever the record keeps that.
+    const char* Data() const { return HasExtra() ? Extra->Data : TextData; }
+    void SetData(const char* Value) { (HasExtra() ? Extra->Data : TextData) = Value; }
 
+    bool HasExtra() const { return (FlagBits & SideBit) != 0; }
     TLineExtra& EnsureExtra();
     void DropEmptyExtra();
-
-    std::unique_ptr<TLineExtra> Extra;
+    void FreeExtra() noexcept
+    {
+        if (HasExtra())
+            delete Extra;
+    }
+    // Takes Other's fields and side record, leaving Other empty.
+    void Adopt(TStringItem& Other) noexcept
+    {
+        if (Other.HasExtra())
+            Extra = Other.Extra;
+        else
+            TextData = Other.TextData;
+        Length = Other.Length;
+        EndState = Other.EndState;
+        StartState = Other.StartState;
+        LineStates = Other.LineStates;
+        FlagBits = Other.FlagBits;
+        Highlight = Other.Highlight;
+        Other.TextData = nullptr;
+        Other.Length = 0;
+        Other.FlagBits = 0;
+    }
 };

@@ -69,6 +69,39 @@ void BM_LongUpdateUnderUndoLimit(benchmark::State& State)
 }
 BENCHMARK(BM_LongUpdateUnderUndoLimit)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The colours a paint of a window of rows ending at the cursor line reads.
+constexpr Integer WindowRows = 40;
+
+void ReadWindowColours(TCustomMemoSource& Source)
+{
+    static std::string colors;
+    const Integer last = Source.GetCursor().Line;
+    for (Integer line = std::max(0, last - WindowRows + 1); line <= last; ++line) {
+        Source.GetDisplayAttributes(line, colors);
+        benchmark::DoNotOptimize(colors.data());
+    }
+}
+
+// Count keystrokes at the cursor, a new line begun whenever the cursor
+// passes Width; with Paint, each key is followed by the colour reads of
+// painting the window.
+void TypeKeys(TCustomMemoSource& Source, int Count, Integer Width, bool Paint = false)
+{
+    for (int i = 0; i < Count; ++i) {
+        TMemoUpdate update(Source, 5);
+        Source.InsertText("x");
+        Source.MoveCursor(0, 1);
+        update.Close();
+        if (Paint)
+            ReadWindowColours(Source);
+        if (Source.GetCursor().Column.Value > Width) {
+            Source.BreakLine();
+            Source.CursorDown();
+            Source.LineStart();
+        }
+    }
+}
+
 void TypeAtEnd(benchmark::State& State, const std::string& Text)
 {
     TCustomMemoSource source(nullptr);
@@ -79,19 +112,8 @@ void TypeAtEnd(benchmark::State& State, const std::string& Text)
     source.DocumentEnd();
     source.BreakLine();
     source.CursorDown();
-    for (auto _ : State) {
-        for (int i = 0; i < 10000; ++i) {
-            TMemoUpdate update(source, 5);
-            source.InsertText("x");
-            source.MoveCursor(0, 1);
-            update.Close();
-            if (source.GetCursor().Column.Value > 70) {
-                source.BreakLine();
-                source.CursorDown();
-                source.LineStart();
-            }
-        }
-    }
+    for (auto _ : State)
+        TypeKeys(source, 10000, 70);
     State.counters["lines_parsed"] = double(parser.Lines);
 }
 
@@ -107,39 +129,12 @@ void BM_TypingAtTheEndOfAHundredLines(benchmark::State& State)
 }
 BENCHMARK(BM_TypingAtTheEndOfAHundredLines)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The colours a paint of a window of rows ending at the cursor line reads.
-constexpr Integer WindowRows = 40;
-
-void ReadWindowColours(TCustomMemoSource& Source)
+// The median milliseconds of each run over Rounds alternating rounds, after
+// one round that maps the memory and is not counted.
+std::vector<double> WarmedMedians(const std::vector<TTimedRun>& Runs, int Rounds)
 {
-    static std::string colors;
-    const Integer last = Source.GetCursor().Line;
-    for (Integer line = std::max(0, last - WindowRows + 1); line <= last; ++line) {
-        Source.GetDisplayAttributes(line, colors);
-        benchmark::DoNotOptimize(colors.data());
-    }
-}
-
-// Milliseconds for Count keystrokes at the cursor, a new line begun whenever
-// the cursor passes Width; with Paint, each key is followed by the colour
-// reads of painting the window.
-double TypeMs(TCustomMemoSource& Source, int Count, Integer Width, bool Paint = false)
-{
-    const auto start = TClock::now();
-    for (int i = 0; i < Count; ++i) {
-        TMemoUpdate update(Source, 5);
-        Source.InsertText("x");
-        Source.MoveCursor(0, 1);
-        update.Close();
-        if (Paint)
-            ReadWindowColours(Source);
-        if (Source.GetCursor().Column.Value > Width) {
-            Source.BreakLine();
-            Source.CursorDown();
-            Source.LineStart();
-        }
-    }
-    return MsSince(start);
+    AlternatingMedians(Runs, 1);
+    return AlternatingMedians(Runs, Rounds);
 }
 
 // A new last line of Length characters, the cursor at its end.
@@ -169,42 +164,29 @@ void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const st
         source.SetSyntaxParser(&parser);
         LoadSource(source, Text);
         source.ParseRange(0, MaxInt, true);
-        std::vector<double> short70, one, atLong, atShort, paintLong, paintShort;
-        for (int run = 0; run <= Runs; ++run) {
-            OpenLine(source, 0);
-            const double a = TypeMs(source, 10000, 70);
-            OpenLine(source, 0);
-            const double b = TypeMs(source, 10000, MaxInt);
-            OpenLine(source, 100000);
-            const double c = TypeMs(source, 1000, MaxInt);
-            OpenLine(source, 70);
-            const double d = TypeMs(source, 1000, MaxInt);
-            OpenLine(source, 100000);
-            const double e = TypeMs(source, 1000, MaxInt, true);
-            OpenLine(source, 70);
-            const double f = TypeMs(source, 1000, MaxInt, true);
-            if (run == 0) // maps the memory
-                continue;
-            short70.push_back(a);
-            one.push_back(b);
-            atLong.push_back(c);
-            atShort.push_back(d);
-            paintLong.push_back(e);
-            paintShort.push_back(f);
-        }
-        const double oneRatio = Median(one) / Median(short70);
-        const double longRatio = Median(atLong) / Median(atShort);
-        const double paintRatio = Median(paintLong) / Median(paintShort);
+        // A line of Length characters opened untimed, then Keys typed at its end.
+        const auto typed = [&](Integer Length, int Keys, Integer Width, bool Paint) {
+            return TTimedRun{[&source, Length] { OpenLine(source, Length); },
+                             [&source, Keys, Width, Paint] { TypeKeys(source, Keys, Width, Paint); }};
+        };
+        const std::vector<double> ms = WarmedMedians({typed(0, 10000, 70, false), typed(0, 10000, MaxInt, false),
+                                                      typed(100000, 1000, MaxInt, false), typed(70, 1000, MaxInt, false),
+                                                      typed(100000, 1000, MaxInt, true), typed(70, 1000, MaxInt, true)},
+                                                     Runs);
+        const double short70 = ms[0], one = ms[1], atLong = ms[2], atShort = ms[3], paintLong = ms[4],
+                     paintShort = ms[5];
+        const double oneRatio = one / short70;
+        const double longRatio = atLong / atShort;
+        const double paintRatio = paintLong / paintShort;
         State.counters["one_line_per_lines_of_70"] = oneRatio;
         State.counters["at_100k_per_at_70"] = longRatio;
         State.counters["painted_at_100k_per_at_70"] = paintRatio;
         std::printf("%s: 10,000 keys into one line %.2f ms, as lines of 70 %.2f ms (%.2fx, bar 2); 1,000 keys at "
                     "the end of 100,000 characters %.2f ms, of 70 %.2f ms (%.2fx, bar 2)\n",
-                    Label.c_str(), Median(one), Median(short70), oneRatio, Median(atLong), Median(atShort),
-                    longRatio);
+                    Label.c_str(), one, short70, oneRatio, atLong, atShort, longRatio);
         std::printf("%s: 1,000 keys, each with the colours of %d rows read, at the end of 100,000 characters "
                     "%.2f ms, of 70 %.2f ms (%.2fx)\n",
-                    Label.c_str(), int(WindowRows), Median(paintLong), Median(paintShort), paintRatio);
+                    Label.c_str(), int(WindowRows), paintLong, paintShort, paintRatio);
     }
 }
 
@@ -214,17 +196,15 @@ void BM_TypingIntoOneLongLine(benchmark::State& State)
 }
 BENCHMARK(BM_TypingIntoOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Milliseconds for Count Backspaces, or with Forward Deletes, at the cursor.
-double EraseMs(TCustomMemoSource& Source, int Count, bool Forward)
+// Count Backspaces, or with Forward Deletes, at the cursor.
+void EraseKeys(TCustomMemoSource& Source, int Count, bool Forward)
 {
-    const auto start = TClock::now();
     for (int i = 0; i < Count; ++i) {
         if (Forward)
             Source.DeleteChar();
         else
             Source.Backspace();
     }
-    return MsSince(start);
 }
 
 // In alternating runs on the parsed netlist: 1,000 Backspaces that end a
@@ -241,36 +221,33 @@ void BM_ErasingAtTheEndOfOneLongLine(benchmark::State& State)
         source.SetSyntaxParser(&parser);
         LoadSource(source, Netlist());
         source.ParseRange(0, MaxInt, true);
-        const auto erase = [&](Integer Length, bool Forward) {
-            OpenLine(source, Length + Keys);
-            if (Forward)
-                source.SetCursorPos({TDisplayColumn(Length), source.GetLineCount() - 1});
-            const double ms = EraseMs(source, Keys, Forward);
-            if (source.GetLineText(source.GetLineCount() - 1).size() != std::size_t(Length))
+        // Each erase is checked untimed, before the next line is opened and at the end.
+        Integer left = -1; // the length the last erase should have left
+        const auto check = [&] {
+            if (left >= 0 && source.GetLineText(source.GetLineCount() - 1).size() != std::size_t(left))
                 State.SkipWithError("the keys did not erase what they should");
-            return ms;
         };
-        std::vector<double> backLong, backShort, deleteLong, deleteShort;
-        for (int run = 0; run <= Runs; ++run) {
-            const double a = erase(Long, false);
-            const double b = erase(Short, false);
-            const double c = erase(Long, true);
-            const double d = erase(Short, true);
-            if (run == 0) // maps the memory
-                continue;
-            backLong.push_back(a);
-            backShort.push_back(b);
-            deleteLong.push_back(c);
-            deleteShort.push_back(d);
-        }
-        const double backRatio = Median(backLong) / Median(backShort);
-        const double deleteRatio = Median(deleteLong) / Median(deleteShort);
+        const auto erase = [&](Integer Length, bool Forward) {
+            return TTimedRun{[&, Length, Forward] {
+                                 check();
+                                 OpenLine(source, Length + Keys);
+                                 if (Forward)
+                                     source.SetCursorPos({TDisplayColumn(Length), source.GetLineCount() - 1});
+                                 left = Length;
+                             },
+                             [&source, Forward] { EraseKeys(source, Keys, Forward); }};
+        };
+        const std::vector<double> ms =
+            WarmedMedians({erase(Long, false), erase(Short, false), erase(Long, true), erase(Short, true)}, Runs);
+        check();
+        const double backLong = ms[0], backShort = ms[1], deleteLong = ms[2], deleteShort = ms[3];
+        const double backRatio = backLong / backShort;
+        const double deleteRatio = deleteLong / deleteShort;
         State.counters["backspace_at_100k_per_at_70"] = backRatio;
         State.counters["delete_at_100k_per_at_70"] = deleteRatio;
         std::printf("netlist: 1,000 Backspaces ending at 100,000 characters %.2f ms, at 70 %.2f ms (%.2fx, bar 2); "
                     "1,000 Deletes there %.2f ms, %.2f ms (%.2fx, bar 2)\n",
-                    Median(backLong), Median(backShort), backRatio, Median(deleteLong), Median(deleteShort),
-                    deleteRatio);
+                    backLong, backShort, backRatio, deleteLong, deleteShort, deleteRatio);
     }
 }
 BENCHMARK(BM_ErasingAtTheEndOfOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
