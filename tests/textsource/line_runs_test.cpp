@@ -438,3 +438,95 @@ TEST(LineRunUndo, TypingIntoAMillionCharacterLine)
     EXPECT_EQ(source.GetLineText(0).substr(500000, 3), "deq");
     EXPECT_EQ(source.GetCursor(), At(500002, 0));
 }
+
+namespace {
+
+struct TSideValues {
+    std::string AuxText;
+    TObject* LineObject;
+    Integer Height, Width, Extent;
+    friend bool operator==(const TSideValues&, const TSideValues&) = default;
+};
+
+void PrintTo(const TSideValues& V, std::ostream* Out)
+{
+    *Out << "'" << V.AuxText << "' " << V.LineObject << " " << V.Height << "/" << V.Width << "/" << V.Extent;
+}
+
+TSideValues SideValues(TTestSource& S, Integer Line)
+{
+    const TStringItem& item = *S.GetLineItem(Line);
+    return {item.AuxText(), item.LineObject(), item.LineHeight(), item.LineWidth(), item.LineExtent()};
+}
+
+std::vector<TSideValues> AllSideValues(TTestSource& S)
+{
+    std::vector<TSideValues> all;
+    for (Integer i = 0; i < S.GetLineCount(); ++i)
+        all.push_back(SideValues(S, i));
+    return all;
+}
+
+} // namespace
+
+// The side values of lines taken out in a run or pushed down by a pasted
+// run come back on their own lines with the undo, and the lines around the
+// run keep theirs throughout.
+TEST(LineRunUndo, SideValuesStayWithTheirLinesThroughRunsAndTheirUndo)
+{
+    constexpr Integer Lines = 3000;
+    TTestSource source(nullptr);
+    LoadText(source, NumberedLines(Lines));
+    TObject object;
+    for (Integer i = 0; i < Lines; i += 3) {
+        TStringItem& item = *source.GetLineItem(i);
+        item.SetAuxText("aux " + std::to_string(i));
+        item.SetLayout(i + 1, 2, 3);
+        if (i % 2 == 0)
+            item.SetLineObject(&object);
+    }
+    source.ClearUndoLists();
+    const std::string text = Joined(source);
+    const std::vector<TSideValues> original = AllSideValues(source);
+    // Lines [From, To) hold the original values of the lines Shift further on.
+    const auto expectShifted = [&](Integer From, Integer To, Integer Shift) {
+        for (Integer i = From; i < To; ++i)
+            ASSERT_EQ(SideValues(source, i), original[std::size_t(i + Shift)]) << "line " << i;
+    };
+
+    source.SetCursorPos(At(0, 500));
+    // The block's final break opens no line: its last line joins line 500.
+    source.InsertTextBlock(NumberedLines(2000, " pasted"));
+    ASSERT_EQ(source.GetLineCount(), Lines + 1999);
+    expectShifted(0, 500, 0);
+    expectShifted(2500, Lines + 1999, -1999);
+    source.Undo();
+    EXPECT_EQ(Joined(source), text);
+    EXPECT_EQ(AllSideValues(source), original);
+
+    SelectLines(source, 0, 1000, 0, 2000);
+    source.DeleteSelection();
+    EXPECT_EQ(RunRecords(source.GetUndoList()), 1);
+    ASSERT_EQ(source.GetLineCount(), Lines - 1000);
+    EXPECT_EQ(source.GetLineText(1000), "line 2000");
+    expectShifted(0, 1000, 0);
+    expectShifted(1001, Lines - 1000, 1000);
+    source.Undo();
+    EXPECT_EQ(Joined(source), text);
+    EXPECT_EQ(AllSideValues(source), original);
+    source.Redo();
+    ASSERT_EQ(source.GetLineCount(), Lines - 1000);
+    expectShifted(0, 1000, 0);
+    expectShifted(1001, Lines - 1000, 1000);
+    source.Undo();
+    EXPECT_EQ(AllSideValues(source), original);
+
+    // Lines broken and joined above a marked line leave its values with it.
+    source.SetCursorPos(At(2, 10));
+    source.BreakLine();
+    EXPECT_EQ(SideValues(source, 13), original[12]);
+    source.SetCursorPos(At(0, 5));
+    source.DeleteLine();
+    EXPECT_EQ(SideValues(source, 12), original[12]);
+    EXPECT_EQ(SideValues(source, 2999), original[2999]);
+}
