@@ -235,7 +235,7 @@ void BM_ErasingAtTheEndOfOneLongLine(benchmark::State& State)
                                      source.SetCursorPos({TDisplayColumn(Length), source.GetLineCount() - 1});
                                  left = Length;
                              },
-                             [&source, Forward] { EraseKeys(source, Keys, Forward); }};
+                             [&source, Forward, Count = Keys] { EraseKeys(source, Count, Forward); }};
         };
         const std::vector<double> ms =
             WarmedMedians({erase(Long, false), erase(Short, false), erase(Long, true), erase(Short, true)}, Runs);
