@@ -529,11 +529,10 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
         const char* lineEnd = std::find_if(p, end, IsBreak);
         const char* textEnd =
             KeepTrailingBlanks ? lineEnd : p + LengthWithoutTrailingBlanks(std::string_view(p, lineEnd - p));
-        TStringItem item;
+        TStringItem& item = Lines.emplace_back();
         item.Length = static_cast<Cardinal>(textEnd - p);
         item.SetData(item.Length ? p : nullptr);
         chunk->Live += item.Length;
-        Lines.push_back(std::move(item));
         ++GapStart;
         p = lineEnd;
         if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')

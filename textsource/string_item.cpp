@@ -18,25 +18,25 @@ TLineExtra& TStringItem::EnsureExtra()
 {
     if (!HasExtra()) {
         auto extra = std::make_unique<TLineExtra>();
-        extra->Data = TextData;
-        Extra = extra.release();
+        extra->Data = Place.Text;
+        Place.Extra = extra.release();
         FlagBits = Byte(FlagBits | SideBit);
     }
-    return *Extra;
+    return *Place.Extra;
 }
 
 void TStringItem::DropEmptyExtra()
 {
-    if (!HasExtra() || !Extra->IsEmpty())
+    if (!HasExtra() || !Place.Extra->IsEmpty())
         return;
-    std::unique_ptr<TLineExtra> extra(Extra);
+    std::unique_ptr<TLineExtra> extra(Place.Extra);
     FlagBits = Byte(FlagBits & ~SideBit);
-    TextData = extra->Data;
+    Place.Text = extra->Data;
 }
 
 const std::string& TStringItem::AuxText() const
 {
-    return HasExtra() ? Extra->AuxText : EmptyText;
+    return HasExtra() ? Place.Extra->AuxText : EmptyText;
 }
 
 void TStringItem::SetAuxText(std::string Value)

@@ -38,7 +38,7 @@ class TStringItem {
 public:
     TStringItem() = default;
     // Moving a record moves its side record with it; the record moved from
-    // is left empty.
+    // is left without text, flags or side record.
     TStringItem(TStringItem&& Other) noexcept { Adopt(Other); }
     TStringItem& operator=(TStringItem&& Other) noexcept
     {
@@ -56,7 +56,7 @@ public:
 
     const std::string& AuxText() const;
     void SetAuxText(std::string Value);
-    TObject* LineObject() const { return HasExtra() ? Extra->LineObject : nullptr; }
+    TObject* LineObject() const { return HasExtra() ? Place.Extra->LineObject : nullptr; }
     void SetLineObject(TObject* Value);
     // One style byte per stored character once the line is coloured, else
     // empty. Written through the line store; valid until the store changes.
@@ -64,18 +64,19 @@ public:
     {
         return Colored() ? std::string_view(Data() + Length, Length) : std::string_view();
     }
-    Integer LineHeight() const { return HasExtra() ? Extra->LineHeight : 0; }
-    Integer LineWidth() const { return HasExtra() ? Extra->LineWidth : 0; }
-    Integer LineExtent() const { return HasExtra() ? Extra->LineExtent : 0; }
+    Integer LineHeight() const { return HasExtra() ? Place.Extra->LineHeight : 0; }
+    Integer LineWidth() const { return HasExtra() ? Place.Extra->LineWidth : 0; }
+    Integer LineExtent() const { return HasExtra() ? Place.Extra->LineExtent : 0; }
     void SetLayout(Integer Height, Integer Width, Integer Extent);
 
 private:
     // Declared here so that the record packs into 24 bytes. Which member
     // is in use is the record's SideBit; the side record is owned.
-    union {
-        const char* TextData = nullptr; // inside a chunk of the line store
+    union TPlace {
+        const char* Text; // inside a chunk of the line store
         TLineExtra* Extra;
     };
+    TPlace Place{nullptr};
     Cardinal Length = 0;
 
 public:
@@ -103,7 +104,7 @@ private:
     // kept while only tab-free text is inserted, dropped by other writes).
     static constexpr Byte ColoredBit = 0x80;
     static constexpr Byte TabFreeBit = 0x40;
-    static constexpr Byte SideBit = 0x20; // Extra is in use, holding the text's place
+    static constexpr Byte SideBit = 0x20; // Place holds the side record, which holds the text's place
     bool Colored() const { return (FlagBits & ColoredBit) != 0; }
     void SetColored(bool On) { FlagBits = On ? Byte(FlagBits | ColoredBit) : Byte(FlagBits & ~ColoredBit); }
     bool TabFree() const { return (FlagBits & TabFreeBit) != 0; }
@@ -111,8 +112,8 @@ private:
     // The bytes the line takes in its chunk: the text, then any colours.
     std::string_view Slot() const { return {Data(), Colored() ? 2 * std::size_t(Length) : Length}; }
     // Where the text stands, wherever the record keeps that.
-    const char* Data() const { return HasExtra() ? Extra->Data : TextData; }
-    void SetData(const char* Value) { (HasExtra() ? Extra->Data : TextData) = Value; }
+    const char* Data() const { return HasExtra() ? Place.Extra->Data : Place.Text; }
+    void SetData(const char* Value) { (HasExtra() ? Place.Extra->Data : Place.Text) = Value; }
 
     bool HasExtra() const { return (FlagBits & SideBit) != 0; }
     TLineExtra& EnsureExtra();
@@ -120,22 +121,19 @@ private:
     void FreeExtra() noexcept
     {
         if (HasExtra())
-            delete Extra;
+            delete Place.Extra;
     }
-    // Takes Other's fields and side record, leaving Other empty.
+    // Takes Other's fields and side record, leaving Other without them.
     void Adopt(TStringItem& Other) noexcept
     {
-        if (Other.HasExtra())
-            Extra = Other.Extra;
-        else
-            TextData = Other.TextData;
+        Place = Other.Place;
         Length = Other.Length;
         EndState = Other.EndState;
         StartState = Other.StartState;
         LineStates = Other.LineStates;
         FlagBits = Other.FlagBits;
         Highlight = Other.Highlight;
-        Other.TextData = nullptr;
+        Other.Place.Text = nullptr;
         Other.Length = 0;
         Other.FlagBits = 0;
     }
