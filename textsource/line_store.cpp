@@ -211,18 +211,41 @@ void TLineStore::ResetParse(Integer Index, bool KeepColors)
         item->SetLayout(0, 0, 0);
 }
 
-// Widens the gap to at least Room slots, growing by half the records (at
-// least 64 slots).
-void TLineStore::Grow(std::size_t Room)
+// The free slots a new layout of the records leaves: an eighth of the
+// lines, at least 64. Growing by an eighth still moves each record a
+// bounded number of times per line added, and keeps a loaded document's
+// records close to their own size.
+std::size_t TLineStore::Slack(std::size_t LineCount)
+{
+    return std::max<std::size_t>(LineCount / 8, 64);
+}
+
+// Moves the records into a vector of their own size plus Gap free slots,
+// the gap where it was.
+void TLineStore::Relayout(std::size_t Gap)
 {
     const std::size_t count = Lines.size() - GapLength;
-    const std::size_t extra = std::max({count / 2, std::size_t(64), Room});
-    std::vector<TStringItem> grown(count + extra);
-    std::move(Lines.begin(), Lines.begin() + std::ptrdiff_t(GapStart), grown.begin());
+    std::vector<TStringItem> lines(count + Gap);
+    std::move(Lines.begin(), Lines.begin() + std::ptrdiff_t(GapStart), lines.begin());
     std::move(Lines.begin() + std::ptrdiff_t(GapStart + GapLength), Lines.end(),
-              grown.begin() + std::ptrdiff_t(GapStart + extra));
-    Lines = std::move(grown);
-    GapLength = extra;
+              lines.begin() + std::ptrdiff_t(GapStart + Gap));
+    Lines = std::move(lines);
+    GapLength = Gap;
+}
+
+void TLineStore::Grow(std::size_t Room)
+{
+    Relayout(Room + Slack(Lines.size() - GapLength));
+}
+
+// Deleted lines widen the gap; once it holds more than half as many slots
+// as there are lines, the records are laid out anew, so that they never
+// take more than one and a half times their own size.
+void TLineStore::BoundGap()
+{
+    const std::size_t count = Lines.size() - GapLength;
+    if (GapLength > std::max(count / 2, Slack(count)))
+        Relayout(Slack(count));
 }
 
 void TLineStore::MoveGap(std::size_t Index, std::size_t Room)
@@ -262,6 +285,7 @@ void TLineStore::Delete(Integer Index)
     MoveGap(std::size_t(Index));
     Lines[GapStart + GapLength] = TStringItem();
     ++GapLength;
+    BoundGap();
 }
 
 void TLineStore::MoveText(Integer From, Integer To)
@@ -306,6 +330,7 @@ void TLineStore::DeleteRange(Integer Index, Integer Count)
         item = TStringItem();
     }
     GapLength += n;
+    BoundGap();
 }
 
 TLineStore::TDetached::TDetached() = default;
@@ -392,9 +417,10 @@ void TLineStore::TakeRecords(std::size_t N, std::vector<TStringItem>& Items)
         const auto first = Lines.begin() + std::ptrdiff_t(from);
         Items.assign(std::make_move_iterator(first), std::make_move_iterator(first + std::ptrdiff_t(N)));
         GapLength += N;
+        BoundGap();
         return;
     }
-    const std::size_t slack = std::max<std::size_t>((count - N) / 2, 64);
+    const std::size_t slack = Slack(count - N);
     std::vector<TStringItem> rest(count - N + slack);
     std::move(Lines.begin(), Lines.begin() + std::ptrdiff_t(GapStart), rest.begin());
     std::move(Lines.begin() + std::ptrdiff_t(from + N), Lines.end(), rest.begin() + std::ptrdiff_t(GapStart + slack));
@@ -423,7 +449,7 @@ void TLineStore::PutRecords(std::size_t Index, std::vector<TStringItem>&& Items)
     }
     MoveGap(Index, 0);
     const auto at = [&](std::size_t I) { return std::make_move_iterator(Lines.begin() + std::ptrdiff_t(I)); };
-    const std::size_t slack = std::max<std::size_t>((count + n) / 8, 64);
+    const std::size_t slack = Slack(count + n);
     std::vector<TStringItem> lines;
     lines.reserve(count + n + slack);
     lines.insert(lines.end(), at(0), at(GapStart));

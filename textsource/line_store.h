@@ -11,6 +11,9 @@
 // slots where the last insertion or deletion happened, so that editing runs
 // of neighbouring lines moves each record once instead of once per edit, and
 // a range of lines goes in or out with one move of the records after it.
+// The gap never holds more than half as many slots as there are lines (or
+// 64), and a loaded text has none, so a loaded document's records take
+// their own 24 bytes a line.
 // A large document keeps one emptied chunk for the next texts instead of
 // giving its memory back and asking for fresh pages at once. A coloured
 // line's colour bytes follow its text in the same place, so they move, die
@@ -134,7 +137,10 @@ private:
     }
     // Makes the gap begin at Index, with at least Room free slots.
     void MoveGap(std::size_t Index, std::size_t Room = 1);
+    static std::size_t Slack(std::size_t LineCount);
+    void Relayout(std::size_t Gap);
     void Grow(std::size_t Room);
+    void BoundGap();
     // Moves the N records after the gap to Items, closing them into the gap.
     void TakeRecords(std::size_t N, std::vector<TStringItem>& Items);
     // Moves Items in as lines Index.., leaving the gap after them.

@@ -175,6 +175,57 @@ TEST(LineStore, TheGapFollowsTheEditsAndGrowsOnlyWhenFull)
     EXPECT_EQ(LinesOf(store), (std::vector<std::string>{"B", "B2", "c", "end", "d"}));
 }
 
+// However lines come and go, one at a time or in ranges, the free record
+// slots stay within half the lines (or 64), and the lines keep their texts.
+TEST(LineStore, TheGapStaysBoundedAsLinesComeAndGo)
+{
+    constexpr Integer Lines = 8000;
+    std::vector<std::string> expected;
+    std::string text;
+    for (Integer i = 0; i < Lines; ++i) {
+        expected.push_back(std::to_string(i));
+        text += expected.back() + "\n";
+    }
+    TLineStore store;
+    const auto bounded = [&] {
+        return store.GapSize() <= std::max<std::size_t>(std::size_t(store.Count()) / 2, 64);
+    };
+    store.Load(text, false);
+    store.Insert(4000, "new");
+    EXPECT_LE(store.GapSize(), std::size_t(Lines) / 8 + 1); // grown by an eighth, not by half
+    expected.insert(expected.begin() + 4000, "new");
+    for (int i = 0; i < 6000; ++i) {
+        store.Delete(100);
+        ASSERT_TRUE(bounded()) << "after deleting " << i + 1 << " lines";
+    }
+    expected.erase(expected.begin() + 100, expected.begin() + 6100);
+    EXPECT_EQ(LinesOf(store), expected);
+
+    for (const auto& [first, count] : {std::pair{0, 5000}, {3000, 4999}, {7000, 1000}}) {
+        store.Load(text, false);
+        store.DeleteRange(first, count);
+        EXPECT_TRUE(bounded()) << first << "+" << count;
+        EXPECT_EQ(store.Count(), Lines - count);
+        EXPECT_EQ(store.Text(first), first + count < Lines ? std::to_string(first + count) : "");
+    }
+
+    // Runs taken out one after another, then put back.
+    store.Load(text, false);
+    std::vector<TStringItem> first, second;
+    TLineStore::TDetached firstTexts, secondTexts;
+    store.ExtractRange(1000, 3000, first, firstTexts);
+    EXPECT_TRUE(bounded());
+    store.ExtractRange(1000, 2000, second, secondTexts);
+    EXPECT_TRUE(bounded());
+    EXPECT_EQ(store.Count(), Lines - 5000);
+    store.InsertRange(1000, std::move(second), std::move(secondTexts));
+    store.InsertRange(1000, std::move(first), std::move(firstTexts));
+    EXPECT_TRUE(bounded());
+    ASSERT_EQ(store.Count(), Lines);
+    for (Integer i = 0; i < Lines; i += 499)
+        EXPECT_EQ(store.Text(i), std::to_string(i));
+}
+
 TEST(LineStore, RangesGoInAndOutInOneSplice)
 {
     struct Case {
