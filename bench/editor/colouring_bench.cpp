@@ -1,8 +1,10 @@
 // Colouring every line of a large VHDL file through the syntax parser and the
 // text source's lazy parsing, against a plain read-and-split of the same
-// bytes. The colouring should cost at most four times the split.
+// bytes. The colouring should cost at most four times the split. Beside it,
+// the memory the coloured document holds.
 #include "vhdl_corpus.h"
 
+#include "bench/textsource/source_memory.h"
 #include "bench/textsource/source_timing.h"
 #include "editor/syntax_parser.h"
 #include "platform/classes/string_stream.h"
@@ -79,6 +81,26 @@ void BM_ColourVersusSplit(benchmark::State& State)
     source->SetSyntaxParser(nullptr);
 }
 
+// The memory bar of coloured lines: beyond the text and one colour byte a
+// character, at most 24 bytes a line once every line has been coloured.
+void BM_ColouredVhdlMemoryPerLine(benchmark::State& State)
+{
+    Integer lines = 0;
+    const std::string& text = VhdlCorpus(lines);
+    TSyntaxParser parser(nullptr);
+    LoadVhdlScheme(parser);
+    for (auto _ : State) {
+        const TColouredMemory memory =
+            ColouredMemory(parser, double(text.size()), [&](TCustomMemoSource& Source) { LoadSource(Source, text); });
+        State.counters["bytes_per_line"] = memory.PerLine;
+        State.counters["beyond_colours_per_line_bar24"] = memory.BeyondColoursPerLine;
+        std::printf("coloured %.0f VHDL lines: %.1f bytes per line beyond the text, %.2f beyond text and colours "
+                    "(bar 24)\n",
+                    memory.Lines, memory.PerLine, memory.BeyondColoursPerLine);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ColourVersusSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ColouredVhdlMemoryPerLine)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,13 +2,13 @@
 // split of the same bytes, and the memory the loaded document holds, plain
 // and with every line coloured.
 #include "netlist_corpus.h"
+#include "source_memory.h"
 
 #include "foundation/simple_parser.h"
 #include "platform/classes/file_stream.h"
 #include "textsource/text_source.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -85,30 +85,23 @@ void BM_SourceLoadFromStream(benchmark::State& State)
 }
 BENCHMARK(BM_SourceLoadFromStream)->Unit(benchmark::kMillisecond);
 
-// The allocator's bytes in use, mapped blocks included (a loaded text is one).
-std::size_t BytesInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 // Bytes the loaded document holds beyond the file's size, per line.
 void BM_SourceMemoryPerLine(benchmark::State& State)
 {
     const std::string& path = CorpusPath();
     const double fileSize = double(TFileStream(path, fmOpenRead).GetSize());
     for (auto _ : State) {
-        const std::size_t before = BytesInUse();
+        const std::size_t before = HeapBytesInUse();
         auto source = std::make_unique<TCustomMemoSource>(nullptr);
         {
             TFileStream stream(path, fmOpenRead);
             source->LoadFromStream(&stream);
         }
-        const double held = double(BytesInUse() - before);
+        const double held = double(HeapBytesInUse() - before);
         State.counters["file_bytes"] = fileSize;
         State.counters["held_bytes"] = held;
         State.counters["bytes_per_line"] = (held - fileSize) / double(source->GetLineCount());
-        std::printf("loaded %d lines: file %.0f bytes, held %.0f bytes, %.1f bytes per line beyond the text\n",
+        std::printf("loaded %d lines: file %.0f bytes, held %.0f bytes, %.2f bytes per line beyond the text (bar 24)\n",
                     source->GetLineCount(), fileSize, held, (held - fileSize) / double(source->GetLineCount()));
     }
 }
@@ -135,26 +128,14 @@ void BM_SourceMemoryPerColouredLine(benchmark::State& State)
     const double fileSize = double(TFileStream(path, fmOpenRead).GetSize());
     TShadingParser parser(nullptr);
     for (auto _ : State) {
-        const std::size_t before = BytesInUse();
-        auto source = std::make_unique<TCustomMemoSource>(nullptr);
-        source->SetSyntaxParser(&parser);
-        {
+        const TColouredMemory memory = ColouredMemory(parser, fileSize, [&](TCustomMemoSource& Source) {
             TFileStream stream(path, fmOpenRead);
-            source->LoadFromStream(&stream);
-        }
-        std::string colors;
-        double characters = 0;
-        for (Integer i = 0; i < source->GetLineCount(); ++i) {
-            source->GetLineAttributes(i, colors);
-            characters += double(colors.size());
-        }
-        const double lines = double(source->GetLineCount());
-        const double held = double(BytesInUse() - before) - double(colors.capacity());
-        State.counters["bytes_per_line"] = (held - fileSize) / lines;
-        State.counters["beyond_colours_per_line"] = (held - fileSize - characters) / lines;
-        std::printf("coloured %.0f lines: %.1f bytes per line beyond the text, %.1f beyond text and colours\n", lines,
-                    (held - fileSize) / lines, (held - fileSize - characters) / lines);
-        source->SetSyntaxParser(nullptr);
+            Source.LoadFromStream(&stream);
+        });
+        State.counters["bytes_per_line"] = memory.PerLine;
+        State.counters["beyond_colours_per_line"] = memory.BeyondColoursPerLine;
+        std::printf("coloured %.0f lines: %.1f bytes per line beyond the text, %.2f beyond text and colours (bar 24)\n",
+                    memory.Lines, memory.PerLine, memory.BeyondColoursPerLine);
     }
 }
 BENCHMARK(BM_SourceMemoryPerColouredLine)->Iterations(1)->Unit(benchmark::kMillisecond);
