@@ -36,6 +36,15 @@ bool HasSideValues(const TStringItem& Item)
            Item.LineExtent();
 }
 
+// Lines First..First+Count-1 taken out in one run and put back at the top.
+void MoveRunToTop(TLineStore& Store, Integer First, Integer Count)
+{
+    std::vector<TStringItem> items;
+    TLineStore::TDetached texts;
+    Store.ExtractRange(First, Count, items, texts);
+    Store.InsertRange(0, std::move(items), std::move(texts));
+}
+
 // The lines holding side values.
 std::vector<Integer> MarkedLines(const TLineStore& Store)
 {
@@ -76,20 +85,9 @@ TEST(StringItem, SideValuesStayWithTheirLineThroughEveryStoreEdit)
          "line 100"},
         {"its text moved away", [](TLineStore& S) { S.MoveText(Marked, 5); }, 100, ""},
         {"another text moved in", [](TLineStore& S) { S.MoveText(7, Marked); }, 100, "line 7"},
-        {"its run taken out and put back above", [](TLineStore& S) {
-             std::vector<TStringItem> items;
-             TLineStore::TDetached texts;
-             S.ExtractRange(90, 20, items, texts);
-             S.InsertRange(0, std::move(items), std::move(texts));
-         },
-         10, "line 100"},
-        {"most of the store taken out and put back", [](TLineStore& S) {
-             std::vector<TStringItem> items;
-             TLineStore::TDetached texts;
-             S.ExtractRange(1, 198, items, texts);
-             S.InsertRange(0, std::move(items), std::move(texts));
-         },
-         99, "line 100"},
+        {"its run taken out and put back above", [](TLineStore& S) { MoveRunToTop(S, 90, 20); }, 10, "line 100"},
+        {"most of the store taken out and put back", [](TLineStore& S) { MoveRunToTop(S, 1, 198); }, 99,
+         "line 100"},
         {"its text compacted away from the loaded chunk", [](TLineStore& S) {
              // Every other line changing kills the loaded text around the marked one.
              for (int round = 0; round < 40; ++round)
