@@ -123,12 +123,13 @@ void FillPolygon(PixelWriter& W, const ShapeRecord& R)
 void PaintRectangle(PixelWriter& W, const ShapeRecord& R)
 {
     const TRect r{R.Points[0].X, R.Points[0].Y, R.Points[1].X, R.Points[1].Y};
+    const std::uint8_t table = TableOfRop2(R.Rop2);
     if (R.Pen.lopnStyle == PS_NULL) {
-        W.FillBrush(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}, R.Brush, R.BkColor, R.BkMode, TableOfRop2(R.Rop2));
+        W.FillBrush(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}, R.Brush, R.BkColor, R.BkMode, table);
         return;
     }
     const int w = std::min({R.Pen.lopnWidth, r.Width() / 2 + 1, r.Height() / 2 + 1});
-    W.FillBrush(TRect{r.Left + w, r.Top + w, r.Right - w, r.Bottom - w}, R.Brush, R.BkColor, R.BkMode, TableOfRop2(R.Rop2));
+    W.FillBrush(TRect{r.Left + w, r.Top + w, r.Right - w, r.Bottom - w}, R.Brush, R.BkColor, R.BkMode, table);
     if (w == 1 || !DashPattern(R.Pen.lopnStyle).empty()) {
         Outline(W, R, {{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1}}, true);
         return;
@@ -137,7 +138,7 @@ void PaintRectangle(PixelWriter& W, const ShapeRecord& R)
     const TRect bands[] = {{r.Left, r.Top, r.Right, r.Top + w}, {r.Left, r.Bottom - w, r.Right, r.Bottom},
                            {r.Left, r.Top + w, r.Left + w, r.Bottom - w}, {r.Right - w, r.Top + w, r.Right, r.Bottom - w}};
     for (const TRect& b : bands)
-        W.FillBrush(b, pen, R.BkColor, R.BkMode, TableOfRop2(R.Rop2));
+        W.FillBrush(b, pen, R.BkColor, R.BkMode, table);
 }
 
 } // namespace

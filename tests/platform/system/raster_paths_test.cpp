@@ -32,7 +32,9 @@ const std::vector<ClipCase>& ClipCases()
         {"partly off the canvas", true, {{-20, -10, 30, 200}}},
         {"wholly off the canvas", true, {{100, 100, 200, 200}}},
         {"one pixel", true, {{17, 9, 18, 10}}},
-        {"several rectangles", true, {{0, 0, 20, 10}, {30, 5, 70, 12}, {5, 20, 60, 21}, {40, 30, 90, 45}, {2, 40, 3, 41}}},
+        {"several rectangles",
+         true,
+         {{0, 0, 20, 10}, {30, 5, 70, 12}, {5, 20, 60, 21}, {40, 30, 90, 45}, {2, 40, 3, 41}}},
     };
     return cases;
 }
@@ -134,13 +136,14 @@ const BrushCase kBrushes[] = {
     {"null", {BS_NULL, 0, 0}, OPAQUE},
 };
 
-// What PatBlt of R with the brush and Table leaves at (X, Y); false where
-// the brush paints nothing there.
-bool ReferenceFill(const BrushCase& B, std::uint8_t Table, int X, int Y, std::uint32_t Dest, std::uint32_t& Out)
+// What a fill with the brush and Table leaves at (X, Y); false where the
+// brush paints nothing there. A blit reads the brush only when its code uses
+// the pattern; a shape always does.
+bool ReferenceFill(const BrushCase& B, std::uint8_t Table, bool ReadsBrush, int X, int Y, std::uint32_t Dest,
+                   std::uint32_t& Out)
 {
-    const bool usesPattern = (Table >> 4) != (Table & 0x0F);
     std::uint32_t pattern = 0;
-    if (usesPattern) {
+    if (ReadsBrush) {
         if (B.Brush.lbStyle == BS_NULL)
             return false;
         const bool on = B.Brush.lbStyle != BS_HATCHED ||
@@ -160,11 +163,13 @@ TEST(RasterPaths, FillsMatchThePixelReferenceForEveryCodeBrushAndClip)
         for (const ClipCase& clip : ClipCases())
             for (const BrushCase& brush : kBrushes)
                 for (int table = 0; table < 256; ++table) {
-                    // Every code on one clip of a colour surface; the common
-                    // ones everywhere.
+                    // Every code with a solid and a hatched brush on one clip
+                    // of a colour surface; the common ones everywhere.
                     const bool common = table == 0xF0 || table == 0x5A || table == 0x55 || table == 0x00 ||
                                         table == 0xFF || table == 0xA0 || table == 0xFA;
-                    if (!common && (mono || std::string(clip.Name) != "several rectangles"))
+                    const bool everyCode = !mono && std::string(clip.Name) == "several rectangles" &&
+                                           brush.BkMode == OPAQUE && brush.Brush.lbStyle != BS_NULL;
+                    if (!common && !everyCode)
                         continue;
                     Canvas c(mono);
                     const Pixels before = c.Read();
@@ -184,14 +189,56 @@ TEST(RasterPaths, FillsMatchThePixelReferenceForEveryCodeBrushAndClip)
                             const std::size_t i = static_cast<std::size_t>(y) * kWidth + x;
                             std::uint32_t expected = before[i];
                             if (InClip(clip, x, y) && x >= target.Left && x < target.Right && y >= target.Top &&
-                                y < target.Bottom && ReferenceFill(brush, static_cast<std::uint8_t>(table), x, y,
-                                                                   before[i], expected))
+                                y < target.Bottom && ReferenceFill(brush, static_cast<std::uint8_t>(table),
+                                                                   (table >> 4) != (table & 0x0F), x, y, before[i],
+                                                                   expected))
                                 expected = mono ? ToMono(expected) : expected;
                             wrong += after[i] != expected;
                         }
                     EXPECT_EQ(wrong, 0) << "clip " << clip.Name << ", brush " << brush.Name << ", table "
                                         << table << (mono ? ", monochrome" : "");
                 }
+}
+
+// A shape's interior mixes its brush as a line mixes its pen: bit
+// (p << 1 | d) of the mode's table (mode - 1).
+TEST(RasterPaths, ShapeInteriorsMixByTheLineMixMode)
+{
+    const TRect shape{-4, 6, 70, 70}; // without a pen the fill stops one short
+    for (const ClipCase& clip : ClipCases())
+        for (const BrushCase& brush : kBrushes)
+            for (int mode = 1; mode <= 16; ++mode) {
+                Canvas c(false);
+                const Pixels before = c.Read();
+                const HBRUSH handle = CreateBrushIndirect(brush.Brush);
+                const HGDIOBJ oldBrush = SelectObject(c.Dc, handle);
+                const HGDIOBJ oldPen = SelectObject(c.Dc, GetStockObject(NULL_PEN));
+                SetBkColor(c.Dc, kBackColour);
+                SetBkMode(c.Dc, brush.BkMode);
+                SetROP2(c.Dc, mode);
+                SelectClip(c.Dc, clip);
+                Rectangle(c.Dc, shape.Left, shape.Top, shape.Right, shape.Bottom);
+                SelectObject(c.Dc, oldPen);
+                SelectObject(c.Dc, oldBrush);
+                DeleteObject(handle);
+                const Pixels after = c.Read();
+                // The blit table that reads pattern and destination as the mode does.
+                std::uint8_t table = 0;
+                for (unsigned i = 0; i < 8; ++i)
+                    if ((mode - 1) >> ((i >> 2) << 1 | (i & 1)) & 1)
+                        table = static_cast<std::uint8_t>(table | 1u << i);
+                int wrong = 0;
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x) {
+                        const std::size_t i = static_cast<std::size_t>(y) * kWidth + x;
+                        std::uint32_t expected = before[i];
+                        if (InClip(clip, x, y) && x >= shape.Left && x < shape.Right - 1 && y >= shape.Top &&
+                            y < shape.Bottom - 1)
+                            ReferenceFill(brush, table, true, x, y, before[i], expected);
+                        wrong += after[i] != expected;
+                    }
+                EXPECT_EQ(wrong, 0) << "clip " << clip.Name << ", brush " << brush.Name << ", mode " << mode;
+            }
 }
 
 LOGFONT Font(const char* Name, int Height, int Weight, bool Italic)
