@@ -79,8 +79,7 @@ void PaintBlit(Dc& D, const BlitRecord& R)
     const std::uint8_t table = RopTable(R.Rop);
     const bool usesPattern = RopUsesPattern(R.Rop);
     Surface& s = w.Target();
-    for (const TRect& c : w.Clip().Rects()) {
-        const TRect r = IntersectRects(c, R.Dest);
+    w.ForEachRect(R.Dest, [&](const TRect& r) {
         for (int y = r.Top; y < r.Bottom; ++y) {
             const int sy = static_cast<int>(static_cast<long long>(y - R.Dest.Top) * src.Height / R.Dest.Height());
             for (int x = r.Left; x < r.Right; ++x) {
@@ -94,7 +93,7 @@ void PaintBlit(Dc& D, const BlitRecord& R)
                 s.Put(x, y, Mix3(table, pattern, p, s.At(x, y)));
             }
         }
-    }
+    });
 }
 
 } // namespace pfsys

@@ -9,6 +9,8 @@
 #include "platform/system/fonts.h"
 
 #include <optional>
+#include <span>
+#include <string_view>
 #include <string>
 #include <variant>
 #include <vector>
@@ -52,6 +54,21 @@ struct TextRecord {
     int BkMode = OPAQUE;
 };
 
+// One line of text as painting reads it, borrowed from a record or from the
+// drawing call itself, so that a context that records nothing copies nothing.
+struct TextRun {
+    TPoint Origin;
+    UINT Options = 0;
+    TRect Rect;
+    std::string_view Text;
+    std::span<const int> Advances; // empty: the font's own widths
+    int Width = 0;                 // the advances' sum
+    const FontInstance* Font = nullptr;
+    COLORREF TextColor = 0;
+    COLORREF BkColor = 0;
+    int BkMode = OPAQUE;
+};
+
 // Source pixels already in the destination's format, stretched onto Dest.
 struct BlitRecord {
     TRect Dest;
@@ -84,6 +101,7 @@ void Submit(Dc& D, DrawRecord R);
 void Paint(Dc& D, const DrawRecord& R);
 void PaintShape(Dc& D, const ShapeRecord& R);
 void PaintText(Dc& D, const TextRecord& R);
+void PaintText(Dc& D, const TextRun& R);
 void PaintBlit(Dc& D, const BlitRecord& R);
 void PaintFill(Dc& D, const FillRecord& R);
 // One line of text, as draw logs and metafile dumps show it.

@@ -1,5 +1,7 @@
 #include "platform/system/raster.h"
 
+#include <algorithm>
+
 namespace pfsys {
 
 namespace {
@@ -39,6 +41,21 @@ std::uint32_t Mix3(std::uint8_t Table, std::uint32_t Pattern, std::uint32_t Sour
     return out & Mask;
 }
 
+std::uint8_t TableOfRop2(int Rop2)
+{
+    const unsigned table2 = static_cast<unsigned>(Rop2 - 1) & 0xF;
+    std::uint8_t table = 0;
+    for (unsigned i = 0; i < 8; ++i)
+        if (table2 >> ((i >> 2) << 1 | (i & 1)) & 1)
+            table = static_cast<std::uint8_t>(table | 1u << i);
+    return table;
+}
+
+DestMix MixOfDest3(std::uint8_t Table, std::uint32_t Pattern, std::uint32_t Source)
+{
+    return {Mix3(Table, Pattern, Source, Mask), Mix3(Table, Pattern, Source, 0)};
+}
+
 bool RopUsesSource(DWORD Rop)
 {
     const std::uint8_t t = RopTable(Rop);
@@ -66,11 +83,20 @@ bool BrushPixel(const LOGBRUSH& Brush, COLORREF BkColor, int BkMode, int X, int 
     return true;
 }
 
-PixelWriter::PixelWriter(Dc& D) : surface(D.Target.get()), clip(DrawableRegion(D)) {}
+bool BrushIsPatterned(const LOGBRUSH& Brush)
+{
+    return Brush.lbStyle == BS_HATCHED && Brush.lbHatch >= 0 && Brush.lbHatch < 6;
+}
+
+PixelWriter::PixelWriter(Dc& D)
+    : surface(D.Target.get()), box(DeviceBounds(D)), visible(D.Visible ? &*D.Visible : nullptr),
+      clip(D.State.Clip ? &*D.State.Clip : nullptr)
+{
+}
 
 bool PixelWriter::Inside(int X, int Y) const
 {
-    return clip.Contains(X, Y);
+    return box.Contains(TPoint{X, Y}) && (!visible || visible->Contains(X, Y)) && (!clip || clip->Contains(X, Y));
 }
 
 void PixelWriter::Plot(int X, int Y, std::uint32_t Color, int Rop2)
@@ -85,19 +111,44 @@ void PixelWriter::Set(int X, int Y, std::uint32_t Color)
         surface->Put(X, Y, Color);
 }
 
-void PixelWriter::FillBrush(const TRect& R, const LOGBRUSH& Brush, COLORREF BkColor, int BkMode, int Rop2)
+void PixelWriter::FillMix(const TRect& R, DestMix Mix)
 {
     if (!surface)
         return;
-    for (const TRect& c : clip.Rects()) {
-        const TRect r = IntersectRects(c, R);
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) {
-                std::uint32_t color;
-                if (BrushPixel(Brush, BkColor, BkMode, x, y, color))
-                    surface->Put(x, y, Mix2(Rop2, color, surface->At(x, y)));
-            }
+    Surface& s = *surface;
+    ForEachRect(R, [&](const TRect& r) {
+        const std::size_t n = static_cast<std::size_t>(r.Width());
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            std::uint32_t* row = &s.At(r.Left, y);
+            if (Mix.Constant())
+                std::fill_n(row, n, s.Mono ? ToMono(Mix.IfClear) : Mix.IfClear);
+            else if (s.Mono)
+                for (std::size_t i = 0; i < n; ++i)
+                    row[i] = ToMono(Mix(row[i]));
+            else
+                for (std::size_t i = 0; i < n; ++i)
+                    row[i] = Mix(row[i]);
+        }
+    });
+}
+
+void PixelWriter::FillBrush(const TRect& R, const LOGBRUSH& Brush, COLORREF BkColor, int BkMode, std::uint8_t Table)
+{
+    if (!surface)
+        return;
+    std::uint32_t color;
+    if (!BrushIsPatterned(Brush)) {
+        if (BrushPixel(Brush, BkColor, BkMode, 0, 0, color))
+            FillMix(R, MixOfDest3(Table, color, 0));
+        return;
     }
+    Surface& s = *surface;
+    ForEachRect(R, [&](const TRect& r) {
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
+                if (BrushPixel(Brush, BkColor, BkMode, x, y, color))
+                    s.Put(x, y, Mix3(Table, color, 0, s.At(x, y)));
+    });
 }
 
 } // namespace pfsys

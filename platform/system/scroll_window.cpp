@@ -28,26 +28,23 @@ TRect Moved(const TRect& R, int Dx, int Dy)
     return TRect{R.Left + Dx, R.Top + Dy, R.Right + Dx, R.Bottom + Dy};
 }
 
-// One row's stretch of pixels to move: destination row Y, columns Left..Right.
-struct Span {
-    int Y, Left, Right;
-};
-
-// The stretches in an order that lets each move in place: every pixel is
+// Moves the pixels of To from (-Dx, -Dy) away, in place: every pixel is
 // read before a later move writes over it. Rows run against the direction
 // of the move; within a row (a sideways move) stretches run the same way.
-std::vector<Span> OrderedSpans(const Region& To, int Dx, int Dy)
+void MoveRegion(pfsys::Surface& S, const Region& To, int Dx, int Dy)
 {
-    std::vector<Span> spans;
-    for (const TRect& r : To.Rects())
-        for (int y = r.Top; y < r.Bottom; ++y)
-            spans.push_back(Span{y, r.Left, r.Right});
-    std::sort(spans.begin(), spans.end(), [Dx, Dy](const Span& a, const Span& b) {
-        if (a.Y != b.Y)
-            return Dy > 0 ? a.Y > b.Y : a.Y < b.Y;
+    std::vector<TRect> rects = To.Rects();
+    std::sort(rects.begin(), rects.end(), [Dx](const TRect& a, const TRect& b) {
         return Dx > 0 ? a.Left > b.Left : a.Left < b.Left;
     });
-    return spans;
+    const TRect bounds = To.Bounds();
+    for (int i = 0; i < bounds.Height(); ++i) {
+        const int y = Dy > 0 ? bounds.Bottom - 1 - i : bounds.Top + i;
+        for (const TRect& r : rects)
+            if (y >= r.Top && y < r.Bottom)
+                std::memmove(&S.At(r.Left, y), &S.At(r.Left - Dx, y - Dy),
+                             sizeof(std::uint32_t) * static_cast<std::size_t>(r.Width()));
+    }
 }
 
 // Moves the pixels of the window's client area that lie in Area, in
@@ -73,10 +70,7 @@ void MovePixels(HWND h, const TRect& Area, int Dx, int Dy, bool WithChildren)
     Region to = from;
     to.Offset(Dx, Dy);
     to.Intersect(from);
-    for (const Span& s : OrderedSpans(to, Dx, Dy)) {
-        std::uint32_t* row = &target.At(s.Left, s.Y);
-        std::memmove(row, &target.At(s.Left - Dx, s.Y - Dy), sizeof(*row) * static_cast<std::size_t>(s.Right - s.Left));
-    }
+    MoveRegion(target, to, Dx, Dy);
     ReleaseDC(h, dc);
 }
 

@@ -115,7 +115,7 @@ void FillPolygon(PixelWriter& W, const ShapeRecord& R)
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
             const int x0 = static_cast<int>(std::ceil(xs[i] - 0.5));
             const int x1 = static_cast<int>(std::ceil(xs[i + 1] - 0.5));
-            W.FillBrush(TRect{x0, y, x1, y + 1}, R.Brush, R.BkColor, R.BkMode, R.Rop2);
+            W.FillBrush(TRect{x0, y, x1, y + 1}, R.Brush, R.BkColor, R.BkMode, TableOfRop2(R.Rop2));
         }
     }
 }
@@ -123,12 +123,13 @@ void FillPolygon(PixelWriter& W, const ShapeRecord& R)
 void PaintRectangle(PixelWriter& W, const ShapeRecord& R)
 {
     const TRect r{R.Points[0].X, R.Points[0].Y, R.Points[1].X, R.Points[1].Y};
+    const std::uint8_t table = TableOfRop2(R.Rop2);
     if (R.Pen.lopnStyle == PS_NULL) {
-        W.FillBrush(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}, R.Brush, R.BkColor, R.BkMode, R.Rop2);
+        W.FillBrush(TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1}, R.Brush, R.BkColor, R.BkMode, table);
         return;
     }
     const int w = std::min({R.Pen.lopnWidth, r.Width() / 2 + 1, r.Height() / 2 + 1});
-    W.FillBrush(TRect{r.Left + w, r.Top + w, r.Right - w, r.Bottom - w}, R.Brush, R.BkColor, R.BkMode, R.Rop2);
+    W.FillBrush(TRect{r.Left + w, r.Top + w, r.Right - w, r.Bottom - w}, R.Brush, R.BkColor, R.BkMode, table);
     if (w == 1 || !DashPattern(R.Pen.lopnStyle).empty()) {
         Outline(W, R, {{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1}}, true);
         return;
@@ -137,7 +138,7 @@ void PaintRectangle(PixelWriter& W, const ShapeRecord& R)
     const TRect bands[] = {{r.Left, r.Top, r.Right, r.Top + w}, {r.Left, r.Bottom - w, r.Right, r.Bottom},
                            {r.Left, r.Top + w, r.Left + w, r.Bottom - w}, {r.Right - w, r.Top + w, r.Right, r.Bottom - w}};
     for (const TRect& b : bands)
-        W.FillBrush(b, pen, R.BkColor, R.BkMode, R.Rop2);
+        W.FillBrush(b, pen, R.BkColor, R.BkMode, table);
 }
 
 } // namespace
@@ -162,21 +163,11 @@ void PaintShape(Dc& D, const ShapeRecord& R)
 void PaintFill(Dc& D, const FillRecord& R)
 {
     PixelWriter w(D);
-    if (!w.Active())
-        return;
     const std::uint8_t table = RopTable(R.Rop);
-    const bool usesPattern = RopUsesPattern(R.Rop);
-    Surface& s = w.Target();
-    for (const TRect& c : w.Clip().Rects()) {
-        const TRect r = IntersectRects(c, R.Rect);
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) {
-                std::uint32_t pattern = 0;
-                if (usesPattern && !BrushPixel(R.Brush, R.BkColor, R.BkMode, x, y, pattern))
-                    continue;
-                s.Put(x, y, Mix3(table, pattern, 0, s.At(x, y)));
-            }
-    }
+    if (RopUsesPattern(R.Rop))
+        w.FillBrush(R.Rect, R.Brush, R.BkColor, R.BkMode, table);
+    else
+        w.FillMix(R.Rect, MixOfDest3(table, 0, 0));
 }
 
 } // namespace pfsys

@@ -33,24 +33,41 @@ bool ExtTextOut(HDC Dc, int X, int Y, UINT Options, const TRect* Rect, std::stri
     if ((Options & (ETO_OPAQUE | ETO_CLIPPED)) && !Rect)
         Options &= ~(ETO_OPAQUE | ETO_CLIPPED);
     try {
-        pfsys::TextRecord r;
-        r.Text = std::string(Text);
-        for (std::size_t i = 0; i < Text.size(); ++i)
-            r.Advances.push_back(Dx.empty() ? d->State.Font->Widths[static_cast<unsigned char>(Text[i])] : Dx[i]);
-        const int width = std::accumulate(r.Advances.begin(), r.Advances.end(), 0);
+        const pfsys::FontInstance& font = *d->State.Font;
+        const std::span<const int> advances = Dx.empty() ? Dx : Dx.first(Text.size());
+        const int width = Dx.empty() ? font.TextWidth(Text) : std::accumulate(advances.begin(), advances.end(), 0);
         const bool updateCp = d->State.TextAlign & TA_UPDATECP;
         const TPoint at = updateCp ? d->State.Position : TPoint{X, Y};
         const TPoint origin = CellOrigin(*d, at, width);
         if (updateCp)
             d->State.Position.X = at.X + width;
-        r.Origin = pfsys::ToDevice(*d, origin.X, origin.Y);
+        const pfsys::TextRun run{pfsys::ToDevice(*d, origin.X, origin.Y),
+                                 Options,
+                                 Rect ? pfsys::ToDevice(*d, *Rect) : TRect{},
+                                 Text,
+                                 advances,
+                                 width,
+                                 &font,
+                                 d->State.TextColor,
+                                 d->State.BkColor,
+                                 d->State.BkMode};
+        // Painting reads the call's own text; only a recording keeps a copy.
+        if (!d->Record) {
+            if (d->Target)
+                pfsys::PaintText(*d, run);
+            return true;
+        }
+        pfsys::TextRecord r;
+        r.Origin = run.Origin;
         r.Options = Options;
-        if (Rect)
-            r.Rect = pfsys::ToDevice(*d, *Rect);
-        r.Font = d->State.Font->Log;
-        r.TextColor = d->State.TextColor;
-        r.BkColor = d->State.BkColor;
-        r.BkMode = d->State.BkMode;
+        r.Rect = run.Rect;
+        r.Text = std::string(Text);
+        for (std::size_t i = 0; i < Text.size(); ++i)
+            r.Advances.push_back(Dx.empty() ? font.Widths[static_cast<unsigned char>(Text[i])] : Dx[i]);
+        r.Font = font.Log;
+        r.TextColor = run.TextColor;
+        r.BkColor = run.BkColor;
+        r.BkMode = run.BkMode;
         pfsys::Submit(*d, std::move(r));
         return true;
     } catch (...) {
