@@ -4,19 +4,54 @@
 // with a larger font. The values were taken before the clone stopped
 // measuring every line as its text arrived; any difference in any call
 // changes them. Also: a row drawn in a larger font still takes its height
-// on the page.
+// on the page, and copying the text into the clone parses and measures no
+// line.
 #include "tests/editor/memo_view_fixture.h"
 
+#include "editor/memo_print_job.h"
+#include "foundation/memo_print_progress.h"
 #include "foundation/simple_parser.h"
+#include "platform/classes/metafile.h"
 #include "platform/classes/font.h"
 #include "platform/classes/printer.h"
 #include "platform/system/printers.h"
+#include "textsource/string_item.h"
 
 #include <cstdint>
 #include <memory>
 #include <regex>
 #include <stdexcept>
 #include <vector>
+
+// A job's copy and layout one at a time, as Print makes them: whether the
+// clone's last line was parsed after each.
+struct TPrintStages {
+    struct TParsed {
+        bool AfterCopy = true;
+        bool AfterLayout = true;
+    };
+    static TParsed CopyAndLayOut(TCustomDCMemo& Memo)
+    {
+        TMemoPrintJob job;
+        Memo.PrintJob = &job;
+        struct TEndJob {
+            TCustomDCMemo& Memo;
+            ~TEndJob() { Memo.PrintJob = nullptr; }
+        } end{Memo};
+        job.Metafile = std::make_unique<TMetafile>();
+        job.Clone.reset(Memo.CreatePrintClone());
+        TCustomMemoSource* copy = job.Clone->GetTextSource();
+        const auto lastParsed = [copy] {
+            return copy->GetLineItem(copy->GetLineCount() - 1)->HasFlag(lfParsed);
+        };
+        TParsed parsed;
+        Memo.PreparePrintText();
+        parsed.AfterCopy = lastParsed();
+        Memo.CalcPrintLayout();
+        parsed.AfterLayout = lastParsed();
+        return parsed;
+    }
+};
 
 namespace {
 
@@ -196,4 +231,22 @@ TEST_F(PrintCloneFixture, ARowInALargerFontKeepsItsHeight)
     const int plain = top("second") - top("first");
     ASSERT_GT(plain, 0);
     EXPECT_GT(top("after") - top("second"), 2 * plain + plain / 2) << "the large row's height on the page";
+}
+
+// The clone's lines are parsed, and in proportional mode measured, as
+// pages reach them: a copy leaves the last line of a long text untouched,
+// and so does the page count unless rows are wrapped.
+TEST_F(PrintCloneFixture, TheCopyParsesNoLineBeforeItsPage)
+{
+    Memo->GetLines()->SetText(Numbered(3000));
+    for (const bool mono : {true, false}) {
+        for (const bool wrapped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (mono ? "monospace" : "proportional") << (wrapped ? ", wrapped" : ""));
+            Memo->SetUseMonoFont(mono);
+            Memo->SetPrintOptions(wrapped ? TDCPrintOptions{poWrapLines} : TDCPrintOptions{});
+            const TPrintStages::TParsed parsed = TPrintStages::CopyAndLayOut(*Memo);
+            EXPECT_FALSE(parsed.AfterCopy);
+            EXPECT_TRUE(wrapped || !parsed.AfterLayout);
+        }
+    }
 }
