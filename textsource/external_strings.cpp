@@ -143,6 +143,32 @@ void TExternalStrings::LoadText(std::string Text)
     });
 }
 
+// Another list's lines, each ended, as one text; false when a line holds a
+// line break of its own. Another source's lines are read where they are
+// stored, into one allocation for the whole text: only a line with a tab is
+// fetched as that list gives it.
+bool TExternalStrings::JoinLines(const TStrings& From, std::string& Text) const
+{
+    const Integer count = From.GetCount();
+    const auto* lines = dynamic_cast<const TExternalStrings*>(&From);
+    const TLineStore* store = lines ? &lines->Source.InternalStrings->GetStore() : nullptr;
+    if (store) {
+        std::size_t total = std::size_t(count);
+        for (Integer i = 0; i < count; ++i)
+            total += store->Text(i).size();
+        Text.reserve(total);
+    }
+    for (Integer i = 0; i < count; ++i) {
+        const std::string_view stored = store ? store->Text(i) : std::string_view();
+        if (store && stored.find('\t') == std::string_view::npos)
+            Text.append(stored);
+        else
+            Text += Converted(From.Get(i));
+        Text += '\n';
+    }
+    return std::count(Text.begin(), Text.end(), '\n') == count && Text.find('\r') == std::string::npos;
+}
+
 // Another list's lines go in as one text loaded into the line store (each
 // line ended, blanks kept), not line by line, each with its own update. A
 // line holding a line break of its own would split: such a list goes in as
@@ -152,14 +178,8 @@ void TExternalStrings::Assign(TPersistent* ASource)
     TClearUndoOnExit clear{Source};
     auto* from = ASource && ASource->Is<TStrings>() ? static_cast<TStrings*>(ASource) : nullptr;
     std::string text;
-    bool joined = from && from != this && !Source.QuickLoad;
+    const bool joined = from && from != this && !Source.QuickLoad && JoinLines(*from, text);
     const Integer count = joined ? from->GetCount() : 0;
-    for (Integer i = 0; joined && i < count; ++i) {
-        const std::string line = from->Get(i);
-        joined = line.find_first_of("\r\n") == std::string::npos;
-        text += Converted(line);
-        text += '\n';
-    }
     if (!joined) {
         TSourceStrings::Assign(ASource);
         Source.SetCursorPos({});

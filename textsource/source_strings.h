@@ -99,6 +99,7 @@ protected:
 private:
     void LoadText(std::string Text);
     std::string Converted(const std::string& S) const;
+    bool JoinLines(const TStrings& From, std::string& Text) const;
 };
 
 // The selection as lines: the part of each line the selection covers.

@@ -2,7 +2,9 @@
 // loading the netlist, in both modes: copying the text into the print clone
 // costs at most 1.5 times loading it, and laying out the pages (the page
 // count) at most 2 times; also with poWrapLines, where the layout wraps
-// every line.
+// every line. Each round times a load and then a job, and the ratios are
+// the medians of each round's own ratios, so that a machine whose load
+// changes between rounds slows both sides alike.
 #include "bench/editor/shown_memo.h"
 #include "bench/textsource/netlist_corpus.h"
 
@@ -50,7 +52,7 @@ void BM_PrintStepsAgainstLoading(benchmark::State& State, bool Proportional, TDC
     shown.Memo->SetPrintOptions(Options);
     const std::string text = MakeNetlist(1000001);
     LoadSource(*shown.Source(), text);
-    std::vector<double> loads, copies, layouts;
+    std::vector<double> loads, copies, layouts, copyRatios, layoutRatios;
     Integer pages = 0;
     for (auto _ : State) {
         // Loading and a job in turns; the first round maps the memory and
@@ -64,17 +66,23 @@ void BM_PrintStepsAgainstLoading(benchmark::State& State, bool Proportional, TDC
                 load = MsSince(start);
             }
             TPrintStages::Time(*shown.Memo, copy, layout, pages);
-            if (round > 0)
-                loads.push_back(load), copies.push_back(copy), layouts.push_back(layout);
+            if (round == 0)
+                continue;
+            loads.push_back(load);
+            copies.push_back(copy);
+            layouts.push_back(layout);
+            copyRatios.push_back(copy / load);
+            layoutRatios.push_back(layout / load);
         }
         State.SetIterationTime((Median(loads) + Median(copies) + Median(layouts)) / 1000);
     }
     ResetPrinters();
-    const double load = Median(loads);
-    State.counters["load_ms"] = load;
+    State.counters["load_ms"] = Median(loads);
+    State.counters["copy_ms"] = Median(copies);
+    State.counters["layout_ms"] = Median(layouts);
     State.counters["pages"] = pages;
-    State.counters["copy_to_load"] = Median(copies) / load;
-    State.counters["layout_to_load"] = Median(layouts) / load;
+    State.counters["copy_to_load"] = Median(copyRatios);
+    State.counters["layout_to_load"] = Median(layoutRatios);
     State.SetLabel("bars: copy_to_load <= 1.5, layout_to_load <= 2");
 }
 

@@ -235,3 +235,39 @@ TEST(SourceLines, AssignedLinesReplaceTheTextInOneChange)
     source.GetLines()->Assign(&empty);
     EXPECT_EQ(source.GetLines()->GetCount(), 0);
 }
+
+// Another source's lines, read where that source stores them, arrive as
+// that source gives them line by line: its tabs expanded as it expands
+// them, then converted as typed lines are; blanks and line objects kept. A
+// stored line holding a break stays one line there too.
+TEST(SourceLines, AnotherSourcesLinesArriveAsThatSourceGivesThem)
+{
+    TTestSource from(nullptr);
+    Options(from, {soUseTabCharacter});
+    from.SetKeepTrailingBlanks(true);
+    LoadText(from, "a\tb\nkept  \n\n\tlead\nd");
+    TObject marker;
+    from.GetLines()->PutObject(1, &marker);
+    TStringList given;
+    for (Integer i = 0; i < from.GetLines()->GetCount(); ++i)
+        given.AddObject(from.GetLines()->Get(i), from.GetLines()->GetObject(i));
+    for (const bool tabs : {false, true}) {
+        SCOPED_TRACE(tabs ? "keeping tabs" : "converting tabs");
+        TTestSource viaList(nullptr), viaSource(nullptr);
+        if (tabs) {
+            Options(viaList, {soUseTabCharacter});
+            Options(viaSource, {soUseTabCharacter});
+        }
+        viaList.GetLines()->Assign(&given);
+        viaSource.GetLines()->Assign(from.GetLines());
+        EXPECT_EQ(AllLines(viaSource), AllLines(viaList));
+        EXPECT_EQ(AllLines(viaSource)[1], "kept  ");
+        EXPECT_EQ(viaSource.GetLines()->GetObject(1), &marker);
+        EXPECT_FALSE(viaSource.CanUndo());
+    }
+    from.GetLines()->Put(2, "two\nparts");
+    TTestSource target(nullptr);
+    target.GetLines()->Assign(from.GetLines());
+    ASSERT_EQ(target.GetLines()->GetCount(), 5);
+    EXPECT_EQ(target.GetLineText(2), "two\nparts");
+}
