@@ -174,6 +174,7 @@ bool TTextWindow::LoadFromFile(const std::string& FileName)
                 throw Exception("It is larger than 2 GB.");
             // Read whole first, so that a failing read leaves the text.
             TMemoryStream bytes;
+            bytes.SetCapacity(size);
             bytes.CopyFrom(&stream, 0);
             bytes.SetPosition(0);
             LoadFromStream(&bytes);
