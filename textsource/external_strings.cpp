@@ -182,7 +182,7 @@ void TExternalStrings::Assign(TPersistent* ASource)
     Source.SetCursorPos({});
 }
 
-void TExternalStrings::LoadFromStream(TStream* Stream)
+std::string ReadRestOfStream(TStream* Stream)
 {
     const Int64 size = Stream->GetSize() - Stream->GetPosition();
     std::string text;
@@ -195,7 +195,12 @@ void TExternalStrings::LoadFromStream(TStream* Stream)
             done += std::size_t(chunk);
         }
     }
-    LoadText(std::move(text));
+    return text;
+}
+
+void TExternalStrings::LoadFromStream(TStream* Stream)
+{
+    LoadText(ReadRestOfStream(Stream));
 }
 
 std::string TExternalStrings::SavedBytes() const

@@ -73,11 +73,6 @@ void TMemoryStream::SetSize(Int64 NewSize)
     Position = std::min(Position, GetSize());
 }
 
-void TMemoryStream::SetCapacity(Int64 NewCapacity)
-{
-    OrStreamError([&] { Data.reserve(static_cast<size_t>(std::max<Int64>(NewCapacity, 0))); });
-}
-
 void TMemoryStream::Clear()
 {
     Data.clear();

@@ -18,8 +18,6 @@ public:
     Int64 GetSize() override { return static_cast<Int64>(Data.size()); }
     // New bytes are zero; the position stays unless it lies past the end.
     void SetSize(Int64 NewSize) override;
-    // Room for NewCapacity bytes, so that writing up to it moves nothing.
-    void SetCapacity(Int64 NewCapacity);
 
     // Valid until the size changes.
     void* GetMemory() { return Data.data(); }
