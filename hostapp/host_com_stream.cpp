@@ -20,9 +20,9 @@ THostComStream::THostComStream(const std::string& Bytes)
     Data.SetPosition(0);
 }
 
-std::string THostComStream::GetBytes()
+std::string_view THostComStream::GetBytes()
 {
-    return std::string(static_cast<const char*>(Data.GetMemory()), static_cast<std::size_t>(Data.GetSize()));
+    return std::string_view(static_cast<const char*>(Data.GetMemory()), static_cast<std::size_t>(Data.GetSize()));
 }
 
 HRESULT THostComStream::Read(void* Buffer, Cardinal Count, Cardinal* BytesRead)

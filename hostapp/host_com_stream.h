@@ -7,6 +7,7 @@
 #include "platform/classes/memory_stream.h"
 
 #include <string>
+#include <string_view>
 
 class THostComStream : public TInterfaced<IStream> {
     DECLARE_CLASS(THostComStream, TInterfaced<IStream>)
@@ -14,7 +15,8 @@ public:
     // Make with NewObject; the position starts at 0.
     explicit THostComStream(const std::string& Bytes = {});
 
-    std::string GetBytes();
+    // Valid until the stream changes.
+    std::string_view GetBytes();
 
     HRESULT Read(void* Buffer, Cardinal Count, Cardinal* BytesRead) override;
     HRESULT Write(const void* Buffer, Cardinal Count, Cardinal* BytesWritten) override;

@@ -11,7 +11,6 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/form_resource.h"
 #include "platform/classes/list_box.h"
-#include "platform/classes/memory_stream.h"
 #include "platform/classes/text_utils.h"
 #include "platform/system/cleanup_on_throw.h"
 #include "platform/system/window.h"
@@ -172,11 +171,9 @@ bool TTextWindow::LoadFromFile(const std::string& FileName)
             const Int64 size = stream.GetSize();
             if (size > kHostStreamLimit)
                 throw Exception("It is larger than 2 GB.");
-            // Read whole first, so that a failing read leaves the text.
-            TMemoryStream bytes;
-            bytes.CopyFrom(&stream, 0);
-            bytes.SetPosition(0);
-            LoadFromStream(&bytes);
+            // The text source reads the stream whole before it changes
+            // anything, so a failing read leaves the text.
+            LoadFromStream(&stream);
         } catch (const Exception& e) {
             UnreadFile = FileName;
             ReportFileError(FileName, e.GetMessage());

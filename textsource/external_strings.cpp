@@ -131,8 +131,11 @@ void TExternalStrings::LoadText(std::string Text)
             ~TQuickLoadOff() { Flag = false; }
         } off{Source.QuickLoad};
         TLineStore& store = Source.InternalStrings->GetStore();
+        // One look over the whole text spares a text without tabs the look
+        // at each line.
+        const bool convert = !Source.Options.Contains(soUseTabCharacter) && Text.find('\t') != std::string::npos;
         store.Load(std::move(Text), Source.KeepTrailingBlanks);
-        if (!Source.Options.Contains(soUseTabCharacter))
+        if (convert)
             for (Integer i = 0; i < store.Count(); ++i)
                 if (store.Text(i).find('\t') != std::string_view::npos)
                     store.SetText(i, Converted(std::string(store.Text(i))));
@@ -199,7 +202,7 @@ void TExternalStrings::Assign(TPersistent* ASource)
     Source.SetCursorPos({});
 }
 
-void TExternalStrings::LoadFromStream(TStream* Stream)
+std::string ReadRestOfStream(TStream* Stream)
 {
     const Int64 size = Stream->GetSize() - Stream->GetPosition();
     std::string text;
@@ -212,7 +215,12 @@ void TExternalStrings::LoadFromStream(TStream* Stream)
             done += std::size_t(chunk);
         }
     }
-    LoadText(std::move(text));
+    return text;
+}
+
+void TExternalStrings::LoadFromStream(TStream* Stream)
+{
+    LoadText(ReadRestOfStream(Stream));
 }
 
 std::string TExternalStrings::SavedBytes() const

@@ -9,19 +9,44 @@ namespace {
 
 constexpr std::size_t ChunkSize = 256 * 1024;
 
-bool IsBreak(char C)
-{
-    return C == '\r' || C == '\n';
-}
+// The breaks of a text in order, found by two memchr scans (CR, LF) that each
+// move on only once passed: a loaded file is not looked at byte by byte.
+class TBreakScan {
+public:
+    TBreakScan(const char* P, const char* End) : End(End), Cr(Find(P, '\r')), Lf(Find(P, '\n')) {}
+    // The first CR or LF at or after P, End when none.
+    const char* Next(const char* P)
+    {
+        if (Cr < P)
+            Cr = Find(P, '\r');
+        if (Lf < P)
+            Lf = Find(P, '\n');
+        return std::min(Cr, Lf);
+    }
+    // Past the break at B, CR LF being one.
+    const char* After(const char* B) const { return B + (*B == '\r' && B + 1 < End && B[1] == '\n' ? 2 : 1); }
+
+private:
+    const char* Find(const char* P, char C) const
+    {
+        const void* found = std::memchr(P, C, static_cast<std::size_t>(End - P));
+        return found ? static_cast<const char*>(found) : End;
+    }
+    const char* End;
+    const char* Cr;
+    const char* Lf;
+};
 
 // Lines in a text, a break being CR LF, CR or LF; a final break opens no line.
 std::size_t CountLines(const char* P, const char* End)
 {
-    std::size_t lines = 0;
-    for (; P < End; ++P)
-        if (*P == '\n' || (*P == '\r' && (P + 1 == End || P[1] != '\n')))
-            ++lines;
-    return lines + 1;
+    std::size_t lines = 1;
+    TBreakScan breaks(P, End);
+    for (const char* b = breaks.Next(P); b < End; b = breaks.Next(P)) {
+        ++lines;
+        P = breaks.After(b);
+    }
+    return lines;
 }
 
 } // namespace
@@ -551,8 +576,9 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
     p = chunk->Begin();
     end = chunk->End();
     GapStart = GapLength = 0;
+    TBreakScan breaks(p, end);
     while (p < end) {
-        const char* lineEnd = std::find_if(p, end, IsBreak);
+        const char* lineEnd = breaks.Next(p);
         const char* textEnd =
             KeepTrailingBlanks ? lineEnd : p + LengthWithoutTrailingBlanks(std::string_view(p, lineEnd - p));
         TStringItem& item = Lines.emplace_back();
@@ -560,11 +586,7 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
         item.SetData(item.Length ? p : nullptr);
         chunk->Live += item.Length;
         ++GapStart;
-        p = lineEnd;
-        if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n')
-            ++p;
-        if (p < end)
-            ++p;
+        p = lineEnd < end ? breaks.After(lineEnd) : end;
     }
     TChunk* loaded = chunk.get();
     LiveBytes = loaded->Live;

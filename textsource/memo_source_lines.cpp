@@ -18,12 +18,16 @@ void TCustomMemoSource::SaveToFile(const std::string& FileName)
 
 void TCustomMemoSource::LoadFromStream(TStream* Stream)
 {
+    // Read whole before anything changes: a read that fails leaves the
+    // text, its undo and its cursor as they were, and a file's stream can
+    // be read straight into the buffer the lines keep.
+    std::string text = ReadRestOfStream(Stream);
     struct TClearUndoOnExit {
         TCustomMemoSource& Source;
         ~TClearUndoOnExit() { Source.ClearUndoLists(); }
     } clear{*this};
     TMemoUpdate update(*this, ChangeCode::LoadFromStream);
-    Lines->LoadFromStream(Stream);
+    Lines->LoadText(std::move(text));
     UpdateState = FullRefreshStates;
     MarkChanged(0, MaxInt);
     ResetPositions();

@@ -88,6 +88,8 @@ public:
     void Assign(TPersistent* ASource) override;
     // Reads the rest of the stream as the new text.
     void LoadFromStream(TStream* Stream);
+    // The new text, taken whole.
+    void LoadText(std::string Text);
     // Stored text in the source's output format.
     void SaveToStream(TStream* Stream) const;
     // The bytes SaveToStream writes.
@@ -97,10 +99,12 @@ protected:
     void SetUpdateState(bool Updating) override;
 
 private:
-    void LoadText(std::string Text);
     std::string Converted(const std::string& S) const;
     bool JoinLines(const TStrings& From, std::string& Text) const;
 };
+
+// The rest of Stream, read whole; the stream's error when it cannot be.
+std::string ReadRestOfStream(TStream* Stream);
 
 // The selection as lines: the part of each line the selection covers.
 class TSelectionStrings : public TSourceStrings {

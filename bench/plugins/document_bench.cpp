@@ -1,12 +1,14 @@
-// A text document as the host drives it: commands called by name through
-// ITextEditorCommands against the same operations called directly on the
-// document's text source (its view bound, so both pay the view's work), and
-// a 1,000,001-line netlist opened and saved through the host's file streams
-// against loading and saving the same bytes in memory.
+// A text document as the host drives it, in Brisand.so loaded by the
+// stand-in host: commands called by name through ITextEditorCommands against
+// the same operations called directly on a text source (its view bound, so
+// both pay the view's work), and a 1,000,001-line netlist opened and saved
+// through the host's file streams against loading and saving the same bytes
+// in memory; and one settings change over open documents.
 #include "bench/support/timing.h"
 #include "bench/textsource/netlist_corpus.h"
 
 #include "hostapp/client_exports.h"
+#include "hostapp/host_window.h"
 #include "hostapp/standin_client.h"
 #include "host/document_notification.h"
 #include "host/text_editor_commands.h"
@@ -65,6 +67,9 @@ struct TBenchHost {
     }
     ~TBenchHost()
     {
+        Views.clear();
+        Holders.clear();
+        Host->UnloadPlugins();
         Module.Reset();
         SetExportedClient(nullptr);
         StopTextServerLibrary(Startup);
@@ -76,10 +81,42 @@ struct TBenchHost {
         document->DoFileLoad();
         return TInterfacePtr<TBenchDocument>(static_cast<TBenchDocument*>(document.Get()));
     }
+    // A document of this process with its views in host windows, as the
+    // host embeds the views of the documents it opens.
+    TInterfacePtr<TBenchDocument> OpenEmbedded(const std::string& Path)
+    {
+        TInterfacePtr<TBenchDocument> document = Open(Path);
+        for (Integer i = 0; i < document->GetViewCount(); ++i) {
+            auto view = TInterfacePtr<IServerDocumentView>::Adopt(document->GetView(i));
+            Holders.emplace_back(NewObject<TStandInHolder>(Client->GetMainWindowHandle()));
+            Views.push_back(view);
+            view->SetHolder(Holders.back().Get());
+            view->AttachToHolder();
+            view->SetBounds(0, 0, 800, 600);
+            view->Show();
+        }
+        return document;
+    }
+    // Brisand.so, from where the build put it, serving kind "NSX" on the
+    // same client, as the main job loads it.
+    void LoadBrisand()
+    {
+        Host->SetKindModule("NSX", "Brisand");
+        Host->LoadPlugin(BRISAND_LIBRARY);
+    }
+    // A Brisand document, opened by the host across the library boundary.
+    TInterfacePtr<IServerDocument> OpenInPlugin(const std::string& Path)
+    {
+        return TInterfacePtr<IServerDocument>::Adopt(Host->OpenDocument("NSX", Path.c_str()));
+    }
 
     TInterfacePtr<IClient> Client{NewObject<TStandInClient>()};
+    TStandInClient* Host = static_cast<TStandInClient*>(Client.Get());
     TInterfacePtr<IServerModule> Module;
     TStartupList* Startup = nullptr;
+    // The holders outlive the views, which let go of them as they go.
+    std::vector<TInterfacePtr<IExternalFormHolder>> Holders;
+    std::vector<TInterfacePtr<IServerDocumentView>> Views;
 };
 
 std::string BenchPath(const char* Name)
@@ -88,15 +125,26 @@ std::string BenchPath(const char* Name)
     return std::string(tmp && *tmp ? tmp : "/tmp") + "/" + Name;
 }
 
-void BM_CommandsByNameThroughTheInterface(benchmark::State& State)
+// The host resolves each name once to its place in the interface; every call
+// then goes through the table, here across the library boundary into a
+// Brisand document. The direct calls go to the text source of a document of
+// the same library code built into this process, its views embedded alike.
+void BM_CommandsByNameAcrossTheLibrary(benchmark::State& State)
 {
     TBenchHost host;
+    host.LoadBrisand();
     const std::string path = BenchPath("dispatch.nsx");
+    const std::string direct = BenchPath("dispatch-direct.nsx");
     WriteFileAtomically(path, MakeNetlist(1000));
-    const auto document = host.Open(path);
+    WriteFileAtomically(direct, MakeNetlist(1000));
+    const TInterfacePtr<IServerDocument> plugged = host.OpenInPlugin(path);
+    TInterfacePtr<ITextEditorCommands> commands;
+    if (!plugged || !Supports(plugged.Get(), commands)) {
+        State.SkipWithError("Brisand opened no document with the command interface");
+        return;
+    }
+    const auto document = host.OpenEmbedded(direct);
     TTextSource& source = *document->GetWindow()->GetTextSource();
-    ITextEditorCommands* commands = document.Get();
-    // The host resolves each name once.
     const TTextEditorCommand down = FindTextEditorCommand("CursorDown")->Command;
     const TTextEditorCommand up = FindTextEditorCommand("CursorUp")->Command;
     const TTextEditorStateQuery undo = FindTextEditorStateQuery("GetUndoState")->Query;
@@ -108,9 +156,9 @@ void BM_CommandsByNameThroughTheInterface(benchmark::State& State)
             [&] {
                 LongBool enabled = 0;
                 for (int i = 0; i < Calls; ++i) {
-                    (commands->*down)(parameters);
-                    (commands->*up)(parameters);
-                    (commands->*undo)(parameters, &enabled, nullptr, nullptr, nullptr, nullptr);
+                    (commands.Get()->*down)(parameters);
+                    (commands.Get()->*up)(parameters);
+                    (commands.Get()->*undo)(parameters, &enabled, nullptr, nullptr, nullptr, nullptr);
                 }
                 benchmark::DoNotOptimize(enabled);
             },
@@ -123,51 +171,74 @@ void BM_CommandsByNameThroughTheInterface(benchmark::State& State)
                 }
                 benchmark::DoNotOptimize(enabled);
             });
-        State.counters["interface_per_direct"] = medians.Ratio();
-        std::printf("1,000,000 commands by name: %.1f ms through the interface, %.1f ms directly (%.2fx, at most 2)\n",
+        State.counters["bar_2_interface_per_direct"] = medians.Ratio();
+        std::printf("1,000,000 commands by name into Brisand.so: %.1f ms through the interface, %.1f ms directly "
+                    "(%.2fx, bar: at most 2)\n",
                     medians.Measured, medians.Reference, medians.Ratio());
     }
+    host.Host->CloseDocument(plugged.Get());
     std::remove(path.c_str());
+    std::remove(direct.c_str());
 }
-BENCHMARK(BM_CommandsByNameThroughTheInterface)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandsByNameAcrossTheLibrary)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_NetlistOpenAndSaveThroughTheHost(benchmark::State& State)
+// The netlist opened as a Brisand document by the host (its file stream,
+// the plug-in's load and views) against a text source loading the same
+// bytes from memory; saved by the document through the host's stream
+// against saving that text source into memory plus one safe-save write.
+void BM_NetlistOpenAndSaveAcrossTheLibrary(benchmark::State& State)
 {
     TBenchHost host;
+    host.LoadBrisand();
     const std::string path = BenchPath("netlist.nsx");
     const std::string copy = BenchPath("netlist.copy");
     const std::string bytes = MakeNetlist(1000001);
     WriteFileAtomically(path, bytes);
+    TMemoryStream input;
+    input.WriteBuffer(bytes.data(), static_cast<Integer>(bytes.size()));
+    TInterfacePtr<IServerDocument> document;
+    const auto close = [&] {
+        if (document)
+            host.Host->CloseDocument(document.Get());
+        document.Reset();
+    };
     for (auto _ : State) {
-        const TMedians open = AlternatingMedians(
-            Runs, [&] { benchmark::DoNotOptimize(host.Open(path)); },
+        const TMedians open = MediansAfterReset(
+            Runs, close, [&] { document = host.OpenInPlugin(path); },
             [&] {
                 TMemoSource source(nullptr);
-                TMemoryStream stream;
-                stream.WriteBuffer(bytes.data(), static_cast<Integer>(bytes.size()));
-                stream.SetPosition(0);
-                source.LoadFromStream(&stream);
+                input.SetPosition(0);
+                source.LoadFromStream(&input);
             });
-        const auto document = host.Open(path);
-        TTextSource& source = *document->GetWindow()->GetTextSource();
+        document = host.OpenInPlugin(path);
+        TMemoSource source(nullptr);
+        input.SetPosition(0);
+        source.LoadFromStream(&input);
+        LongBool saved = LongTrue;
         const TMedians save = AlternatingMedians(
-            Runs, [&] { benchmark::DoNotOptimize(document->DoFileSave(nullptr)); },
+            Runs, [&] { saved &= document->DoFileSave(nullptr); },
             [&] {
                 TMemoryStream stream;
                 source.SaveToStream(&stream);
                 WriteFileAtomically(copy, std::string_view(static_cast<const char*>(stream.GetMemory()),
                                                            static_cast<std::size_t>(stream.GetSize())));
             });
-        State.counters["open_per_memory_load"] = open.Ratio();
-        State.counters["save_per_memory_save_and_write"] = save.Ratio();
-        std::printf("1,000,001-line netlist: open %.0f ms, memory load %.0f ms (%.2fx, at most 1.5); "
-                    "save %.0f ms, memory save and safe write %.0f ms (%.2fx, at most 1.5)\n",
+        std::string written, direct;
+        if (!saved || !ReadFileBytes(path, written) || !ReadFileBytes(copy, direct) || written != direct) {
+            State.SkipWithError("the document saved other bytes than its text source");
+            break;
+        }
+        State.counters["bar_1.5_open_per_memory_load"] = open.Ratio();
+        State.counters["bar_1.5_save_per_memory_save_and_write"] = save.Ratio();
+        std::printf("1,000,001-line netlist in Brisand.so: open %.0f ms, memory load %.0f ms (%.2fx, bar: at most "
+                    "1.5); save %.0f ms, memory save and safe write %.0f ms (%.2fx, bar: at most 1.5)\n",
                     open.Measured, open.Reference, open.Ratio(), save.Measured, save.Reference, save.Ratio());
     }
+    close();
     std::remove(path.c_str());
     std::remove(copy.c_str());
 }
-BENCHMARK(BM_NetlistOpenAndSaveThroughTheHost)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetlistOpenAndSaveAcrossTheLibrary)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One settings change with ten documents open in each of two modules (as
 // the two plug-ins have them, here in one library): each document applies

@@ -10,6 +10,23 @@
 #include <new>
 #include <stdexcept>
 
+namespace {
+
+// Memory the block cannot get is the stream's error.
+template <class Work>
+void OrStreamError(Work&& W)
+{
+    try {
+        W();
+    } catch (const std::bad_alloc&) {
+        throw EStreamError(Consts::SMemoryStreamError);
+    } catch (const std::length_error&) {
+        throw EStreamError(Consts::SMemoryStreamError);
+    }
+}
+
+} // namespace
+
 Integer TMemoryStream::Read(void* Buffer, Integer Count)
 {
     const Int64 size = GetSize();
@@ -26,9 +43,16 @@ Integer TMemoryStream::Write(const void* Buffer, Integer Count)
     if (Position < 0 || Count <= 0)
         return 0;
     const Int64 end = Position + Count;
-    if (end > GetSize())
-        SetSize(end);
-    std::memcpy(Data.data() + Position, Buffer, static_cast<size_t>(Count));
+    if (Position >= GetSize()) {
+        // Appended, not zero-filled and then overwritten: a stream written
+        // from its start touches each byte once.
+        SetSize(Position);
+        OrStreamError([&] { Data.append(static_cast<const char*>(Buffer), static_cast<size_t>(Count)); });
+    } else {
+        if (end > GetSize())
+            SetSize(end);
+        std::memcpy(Data.data() + Position, Buffer, static_cast<size_t>(Count));
+    }
     Position = end;
     return Count;
 }
@@ -45,13 +69,7 @@ Int64 TMemoryStream::Seek(Int64 Offset, TSeekOrigin Origin)
 
 void TMemoryStream::SetSize(Int64 NewSize)
 {
-    try {
-        Data.resize(static_cast<size_t>(std::max<Int64>(NewSize, 0)), '\0');
-    } catch (const std::bad_alloc&) {
-        throw EStreamError(Consts::SMemoryStreamError);
-    } catch (const std::length_error&) {
-        throw EStreamError(Consts::SMemoryStreamError);
-    }
+    OrStreamError([&] { Data.resize(static_cast<size_t>(std::max<Int64>(NewSize, 0)), '\0'); });
     Position = std::min(Position, GetSize());
 }
 

@@ -105,6 +105,10 @@ bool ReadFileBytes(std::string_view Name, std::string& Bytes)
     std::FILE* F = std::fopen(NativePath(Name).c_str(), "rb");
     if (!F)
         return false;
+    // Sized once: a large file grows no string by steps.
+    struct stat St {};
+    if (::fstat(::fileno(F), &St) == 0 && S_ISREG(St.st_mode) && St.st_size > 0)
+        Bytes.reserve(static_cast<size_t>(St.st_size));
     char Chunk[65536];
     size_t N = 0;
     while ((N = std::fread(Chunk, 1, sizeof Chunk, F)) > 0)

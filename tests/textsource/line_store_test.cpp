@@ -35,6 +35,10 @@ TEST(LineStore, LoadSplitsOnEveryLineEnd)
         {"x  \t\r\ny\x01", false, {"x", "y\x01"}},
         {"x  \t\r\ny", true, {"x  \t", "y"}},
         {std::string("a\0b\r\nc", 6), false, {std::string("a\0b", 3), "c"}},
+        {"a\rb\r\nc\n\rd\r", false, {"a", "b", "c", "", "d"}},
+        {"\r\r\n\n\r", false, {"", "", "", ""}},
+        {"\r", false, {""}},
+        {"no break", false, {"no break"}},
     };
     for (const Case& c : cases) {
         TLineStore store;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <random>
 
@@ -79,6 +81,49 @@ TEST(SourceLines, ABinaryFileSavesBackWithOnlyItsTrailingBlanksCut)
         source.SaveToStream(&walked);
         EXPECT_TRUE(StreamText(walked) == (keep ? file : saved)) << "walked, keep " << keep;
     }
+}
+
+// A stream of 1000 bytes that gives five and then nothing, as a file cut
+// short while it is read.
+class TShortStream : public TStream {
+    DECLARE_CLASS(TShortStream, TStream)
+public:
+    Integer Read(void* Buffer, Integer Count) override
+    {
+        const Integer n = Position == 0 ? std::min<Integer>(Count, 5) : 0;
+        std::memset(Buffer, 'x', static_cast<std::size_t>(n));
+        Position += n;
+        return n;
+    }
+    Integer Write(const void*, Integer) override { return 0; }
+    using TStream::Seek;
+    Int64 Seek(Int64 Offset, TSeekOrigin Origin) override
+    {
+        const Int64 base[] = {0, Position, 1000};
+        return Position = base[static_cast<int>(Origin)] + Offset;
+    }
+
+private:
+    Int64 Position = 0;
+};
+
+// The whole stream is read before anything changes: a read that fails keeps
+// the text, its modified state, its undo and its cursor.
+TEST(SourceLines, AStreamThatFailsPartWayLeavesTheTextAndItsUndo)
+{
+    TTestSource source(nullptr);
+    LoadText(source, "kept\r\ntext");
+    source.SetCursorPos(At(2, 1));
+    source.InsertText("X");
+    source.SetCursorPos(At(1, 0));
+    TShortStream stream;
+    const int clearsBefore = source.UndoClears;
+    EXPECT_THROW(source.LoadFromStream(&stream), EReadError);
+    EXPECT_EQ(AllLines(source), (Strings{"kept", "teXxt"}));
+    EXPECT_TRUE(source.GetModified());
+    EXPECT_EQ(source.UndoClears, clearsBefore);
+    EXPECT_TRUE(source.CanUndo());
+    EXPECT_EQ(source.GetCursor(), At(1, 0));
 }
 
 TEST(SourceLines, SavingInEachFormat)

@@ -172,6 +172,20 @@ TEST(MemoryStream, ReadWriteSeekAndSize)
     EXPECT_EQ(copy.GetPosition(), 0);
 }
 
+// Writes that run past the end, start at it or start beyond it.
+TEST(MemoryStream, WritesPastTheEndKeepEveryByte)
+{
+    TMemoryStream m;
+    m.WriteBuffer("hello", 5);
+    m.SetPosition(3);
+    m.WriteBuffer("LOWORLD", 7);
+    m.WriteBuffer("!", 1);
+    m.SetPosition(13);
+    m.WriteBuffer("?", 1);
+    EXPECT_EQ(Contents(m), std::string("helLOWORLD!\0\0?", 14));
+    EXPECT_EQ(m.GetPosition(), 14);
+}
+
 TEST(StringStream, DataStringAndStrings)
 {
     TStringStream s("abcdef");
