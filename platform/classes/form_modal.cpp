@@ -11,6 +11,7 @@
 #include "platform/system/window.h"
 #include "platform/system/window_proc.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,6 +77,8 @@ TModalResult TCustomForm::ShowModal()
 void TCustomForm::AwaitModalResult()
 {
     RunModalHandler(GetHandle());
+    if (std::string failure; TakeModalFailure(GetHandle(), failure))
+        throw Exception(failure);
     for (;;) {
         if (ModalResult != mrNone) {
             CloseModal();
