@@ -164,7 +164,9 @@ void TSyntaxSchemeEditForm::UpdateKeywordSetControls()
     TKeywordSetList* sets = Block->GetKeywordSets();
     CurrentSet = index >= 0 && index < sets->GetCount() ? sets->GetItem(index) : nullptr;
     ShowKeywords(CurrentSet ? CommaTextWords(CurrentSet->Keywords) : std::vector<std::string>());
-    KeywordsInStep = CurrentSet && KeyWordListBox->GetItems()->GetCommaText() == CurrentSet->Keywords;
+    // Shown sorted, the words may stand in the set in another order or
+    // spelling: the first change writes the whole list.
+    KeywordsInStep = false;
     if (KeyWordListBox->GetItems()->GetCount() > 0)
         KeyWordListBox->SetItemIndex(0);
     UpdateKeywordControls();
@@ -279,9 +281,8 @@ void TSyntaxSchemeEditForm::AddKeyword()
     }
     if (word.empty() || (low < items->GetCount() && AnsiSameText(items->Get(low), word)))
         return UpdateKeywordControls();
-    // Until the list has been stored once, the set may hold its words in
-    // another order or spelling: then the whole text is written, as by any
-    // other change. A list of one empty item is written apart ("").
+    // A list of one empty item is written apart (""), so short lists are
+    // written whole.
     const Integer count = items->GetCount();
     items->Insert(low, word);
     if (KeywordsInStep && count > 1)
