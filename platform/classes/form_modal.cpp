@@ -49,7 +49,16 @@ TModalResult TCustomForm::ShowModal()
     if (const HWND capture = GetCapture())
         SendMessage(capture, WM_CANCELMODE, 0, 0);
     ReleaseCapture();
-    const HWND activeBefore = GetActiveWindow();
+    // The window active before goes back to being active once the others
+    // are enabled again, also when the modal loop fails.
+    struct TReactivate {
+        HWND Before;
+        ~TReactivate()
+        {
+            if (Before && IsWindow(Before) && IsWindowVisible(Before))
+                SetActiveWindow(Before);
+        }
+    } reactivate{GetActiveWindow()};
     FormState.Include(fsModal);
     ModalResult = mrNone;
     {
@@ -65,8 +74,6 @@ TModalResult TCustomForm::ShowModal()
         Show();
         AwaitModalResult();
     }
-    if (activeBefore && IsWindow(activeBefore) && IsWindowVisible(activeBefore))
-        SetActiveWindow(activeBefore);
     return ModalResult;
 }
 

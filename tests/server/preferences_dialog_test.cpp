@@ -470,6 +470,7 @@ TEST_F(PreferencesDialog, AFailingFontOrColourChoicePutsTheWindowStateBack)
             EXPECT_EQ(failing.Boxes, std::vector<std::string>{row.Box});
             EXPECT_EQ(Application->GetHandle(), applicationWindow);
             EXPECT_TRUE(IsWindowEnabled(F.GetHandle()));
+            EXPECT_EQ(GetActiveWindow(), F.GetHandle());
             EXPECT_EQ(Find<TLabel>(&F, "txtCurrentFont")->GetCaption(), "Courier New, 10 pt");
             EXPECT_EQ(Find<TPaintBox>(&F, "BackgroundPaintBox")->GetColor(), color);
             UiDriver::ClickNamed(F, "OK");

@@ -238,6 +238,7 @@ TEST_F(PrintOptionsDialog, AFailingSetupDialogPutsTheWindowStateBack)
         EXPECT_EQ(failing.Boxes, std::vector<std::string>{"No printer driver"});
         EXPECT_EQ(Application->GetHandle(), applicationWindow);
         EXPECT_TRUE(IsWindowEnabled(F.GetHandle()));
+        EXPECT_EQ(GetActiveWindow(), F.GetHandle());
         EXPECT_EQ(printers->GetItems()->GetCount(), 3);
         EXPECT_EQ(printers->GetItemIndex(), 1);
         UiDriver::ClickNamed(F, "CancelButton");
