@@ -147,6 +147,10 @@ private:
     TSyntaxBlock* Block = nullptr;
     int PageFontIDs[3] = {-1, -1, -1};
     TKeywordSet* CurrentSet = nullptr;
+    // CurrentSet's Keywords are known to be the shown list's comma text, so
+    // that an added word can be spliced in rather than the whole text
+    // rebuilt.
+    bool KeywordsInStep = false;
     bool Loading = false;
     bool StylesMissing = false;
     TColor FontColor = clWindowText;

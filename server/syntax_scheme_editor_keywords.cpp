@@ -73,6 +73,33 @@ std::string WordsCommaText(const std::vector<std::string>& Words)
     return list.GetCommaText();
 }
 
+// Puts Word into Text, the comma text of Count items, as its item Index,
+// with the bytes the whole list's comma text would have. Items are walked
+// without being copied: a plain one holds no comma or quote, and a quoted
+// one ends at a quote that is not doubled.
+void InsertCommaTextItem(std::string& Text, Integer Count, Integer Index, const std::string& Word)
+{
+    TStringList one;
+    one.Add(Word);
+    const std::string item = one.GetCommaText();
+    if (Index == Count) {
+        Text += "," + item;
+        return;
+    }
+    std::size_t pos = 0;
+    for (Integer i = 0; i < Index; ++i) {
+        if (Text[pos] == '"') {
+            for (++pos; pos < Text.size(); ++pos)
+                if (Text[pos] == '"' && (++pos == Text.size() || Text[pos] != '"'))
+                    break;
+        } else {
+            pos = Text.find(',', pos);
+        }
+        ++pos; // the comma
+    }
+    Text.insert(pos, item + ",");
+}
+
 bool Listed(const std::vector<std::string>& Words, const std::string& Word)
 {
     return std::any_of(Words.begin(), Words.end(), [&](const std::string& w) { return AnsiSameText(w, Word); });
@@ -137,6 +164,9 @@ void TSyntaxSchemeEditForm::UpdateKeywordSetControls()
     TKeywordSetList* sets = Block->GetKeywordSets();
     CurrentSet = index >= 0 && index < sets->GetCount() ? sets->GetItem(index) : nullptr;
     ShowKeywords(CurrentSet ? CommaTextWords(CurrentSet->Keywords) : std::vector<std::string>());
+    // Shown sorted, the words may stand in the set in another order or
+    // spelling: the first change writes the whole list.
+    KeywordsInStep = false;
     if (KeyWordListBox->GetItems()->GetCount() > 0)
         KeyWordListBox->SetItemIndex(0);
     UpdateKeywordControls();
@@ -181,6 +211,7 @@ void TSyntaxSchemeEditForm::StoreKeywords(const std::vector<std::string>& Words,
     const std::vector<std::string> shown = ListedKeywords();
     if (CurrentSet)
         CurrentSet->Keywords = WordsCommaText(shown);
+    KeywordsInStep = CurrentSet != nullptr;
     const auto at = std::find(shown.begin(), shown.end(), Selected);
     if (at != shown.end())
         KeyWordListBox->SetItemIndex(static_cast<int>(at - shown.begin()));
@@ -250,8 +281,15 @@ void TSyntaxSchemeEditForm::AddKeyword()
     }
     if (word.empty() || (low < items->GetCount() && AnsiSameText(items->Get(low), word)))
         return UpdateKeywordControls();
+    // A list of one empty item is written apart (""), so short lists are
+    // written whole.
+    const Integer count = items->GetCount();
     items->Insert(low, word);
-    CurrentSet->Keywords = items->GetCommaText();
+    if (KeywordsInStep && count > 1)
+        InsertCommaTextItem(CurrentSet->Keywords, count, low, word);
+    else
+        CurrentSet->Keywords = items->GetCommaText();
+    KeywordsInStep = true;
     KeyWordListBox->SetItemIndex(static_cast<int>(low));
     UpdateKeywordControls();
 }

@@ -11,6 +11,7 @@
 #include "platform/system/window.h"
 #include "platform/system/window_proc.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,7 +49,16 @@ TModalResult TCustomForm::ShowModal()
     if (const HWND capture = GetCapture())
         SendMessage(capture, WM_CANCELMODE, 0, 0);
     ReleaseCapture();
-    const HWND activeBefore = GetActiveWindow();
+    // The window active before goes back to being active once the others
+    // are enabled again, also when the modal loop fails.
+    struct TReactivate {
+        HWND Before;
+        ~TReactivate()
+        {
+            if (Before && IsWindow(Before) && IsWindowVisible(Before))
+                SetActiveWindow(Before);
+        }
+    } reactivate{GetActiveWindow()};
     FormState.Include(fsModal);
     ModalResult = mrNone;
     {
@@ -64,8 +74,6 @@ TModalResult TCustomForm::ShowModal()
         Show();
         AwaitModalResult();
     }
-    if (activeBefore && IsWindow(activeBefore) && IsWindowVisible(activeBefore))
-        SetActiveWindow(activeBefore);
     return ModalResult;
 }
 
@@ -76,6 +84,8 @@ TModalResult TCustomForm::ShowModal()
 void TCustomForm::AwaitModalResult()
 {
     RunModalHandler(GetHandle());
+    if (std::string failure; TakeModalFailure(GetHandle(), failure))
+        throw Exception(failure);
     for (;;) {
         if (ModalResult != mrNone) {
             CloseModal();

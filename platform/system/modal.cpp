@@ -1,6 +1,7 @@
 #include "platform/system/modal.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -16,6 +17,7 @@ struct ModalState {
     MODALREPORTFN Reporter = nullptr;
     void* ReporterContext = nullptr;
     std::vector<TModalRecord> Unanswered;
+    std::map<HWND, std::string> Failures;
 };
 
 ModalState& State()
@@ -47,6 +49,25 @@ bool RunModalHandler(HWND Form) noexcept
         if (it->Fn(it->Context, Form))
             return true;
     return false;
+}
+
+void FailModal(HWND Form, const std::string& Message) noexcept
+{
+    try {
+        State().Failures[Form] = Message;
+    } catch (...) {
+        // Out of memory: the form is left to its answer.
+    }
+}
+
+bool TakeModalFailure(HWND Form, std::string& Message) noexcept
+{
+    const auto found = State().Failures.find(Form);
+    if (found == State().Failures.end())
+        return false;
+    Message = std::move(found->second);
+    State().Failures.erase(found);
+    return true;
 }
 
 void SetUnansweredModalReporter(MODALREPORTFN Fn, void* Context) noexcept

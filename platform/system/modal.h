@@ -21,6 +21,13 @@ PFSYS_API void RemoveModalHandler(int Id) noexcept;
 // Asks the handlers, newest first; false when none answered.
 PFSYS_API bool RunModalHandler(HWND Form) noexcept;
 
+// A handler may fail the form instead of answering it, as a dialog whose
+// system call failed: the form's modal loop then raises an exception with
+// Message once the handler returns, and the form closes as it unwinds.
+PFSYS_API void FailModal(HWND Form, const std::string& Message) noexcept;
+// The failure set for Form, taken off; false when none was set.
+PFSYS_API bool TakeModalFailure(HWND Form, std::string& Message) noexcept;
+
 // A modal form that went unanswered: its class, caption and text.
 struct TModalRecord {
     std::string ClassName;

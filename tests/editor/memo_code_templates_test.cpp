@@ -5,9 +5,12 @@
 #include "tests/editor/memo_keys_fixture.h"
 
 #include "foundation/dc_popup_list_box.h"
+#include "platform/classes/exception.h"
 #include "platform/classes/string_list.h"
 #include "platform/system/focus.h"
+#include "platform/system/metrics.h"
 #include "platform/system/window.h"
+#include "platform/system/window_rect.h"
 #include "textsource/code_templates.h"
 #include "textsource/template_sets.h"
 
@@ -25,6 +28,11 @@ struct TNoticeCounter : TComponent {
 void UpperFirstLine(int*, TObject*, TStrings* Lines)
 {
     Lines->Put(0, "IF | THEN");
+}
+
+void FailingInsert(int*, TObject*, TStrings*)
+{
+    throw Exception("The template failed");
 }
 
 struct CodeTemplates : MemoViewFixture {
@@ -167,6 +175,54 @@ TEST_F(CodeTemplates, TheTemplateInsertEventMayChangeTheLines)
     UiDriver::Press("Ctrl+J");
     EXPECT_EQ(Text(), "IF  THEN\nbegin\n\nend;\n");
     EXPECT_EQ(Source->GetCursor(), At(3, 0));
+}
+
+// A template insert event that throws: the insertion's update is closed as
+// the failure passes, so the views go on following the text, and the
+// failure reaches the error box of the key that started it.
+TEST_F(CodeTemplates, AFailingInsertEventClosesTheUpdate)
+{
+    int context = 0;
+    Memo->OnTemplateInsert = TTemplateInsertEvent::BindFunction<&FailingInsert>(&context);
+    Start("ifb", At(3, 0));
+    UiDriver::TMessageAnswer boxes(mrOk);
+    UiDriver::Press("Ctrl+J");
+    EXPECT_EQ(boxes.Texts, std::vector<std::string>{"The template failed"});
+    EXPECT_EQ(Source->GetUpdateCount(), 0);
+    Memo->OnTemplateInsert = {};
+    UiDriver::Type("x");
+    EXPECT_EQ(Text(), "x\n");
+    EXPECT_EQ(Source->GetCursor(), At(1, 0));
+}
+
+// Ctrl+J in an editor near the bottom-right corner of the second monitor:
+// the list that would stand out past both edges below the caret is moved
+// inside that monitor.
+TEST_F(CodeTemplates, AListNearTheSecondMonitorsCornerMovesInsideIt)
+{
+    const TRect second{1920, 0, 3200, 1024};
+    SetMonitorLayout({TMonitorLayout{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}, TMonitorLayout{second, second}});
+    const struct TOneMonitorAgain {
+        ~TOneMonitorAgain() { SetMonitorLayout({}); }
+    } oneMonitorAgain;
+    Form->SetBounds(second.Right - 320, second.Bottom - 60, 320, 340);
+    UiDriver::Pump();
+    Start(std::string(30, ' ') + "if", At(32, 0));
+    UiDriver::Press("Ctrl+J");
+    TDCPopupListBox* list = Memo->GetPopupList();
+    ASSERT_NE(list, nullptr);
+    TRect bounds;
+    GetWindowRect(list->GetHandle(), bounds);
+    const TPoint caret = Memo->ClientToScreen(Memo->TextToClient(At(30, 0)));
+    EXPECT_GT(caret.X + (bounds.Right - bounds.Left), second.Right) << "the list would stand out on the right";
+    EXPECT_GT(caret.Y + Memo->GetLineHeight() + (bounds.Bottom - bounds.Top), second.Bottom)
+        << "and at the bottom";
+    EXPECT_LE(bounds.Right, second.Right);
+    EXPECT_LE(bounds.Bottom, second.Bottom);
+    EXPECT_GE(bounds.Left, second.Left);
+    EXPECT_GE(bounds.Top, second.Top);
+    EXPECT_EQ(GetFocus(), Memo->GetHandle()) << "the editor keeps the focus";
+    UiDriver::Press("Esc");
 }
 
 TEST_F(CodeTemplates, OddTemplatesAndDocumentsInsertWithoutHarm)

@@ -73,7 +73,8 @@ class OptionDialogs : public PluginHost {
 protected:
     void BeforeLoad() override
     {
-        SetPrinters({TPrinterInfo{"Memory", 600, TSize{1200, 1600}, TPrinterOutput::Recording, ""}});
+        SetPrinters({TPrinterInfo{"Memory", 600, TSize{1200, 1600}, TPrinterOutput::Recording, ""},
+                     TPrinterInfo{"Other", 600, TSize{1200, 1600}, TPrinterOutput::Recording, ""}});
         std::filesystem::remove(SettingsFile());
     }
     void TearDown() override
@@ -245,6 +246,46 @@ TEST_F(OptionDialogs, ThePrintSelectionChoiceOutlivesTheSettingsBroadcast)
     EXPECT_NE(second.find("entity counter is"), std::string::npos) << second;
     EXPECT_EQ(second.find("end entity;"), std::string::npos) << "the choice was kept: " << second;
     EXPECT_EQ(Forms.Captions(), (std::vector<std::string>{"Print Options", "Print Options"}));
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The print options dialog failing after another printer was chosen: the
+// document command's error box tells it, nothing is written or announced,
+// and the next Print uses the printer current before.
+TEST_F(OptionDialogs, AFailingPrintOptionsDialogIsReportedAndPutsThePrinterBack)
+{
+    WriteFile("c.vhd", "abc");
+    const auto document = Open("VHDL", "c.vhd");
+    ClearPrintJobs();
+    const auto before = SettingsState();
+    const auto nextPrinter = [](HWND Form) {
+        SetFocus(FindNamedChild(Form, "ChoosePrinterCombo"));
+        PressKeys("Down");
+    };
+    Forms.Queue([&](HWND Form) {
+        nextPrinter(Form);
+        FailModal(Form, "The dialog failed");
+    });
+    Call(document.Get(), "PrintWithOptions");
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].ends_with(": The dialog failed")) << boxes[0];
+    EXPECT_EQ(SettingsState(), before);
+    EXPECT_TRUE(Host->GetBroadcasts().empty());
+
+    const auto printedOn = [&](bool Next) {
+        Forms.Queue([&, Next](HWND Form) {
+            if (Next)
+                nextPrinter(Form);
+            FormAnswers::Click(Form, "PrintButton");
+        });
+        Call(document.Get(), "PrintWithOptions");
+        const std::vector<TPrintJob> jobs = GetPrintJobs();
+        ClearPrintJobs();
+        return jobs.size() == 1 ? jobs[0].Printer : std::string("jobs: ") + std::to_string(jobs.size());
+    };
+    EXPECT_EQ(printedOn(false), "Memory");
+    EXPECT_EQ(printedOn(true), "Other") << "the answer's key does choose the next printer";
     EXPECT_TRUE(TakeBoxes().empty());
 }
 

@@ -70,6 +70,17 @@ const std::vector<std::pair<const char*, bool TEditorSettingValues::*>>& Switche
     return rows;
 }
 
+// A host that runs no processes: asking it for a colour throws in the
+// library, before anything reaches the host.
+class TNoProcessClient : public TStandInClient {
+    DECLARE_CLASS(TNoProcessClient, TStandInClient)
+protected:
+    IUnknown* GetInterface(const TGUID& Iid) override
+    {
+        return Iid == IProcessRunner::IID ? nullptr : TStandInClient::GetInterface(Iid);
+    }
+};
+
 class PreferencesDialog : public ::testing::Test {
 protected:
     void SetUp() override
@@ -427,6 +438,46 @@ TEST_F(PreferencesDialog, TheBackgroundColourComesFromTheHostAndPaintsWhateverIt
             UiDriver::ClickNamed(F, "OK");
         }));
         EXPECT_EQ(Record->WindowColor, row.Color);
+    }
+}
+
+// The font dialog and the colour choice may fail: what the click changed
+// for their run (the application's window, the disabled dialog) is put
+// back, the failure reaches the error box of the click that started it, and
+// the dialog goes on with the values it showed.
+TEST_F(PreferencesDialog, AFailingFontOrColourChoicePutsTheWindowStateBack)
+{
+    const HWND applicationWindow = Application->GetHandle();
+    const TInterfacePtr<IClient> noProcesses{NewObject<TNoProcessClient>()};
+    const struct {
+        const char* Button;
+        IClient* Host;
+        int Failed;
+        const char* Box;
+    } rows[] = {
+        {"ChangeFont", Client.Get(), 1, "The font dialog failed"},
+        {"ChangeBackButton", noProcesses.Get(), 0, "Interface not supported"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Button);
+        SetClient(row.Host);
+        const TColor color = Record->WindowColor;
+        EXPECT_TRUE(Run([&](TCustomForm& F) {
+            TFailingDialog failing("FontDialog", "The font dialog failed");
+            ShowPage(F, "GeneralPage");
+            UiDriver::ClickNamed(F, row.Button);
+            EXPECT_EQ(failing.Failed, row.Failed);
+            EXPECT_EQ(failing.Boxes, std::vector<std::string>{row.Box});
+            EXPECT_EQ(Application->GetHandle(), applicationWindow);
+            EXPECT_TRUE(IsWindowEnabled(F.GetHandle()));
+            EXPECT_EQ(GetActiveWindow(), F.GetHandle());
+            EXPECT_EQ(Find<TLabel>(&F, "txtCurrentFont")->GetCaption(), "Courier New, 10 pt");
+            EXPECT_EQ(Find<TPaintBox>(&F, "BackgroundPaintBox")->GetColor(), color);
+            UiDriver::ClickNamed(F, "OK");
+        }));
+        SetClient(Client.Get());
+        EXPECT_EQ(Record->GetFont()->GetName(), "Courier New");
+        EXPECT_EQ(Record->WindowColor, color);
     }
 }
 

@@ -219,6 +219,56 @@ TEST_F(PrintOptionsDialog, TheSetupDialogBelongsToTheOptionsDialogAndItsPrinterS
     }
 }
 
+// A printer set-up dialog that fails: the application's window and the
+// options dialog's state are back, the failure reaches the error box of the
+// click, the printer list is refilled, and Cancel still puts back the
+// printer current when the options opened.
+TEST_F(PrintOptionsDialog, AFailingSetupDialogPutsTheWindowStateBack)
+{
+    const HWND applicationWindow = Application->GetHandle();
+    Printer()->SetPrinterIndex(0);
+    EXPECT_FALSE(Run([&](TCustomForm& F) {
+        auto* printers = Find<TComboBox>(&F, "ChoosePrinterCombo");
+        printers->SetFocus();
+        UiDriver::Press("Down");
+        ASSERT_EQ(Printer()->GetPrinterIndex(), 1);
+        TFailingDialog failing("PrinterSetupDialog", "No printer driver");
+        UiDriver::ClickNamed(F, "SetupButton");
+        EXPECT_EQ(failing.Failed, 1);
+        EXPECT_EQ(failing.Boxes, std::vector<std::string>{"No printer driver"});
+        EXPECT_EQ(Application->GetHandle(), applicationWindow);
+        EXPECT_TRUE(IsWindowEnabled(F.GetHandle()));
+        EXPECT_EQ(GetActiveWindow(), F.GetHandle());
+        EXPECT_EQ(printers->GetItems()->GetCount(), 3);
+        EXPECT_EQ(printers->GetItemIndex(), 1);
+        UiDriver::ClickNamed(F, "CancelButton");
+    }));
+    EXPECT_EQ(Printer()->GetPrinterIndex(), 0);
+}
+
+// The options dialog itself failing after another printer was chosen: the
+// failure reaches the caller and the printer current before is back.
+TEST_F(PrintOptionsDialog, AFailingOptionsDialogPutsThePrinterBack)
+{
+    Printer()->SetPrinterIndex(0);
+    Record->PrintHeader = false;
+    UiDriver::TModalAnswer modal([](TCustomForm& F) {
+        Find<TComboBox>(&F, "ChoosePrinterCombo")->SetFocus();
+        UiDriver::Press("Down");
+        UiDriver::ClickNamed(F, "HeaderCheck");
+        UiDriver::FailDialog(F, "The dialog failed");
+    });
+    try {
+        ShowPrintOptionsDialog(View, "unit.vhd", true, PrintNow, PrintSelection, *Record);
+        ADD_FAILURE() << "the failure did not reach the caller";
+    } catch (const Exception& Error) {
+        EXPECT_EQ(Error.GetMessage(), "The dialog failed");
+    }
+    EXPECT_EQ(modal.Calls(), 1);
+    EXPECT_EQ(Printer()->GetPrinterIndex(), 0);
+    EXPECT_FALSE(Record->PrintHeader);
+}
+
 TEST_F(PrintOptionsDialog, AMarginTheSettingsFileWouldRefuseKeepsTheDialogOpenOnOkAndPrint)
 {
     struct Row {

@@ -269,6 +269,61 @@ TEST_F(SyntaxEditor, AKeywordAddedSavesAndReloadsEqual)
     EXPECT_EQ(Saved(reloaded, "Again.syn"), bytes);
 }
 
+// An added word is spliced into the set's stored text: after every step it
+// must read exactly as the whole list's comma text (what a rebuild wrote),
+// whether the set started in the list's order or not, with quoted words at
+// either end and in the middle.
+TEST_F(SyntaxEditor, KeywordsAddedOneByOneSaveAsTheWholeListWould)
+{
+    struct Step {
+        const char* Typed; // nullptr removes the selected word
+        const char* Listed;
+    };
+    const struct {
+        const char* Stored;
+        std::vector<Step> Steps;
+    } rows[] = {
+        {"begin,end",
+         {{"case", "begin,case,end"},
+          {"zeta", "begin,case,end,zeta"},
+          {"\"a b\"", "\"\"\"a b\"\"\",begin,case,end,zeta"},
+          {"a b", "\"\"\"a b\"\"\",\"a b\",begin,case,end,zeta"},
+          {"c\"d", "\"\"\"a b\"\"\",\"a b\",begin,\"c\"\"d\",case,end,zeta"},
+          {"dd", "\"\"\"a b\"\"\",\"a b\",begin,\"c\"\"d\",case,dd,end,zeta"},
+          {nullptr, "\"\"\"a b\"\"\",\"a b\",begin,\"c\"\"d\",case,end,zeta"},
+          {"ZETA", "\"\"\"a b\"\"\",\"a b\",begin,\"c\"\"d\",case,end,zeta"},
+          {"zz", "\"\"\"a b\"\"\",\"a b\",begin,\"c\"\"d\",case,end,zeta,zz"}}},
+        // Stored out of order, with a duplicate and a blank: the first add
+        // writes the list as shown.
+        {"end, Begin ,\"x y\",begin", {{"mid", "Begin,end,mid,\"x y\""}, {"a", "a,Begin,end,mid,\"x y\""}}},
+        {"", {{"one", "one"}, {"two", "one,two"}, {"a", "a,one,two"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Stored);
+        auto scheme = SampleScheme();
+        scheme->GetSyntaxBlocks()->GetItem(0)->GetKeywordSets()->GetItem(0)->Keywords = row.Stored;
+        OpenForm(*scheme);
+        const auto stored = [&] { return Form->GetBlock().GetKeywordSets()->GetItem(0)->Keywords; };
+        for (const Step& step : row.Steps) {
+            SCOPED_TRACE(step.Typed ? step.Typed : "removed");
+            if (step.Typed) {
+                Answers = {Typed(step.Typed)};
+                Form->AddKeyword();
+            } else {
+                Form->RemoveKeyword();
+            }
+            EXPECT_EQ(Keywords(), step.Listed);
+            EXPECT_EQ(stored(), Keywords());
+        }
+        UiDriver::ClickNamed(*Form, "OkButton");
+        const std::string bytes = Saved(Form->GetWorkingScheme(), "Spliced.syn");
+        TSyntaxScheme rebuilt;
+        rebuilt.Assign(&Form->GetWorkingScheme());
+        rebuilt.GetSyntaxBlocks()->GetItem(0)->GetKeywordSets()->GetItem(0)->Keywords = Keywords();
+        EXPECT_EQ(Saved(rebuilt, "Rebuilt.syn"), bytes);
+    }
+}
+
 // A keyword, a comment pair and a keyword colour added through the editor
 // and its dialogs, saved: the file reads byte for byte as written by hand.
 TEST_F(SyntaxEditor, WhatTheEditorAddsSavesAsTheHandWrittenFile)

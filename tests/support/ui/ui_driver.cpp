@@ -173,6 +173,11 @@ bool TModalAnswer::Answer(void* Context, HWND Form) noexcept
     return true;
 }
 
+void FailDialog(TCustomForm& Form, const std::string& Message)
+{
+    FailModal(Form.GetHandle(), Message);
+}
+
 TMessageAnswer::TMessageAnswer(TModalResult Answer) : TMessageAnswer(std::vector<TModalResult>{Answer}) {}
 
 TMessageAnswer::TMessageAnswer(std::vector<TModalResult> Answers)

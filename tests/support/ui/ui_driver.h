@@ -78,6 +78,11 @@ private:
     TModalHandlerScope Scope;
 };
 
+// Answers a modal form, from a TModalAnswer handler, with a failure: once
+// the handler returns, the form's ShowModal raises Exception(Message), as a
+// dialog that failed to run would.
+void FailDialog(TCustomForm& Form, const std::string& Message);
+
 // Answers message dialogs with the button of a modal result, recording
 // what each showed.
 class TMessageAnswer {
