@@ -62,8 +62,8 @@ TRtfImporter::TRtfImporter(std::string_view Text, TDCImporter* Target) : TRTFCon
 void TRtfImporter::Run()
 {
     TDCRtfParser& parser = GetParser();
-    while (parser.NextToken() != rtEnd) {
-        switch (parser.GetToken()) {
+    for (Integer token = parser.NextToken(); token != rtEnd; token = parser.NextToken()) {
+        switch (token) {
         case rtText:
         case rtInteger:
         case rtFloat:

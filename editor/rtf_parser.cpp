@@ -4,6 +4,7 @@
 #include "platform/classes/text_utils.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 #include <cstdint>
 #include <limits>
 
@@ -19,36 +20,15 @@ constexpr const char* KnownWords[rwCount] = {
 // Far beyond 32 bits, so that "beyond 32 bits" stays visible after saturating.
 constexpr Int64 ParameterCeiling = Int64(1) << 40;
 
-bool IsWordChar(char C)
-{
-    return C == '*' || C == '_' || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
-
-bool IsDigit(char C)
-{
-    return C >= '0' && C <= '9';
-}
-
 bool IsBinaryWord(std::string_view Word)
 {
     return Word.size() == 4 && Word[1] == 'b' && Word[2] == 'i' && Word[3] == 'n';
 }
 
-// A control word: a backslash and word characters.
-bool IsControlWord(std::string_view Word)
-{
-    return !Word.empty() && Word.front() == '\\' && std::all_of(Word.begin() + 1, Word.end(), IsWordChar);
-}
-
+// Only for a byte known to be a hexadecimal digit.
 int HexValue(char C)
 {
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    if (C >= 'a' && C <= 'f')
-        return C - 'a' + 10;
-    if (C >= 'A' && C <= 'F')
-        return C - 'A' + 10;
-    return -1;
+    return C <= '9' ? C - '0' : (C | 0x20) - 'a' + 10;
 }
 
 } // namespace
@@ -74,28 +54,31 @@ void TDCRtfParser::ResWordsChanged()
 {
     TCustomDCParser::ResWordsChanged();
     PeekedAt = nullptr;
-    FlatWords.clear();
     LongWords = false;
     TStringList* words = GetReservedWords();
+    size_t slots = 64;
+    while (slots < 2 * static_cast<size_t>(words->GetCount()))
+        slots *= 2;
+    FlatWords.assign(slots, TFlatWord());
+    FlatMask = slots - 1;
     for (Integer i = 0; i < words->GetCount(); ++i) {
         const std::string word = Trim(words->Get(i));
         const Integer index = FindReservedWord(word);
         // Nothing else can come as a control word token.
-        if (!IsControlWord(word) || index < 0)
+        const bool controlWord = !word.empty() && word.front() == '\\' &&
+                                 std::all_of(word.begin() + 1, word.end(), [](char C) { return Is(C, ccWord); });
+        if (!controlWord || index < 0)
             continue;
         if (word.size() > MaxFlatLength) {
             LongWords = true;
             continue;
         }
-        FlatWords.push_back({Flatten(word), word.size(), index});
-    }
-    std::stable_sort(FlatWords.begin(), FlatWords.end(),
-                     [](const TFlatWord& A, const TFlatWord& B) { return A.Length < B.Length; });
-    size_t at = 0;
-    for (size_t length = 0; length < Lengths.size(); ++length) {
-        while (at < FlatWords.size() && FlatWords[at].Length < length)
-            ++at;
-        Lengths[length] = static_cast<uint16_t>(at);
+        const TFlatText lowered = Flatten(word);
+        size_t at = FlatHash(lowered) & FlatMask;
+        while (FlatWords[at].Index >= 0 && FlatWords[at].Lowered != lowered)
+            at = (at + 1) & FlatMask;
+        if (FlatWords[at].Index < 0)
+            FlatWords[at] = {lowered, index};
     }
 }
 
@@ -112,61 +95,63 @@ TDCRtfParser::TFlatText TDCRtfParser::Flatten(std::string_view Word)
 
 Integer TDCRtfParser::FindControlWord(std::string_view Word) const
 {
+    return FindFlatWord(Word, Word.size() > MaxFlatLength ? TFlatText{} : Flatten(Word));
+}
+
+Integer TDCRtfParser::FindFlatWord(std::string_view Word, const TFlatText& Lowered) const
+{
     if (Word.size() > MaxFlatLength)
         return LongWords ? FindReservedWord(Word) : -1;
-    const TFlatText lowered = Flatten(Word);
-    for (size_t i = Lengths[Word.size()]; i < Lengths[Word.size() + 1]; ++i)
-        if (FlatWords[i].Lowered[0] == lowered[0] && FlatWords[i].Lowered[1] == lowered[1])
-            return FlatWords[i].Index;
-    return -1;
+    if (FlatWords.empty())
+        return -1;
+    for (size_t at = FlatHash(Lowered) & FlatMask;; at = (at + 1) & FlatMask) {
+        const TFlatWord& slot = FlatWords[at];
+        if (slot.Index < 0 || (slot.Lowered[0] == Lowered[0] && slot.Lowered[1] == Lowered[1]))
+            return slot.Index;
+    }
+}
+
+// Sixteen bytes are tested at once where the text holds them: a word is
+// mostly short, and a byte-by-byte loop mispredicted its own end.
+const char* TDCRtfParser::ScanWord(const char* P, TFlatText& Lowered) const
+{
+    Lowered = {};
+    const char* end = P + 1;
+    if (static_cast<size_t>(TextEnd - P) >= MaxFlatLength) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        const __m128i lowered = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        const __m128i fromA = _mm_sub_epi8(lowered, _mm_set1_epi8('a'));
+        const __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
+        const __m128i other = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('*')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+        // Bit i set where byte i ends the word; the backslash is not a
+        // word character, so byte 0 is left out.
+        const unsigned stops = ~unsigned(_mm_movemask_epi8(_mm_or_si128(letter, other))) & 0xFFFEu;
+        end = P + MaxFlatLength;
+        const bool fits = stops != 0 || end == TextEnd || !Is(*end, ccWord);
+        if (fits) {
+            const unsigned length = stops != 0 ? static_cast<unsigned>(__builtin_ctz(stops)) : MaxFlatLength;
+            alignas(16) uint64_t flat[2];
+            _mm_store_si128(reinterpret_cast<__m128i*>(flat), lowered);
+            const auto keep = [](unsigned Bytes) { return Bytes >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * Bytes)) - 1; };
+            Lowered = {flat[0] & keep(length), flat[1] & keep(length > 8 ? length - 8 : 0)};
+            return P + length;
+        }
+    } else {
+        Lowered[0] = uint64_t(static_cast<unsigned char>(*P) | 0x20u);
+        for (size_t n = 1; end != TextEnd && Is(*end, ccWord); ++end, ++n)
+            Lowered[n / 8] |= uint64_t(static_cast<unsigned char>(*end) | 0x20u) << (8 * (n % 8));
+        return end;
+    }
+    // Longer than the flat table holds: only its end is wanted.
+    while (end != TextEnd && Is(*end, ccWord))
+        ++end;
+    return end;
 }
 
 Integer TDCRtfParser::Tokenize()
 {
-    if (!OwnRows())
-        return TCustomDCParser::Tokenize();
-    Integer result = -1;
-    while (result == -1) {
-        TokenStart = Source;
-        if (AtStop()) {
-            result = rtEnd;
-            break;
-        }
-        const char c = *Source;
-        if (c == '{')
-            result = GroupStart();
-        else if (c == '}')
-            result = GroupEnd();
-        else if (c == '\\')
-            result = Backslash();
-        else if (IsDigit(c))
-            result = Number();
-        else if (c == '\r')
-            result = CRHandler();
-        else if (c == '\n')
-            result = LFHandler();
-        else if (static_cast<unsigned char>(c) >= 32 || c == '\t')
-            result = TextRun();
-        else
-            ++Source;
-    }
-    Token = result;
-    return result;
-}
-
-Integer TDCRtfParser::TextRun()
-{
-    ++Source;
-    TakePlainText();
-    return rtText;
-}
-
-Integer TDCRtfParser::GroupStart()
-{
-    ++Source;
-    const char next = CharAt();
-    GroupText = next == '\\' || next == '{' || next == '}' ? std::string_view() : TakePlainText();
-    return rtGroupStart;
+    return NextToken();
 }
 
 std::string_view TDCRtfParser::PeekControlWord(Integer& Index)
@@ -178,11 +163,11 @@ std::string_view TDCRtfParser::PeekControlWord(Integer& Index)
         ++p;
     if (p == TextEnd || *p != '\\')
         return {};
-    const char* start = p++;
-    while (p != TextEnd && IsWordChar(*p))
-        ++p;
+    const char* start = p;
+    TFlatText lowered;
+    p = ScanWord(p, lowered);
     const std::string_view word(start, static_cast<size_t>(p - start));
-    Index = FindControlWord(word);
+    Index = FindFlatWord(word, lowered);
     PeekedAt = start;
     PeekedEnd = p;
     PeekedIndex = Index;
@@ -200,12 +185,6 @@ bool TDCRtfParser::TakePeekedWord()
     return true;
 }
 
-Integer TDCRtfParser::GroupEnd()
-{
-    ++Source;
-    return rtGroupEnd;
-}
-
 Integer TDCRtfParser::Number()
 {
     return ScanNumber();
@@ -213,7 +192,7 @@ Integer TDCRtfParser::Number()
 
 bool TDCRtfParser::AtCharEscape() const
 {
-    return CharAt() == '\\' && CharAt(1) == '\'' && HexValue(CharAt(2)) >= 0 && HexValue(CharAt(3)) >= 0;
+    return CharAt() == '\\' && CharAt(1) == '\'' && Is(CharAt(2), ccHex) && Is(CharAt(3), ccHex);
 }
 
 Integer TDCRtfParser::Backslash()
@@ -234,7 +213,7 @@ Integer TDCRtfParser::CharEscape()
     if (!AtCharEscape()) {
         // A broken escape is dropped with its one hexadecimal digit; what
         // follows is read as usual.
-        Source += HexValue(CharAt(2)) >= 0 ? 3 : 2;
+        Source += Is(CharAt(2), ccHex) ? 3 : 2;
         return -1;
     }
     LastChar = static_cast<char>(HexValue(CharAt(2)) * 16 + HexValue(CharAt(3)));
@@ -244,15 +223,14 @@ Integer TDCRtfParser::CharEscape()
 
 Integer TDCRtfParser::ControlWord()
 {
-    ++Source;
-    while (IsWordChar(CharAt()))
-        ++Source;
+    TFlatText lowered;
+    Source = ScanWord(Source, lowered);
     const std::string_view word = TokenText();
     if (IsBinaryWord(word)) {
         SkipBinary();
         return -1;
     }
-    WordIndex = TokenStart == PeekedAt ? PeekedIndex : FindControlWord(word);
+    WordIndex = TokenStart == PeekedAt ? PeekedIndex : FindFlatWord(word, lowered);
     ResWordId = WordIndex;
     return WordIndex >= 0 ? rtKnownWord : rtUnknownWord;
 }
@@ -272,13 +250,13 @@ void TDCRtfParser::SkipBinary()
 
 bool TDCRtfParser::ScanParameter(Int64& Value)
 {
-    const bool negative = CharAt() == '-' && IsDigit(CharAt(1));
-    if (!negative && !IsDigit(CharAt()))
+    const bool negative = CharAt() == '-' && Is(CharAt(1), ccDigit);
+    if (!negative && !Is(CharAt(), ccDigit))
         return false;
     if (negative)
         ++Source;
     Int64 value = 0;
-    while (IsDigit(CharAt())) {
+    while (Is(CharAt(), ccDigit)) {
         value = std::min(value * 10 + (*Source - '0'), ParameterCeiling);
         ++Source;
     }

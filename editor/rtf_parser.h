@@ -35,6 +35,26 @@ enum TRtfWord : Integer {
 
 class TDCRtfParser : public TCustomDCParser {
     DECLARE_CLASS(TDCRtfParser, TCustomDCParser)
+    // What each byte can be, looked up once instead of tested in a chain.
+    enum : uint8_t { ccStop = 1, ccWord = 2, ccDigit = 4, ccHex = 8 };
+    static constexpr std::array<uint8_t, 256> CharClass = [] {
+        std::array<uint8_t, 256> classes{};
+        for (int c = 0; c < 256; ++c) {
+            uint8_t k = 0;
+            if (c < 32 || c == '\\' || c == '{' || c == '}')
+                k |= ccStop;
+            if (c == '*' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                k |= ccWord;
+            if (c >= '0' && c <= '9')
+                k |= ccDigit | ccHex;
+            if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+                k |= ccHex;
+            classes[static_cast<size_t>(c)] = k;
+        }
+        return classes;
+    }();
+    static bool Is(char C, uint8_t Class) { return CharClass[static_cast<unsigned char>(C)] & Class; }
+
 public:
     explicit TDCRtfParser(TComponent* AOwner);
 
@@ -65,10 +85,7 @@ public:
             ++Source;
         return {start, static_cast<size_t>(Source - start)};
     }
-    static bool IsStop(char C)
-    {
-        return static_cast<unsigned char>(C) < 32 || C == '\\' || C == '{' || C == '}';
-    }
+    static bool IsStop(char C) { return CharClass[static_cast<unsigned char>(C)] & ccStop; }
     // The character at the source position (#0 at the end), and a step
     // over it.
     char NextChar() const { return CharAt(); }
@@ -103,21 +120,62 @@ public:
     // known word lowered, by length, then compared as two numbers.
     Integer FindControlWord(std::string_view Word) const;
 
-    // The reader takes every token through here: final, so its calls are
-    // direct.
-    Integer NextToken() final { return Tokenize(); }
+    // The reader takes every token through here: final and inline, so that
+    // its own dispatch on the token folds into the tokenizer's.
+    Integer NextToken() final { return OwnRows() ? OwnToken() : TCustomDCParser::Tokenize(); }
 
 protected:
     void ResWordsChanged() override;
-    // The rows of the table as a switch while the table is as the
-    // constructor left it: an indirect call per token was most of the cost.
     Integer Tokenize() final;
 
 private:
-
-    Integer TextRun();
-    Integer GroupStart();
-    Integer GroupEnd();
+    // The rows of the table as a chain of tests while the table is as the
+    // constructor left it: an indirect call per token was most of the cost.
+    Integer OwnToken()
+    {
+        Integer result = -1;
+        do {
+            TokenStart = Source;
+            if (AtStop())
+                return Token = rtEnd;
+            const char c = *Source;
+            if (c == '{')
+                result = GroupStart();
+            else if (c == '}')
+                result = GroupEnd();
+            else if (c == '\\')
+                result = Backslash();
+            else if (Is(c, ccDigit))
+                result = Number();
+            else if (c == '\r')
+                result = CRHandler();
+            else if (c == '\n')
+                result = LFHandler();
+            else if (static_cast<unsigned char>(c) >= 32 || c == '\t')
+                result = TextRun();
+            else
+                ++Source;
+        } while (result == -1);
+        return Token = result;
+    }
+    Integer TextRun()
+    {
+        ++Source;
+        TakePlainText();
+        return rtText;
+    }
+    Integer GroupStart()
+    {
+        ++Source;
+        const char next = CharAt();
+        GroupText = next == '\\' || next == '{' || next == '}' ? std::string_view() : TakePlainText();
+        return rtGroupStart;
+    }
+    Integer GroupEnd()
+    {
+        ++Source;
+        return rtGroupEnd;
+    }
     Integer Number();
     Integer Backslash();
     Integer CharEscape();
@@ -138,14 +196,24 @@ private:
     using TFlatText = std::array<uint64_t, 2>;
     static_assert(MaxFlatLength == 16);
     static TFlatText Flatten(std::string_view Word);
+    // Word (not longer than the flat table holds) or its flat form, made
+    // by Flatten or ScanWord.
+    Integer FindFlatWord(std::string_view Word, const TFlatText& Lowered) const;
+    // The end of the control word starting with the backslash at P, and its
+    // flat form when it fits.
+    const char* ScanWord(const char* P, TFlatText& Lowered) const;
+    // The flat form holds the length too: no word character is #0.
     struct TFlatWord {
-        TFlatText Lowered;
-        size_t Length;
-        Integer Index;
+        TFlatText Lowered{};
+        Integer Index = -1;
     };
-    // Sorted by length; Lengths[n] is where the words of n bytes begin.
+    static size_t FlatHash(const TFlatText& Lowered)
+    {
+        return static_cast<size_t>(((Lowered[0] ^ (Lowered[1] * 31)) * 0x9E3779B97F4A7C15u) >> 40);
+    }
+    // Open addressing, at most half full; an empty slot has index -1.
     std::vector<TFlatWord> FlatWords;
-    std::array<uint16_t, MaxFlatLength + 2> Lengths{};
+    size_t FlatMask = 0;
     // A known word too long for the flat table is looked up the slow way.
     bool LongWords = false;
     // The last word peeked at and its index, so the token that follows does
