@@ -88,7 +88,7 @@ void TRtfImporter::Run()
             break;
         }
     }
-    Levels.clear();
+    LevelCount = 0;
     ExcessDepth = 0;
 }
 
@@ -160,8 +160,8 @@ void TRtfImporter::GroupEnd()
 {
     if (ExcessDepth > 0)
         --ExcessDepth;
-    else if (!Levels.empty())
-        Levels.pop_back();
+    else if (LevelCount > 0)
+        --LevelCount;
 }
 
 void TRtfImporter::UnknownWord()

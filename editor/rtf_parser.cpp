@@ -17,9 +17,6 @@ constexpr const char* KnownWords[rwCount] = {
     "\\strike", "\\sub", "\\super", "\\tab", "\\trowd", "\\u", "\\ul", "\\ulnone", "\\v",
 };
 
-// Far beyond 32 bits, so that "beyond 32 bits" stays visible after saturating.
-constexpr Int64 ParameterCeiling = Int64(1) << 40;
-
 bool IsBinaryWord(std::string_view Word)
 {
     return Word.size() == 4 && Word[1] == 'b' && Word[2] == 'i' && Word[3] == 'n';
@@ -74,7 +71,7 @@ void TDCRtfParser::ResWordsChanged()
             continue;
         }
         const TFlatText lowered = Flatten(word);
-        size_t at = FlatHash(lowered) & FlatMask;
+        size_t at = FlatHash(lowered[0], lowered[1]) & FlatMask;
         while (FlatWords[at].Index >= 0 && FlatWords[at].Lowered != lowered)
             at = (at + 1) & FlatMask;
         if (FlatWords[at].Index < 0)
@@ -95,27 +92,30 @@ TDCRtfParser::TFlatText TDCRtfParser::Flatten(std::string_view Word)
 
 Integer TDCRtfParser::FindControlWord(std::string_view Word) const
 {
-    return FindFlatWord(Word, Word.size() > MaxFlatLength ? TFlatText{} : Flatten(Word));
+    const TFlatText lowered = Word.size() > MaxFlatLength ? TFlatText{} : Flatten(Word);
+    return FindFlatWord(Word, lowered[0], lowered[1]);
 }
 
-Integer TDCRtfParser::FindFlatWord(std::string_view Word, const TFlatText& Lowered) const
+[[gnu::always_inline]] inline Integer TDCRtfParser::FindFlatWord(std::string_view Word, uint64_t Low, uint64_t High) const
 {
     if (Word.size() > MaxFlatLength)
         return LongWords ? FindReservedWord(Word) : -1;
     if (FlatWords.empty())
         return -1;
-    for (size_t at = FlatHash(Lowered) & FlatMask;; at = (at + 1) & FlatMask) {
+    for (size_t at = FlatHash(Low, High) & FlatMask;; at = (at + 1) & FlatMask) {
         const TFlatWord& slot = FlatWords[at];
-        if (slot.Index < 0 || (slot.Lowered[0] == Lowered[0] && slot.Lowered[1] == Lowered[1]))
+        if (slot.Index < 0 || (slot.Lowered[0] == Low && slot.Lowered[1] == High))
             return slot.Index;
     }
 }
 
 // Sixteen bytes are tested at once where the text holds them: a word is
-// mostly short, and a byte-by-byte loop mispredicted its own end.
-const char* TDCRtfParser::ScanWord(const char* P, TFlatText& Lowered) const
+// mostly short, and a byte-by-byte loop mispredicted its own end. The flat
+// form comes back in two registers: stored as one vector and read back as
+// two numbers, it stalled the lookup.
+[[gnu::always_inline]] inline const char* TDCRtfParser::ScanWord(const char* P, uint64_t& Low, uint64_t& High) const
 {
-    Lowered = {};
+    Low = High = 0;
     const char* end = P + 1;
     if (static_cast<size_t>(TextEnd - P) >= MaxFlatLength) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
@@ -130,17 +130,25 @@ const char* TDCRtfParser::ScanWord(const char* P, TFlatText& Lowered) const
         end = P + MaxFlatLength;
         const bool fits = stops != 0 || end == TextEnd || !Is(*end, ccWord);
         if (fits) {
-            const unsigned length = stops != 0 ? static_cast<unsigned>(__builtin_ctz(stops)) : MaxFlatLength;
-            alignas(16) uint64_t flat[2];
-            _mm_store_si128(reinterpret_cast<__m128i*>(flat), lowered);
-            const auto keep = [](unsigned Bytes) { return Bytes >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * Bytes)) - 1; };
-            Lowered = {flat[0] & keep(length), flat[1] & keep(length > 8 ? length - 8 : 0)};
+            const int length = stops != 0 ? __builtin_ctz(stops) : int(MaxFlatLength);
+            // Sixteen bytes from the table's middle: length bytes of ones.
+            static constexpr std::array<uint8_t, 32> Ones = [] {
+                std::array<uint8_t, 32> ones{};
+                for (size_t i = 0; i < 16; ++i)
+                    ones[i] = 0xFF;
+                return ones;
+            }();
+            const __m128i inWord = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Ones.data() + 16 - length));
+            const __m128i flat = _mm_and_si128(lowered, inWord);
+            Low = static_cast<uint64_t>(_mm_cvtsi128_si64(flat));
+            High = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(flat, flat)));
             return P + length;
         }
     } else {
-        Lowered[0] = uint64_t(static_cast<unsigned char>(*P) | 0x20u);
+        // Fewer than sixteen bytes are left, so the word fits.
+        Low = uint64_t(static_cast<unsigned char>(*P) | 0x20u);
         for (size_t n = 1; end != TextEnd && Is(*end, ccWord); ++end, ++n)
-            Lowered[n / 8] |= uint64_t(static_cast<unsigned char>(*end) | 0x20u) << (8 * (n % 8));
+            (n < 8 ? Low : High) |= uint64_t(static_cast<unsigned char>(*end) | 0x20u) << (8 * (n % 8));
         return end;
     }
     // Longer than the flat table holds: only its end is wanted.
@@ -164,10 +172,10 @@ std::string_view TDCRtfParser::PeekControlWord(Integer& Index)
     if (p == TextEnd || *p != '\\')
         return {};
     const char* start = p;
-    TFlatText lowered;
-    p = ScanWord(p, lowered);
+    uint64_t low, high;
+    p = ScanWord(p, low, high);
     const std::string_view word(start, static_cast<size_t>(p - start));
-    Index = FindFlatWord(word, lowered);
+    Index = FindFlatWord(word, low, high);
     PeekedAt = start;
     PeekedEnd = p;
     PeekedIndex = Index;
@@ -223,14 +231,14 @@ Integer TDCRtfParser::CharEscape()
 
 Integer TDCRtfParser::ControlWord()
 {
-    TFlatText lowered;
-    Source = ScanWord(Source, lowered);
+    uint64_t low, high;
+    Source = ScanWord(Source, low, high);
     const std::string_view word = TokenText();
     if (IsBinaryWord(word)) {
         SkipBinary();
         return -1;
     }
-    WordIndex = TokenStart == PeekedAt ? PeekedIndex : FindFlatWord(word, lowered);
+    WordIndex = TokenStart == PeekedAt ? PeekedIndex : FindFlatWord(word, low, high);
     ResWordId = WordIndex;
     return WordIndex >= 0 ? rtKnownWord : rtUnknownWord;
 }
@@ -246,30 +254,4 @@ void TDCRtfParser::SkipBinary()
     const bool rest = given && (count < 0 || count > std::numeric_limits<uint32_t>::max());
     const size_t skip = rest ? Remaining() : std::min<size_t>(Remaining(), static_cast<size_t>(given ? count : 0));
     Source += skip;
-}
-
-bool TDCRtfParser::ScanParameter(Int64& Value)
-{
-    const bool negative = CharAt() == '-' && Is(CharAt(1), ccDigit);
-    if (!negative && !Is(CharAt(), ccDigit))
-        return false;
-    if (negative)
-        ++Source;
-    Int64 value = 0;
-    while (Is(CharAt(), ccDigit)) {
-        value = std::min(value * 10 + (*Source - '0'), ParameterCeiling);
-        ++Source;
-    }
-    Value = negative ? -value : value;
-    return true;
-}
-
-bool TDCRtfParser::ReadParameter(Integer& Value)
-{
-    Int64 value = 0;
-    if (!ScanParameter(value))
-        return false;
-    Value = static_cast<Integer>(std::clamp<Int64>(value, std::numeric_limits<Integer>::min(),
-                                                   std::numeric_limits<Integer>::max()));
-    return true;
 }

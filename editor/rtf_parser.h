@@ -5,8 +5,11 @@
 
 #include "foundation/dc_parser.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <cstdint>
+#include <emmintrin.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +57,42 @@ class TDCRtfParser : public TCustomDCParser {
         return classes;
     }();
     static bool Is(char C, uint8_t Class) { return CharClass[static_cast<unsigned char>(C)] & Class; }
+    // The row of the table each byte starts.
+    enum : uint8_t { tcSkipped, tcGroupStart, tcGroupEnd, tcBackslash, tcDigit, tcCR, tcLF, tcText };
+    static constexpr std::array<uint8_t, 256> TokenClass = [] {
+        std::array<uint8_t, 256> classes{};
+        for (int c = 0; c < 256; ++c)
+            classes[static_cast<size_t>(c)] = c >= 32 || c == '\t' ? tcText : tcSkipped;
+        for (int c = '0'; c <= '9'; ++c)
+            classes[static_cast<size_t>(c)] = tcDigit;
+        classes['{'] = tcGroupStart;
+        classes['}'] = tcGroupEnd;
+        classes['\\'] = tcBackslash;
+        classes['\r'] = tcCR;
+        classes['\n'] = tcLF;
+        return classes;
+    }();
+    // The first stop character at or after P, or the end. Sixteen bytes are
+    // tested at once: a loop that stopped on each byte mispredicted the end
+    // of nearly every run.
+    const char* PlainTextEnd(const char* P) const
+    {
+        while (static_cast<size_t>(TextEnd - P) >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+            const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes);
+            const __m128i backslash = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
+            const __m128i brace = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('{')),
+                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8('}')));
+            const unsigned stops =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(backslash, brace))));
+            if (stops != 0)
+                return P + __builtin_ctz(stops);
+            P += 16;
+        }
+        while (P != TextEnd && !IsStop(*P))
+            ++P;
+        return P;
+    }
 
 public:
     explicit TDCRtfParser(TComponent* AOwner);
@@ -75,14 +114,21 @@ public:
     // A control word's numeric parameter at the source position: an
     // optional "-" (only before a digit) and digits, consumed; false when
     // there is none. The value saturates at the 32-bit limits.
-    bool ReadParameter(Integer& Value);
+    bool ReadParameter(Integer& Value)
+    {
+        Int64 value = 0;
+        if (!ScanParameter(value))
+            return false;
+        Value = static_cast<Integer>(std::clamp<Int64>(value, std::numeric_limits<Integer>::min(),
+                                                       std::numeric_limits<Integer>::max()));
+        return true;
+    }
     // The plain text from the source position up to the next stop character
     // (#0 to #31, "\", "{", "}"), consumed.
     std::string_view TakePlainText()
     {
         const char* start = Source;
-        while (Source != TextEnd && !IsStop(*Source))
-            ++Source;
+        Source = PlainTextEnd(Source);
         return {start, static_cast<size_t>(Source - start)};
     }
     static bool IsStop(char C) { return CharClass[static_cast<unsigned char>(C)] & ccStop; }
@@ -138,23 +184,32 @@ private:
             TokenStart = Source;
             if (AtStop())
                 return Token = rtEnd;
-            const char c = *Source;
-            if (c == '{')
+            switch (TokenClass[static_cast<unsigned char>(*Source)]) {
+            case tcGroupStart:
                 result = GroupStart();
-            else if (c == '}')
+                break;
+            case tcGroupEnd:
                 result = GroupEnd();
-            else if (c == '\\')
+                break;
+            case tcBackslash:
                 result = Backslash();
-            else if (Is(c, ccDigit))
+                break;
+            case tcDigit:
                 result = Number();
-            else if (c == '\r')
+                break;
+            case tcCR:
                 result = CRHandler();
-            else if (c == '\n')
+                break;
+            case tcLF:
                 result = LFHandler();
-            else if (static_cast<unsigned char>(c) >= 32 || c == '\t')
+                break;
+            case tcText:
                 result = TextRun();
-            else
+                break;
+            default:
                 ++Source;
+                break;
+            }
         } while (result == -1);
         return Token = result;
     }
@@ -183,8 +238,25 @@ private:
     // The tokenizer's own rows are in force.
     bool OwnRows() const { return GetState() == 0 && GetHandlerChanges() == OwnHandlers; }
     void SkipBinary();
-    // Digits with an optional "-", saturated well beyond 32 bits.
-    bool ScanParameter(Int64& Value);
+    // Digits with an optional "-", saturated well beyond 32 bits, so that
+    // "beyond 32 bits" stays visible.
+    bool ScanParameter(Int64& Value)
+    {
+        constexpr Int64 ceiling = Int64(1) << 40;
+        const char* p = Source;
+        const bool negative = p != TextEnd && *p == '-';
+        p += negative;
+        if (p == TextEnd || !Is(*p, ccDigit))
+            return false;
+        Int64 value = 0;
+        do {
+            value = std::min(value * 10 + (*p - '0'), ceiling);
+            ++p;
+        } while (p != TextEnd && Is(*p, ccDigit));
+        Source = p;
+        Value = negative ? -value : value;
+        return true;
+    }
 
     char LastChar = '\0';
     Integer WordIndex = -1;
@@ -196,20 +268,23 @@ private:
     using TFlatText = std::array<uint64_t, 2>;
     static_assert(MaxFlatLength == 16);
     static TFlatText Flatten(std::string_view Word);
-    // Word (not longer than the flat table holds) or its flat form, made
-    // by Flatten or ScanWord.
-    Integer FindFlatWord(std::string_view Word, const TFlatText& Lowered) const;
+    // Word, by its flat form (made by Flatten or ScanWord) when it is not
+    // longer than the flat table holds.
+    Integer FindFlatWord(std::string_view Word, uint64_t Low, uint64_t High) const;
     // The end of the control word starting with the backslash at P, and its
     // flat form when it fits.
-    const char* ScanWord(const char* P, TFlatText& Lowered) const;
+    const char* ScanWord(const char* P, uint64_t& Low, uint64_t& High) const;
     // The flat form holds the length too: no word character is #0.
     struct TFlatWord {
         TFlatText Lowered{};
         Integer Index = -1;
     };
-    static size_t FlatHash(const TFlatText& Lowered)
+    static size_t FlatHash(uint64_t Low, uint64_t High)
     {
-        return static_cast<size_t>(((Lowered[0] ^ (Lowered[1] * 31)) * 0x9E3779B97F4A7C15u) >> 40);
+        // The first eight bytes tell nearly every word apart; a longer word
+        // that shares them only probes further.
+        (void)High;
+        return static_cast<size_t>((Low * 0x9E3779B97F4A7C15u) >> 40);
     }
     // Open addressing, at most half full; an empty slot has index -1.
     std::vector<TFlatWord> FlatWords;
