@@ -62,8 +62,8 @@ TRtfImporter::TRtfImporter(std::string_view Text, TDCImporter* Target) : TRTFCon
 void TRtfImporter::Run()
 {
     TDCRtfParser& parser = GetParser();
-    while (parser.NextToken() != rtEnd) {
-        switch (parser.GetToken()) {
+    for (Integer token = parser.NextToken(); token != rtEnd; token = parser.NextToken()) {
+        switch (token) {
         case rtText:
         case rtInteger:
         case rtFloat:
@@ -88,7 +88,7 @@ void TRtfImporter::Run()
             break;
         }
     }
-    Levels.clear();
+    LevelCount = 0;
     ExcessDepth = 0;
 }
 
@@ -160,8 +160,8 @@ void TRtfImporter::GroupEnd()
 {
     if (ExcessDepth > 0)
         --ExcessDepth;
-    else if (!Levels.empty())
-        Levels.pop_back();
+    else if (LevelCount > 0)
+        --LevelCount;
 }
 
 void TRtfImporter::UnknownWord()

@@ -11,6 +11,8 @@
 #include "platform/classes/event.h"
 #include "platform/classes/font.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +68,15 @@ struct TImportRecord {
     TColor Color = -1;
     TColor BackColor = -1;
     friend bool operator==(const TImportRecord&, const TImportRecord&) = default;
+    // Everything but the font and the back colour in one number, so that a
+    // run in the look of the one before is told by two comparisons: the
+    // colour in the high half, the size (1-1638 or -1) and the four style
+    // bits below it.
+    uint64_t LookKey() const
+    {
+        return uint64_t(static_cast<uint32_t>(Color)) << 32 | uint64_t(static_cast<uint16_t>(Size)) << 8 |
+               (Style.Bits() & 0xFF);
+    }
 };
 
 // The font and colour tables of one RTF text and the tokenizer over it.
@@ -143,13 +154,20 @@ private:
     void EmitRun(std::string_view Text);
 
     TDCImporter* Target;
-    std::vector<TImportRecord> Levels;
+    // The style stack: a fixed array, as it never holds more than its
+    // limit; with no level, the top is a level of defaults.
+    static constexpr size_t MaxLevels = 256;
+    std::array<TImportRecord, MaxLevels> Levels;
+    size_t LevelCount = 0;
     // Groups nested deeper than the style stack holds.
     Integer ExcessDepth = 0;
     // Where the last control word and its parameter ended.
     const char* WordEnd = nullptr;
     std::string Scratch;
-    // The look the target's font was last given.
+    // The look the target's font was last given, as the levels hold it
+    // (the font and LookKey) and as it was resolved.
+    const TRtfFont* EmittedFont = nullptr;
+    uint64_t EmittedKey = 0;
     TImportRecord Emitted;
     bool HasEmitted = false;
 };

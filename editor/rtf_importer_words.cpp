@@ -9,8 +9,6 @@
 
 namespace {
 
-// Levels of the style stack; deeper groups are only counted.
-constexpr size_t MaxLevels = 256;
 constexpr Integer MinPoints = 1;
 constexpr Integer MaxPoints = 1638;
 
@@ -36,24 +34,35 @@ Integer LeadingNumber(std::string_view Text)
 
 void TRtfImporter::PushLevel()
 {
-    if (Levels.size() >= MaxLevels) {
+    // Deeper groups are only counted.
+    if (LevelCount >= MaxLevels) {
         ++ExcessDepth;
         return;
     }
-    Levels.push_back(Levels.empty() ? TImportRecord() : Levels.back());
+    Levels[LevelCount] = LevelCount > 0 ? Levels[LevelCount - 1] : TImportRecord();
+    ++LevelCount;
 }
 
 TImportRecord& TRtfImporter::Top()
 {
-    if (Levels.empty())
-        Levels.emplace_back();
-    return Levels.back();
+    if (LevelCount == 0) {
+        Levels[0] = TImportRecord();
+        LevelCount = 1;
+    }
+    return Levels[LevelCount - 1];
 }
 
 void TRtfImporter::EmitRun(std::string_view Text)
 {
     static const std::string NoName;
     const TImportRecord& level = Top();
+    const uint64_t key = level.LookKey();
+    if (HasEmitted && level.Font == EmittedFont && key == EmittedKey) {
+        Target->DoParseText(Text, level.BackColor);
+        return;
+    }
+    EmittedFont = level.Font;
+    EmittedKey = key;
     // Field by field: a record built whole and copied made the processor
     // wait on its own stores.
     const TRtfFont* font = level.Font ? level.Font : FirstFont();

@@ -4,6 +4,7 @@
 #include "platform/classes/text_utils.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 #include <cstdint>
 #include <limits>
 
@@ -16,39 +17,15 @@ constexpr const char* KnownWords[rwCount] = {
     "\\strike", "\\sub", "\\super", "\\tab", "\\trowd", "\\u", "\\ul", "\\ulnone", "\\v",
 };
 
-// Far beyond 32 bits, so that "beyond 32 bits" stays visible after saturating.
-constexpr Int64 ParameterCeiling = Int64(1) << 40;
-
-bool IsWordChar(char C)
-{
-    return C == '*' || C == '_' || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
-}
-
-bool IsDigit(char C)
-{
-    return C >= '0' && C <= '9';
-}
-
 bool IsBinaryWord(std::string_view Word)
 {
     return Word.size() == 4 && Word[1] == 'b' && Word[2] == 'i' && Word[3] == 'n';
 }
 
-// A control word: a backslash and word characters.
-bool IsControlWord(std::string_view Word)
-{
-    return !Word.empty() && Word.front() == '\\' && std::all_of(Word.begin() + 1, Word.end(), IsWordChar);
-}
-
+// Only for a byte known to be a hexadecimal digit.
 int HexValue(char C)
 {
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    if (C >= 'a' && C <= 'f')
-        return C - 'a' + 10;
-    if (C >= 'A' && C <= 'F')
-        return C - 'A' + 10;
-    return -1;
+    return C <= '9' ? C - '0' : (C | 0x20) - 'a' + 10;
 }
 
 } // namespace
@@ -74,28 +51,31 @@ void TDCRtfParser::ResWordsChanged()
 {
     TCustomDCParser::ResWordsChanged();
     PeekedAt = nullptr;
-    FlatWords.clear();
     LongWords = false;
     TStringList* words = GetReservedWords();
+    size_t slots = 64;
+    while (slots < 2 * static_cast<size_t>(words->GetCount()))
+        slots *= 2;
+    FlatWords.assign(slots, TFlatWord());
+    FlatMask = slots - 1;
     for (Integer i = 0; i < words->GetCount(); ++i) {
         const std::string word = Trim(words->Get(i));
         const Integer index = FindReservedWord(word);
         // Nothing else can come as a control word token.
-        if (!IsControlWord(word) || index < 0)
+        const bool controlWord = !word.empty() && word.front() == '\\' &&
+                                 std::all_of(word.begin() + 1, word.end(), [](char C) { return Is(C, ccWord); });
+        if (!controlWord || index < 0)
             continue;
         if (word.size() > MaxFlatLength) {
             LongWords = true;
             continue;
         }
-        FlatWords.push_back({Flatten(word), word.size(), index});
-    }
-    std::stable_sort(FlatWords.begin(), FlatWords.end(),
-                     [](const TFlatWord& A, const TFlatWord& B) { return A.Length < B.Length; });
-    size_t at = 0;
-    for (size_t length = 0; length < Lengths.size(); ++length) {
-        while (at < FlatWords.size() && FlatWords[at].Length < length)
-            ++at;
-        Lengths[length] = static_cast<uint16_t>(at);
+        const TFlatText lowered = Flatten(word);
+        size_t at = FlatHash(lowered[0], lowered[1]) & FlatMask;
+        while (FlatWords[at].Index >= 0 && FlatWords[at].Lowered != lowered)
+            at = (at + 1) & FlatMask;
+        if (FlatWords[at].Index < 0)
+            FlatWords[at] = {lowered, index};
     }
 }
 
@@ -112,61 +92,74 @@ TDCRtfParser::TFlatText TDCRtfParser::Flatten(std::string_view Word)
 
 Integer TDCRtfParser::FindControlWord(std::string_view Word) const
 {
+    const TFlatText lowered = Word.size() > MaxFlatLength ? TFlatText{} : Flatten(Word);
+    return FindFlatWord(Word, lowered[0], lowered[1]);
+}
+
+[[gnu::always_inline]] inline Integer TDCRtfParser::FindFlatWord(std::string_view Word, uint64_t Low, uint64_t High) const
+{
     if (Word.size() > MaxFlatLength)
         return LongWords ? FindReservedWord(Word) : -1;
-    const TFlatText lowered = Flatten(Word);
-    for (size_t i = Lengths[Word.size()]; i < Lengths[Word.size() + 1]; ++i)
-        if (FlatWords[i].Lowered[0] == lowered[0] && FlatWords[i].Lowered[1] == lowered[1])
-            return FlatWords[i].Index;
-    return -1;
+    if (FlatWords.empty())
+        return -1;
+    for (size_t at = FlatHash(Low, High) & FlatMask;; at = (at + 1) & FlatMask) {
+        const TFlatWord& slot = FlatWords[at];
+        if (slot.Index < 0 || (slot.Lowered[0] == Low && slot.Lowered[1] == High))
+            return slot.Index;
+    }
+}
+
+// Sixteen bytes are tested at once where the text holds them: a word is
+// mostly short, and a byte-by-byte loop mispredicted its own end. The flat
+// form comes back in two registers: stored as one vector and read back as
+// two numbers, it stalled the lookup.
+[[gnu::always_inline]] inline const char* TDCRtfParser::ScanWord(const char* P, uint64_t& Low, uint64_t& High) const
+{
+    Low = High = 0;
+    const char* end = P + 1;
+    if (static_cast<size_t>(TextEnd - P) >= MaxFlatLength) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        const __m128i lowered = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        const __m128i fromA = _mm_sub_epi8(lowered, _mm_set1_epi8('a'));
+        const __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
+        const __m128i other = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('*')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+        // Bit i set where byte i ends the word; the backslash is not a
+        // word character, so byte 0 is left out.
+        const unsigned stops = ~unsigned(_mm_movemask_epi8(_mm_or_si128(letter, other))) & 0xFFFEu;
+        end = P + MaxFlatLength;
+        const bool fits = stops != 0 || end == TextEnd || !Is(*end, ccWord);
+        if (fits) {
+            const int length = stops != 0 ? __builtin_ctz(stops) : int(MaxFlatLength);
+            // Sixteen bytes from the table's middle: length bytes of ones.
+            static constexpr std::array<uint8_t, 32> Ones = [] {
+                std::array<uint8_t, 32> ones{};
+                for (size_t i = 0; i < 16; ++i)
+                    ones[i] = 0xFF;
+                return ones;
+            }();
+            const __m128i inWord = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Ones.data() + 16 - length));
+            const __m128i flat = _mm_and_si128(lowered, inWord);
+            Low = static_cast<uint64_t>(_mm_cvtsi128_si64(flat));
+            High = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(flat, flat)));
+            return P + length;
+        }
+    } else {
+        // Fewer than sixteen bytes are left, so the word fits.
+        Low = uint64_t(static_cast<unsigned char>(*P) | 0x20u);
+        for (size_t n = 1; end != TextEnd && Is(*end, ccWord); ++end, ++n)
+            (n < 8 ? Low : High) |= uint64_t(static_cast<unsigned char>(*end) | 0x20u) << (8 * (n % 8));
+        return end;
+    }
+    // Longer than the flat table holds: only its end is wanted.
+    while (end != TextEnd && Is(*end, ccWord))
+        ++end;
+    return end;
 }
 
 Integer TDCRtfParser::Tokenize()
 {
-    if (!OwnRows())
-        return TCustomDCParser::Tokenize();
-    Integer result = -1;
-    while (result == -1) {
-        TokenStart = Source;
-        if (AtStop()) {
-            result = rtEnd;
-            break;
-        }
-        const char c = *Source;
-        if (c == '{')
-            result = GroupStart();
-        else if (c == '}')
-            result = GroupEnd();
-        else if (c == '\\')
-            result = Backslash();
-        else if (IsDigit(c))
-            result = Number();
-        else if (c == '\r')
-            result = CRHandler();
-        else if (c == '\n')
-            result = LFHandler();
-        else if (static_cast<unsigned char>(c) >= 32 || c == '\t')
-            result = TextRun();
-        else
-            ++Source;
-    }
-    Token = result;
-    return result;
-}
-
-Integer TDCRtfParser::TextRun()
-{
-    ++Source;
-    TakePlainText();
-    return rtText;
-}
-
-Integer TDCRtfParser::GroupStart()
-{
-    ++Source;
-    const char next = CharAt();
-    GroupText = next == '\\' || next == '{' || next == '}' ? std::string_view() : TakePlainText();
-    return rtGroupStart;
+    return NextToken();
 }
 
 std::string_view TDCRtfParser::PeekControlWord(Integer& Index)
@@ -178,11 +171,11 @@ std::string_view TDCRtfParser::PeekControlWord(Integer& Index)
         ++p;
     if (p == TextEnd || *p != '\\')
         return {};
-    const char* start = p++;
-    while (p != TextEnd && IsWordChar(*p))
-        ++p;
+    const char* start = p;
+    uint64_t low, high;
+    p = ScanWord(p, low, high);
     const std::string_view word(start, static_cast<size_t>(p - start));
-    Index = FindControlWord(word);
+    Index = FindFlatWord(word, low, high);
     PeekedAt = start;
     PeekedEnd = p;
     PeekedIndex = Index;
@@ -200,12 +193,6 @@ bool TDCRtfParser::TakePeekedWord()
     return true;
 }
 
-Integer TDCRtfParser::GroupEnd()
-{
-    ++Source;
-    return rtGroupEnd;
-}
-
 Integer TDCRtfParser::Number()
 {
     return ScanNumber();
@@ -213,7 +200,7 @@ Integer TDCRtfParser::Number()
 
 bool TDCRtfParser::AtCharEscape() const
 {
-    return CharAt() == '\\' && CharAt(1) == '\'' && HexValue(CharAt(2)) >= 0 && HexValue(CharAt(3)) >= 0;
+    return CharAt() == '\\' && CharAt(1) == '\'' && Is(CharAt(2), ccHex) && Is(CharAt(3), ccHex);
 }
 
 Integer TDCRtfParser::Backslash()
@@ -234,7 +221,7 @@ Integer TDCRtfParser::CharEscape()
     if (!AtCharEscape()) {
         // A broken escape is dropped with its one hexadecimal digit; what
         // follows is read as usual.
-        Source += HexValue(CharAt(2)) >= 0 ? 3 : 2;
+        Source += Is(CharAt(2), ccHex) ? 3 : 2;
         return -1;
     }
     LastChar = static_cast<char>(HexValue(CharAt(2)) * 16 + HexValue(CharAt(3)));
@@ -244,15 +231,14 @@ Integer TDCRtfParser::CharEscape()
 
 Integer TDCRtfParser::ControlWord()
 {
-    ++Source;
-    while (IsWordChar(CharAt()))
-        ++Source;
+    uint64_t low, high;
+    Source = ScanWord(Source, low, high);
     const std::string_view word = TokenText();
     if (IsBinaryWord(word)) {
         SkipBinary();
         return -1;
     }
-    WordIndex = TokenStart == PeekedAt ? PeekedIndex : FindControlWord(word);
+    WordIndex = TokenStart == PeekedAt ? PeekedIndex : FindFlatWord(word, low, high);
     ResWordId = WordIndex;
     return WordIndex >= 0 ? rtKnownWord : rtUnknownWord;
 }
@@ -268,30 +254,4 @@ void TDCRtfParser::SkipBinary()
     const bool rest = given && (count < 0 || count > std::numeric_limits<uint32_t>::max());
     const size_t skip = rest ? Remaining() : std::min<size_t>(Remaining(), static_cast<size_t>(given ? count : 0));
     Source += skip;
-}
-
-bool TDCRtfParser::ScanParameter(Int64& Value)
-{
-    const bool negative = CharAt() == '-' && IsDigit(CharAt(1));
-    if (!negative && !IsDigit(CharAt()))
-        return false;
-    if (negative)
-        ++Source;
-    Int64 value = 0;
-    while (IsDigit(CharAt())) {
-        value = std::min(value * 10 + (*Source - '0'), ParameterCeiling);
-        ++Source;
-    }
-    Value = negative ? -value : value;
-    return true;
-}
-
-bool TDCRtfParser::ReadParameter(Integer& Value)
-{
-    Int64 value = 0;
-    if (!ScanParameter(value))
-        return false;
-    Value = static_cast<Integer>(std::clamp<Int64>(value, std::numeric_limits<Integer>::min(),
-                                                   std::numeric_limits<Integer>::max()));
-    return true;
 }

@@ -5,8 +5,11 @@
 
 #include "foundation/dc_parser.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <cstdint>
+#include <emmintrin.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +38,62 @@ enum TRtfWord : Integer {
 
 class TDCRtfParser : public TCustomDCParser {
     DECLARE_CLASS(TDCRtfParser, TCustomDCParser)
+    // What each byte can be, looked up once instead of tested in a chain.
+    enum : uint8_t { ccStop = 1, ccWord = 2, ccDigit = 4, ccHex = 8 };
+    static constexpr std::array<uint8_t, 256> CharClass = [] {
+        std::array<uint8_t, 256> classes{};
+        for (int c = 0; c < 256; ++c) {
+            uint8_t k = 0;
+            if (c < 32 || c == '\\' || c == '{' || c == '}')
+                k |= ccStop;
+            if (c == '*' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                k |= ccWord;
+            if (c >= '0' && c <= '9')
+                k |= ccDigit | ccHex;
+            if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+                k |= ccHex;
+            classes[static_cast<size_t>(c)] = k;
+        }
+        return classes;
+    }();
+    static bool Is(char C, uint8_t Class) { return CharClass[static_cast<unsigned char>(C)] & Class; }
+    // The row of the table each byte starts.
+    enum : uint8_t { tcSkipped, tcGroupStart, tcGroupEnd, tcBackslash, tcDigit, tcCR, tcLF, tcText };
+    static constexpr std::array<uint8_t, 256> TokenClass = [] {
+        std::array<uint8_t, 256> classes{};
+        for (int c = 0; c < 256; ++c)
+            classes[static_cast<size_t>(c)] = c >= 32 || c == '\t' ? tcText : tcSkipped;
+        for (int c = '0'; c <= '9'; ++c)
+            classes[static_cast<size_t>(c)] = tcDigit;
+        classes['{'] = tcGroupStart;
+        classes['}'] = tcGroupEnd;
+        classes['\\'] = tcBackslash;
+        classes['\r'] = tcCR;
+        classes['\n'] = tcLF;
+        return classes;
+    }();
+    // The first stop character at or after P, or the end. Sixteen bytes are
+    // tested at once: a loop that stopped on each byte mispredicted the end
+    // of nearly every run.
+    const char* PlainTextEnd(const char* P) const
+    {
+        while (static_cast<size_t>(TextEnd - P) >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+            const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes);
+            const __m128i backslash = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
+            const __m128i brace = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('{')),
+                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8('}')));
+            const unsigned stops =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(backslash, brace))));
+            if (stops != 0)
+                return P + __builtin_ctz(stops);
+            P += 16;
+        }
+        while (P != TextEnd && !IsStop(*P))
+            ++P;
+        return P;
+    }
+
 public:
     explicit TDCRtfParser(TComponent* AOwner);
 
@@ -55,20 +114,24 @@ public:
     // A control word's numeric parameter at the source position: an
     // optional "-" (only before a digit) and digits, consumed; false when
     // there is none. The value saturates at the 32-bit limits.
-    bool ReadParameter(Integer& Value);
+    bool ReadParameter(Integer& Value)
+    {
+        Int64 value = 0;
+        if (!ScanParameter(value))
+            return false;
+        Value = static_cast<Integer>(std::clamp<Int64>(value, std::numeric_limits<Integer>::min(),
+                                                       std::numeric_limits<Integer>::max()));
+        return true;
+    }
     // The plain text from the source position up to the next stop character
     // (#0 to #31, "\", "{", "}"), consumed.
     std::string_view TakePlainText()
     {
         const char* start = Source;
-        while (Source != TextEnd && !IsStop(*Source))
-            ++Source;
+        Source = PlainTextEnd(Source);
         return {start, static_cast<size_t>(Source - start)};
     }
-    static bool IsStop(char C)
-    {
-        return static_cast<unsigned char>(C) < 32 || C == '\\' || C == '{' || C == '}';
-    }
+    static bool IsStop(char C) { return CharClass[static_cast<unsigned char>(C)] & ccStop; }
     // The character at the source position (#0 at the end), and a step
     // over it.
     char NextChar() const { return CharAt(); }
@@ -103,21 +166,71 @@ public:
     // known word lowered, by length, then compared as two numbers.
     Integer FindControlWord(std::string_view Word) const;
 
-    // The reader takes every token through here: final, so its calls are
-    // direct.
-    Integer NextToken() final { return Tokenize(); }
+    // The reader takes every token through here: final and inline, so that
+    // its own dispatch on the token folds into the tokenizer's.
+    Integer NextToken() final { return OwnRows() ? OwnToken() : TCustomDCParser::Tokenize(); }
 
 protected:
     void ResWordsChanged() override;
-    // The rows of the table as a switch while the table is as the
-    // constructor left it: an indirect call per token was most of the cost.
     Integer Tokenize() final;
 
 private:
-
-    Integer TextRun();
-    Integer GroupStart();
-    Integer GroupEnd();
+    // The rows of the table as a chain of tests while the table is as the
+    // constructor left it: an indirect call per token was most of the cost.
+    Integer OwnToken()
+    {
+        Integer result = -1;
+        do {
+            TokenStart = Source;
+            if (AtStop())
+                return Token = rtEnd;
+            switch (TokenClass[static_cast<unsigned char>(*Source)]) {
+            case tcGroupStart:
+                result = GroupStart();
+                break;
+            case tcGroupEnd:
+                result = GroupEnd();
+                break;
+            case tcBackslash:
+                result = Backslash();
+                break;
+            case tcDigit:
+                result = Number();
+                break;
+            case tcCR:
+                result = CRHandler();
+                break;
+            case tcLF:
+                result = LFHandler();
+                break;
+            case tcText:
+                result = TextRun();
+                break;
+            default:
+                ++Source;
+                break;
+            }
+        } while (result == -1);
+        return Token = result;
+    }
+    Integer TextRun()
+    {
+        ++Source;
+        TakePlainText();
+        return rtText;
+    }
+    Integer GroupStart()
+    {
+        ++Source;
+        const char next = CharAt();
+        GroupText = next == '\\' || next == '{' || next == '}' ? std::string_view() : TakePlainText();
+        return rtGroupStart;
+    }
+    Integer GroupEnd()
+    {
+        ++Source;
+        return rtGroupEnd;
+    }
     Integer Number();
     Integer Backslash();
     Integer CharEscape();
@@ -125,8 +238,25 @@ private:
     // The tokenizer's own rows are in force.
     bool OwnRows() const { return GetState() == 0 && GetHandlerChanges() == OwnHandlers; }
     void SkipBinary();
-    // Digits with an optional "-", saturated well beyond 32 bits.
-    bool ScanParameter(Int64& Value);
+    // Digits with an optional "-", saturated well beyond 32 bits, so that
+    // "beyond 32 bits" stays visible.
+    bool ScanParameter(Int64& Value)
+    {
+        constexpr Int64 ceiling = Int64(1) << 40;
+        const char* p = Source;
+        const bool negative = p != TextEnd && *p == '-';
+        p += negative;
+        if (p == TextEnd || !Is(*p, ccDigit))
+            return false;
+        Int64 value = 0;
+        do {
+            value = std::min(value * 10 + (*p - '0'), ceiling);
+            ++p;
+        } while (p != TextEnd && Is(*p, ccDigit));
+        Source = p;
+        Value = negative ? -value : value;
+        return true;
+    }
 
     char LastChar = '\0';
     Integer WordIndex = -1;
@@ -138,14 +268,27 @@ private:
     using TFlatText = std::array<uint64_t, 2>;
     static_assert(MaxFlatLength == 16);
     static TFlatText Flatten(std::string_view Word);
+    // Word, by its flat form (made by Flatten or ScanWord) when it is not
+    // longer than the flat table holds.
+    Integer FindFlatWord(std::string_view Word, uint64_t Low, uint64_t High) const;
+    // The end of the control word starting with the backslash at P, and its
+    // flat form when it fits.
+    const char* ScanWord(const char* P, uint64_t& Low, uint64_t& High) const;
+    // The flat form holds the length too: no word character is #0.
     struct TFlatWord {
-        TFlatText Lowered;
-        size_t Length;
-        Integer Index;
+        TFlatText Lowered{};
+        Integer Index = -1;
     };
-    // Sorted by length; Lengths[n] is where the words of n bytes begin.
+    static size_t FlatHash(uint64_t Low, uint64_t High)
+    {
+        // The first eight bytes tell nearly every word apart; a longer word
+        // that shares them only probes further.
+        (void)High;
+        return static_cast<size_t>((Low * 0x9E3779B97F4A7C15u) >> 40);
+    }
+    // Open addressing, at most half full; an empty slot has index -1.
     std::vector<TFlatWord> FlatWords;
-    std::array<uint16_t, MaxFlatLength + 2> Lengths{};
+    size_t FlatMask = 0;
     // A known word too long for the flat table is looked up the slow way.
     bool LongWords = false;
     // The last word peeked at and its index, so the token that follows does

@@ -1,7 +1,8 @@
 // Reading RTF: twice the data should cost at most 2.3 times as much for
-// every shape of document, and reading the VHDL corpus's RTF into runs at
-// most 4 times a plain loop that splits the same bytes at "\", "{", "}" and
-// the bytes below 32.
+// every shape of document (BM_RtfReadIsLinear, counter twice_to_once), and
+// reading the VHDL corpus's RTF into runs at most 4 times a plain loop that
+// splits the same bytes at "\", "{", "}" and the bytes below 32
+// (BM_RtfReadVersusSplit, counter read_to_split).
 #include "rtf_documents.h"
 #include "vhdl_corpus.h"
 
@@ -11,6 +12,8 @@
 #include "platform/classes/string_stream.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,24 +76,38 @@ std::string Document(int Shape, int Scale)
 
 const char* const ShapeNames[] = {"corpus", "100k runs", "100k nested groups", "10 MB bin", "1M colours"};
 
+// Each iteration reads the document once and twice its size in turn, after
+// an untimed read of each that maps the memory the timed ones reuse; the
+// bar is the median of the iterations' own ratios, so that a machine whose
+// load changes between iterations slows both sides of each ratio alike.
 void BM_RtfReadIsLinear(benchmark::State& State)
 {
     const int shape = int(State.range(0));
     const std::string once = Document(shape, 1);
     const std::string twice = Document(shape, 2);
-    Read(once);
+    // A small document is read several times in each timing, so that no
+    // timing is short enough for the clock or one interruption to decide it.
+    const double first = Seconds([&] { benchmark::DoNotOptimize(Read(once)); });
     Read(twice);
+    const int repeats = std::clamp(int(0.01 / std::max(first, 1e-7)), 1, 10000);
+    auto readTimes = [&](const std::string& Data) {
+        for (int i = 0; i < repeats; ++i)
+            benchmark::DoNotOptimize(Read(Data));
+    };
     std::vector<double> ones;
-    std::vector<double> twos;
+    std::vector<double> ratios;
     for (auto _ : State) {
-        ones.push_back(Seconds([&] { benchmark::DoNotOptimize(Read(once)); }));
-        twos.push_back(Seconds([&] { benchmark::DoNotOptimize(Read(twice)); }));
-        State.SetIterationTime(ones.back() + twos.back());
+        const double one = Seconds([&] { readTimes(once); }) / repeats;
+        const double two = Seconds([&] { readTimes(twice); }) / repeats;
+        ones.push_back(one);
+        ratios.push_back(two / one);
+        State.SetIterationTime(one + two);
     }
-    State.SetLabel(ShapeNames[shape]);
+    State.SetLabel(std::string(ShapeNames[shape]) + ", bar twice_to_once <= 2.3");
     State.counters["mb"] = double(once.size()) / 1e6;
     State.counters["once_ms"] = 1000 * Median(ones);
-    State.counters["twice_to_once"] = Median(twos) / Median(ones);
+    State.counters["twice_to_once"] = Median(ratios);
+    State.counters["repeats"] = repeats;
 }
 
 void BM_RtfReadVersusSplit(benchmark::State& State)
@@ -99,17 +116,22 @@ void BM_RtfReadVersusSplit(benchmark::State& State)
     Read(data);
     std::vector<double> splits;
     std::vector<double> reads;
+    std::vector<double> ratios;
     TCounts counts;
     for (auto _ : State) {
         splits.push_back(Seconds([&] { benchmark::DoNotOptimize(Split(data)); }));
         reads.push_back(Seconds([&] { counts = Read(data); }));
+        ratios.push_back(reads.back() / splits.back());
         State.SetIterationTime(splits.back() + reads.back());
     }
+    State.SetLabel("corpus, bar read_to_split <= 4");
     State.counters["mb"] = double(data.size()) / 1e6;
     State.counters["runs"] = double(counts.Runs);
     State.counters["split_ms"] = 1000 * Median(splits);
     State.counters["read_ms"] = 1000 * Median(reads);
-    State.counters["read_to_split"] = Median(reads) / Median(splits);
+    // The median of each iteration's own ratio: a load that changes between
+    // iterations slows both sides of each ratio alike.
+    State.counters["read_to_split"] = Median(ratios);
     // The tokenizer alone, to tell its share from the reader's.
     std::vector<double> tokens;
     for (int i = 0; i < 5; ++i)
@@ -126,5 +148,5 @@ void BM_RtfReadVersusSplit(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(BM_RtfReadIsLinear)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
-BENCHMARK(BM_RtfReadVersusSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_RtfReadIsLinear)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_RtfReadVersusSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);

@@ -1,0 +1,139 @@
+// The reader's shortcuts: plain text and control words scanned sixteen
+// bytes at a time, words found through a hash of their lowered bytes, and
+// a run's look compared as one number with the look the font was last
+// given. Each must give what a byte-by-byte reading gives.
+#include "rtf_runs.h"
+
+#include "editor/rtf_parser.h"
+#include "platform/classes/string_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Head = "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
+                         "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red0\\green0\\blue0;}";
+
+TRunAttrs Base()
+{
+    TRunAttrs attrs;
+    attrs.Font = "Arial";
+    attrs.Size = 10;
+    attrs.Color = RGB(255, 0, 0);
+    return attrs;
+}
+
+// Runs that differ from the one before in one attribute only, and a third
+// back in the first run's look: none may keep the look before it.
+TEST(RtfReaderFastPaths, RunsDifferingInOneAttributeEachGetTheirOwnLook)
+{
+    struct TCase {
+        const char* Label;
+        const char* Words;
+        void (*Change)(TRunAttrs&);
+    };
+    const TCase cases[] = {
+        {"colour index", "\\cf2", [](TRunAttrs& A) { A.Color = RGB(0, 0, 255); }},
+        {"colour 0 after red", "\\cf3", [](TRunAttrs& A) { A.Color = clBlack; }},
+        {"font index", "\\f1", [](TRunAttrs& A) { A.Font = "Courier New"; }},
+        {"size", "\\fs22", [](TRunAttrs& A) { A.Size = 11; }},
+        {"bold", "\\b", [](TRunAttrs& A) { A.Style = TFontStyles{fsBold}; }},
+        {"italic", "\\i", [](TRunAttrs& A) { A.Style = TFontStyles{fsItalic}; }},
+        {"underline", "\\ul", [](TRunAttrs& A) { A.Style = TFontStyles{fsUnderline}; }},
+        {"strike-out", "\\strike", [](TRunAttrs& A) { A.Style = TFontStyles{fsStrikeOut}; }},
+        {"back colour", "\\highlight2", [](TRunAttrs& A) { A.Back = RGB(0, 0, 255); }},
+    };
+    for (const TCase& c : cases) {
+        const std::string base = "\\f0\\fs20\\cf1 ";
+        const auto runs = ReadRuns(Head + "{" + base + "a}{" + base + c.Words + " b}{" + base + "c}}");
+        TRunAttrs changed = Base();
+        c.Change(changed);
+        const std::vector<TRun> expected = {{"a", Base()}, {"b", changed}, {"c", Base()}};
+        EXPECT_EQ(runs, expected) << c.Label;
+    }
+}
+
+TEST(RtfReaderFastPaths, ALookComesBackWhenItsGroupCloses)
+{
+    const auto runs = ReadRuns(Head + "\\f0\\fs20\\cf1 a{\\b b{\\cf2\\i c}d}e{\\plain f}g}");
+    TRunAttrs bold = Base();
+    bold.Style = TFontStyles{fsBold};
+    TRunAttrs inner = bold;
+    inner.Style = TFontStyles{fsBold, fsItalic};
+    inner.Color = RGB(0, 0, 255);
+    TRunAttrs plain;
+    plain.Font = "Arial";
+    plain.Size = 12;
+    plain.Color = clBlack;
+    const std::vector<TRun> expected = {{"a", Base()}, {"b", bold}, {"c", inner}, {"d", bold},
+                                        {"e", Base()}, {"f", plain}, {"g", Base()}};
+    EXPECT_EQ(runs, expected);
+}
+
+// A word of every length up to past the flat table's 16 bytes, known or
+// not, ending at every distance from the end of the text and before every
+// kind of byte that can end it.
+TEST(RtfReaderFastPaths, ControlWordsOfEveryLengthEndWhereTheyEnd)
+{
+    TDCRtfParser parser(nullptr);
+    std::vector<std::string> words;
+    for (size_t letters = 1; letters <= 20; ++letters) {
+        std::string word = "\\q";
+        for (size_t i = 1; i < letters; ++i)
+            word += static_cast<char>('a' + (i * 7) % 26);
+        words.push_back(word);
+        if (letters % 2 == 0)
+            parser.GetReservedWords()->Add(word);
+    }
+    for (const std::string& word : words) {
+        for (const std::string_view after : {"", " ", "1", "\\", "{", "}", "\x80", "\xFF", "-2", "\r"}) {
+            for (size_t padding = 0; padding <= 18; padding += 3) {
+                const std::string text = word + std::string(after) + std::string(padding, '.');
+                const std::string upper = [&] {
+                    std::string s = word;
+                    for (char& c : s)
+                        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    return s;
+                }();
+                for (const std::string& spelling : {word, upper}) {
+                    const std::string data = spelling + text.substr(word.size());
+                    parser.SetSource(data);
+                    const Integer token = parser.NextToken();
+                    const Integer index = parser.FindReservedWord(word);
+                    EXPECT_EQ(token, index >= 0 ? rtKnownWord : rtUnknownWord) << data;
+                    EXPECT_EQ(parser.TokenText(), spelling) << data;
+                    EXPECT_EQ(parser.GetWordIndex(), index) << data;
+                    Integer peeked = -2;
+                    parser.SetSource(data);
+                    EXPECT_EQ(parser.PeekControlWord(peeked), spelling) << data;
+                    EXPECT_EQ(peeked, index) << data;
+                }
+            }
+        }
+    }
+}
+
+TEST(RtfReaderFastPaths, PlainTextStopsAtTheFirstStopByteWhereverItStands)
+{
+    TDCRtfParser parser(nullptr);
+    std::string stops = "\\{}";
+    for (int c = 0; c < 32; ++c)
+        stops += static_cast<char>(c);
+    const std::string plain = " az|~\x7F\x80\xE9\xFF";
+    for (size_t length = 0; length <= 40; ++length) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i)
+            text += plain[i % plain.size()];
+        // Text alone runs to the end of the data.
+        parser.SetSource(text);
+        EXPECT_EQ(parser.TakePlainText(), text);
+        for (char stop : stops) {
+            const std::string data = text + stop + "after";
+            parser.SetSource(data);
+            EXPECT_EQ(parser.TakePlainText(), text) << length << " " << int(stop);
+            EXPECT_EQ(parser.NextChar(), stop);
+        }
+    }
+}
+
+} // namespace
