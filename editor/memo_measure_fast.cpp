@@ -48,6 +48,21 @@ std::size_t SameStyleEnd(std::string_view Colors, std::size_t From, std::size_t 
     return k;
 }
 
+// Four sums side by side, so the table reads do not wait on one another.
+Int64 SumWidths(const Integer* Widths, const char* First, const char* Last)
+{
+    Int64 a = 0, b = 0, c = 0, d = 0;
+    for (; Last - First >= 4; First += 4) {
+        a += Widths[static_cast<unsigned char>(First[0])];
+        b += Widths[static_cast<unsigned char>(First[1])];
+        c += Widths[static_cast<unsigned char>(First[2])];
+        d += Widths[static_cast<unsigned char>(First[3])];
+    }
+    for (; First < Last; ++First)
+        a += Widths[static_cast<unsigned char>(*First)];
+    return a + b + c + d;
+}
+
 Integer StyleByte(std::string_view Colors, std::size_t Index)
 {
     return Colors.empty() ? -1 : static_cast<unsigned char>(Colors[Index]);
@@ -99,9 +114,7 @@ bool TCustomDCMemo::WalkWidths(std::string_view Text, std::string_view Colors, s
         std::size_t runEnd = pieceEnd;
         if (coloured)
             runEnd = SameStyleEnd(Colors, k + 1, pieceEnd, style);
-        Int64 sum = 0;
-        for (std::size_t j = k; j < runEnd; ++j)
-            sum += widths[static_cast<unsigned char>(Text[j])];
+        const Int64 sum = SumWidths(widths, Text.data() + k, Text.data() + runEnd);
         if (width + sum > Limit) {
             for (;; ++k) {
                 const Integer w = widths[static_cast<unsigned char>(Text[k])];
