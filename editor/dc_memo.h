@@ -10,6 +10,7 @@
 #include "editor/gutter_images.h"
 #include "editor/memo_display.h"
 #include "editor/memo_runs.h"
+#include "editor/style_widths.h"
 #include "editor/text_styles.h"
 #include "editor/word_wrap_list.h"
 #include "foundation/control_background.h"
@@ -814,6 +815,19 @@ private:
     Integer NextRowStart(Integer Line, std::string_view Text, std::string_view Colors, Integer Col, TRect& Size,
                          Integer& Extent);
     void WrapOneLine(Integer Line);
+    // Proportional measuring by width tables (memo_measure_fast.cpp). Each
+    // answers false, having changed nothing, where only the run routine
+    // gives the answer: a colour handler, URL-only colouring, colours that
+    // stop inside the text, a font with an overhang, or no window.
+    bool MeasuresByTable(std::string_view Colors, std::size_t End);
+    bool MeasureTextFast(std::string_view Text, std::string_view Colors, TPoint& Size, Integer& Extent,
+                         Integer Count, Integer Start);
+    bool NextRowStartFast(std::string_view Text, std::string_view Colors, Integer Col, TRect& Size,
+                          Integer& Extent, Integer& Next);
+    struct TWidthWalk;
+    bool WalkWidths(std::string_view Text, std::string_view Colors, std::size_t From, std::size_t End, Int64 Limit,
+                    TWidthWalk& Walk);
+    const TStyleWidths::TLook& MeasureLook(Integer Style);
     // Geometry internals (memo_geometry.cpp, memo_measure.cpp, memo_navigate.cpp).
     Integer VisibleColumnsAt(bool MonoWhenNoLength);
     // The text position where the view's top row starts.
@@ -918,6 +932,7 @@ private:
     // Line styles resolve through TextStyles, not the parser's fonts.
     bool SuppressParserFonts = false;
     TRunLayout MeasureLayout;
+    TStyleWidths StyleWidths;
     TRunLayout PaintLayout;
     TRect PaintClip;
     TCanvas* PaintCanvas = nullptr;

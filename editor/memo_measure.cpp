@@ -23,7 +23,7 @@ void TCustomDCMemo::MeasureText(std::string_view Text, std::string_view ColorStr
 {
     Size = TPoint{};
     Extent = 0;
-    if (!HandleAllocated())
+    if (!HandleAllocated() || MeasureTextFast(Text, ColorStr, Size, Extent, Count, Start))
         return;
     TRunRequest q;
     q.Text = Text;

@@ -142,10 +142,12 @@ Integer TCustomDCMemo::GetSpaceWidth(Integer Count, TTextPos)
 namespace {
 
 // The line's record after parsing it, in proportional mode; nil otherwise.
-TStringItem* MeasuredLine(TCustomMemoSource* Source, bool Proportional, Integer Line)
+// Parsing measures every line it reaches, with styles unchanged throughout.
+TStringItem* MeasuredLine(TStyleWidths& Widths, TCustomMemoSource* Source, bool Proportional, Integer Line)
 {
     TStringItem* item = Proportional ? Source->GetLineItem(Line) : nullptr;
     if (item && !item->HasFlag(lfParsed)) {
+        const TStyleWidthsBatch batch(Widths);
         Source->ParseToLine(Line, true);
         item = Source->GetLineItem(Line);
     }
@@ -156,14 +158,14 @@ TStringItem* MeasuredLine(TCustomMemoSource* Source, bool Proportional, Integer 
 
 Integer TCustomDCMemo::GetRowHeight(Integer Line)
 {
-    const TStringItem* item = MeasuredLine(GetTextSource(), !UseMonoFont, Line);
+    const TStringItem* item = MeasuredLine(StyleWidths, GetTextSource(), !UseMonoFont, Line);
     return item && item->LineHeight() != 0 ? item->LineHeight() : GetLineHeight();
 }
 
 Integer TCustomDCMemo::GetLinePixelWidth(Integer Line)
 {
     TCustomMemoSource* source = GetTextSource();
-    const TStringItem* item = MeasuredLine(source, !UseMonoFont, Line);
+    const TStringItem* item = MeasuredLine(StyleWidths, source, !UseMonoFont, Line);
     if (item && item->LineWidth() != 0)
         return item->LineWidth();
     const auto length = static_cast<Int64>(DisplayView(Line).size());
@@ -172,6 +174,6 @@ Integer TCustomDCMemo::GetLinePixelWidth(Integer Line)
 
 Integer TCustomDCMemo::GetLineExtent(Integer Line)
 {
-    const TStringItem* item = MeasuredLine(GetTextSource(), !UseMonoFont, Line);
+    const TStringItem* item = MeasuredLine(StyleWidths, GetTextSource(), !UseMonoFont, Line);
     return item ? item->LineExtent() : 0;
 }

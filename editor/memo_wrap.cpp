@@ -42,6 +42,9 @@ Integer TCustomDCMemo::NextRowStart(Integer Line, std::string_view Text, std::st
     Integer capacity = WrapColumns;
     Size = TRect{};
     Extent = 0;
+    Integer fastNext = 0;
+    if (!UseMonoFont && NextRowStartFast(Text, Colors, Col, Size, Extent, fastNext))
+        return fastNext;
     const auto from = static_cast<std::size_t>(std::max(Col - 1, 0));
     if (!UseMonoFont) {
         Size = TRect{0, 0, GetWrapRight() - GetTextLeft(), GetLineHeight()};
@@ -116,32 +119,38 @@ void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
     } leave{WrapNesting};
 
     const bool whole = LastLine == MaxInt;
-    if (UseMonoFont) {
-        RefreshWrapColumns(true);
-    } else {
-        if (!HandleAllocated())
+    Integer oldCount = 0;
+    Integer oldHeight = 0;
+    {
+        // Styles stay as they are while lines are parsed and wrapped.
+        const TStyleWidthsBatch batch(StyleWidths);
+        if (UseMonoFont) {
+            RefreshWrapColumns(true);
+        } else {
+            if (!HandleAllocated())
+                return;
+            if (IsColoring())
+                source->ParseToLine(whole ? Saturated(Int64(TopLine) + 255) : LastLine, true);
+        }
+        FirstLine = std::max(FirstLine, 0);
+        oldCount = CountWrapEntries(FirstLine, 0, LastLine);
+        oldHeight = !UseMonoFont && FirstLine == LastLine ? GetLineTotalHeight(FirstLine) : 0;
+        if (whole) {
+            LastLine = Saturated(Int64(TopLine) + 255);
+            WrapHorizon = LastLine;
+        } else {
+            WrapHorizon = std::max(WrapHorizon, LastLine);
+        }
+        const Integer end = std::min(LastLine, source->GetLineCount() - 1);
+        if (FirstLine > end)
             return;
-        if (IsColoring())
-            source->ParseToLine(whole ? Saturated(Int64(TopLine) + 255) : LastLine, true);
+        if (FirstLine == 0 && whole)
+            WrapList->Clear();
+        else
+            WrapList->DeleteLines(FirstLine, end);
+        for (Integer line = FirstLine; line <= end; ++line)
+            WrapOneLine(line);
     }
-    FirstLine = std::max(FirstLine, 0);
-    const Integer oldCount = CountWrapEntries(FirstLine, 0, LastLine);
-    const Integer oldHeight = !UseMonoFont && FirstLine == LastLine ? GetLineTotalHeight(FirstLine) : 0;
-    if (whole) {
-        LastLine = Saturated(Int64(TopLine) + 255);
-        WrapHorizon = LastLine;
-    } else {
-        WrapHorizon = std::max(WrapHorizon, LastLine);
-    }
-    const Integer end = std::min(LastLine, source->GetLineCount() - 1);
-    if (FirstLine > end)
-        return;
-    if (FirstLine == 0 && whole)
-        WrapList->Clear();
-    else
-        WrapList->DeleteLines(FirstLine, end);
-    for (Integer line = FirstLine; line <= end; ++line)
-        WrapOneLine(line);
 
     if (!Rewrapping) {
         const Integer top = TopLine;

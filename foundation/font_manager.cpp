@@ -41,6 +41,7 @@ TFontManager::TEntry& TFontManager::FindEntry(HFONT Font)
 void TFontManager::MeasureFont(HFONT Font, TEntry& Entry)
 {
     Entry.Font = 0;
+    ++MeasuredFonts;
     const HGDIOBJ old = SelectObject(ScreenDc, Font);
     if (!old)
         RaiseLastOSError();

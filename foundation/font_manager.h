@@ -8,6 +8,7 @@
 #include "platform/system/gdi_types.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ public:
 
     // The cached font handles, most recently used first.
     std::vector<HFONT> CachedFonts() const;
+    // Changes whenever a font is measured into an entry, so copies of the
+    // widths taken under one generation know when a handle may mean
+    // another font.
+    std::uint64_t Generation() const { return MeasuredFonts; }
 
 private:
     struct TEntry {
@@ -60,6 +65,7 @@ private:
     // Most recently used first; empty entries at the end.
     std::array<TEntry*, CacheSize> Order;
     HDC ScreenDc;
+    std::uint64_t MeasuredFonts = 0;
 };
 
 // The library's instance: made on first use, freed by DoneFontManager (the

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,9 +52,12 @@ void GoToEnd(TViewedText& V)
     V.Memo->GetTextSource()->SetCursorPos(TTextPos{TDisplayColumn(0), V.LastLine()});
 }
 
-// Proportional and coloured, in a window 30 columns wide: turning wrap on
-// and going to the end, against colouring the corpus alone.
-void BM_ProportionalVhdlWrapAgainstColouring(benchmark::State& State)
+// One step on a fresh program view of the corpus (proportional and
+// coloured; Prepare readies it untimed) against colouring the corpus alone.
+// The counters are Name_ms and Name_to_colouring.
+void StepAgainstColouring(benchmark::State& State, const std::string& Name,
+                          const std::function<void(TViewedText&)>& Prepare,
+                          const std::function<void(TViewedText&)>& Step)
 {
     TEditorUnit unit;
     Integer lines = 0;
@@ -62,60 +66,46 @@ void BM_ProportionalVhdlWrapAgainstColouring(benchmark::State& State)
     LoadVhdlScheme(parser);
     std::unique_ptr<TViewedText> view;
     std::unique_ptr<TCustomMemoSource> source;
-    const TTimedRun wrap{[&] {
+    const TTimedRun step{[&] {
                              view.reset();
                              view = ProgramView(text, parser, true);
-                             const Integer w = view->Memo->GetCharWidth();
-                             view->Memo->SetBounds(0, 0, 31 * w, 400);
+                             Prepare(*view);
                          },
-                         [&] {
-                             view->Memo->SetWordWrap(true);
-                             GoToEnd(*view);
-                         }};
-    double wrapMs = 0, colourMs = 0;
+                         [&] { Step(*view); }};
+    double stepMs = 0, colourMs = 0;
     for (auto _ : State) {
-        const std::vector<double> ms = AlternatingMedians({wrap, ColourAlone(text, parser, source)}, 5);
-        wrapMs = ms[0], colourMs = ms[1];
-        State.SetIterationTime((wrapMs + colourMs) / 1000);
+        const std::vector<double> ms = AlternatingMedians({step, ColourAlone(text, parser, source)}, 5);
+        stepMs = ms[0], colourMs = ms[1];
+        State.SetIterationTime((stepMs + colourMs) / 1000);
     }
     view.reset();
     source.reset();
     State.counters["lines"] = double(lines);
-    State.counters["wrap_ms"] = wrapMs;
+    State.counters[Name + "_ms"] = stepMs;
     State.counters["colour_ms"] = colourMs;
-    State.counters["wrap_to_colouring"] = wrapMs / colourMs;  // bar 2
+    State.counters[Name + "_to_colouring"] = stepMs / colourMs;  // bar 2
 }
 
-// The freshly loaded corpus, proportional and coloured: going to the end
-// and painting, against colouring the corpus alone.
+// In a window 30 columns wide: turning wrap on and going to the end.
+void BM_ProportionalVhdlWrapAgainstColouring(benchmark::State& State)
+{
+    StepAgainstColouring(
+        State, "wrap",
+        [](TViewedText& V) { V.Memo->SetBounds(0, 0, 31 * V.Memo->GetCharWidth(), 400); },
+        [](TViewedText& V) {
+            V.Memo->SetWordWrap(true);
+            GoToEnd(V);
+        });
+}
+
+// The freshly loaded corpus: going to the end and painting.
 void BM_GoToEndAndPaintAgainstColouring(benchmark::State& State)
 {
-    TEditorUnit unit;
-    Integer lines = 0;
-    const std::string& text = VhdlCorpus(lines);
-    TSyntaxParser parser(nullptr);
-    LoadVhdlScheme(parser);
-    std::unique_ptr<TViewedText> view;
-    std::unique_ptr<TCustomMemoSource> source;
-    const TTimedRun toEnd{[&] {
-                              view.reset();
-                              view = ProgramView(text, parser, true);
-                          },
-                          [&] {
-                              GoToEnd(*view);
-                              view->Paint();
-                          }};
-    double endMs = 0, colourMs = 0;
-    for (auto _ : State) {
-        const std::vector<double> ms = AlternatingMedians({toEnd, ColourAlone(text, parser, source)}, 5);
-        endMs = ms[0], colourMs = ms[1];
-        State.SetIterationTime((endMs + colourMs) / 1000);
-    }
-    view.reset();
-    source.reset();
-    State.counters["end_and_paint_ms"] = endMs;
-    State.counters["colour_ms"] = colourMs;
-    State.counters["end_and_paint_to_colouring"] = endMs / colourMs;  // bar 2
+    StepAgainstColouring(State, "end_and_paint", [](TViewedText&) {},
+                         [](TViewedText& V) {
+                             GoToEnd(V);
+                             V.Paint();
+                         });
 }
 
 std::string MegabyteLine()

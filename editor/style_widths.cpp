@@ -1,0 +1,37 @@
+#include "editor/style_widths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+void TStyleWidths::NewStamp()
+{
+    ++Stamp;
+    const std::uint64_t generation = GetFontManager().Generation();
+    if (generation != TablesGeneration) {
+        Tables.clear();
+        TablesGeneration = generation;
+    }
+}
+
+const TStyleWidths::TLook& TStyleWidths::Store(Integer Style, HFONT Font, bool UpperCase)
+{
+    auto table = std::ranges::find_if(
+        Tables, [&](const std::unique_ptr<TTable>& t) { return t->Font == Font && t->UpperCase == UpperCase; });
+    if (table == Tables.end()) {
+        auto made = std::make_unique<TTable>();
+        made->Font = Font;
+        made->UpperCase = UpperCase;
+        std::string codes(256, '\0');
+        for (int c = 0; c < 256; ++c)
+            codes[static_cast<std::size_t>(c)] = static_cast<char>(UpperCase ? std::toupper(c) : c);
+        FontTextWidth(Font, codes, made->Widths, &made->Metrics);
+        Tables.push_back(std::move(made));
+        table = Tables.end() - 1;
+    }
+    TSlot& slot = Slots[static_cast<std::size_t>(Style + 1)];
+    slot.Stamp = Stamp;
+    slot.Look = TLook{&(*table)->Widths, (*table)->Metrics.Ascent, (*table)->Metrics.Descent,
+                      (*table)->Metrics.Overhang};
+    return slot.Look;
+}

@@ -1,0 +1,164 @@
+// Proportional measuring has two ways: width tables by style byte, and the
+// run routine, which a colour handler forces. Both must answer alike: row
+// breaks, row sizes, line heights and measured widths.
+#include "editor/dc_memo.h"
+
+#include "foundation/simple_parser.h"
+#include "platform/classes/form.h"
+#include "textsource/source_strings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Colours each line from a pattern of style digits given for its text;
+// unknown lines are style 0.
+class TPatternParser : public TSimpleParser {
+public:
+    using TSimpleParser::TSimpleParser;
+    std::map<std::string, std::string, std::less<>> Patterns;
+    Integer ParseLine(std::string_view Text, Integer State, std::string& ColorS) override
+    {
+        ColorS.assign(Text.size(), '\0');
+        if (const auto found = Patterns.find(Text); found != Patterns.end())
+            for (std::size_t i = 0; i < ColorS.size() && i < found->second.size(); ++i)
+                ColorS[i] = static_cast<char>(found->second[i] - '0');
+        return State;
+    }
+};
+
+// Leaves every style as it is; its presence alone sends measuring through
+// the run routine.
+struct TKeepStyle {
+    Integer Calls = 0;
+    void Keep(TObject*, TPoint, Integer&) { ++Calls; }
+};
+
+struct TRowLook {
+    Integer BreakCol, RowWidth, RowHeight, Extent;
+    bool operator==(const TRowLook&) const = default;
+};
+
+struct MeasureBothWays : testing::Test {
+    void SetUp() override
+    {
+        form = std::make_unique<TForm>(nullptr);
+        memo = NewObject<TDCMemo>(form.get());
+        memo->SetParent(form.get());
+        memo->SetBorderStyle(bsNone);
+        memo->SetBounds(0, 0, 400, 300);
+        memo->HandleNeeded();
+        memo->GetFont()->SetName("Arial");
+        TTextStyles* styles = memo->GetTextStyles();
+        for (Integer i = 1; i <= 6; ++i)
+            styles->GetItem(i)->GetFont()->Assign(memo->GetFont());
+        styles->GetItem(1)->GetFont()->SetStyle(TFontStyles{fsBold});
+        styles->GetItem(2)->GetFont()->SetSize(20);  // taller
+        styles->GetItem(3)->SetUpperCase(true);
+        styles->GetItem(4)->GetFont()->Assign(styles->GetItem(1)->GetFont());  // looks like 1
+        styles->GetItem(5)->GetFont()->SetName("Courier New");
+        memo->SetUseMonoFont(false);
+        memo->SetSyntaxParser(&parser);
+    }
+    void TearDown() override
+    {
+        memo->SetSyntaxParser(nullptr);
+        form.reset();
+    }
+
+    // Every row of every line, each line's height and extent, and the
+    // width of every prefix of the first line.
+    std::vector<TRowLook> Rows()
+    {
+        memo->GetTextSource()->ReparseAll();
+        memo->SetWordWrap(false);
+        memo->SetWordWrap(true);
+        std::vector<TRowLook> rows;
+        const Integer count = memo->GetTextSource()->GetLineCount();
+        memo->EnsureWrapped(count - 1);
+        for (Integer line = 0; line < count; ++line) {
+            for (const TWrapEntry& e : memo->GetWrapList().LineEntries(line))
+                rows.push_back({e.BreakCol, e.RowWidth, e.RowHeight, e.RowExtent});
+            if (const TWrapEntry* last = memo->GetWrapList().LastRowOf(line))
+                rows.push_back({last->BreakCol, last->RowWidth, last->RowHeight, last->RowExtent});
+            rows.push_back({-1, 0, memo->GetRowHeight(line), memo->GetLineExtent(line)});
+        }
+        std::string_view text, colors;
+        memo->GetLineText(0, text, colors);
+        for (Integer start = 0; start < Integer(text.size()); start += 3)
+            for (Integer n = 0; start + n <= Integer(text.size()) + 1; n += 5) {
+                TPoint size;
+                Integer extent = 0;
+                memo->MeasureText(text, colors, size, extent, n, start);
+                rows.push_back({start * 1000 + n, size.X, size.Y, extent});
+            }
+        return rows;
+    }
+    void Expect(const std::string& Text, const std::string& Pattern, std::initializer_list<int> Widths)
+    {
+        parser.Patterns[Text] = Pattern;
+        memo->GetLines()->SetText(Text + "\r\nplain second line that wraps too");
+        for (const int width : Widths) {
+            memo->SetBounds(0, 0, width, 300);
+            memo->OnGetColorStyle = {};
+            const std::vector<TRowLook> fast = Rows();
+            memo->OnGetColorStyle = TGetColorStyleEvent::Bind<&TKeepStyle::Keep>(&keep);
+            keep.Calls = 0;
+            const std::vector<TRowLook> runs = Rows();
+            // Text without colours never asks the handler, but its
+            // presence still sends measuring through the runs.
+            if (memo->GetSyntaxParser()) {
+                ASSERT_GT(keep.Calls, 0) << "the run routine was not used";
+            }
+            EXPECT_EQ(fast, runs) << Text << " at width " << width;
+            EXPECT_GT(fast.size(), 3u);
+        }
+    }
+
+    std::unique_ptr<TForm> form;
+    TDCMemo* memo = nullptr;
+    TPatternParser parser{nullptr};
+    TKeepStyle keep;
+};
+
+} // namespace
+
+TEST_F(MeasureBothWays, RowsAndWidthsAgree)
+{
+    const std::initializer_list<int> widths{400, 160, 61, 25, 9};
+    struct Case {
+        const char* What;
+        std::string Text;
+        std::string Pattern;
+    };
+    const std::vector<Case> cases{
+        {"tabs", "a\tbb\tccc dddd\teeeee ffffff\tg hhh iiii jjjjj kkkkkk", ""},
+        {"mixed styles", "entity counter is port ( clk : in std_logic; q : out bit );",
+         "111111000000000110000000000000000000000000005555555555500000000000000"},
+        {"a style change inside a word", "abcDEFghi jklMNOpqr stuVWXyz abcDEFghi jklMNOpqr",
+         "000111000011122200001114400000111000011122200"},
+        {"bold against normal", "WWW www WWW www WWW www WWW www WWW www",
+         "111000011100001110000111000011100001110000"},
+        {"uppercase", "keep this upper and this lower and that upper again",
+         "000003333333333300000000000000000000000333333333333"},
+        {"a tall font after the break", "short words then BIGWORD and more short words then BIGWORD",
+         "00000000000000000222222200000000000000000000000000022222222"},
+        {"longer than the window", std::string(300, 'x') + " " + std::string(200, 'm') + " tail", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Expect(c.Text, c.Pattern, widths);
+    }
+}
+
+TEST_F(MeasureBothWays, TextWithoutColoursAgrees)
+{
+    memo->SetSyntaxParser(nullptr);
+    memo->SetHighlightUrls(false);
+    Expect("no colours at all here, only the control's own font and its widths", "", {400, 120, 30});
+}
