@@ -815,15 +815,18 @@ private:
     Integer NextRowStart(Integer Line, std::string_view Text, std::string_view Colors, Integer Col, TRect& Size,
                          Integer& Extent);
     void WrapOneLine(Integer Line);
-    // Proportional measuring by width tables (memo_measure_fast.cpp). Each
-    // answers false, having changed nothing, where only the run routine
-    // gives the answer: a colour handler, URL-only colouring, colours that
-    // stop inside the text, a font with an overhang, or no window.
+    // Proportional measuring by width tables (memo_measure_fast.cpp).
+    // MeasuresByTable answers false where only the run routine gives the
+    // answer: a colour handler, URL-only colouring, colours that stop inside
+    // the text, or no window; the others answer false, having changed
+    // nothing, for a font with an overhang.
     bool MeasuresByTable(std::string_view Colors, std::size_t End);
     bool MeasureTextFast(std::string_view Text, std::string_view Colors, TPoint& Size, Integer& Extent,
                          Integer Count, Integer Start);
-    bool NextRowStartFast(std::string_view Text, std::string_view Colors, Integer Col, TRect& Size,
-                          Integer& Extent, Integer& Next);
+    // Room is the wrap width less the text's left; the caller has checked
+    // MeasuresByTable for the whole line.
+    bool NextRowStartFast(std::string_view Text, std::string_view Colors, Integer Col, Integer Room,
+                          const TDelimiterSet& Delimiters, TRect& Size, Integer& Extent, Integer& Next);
     struct TWidthWalk;
     bool WalkWidths(std::string_view Text, std::string_view Colors, std::size_t From, std::size_t End, Int64 Limit,
                     TWidthWalk& Walk);

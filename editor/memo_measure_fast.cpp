@@ -162,24 +162,24 @@ bool TCustomDCMemo::MeasureTextFast(std::string_view Text, std::string_view Colo
     return true;
 }
 
-bool TCustomDCMemo::NextRowStartFast(std::string_view Text, std::string_view Colors, Integer Col, TRect& Size,
-                                     Integer& Extent, Integer& Next)
+bool TCustomDCMemo::NextRowStartFast(std::string_view Text, std::string_view Colors, Integer Col, Integer Room,
+                                     const TDelimiterSet& Delimiters, TRect& Size, Integer& Extent, Integer& Next)
 {
     const auto length = std::min<std::size_t>(Text.size(), MaxInt - 1);
     const auto from = static_cast<std::size_t>(std::max(Col, 1) - 1);
-    if (from >= length || !MeasuresByTable(Colors, length))
+    if (from >= length)
         return false;
     StyleWidths.StartMeasuring();
     // As many characters as fit, less one; at least one.
     Integer capacity = 1;
-    const Integer room = GetWrapRight() - GetTextLeft();
+    const Integer room = Room;
     TWidthWalk fit;
     if (room > 0) {
         if (!WalkWidths(Text, Colors, from, length, room, fit))
             return false;
         capacity = fit.Stop == length ? MaxInt : std::max(static_cast<Integer>(fit.Stop - from) - 1, 1);
     }
-    const Integer next = FindRowEnd(Text, Col, capacity, GetTextSource()->GetDelimiterSet());
+    const Integer next = FindRowEnd(Text, Col, capacity, Delimiters);
     const std::size_t end = std::min(static_cast<std::size_t>(next - 1), length);
     TWidthWalk row;
     if (room > 0 && end <= fit.Stop && fit.Rise < end) {

@@ -43,7 +43,9 @@ Integer TCustomDCMemo::NextRowStart(Integer Line, std::string_view Text, std::st
     Size = TRect{};
     Extent = 0;
     Integer fastNext = 0;
-    if (!UseMonoFont && NextRowStartFast(Text, Colors, Col, Size, Extent, fastNext))
+    if (!UseMonoFont && MeasuresByTable(Colors, std::min<std::size_t>(Text.size(), MaxInt - 1)) &&
+        NextRowStartFast(Text, Colors, Col, GetWrapRight() - GetTextLeft(), GetTextSource()->GetDelimiterSet(), Size,
+                         Extent, fastNext))
         return fastNext;
     const auto from = static_cast<std::size_t>(std::max(Col - 1, 0));
     if (!UseMonoFont) {
@@ -85,8 +87,14 @@ void TCustomDCMemo::WrapOneLine(Integer Line)
     TWrapEntry last;
     TRect size;
     Integer extent = 0;
+    // What every row of a line measured by tables shares, asked once.
+    const bool byTable = !UseMonoFont && MeasuresByTable(colors, static_cast<std::size_t>(length));
+    const Integer room = byTable ? GetWrapRight() - GetTextLeft() : 0;
+    const TDelimiterSet& delimiters = GetTextSource()->GetDelimiterSet();
     for (Integer col = 1; col <= length;) {
-        const Integer next = NextRowStart(Line, text, colors, col, size, extent);
+        Integer next = 0;
+        if (!byTable || !NextRowStartFast(text, colors, col, room, delimiters, size, extent, next))
+            next = NextRowStart(Line, text, colors, col, size, extent);
         const TWrapEntry row{next - 1, Line, size.Right, size.Bottom, extent};
         if (next <= length)
             EntryScratch.push_back(row);
