@@ -19,6 +19,18 @@ std::uint8_t TableOfRop2(int Rop2);
 bool RopUsesSource(DWORD Rop);
 bool RopUsesPattern(DWORD Rop);
 
+// Text colour laid over Dest by a glyph's coverage (0-255), per channel,
+// rounded to nearest.
+inline std::uint32_t BlendCoverage(std::uint32_t Text, std::uint32_t Dest, unsigned Coverage)
+{
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned t = (Text >> shift) & 0xFF, d = (Dest >> shift) & 0xFF;
+        out |= ((t * Coverage + d * (255 - Coverage) + 127) / 255) << shift;
+    }
+    return out;
+}
+
 // A mix whose pattern and source are fixed: each result bit then
 // depends on its destination bit alone, so the whole mix is two masks.
 struct DestMix {

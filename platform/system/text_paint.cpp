@@ -10,16 +10,6 @@ namespace pfsys {
 
 namespace {
 
-std::uint32_t Blend(std::uint32_t Text, std::uint32_t Dest, unsigned Coverage)
-{
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const unsigned t = (Text >> shift) & 0xFF, d = (Dest >> shift) & 0xFF;
-        out |= ((t * Coverage + d * (255 - Coverage) + 127) / 255) << shift;
-    }
-    return out;
-}
-
 // Full coverage blends to the text colour itself; a monochrome surface
 // takes the colour where coverage reaches half.
 void PaintGlyph(PixelWriter& W, const Glyph& G, int X, int Baseline, std::uint32_t Color)
@@ -40,7 +30,7 @@ void PaintGlyph(PixelWriter& W, const Glyph& G, int X, int Baseline, std::uint32
                 if (s.Mono)
                     row[i] = c >= 128 ? mono : row[i];
                 else
-                    row[i] = c == 255 ? Color : Blend(Color, row[i], c);
+                    row[i] = c == 255 ? Color : BlendCoverage(Color, row[i], c);
             }
         }
     });

@@ -4,6 +4,7 @@
 #include "draw_surface.h"
 
 #include "platform/system/fonts.h"
+#include "platform/system/raster.h"
 #include "platform/system/text.h"
 
 #include <gtest/gtest.h>
@@ -275,16 +276,6 @@ std::vector<Pixels> GlyphCoverage(HFONT Font, const std::string& Text, TPoint At
     return out;
 }
 
-std::uint32_t Blend(std::uint32_t Text, std::uint32_t Dest, unsigned Coverage)
-{
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const unsigned t = (Text >> shift) & 0xFF, d = (Dest >> shift) & 0xFF;
-        out |= ((t * Coverage + d * (255 - Coverage) + 127) / 255) << shift;
-    }
-    return out;
-}
-
 struct TextCase {
     const char* Name;
     UINT Options;
@@ -352,7 +343,7 @@ TEST(RasterPaths, TextMatchesThePixelReferenceForEachFontAndClip)
                                 if (mono)
                                     expected[i] = coverage >= 128 ? store(Pixel(colour)) : expected[i];
                                 else
-                                    expected[i] = Blend(Pixel(colour), expected[i], coverage);
+                                    expected[i] = pfsys::BlendCoverage(Pixel(colour), expected[i], coverage);
                             }
                         }
                     int wrong = 0;
