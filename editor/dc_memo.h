@@ -827,6 +827,9 @@ private:
     // MeasuresByTable for the whole line.
     bool NextRowStartFast(std::string_view Text, std::string_view Colors, Integer Col, Integer Room,
                           const TDelimiterSet& Delimiters, TRect& Size, Integer& Extent, Integer& Next);
+    // How many of Text's first characters fit wholly in Limit pixels, and
+    // their width; false where only the run routine can tell.
+    bool FitByTable(std::string_view Text, std::string_view Colors, Int64 Limit, Integer& Count, Int64& Width);
     struct TWidthWalk;
     bool WalkWidths(std::string_view Text, std::string_view Colors, std::size_t From, std::size_t End, Int64 Limit,
                     TWidthWalk& Walk);

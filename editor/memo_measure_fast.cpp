@@ -162,6 +162,21 @@ bool TCustomDCMemo::MeasureTextFast(std::string_view Text, std::string_view Colo
     return true;
 }
 
+bool TCustomDCMemo::FitByTable(std::string_view Text, std::string_view Colors, Int64 Limit, Integer& Count,
+                              Int64& Width)
+{
+    const auto length = std::min<std::size_t>(Text.size(), MaxInt - 1);
+    if (!MeasuresByTable(Colors, length))
+        return false;
+    StyleWidths.StartMeasuring();
+    TWidthWalk walk;
+    if (!WalkWidths(Text, Colors, 0, length, Limit, walk))
+        return false;
+    Count = static_cast<Integer>(walk.Stop);
+    Width = walk.Width;
+    return true;
+}
+
 bool TCustomDCMemo::NextRowStartFast(std::string_view Text, std::string_view Colors, Integer Col, Integer Room,
                                      const TDelimiterSet& Delimiters, TRect& Size, Integer& Extent, Integer& Next)
 {

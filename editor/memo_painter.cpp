@@ -157,6 +157,24 @@ void TMemoPainter::PrepareLine(Integer L)
     M.DoCustomString(Text, Colors);
 }
 
+// A proportional row is laid out from its start, but the characters wholly
+// left of the text area are never drawn: where the style tables give their
+// widths, they are summed there instead of being cut into runs. Where runs
+// then start cannot show: runs of compatible styles look alike however they
+// are cut. A custom-draw handler sees the runs, so it gets them as always.
+void TMemoPainter::SkipTextLeftOfArea(TRunRequest& Q, TRect& R)
+{
+    const Int64 hidden = Int64(TL) + Area.Left - R.Left;
+    if (hidden <= 0 || M.OnCustomDraw.Assigned())
+        return;
+    Integer count = 0;
+    Int64 width = 0;
+    if (!M.FitByTable(Q.Text, Q.ColorStr, hidden, count, width))
+        return;
+    Q.Start = count;
+    R.Left = Saturated(Int64(R.Left) + width);
+}
+
 void TMemoPainter::PaintRow(const TRowPlace& Row)
 {
     const std::string_view text(Text);
@@ -179,6 +197,7 @@ void TMemoPainter::PaintRow(const TRowPlace& Row)
         r.Left = Saturated(Int64(TL) + (Int64(q.Start) - M.LeftColumn) * W);
         r.Right = M.GetClientWidth();
     } else {
+        SkipTextLeftOfArea(q, r);
         r.Right = r.Left;
     }
     M.ComputeRuns(q, r, M.PaintLayout);

@@ -28,6 +28,7 @@ private:
 
     void PrepareLine(Integer Line);
     void PaintRow(const TRowPlace& Row);
+    void SkipTextLeftOfArea(TRunRequest& Q, TRect& R);
     void DrawRuns(const TRowPlace& Row, const TRunRequest& Q);
     void PaintRowEnd(const TRowPlace& Row, TRect Area, Integer SelLeft, Integer SelRight);
     void FillPart(const TRowPlace& Row, const TRect& Part, bool Selected);

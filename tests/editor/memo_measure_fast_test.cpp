@@ -4,6 +4,7 @@
 #include "editor/dc_memo.h"
 
 #include "foundation/simple_parser.h"
+#include "platform/classes/bitmap.h"
 #include "platform/classes/form.h"
 #include "textsource/source_strings.h"
 
@@ -161,4 +162,41 @@ TEST_F(MeasureBothWays, TextWithoutColoursAgrees)
     memo->SetSyntaxParser(nullptr);
     memo->SetHighlightUrls(false);
     Expect("no colours at all here, only the control's own font and its widths", "", {400, 120, 30});
+}
+
+// Painting a row scrolled sideways sums the widths left of the view from the
+// tables instead of cutting them into runs: the picture is the one the run
+// routine paints, selection and tall and upper-cased styles included.
+TEST_F(MeasureBothWays, ARowScrolledSidewaysPaintsAsTheRunRoutineDoes)
+{
+    const std::string text = "entity counter is port ( clk : in std_logic; q : out bit ); abcDEFghi WWW www";
+    std::string line, pattern;
+    for (int i = 0; i < 40; ++i) {
+        line += text;
+        pattern += "111111000000000110000000000000000000003333333333500000022222200011100044400001";
+    }
+    parser.Patterns[line] = pattern;
+    memo->GetLines()->SetText(line + "\r\nplain" + "\r\n" + line);
+    memo->GetTextSource()->ReparseAll();
+    memo->GetTextSource()->SetSelection(stStream, TTextPos{TDisplayColumn(1500), 0}, TTextPos{TDisplayColumn(1530), 2});
+    const auto paint = [&] {
+        TBitmap picture;
+        picture.SetSize(memo->GetClientWidth(), memo->GetClientHeight());
+        memo->Perform(WM_PAINT, static_cast<NativeUInt>(picture.GetCanvas()->GetHandle()), 0);
+        std::vector<TColor> pixels;
+        for (int y = 0; y < memo->GetClientHeight(); ++y)
+            for (int x = 0; x < memo->GetClientWidth(); ++x)
+                pixels.push_back(picture.GetCanvas()->GetPixel(x, y));
+        return pixels;
+    };
+    for (const Integer left : {0, 1, 7, 1490, 1511, 3000}) {
+        memo->SetLeftColumn(left);
+        memo->OnGetColorStyle = {};
+        const std::vector<TColor> summed = paint();
+        memo->OnGetColorStyle = TGetColorStyleEvent::Bind<&TKeepStyle::Keep>(&keep);
+        keep.Calls = 0;
+        const std::vector<TColor> cut = paint();
+        ASSERT_GT(keep.Calls, 0) << "the run routine was not used";
+        EXPECT_TRUE(summed == cut) << "left column " << left;
+    }
 }
