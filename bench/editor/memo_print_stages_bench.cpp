@@ -7,6 +7,7 @@
 // changes between rounds slows both sides alike.
 #include "bench/editor/shown_memo.h"
 #include "bench/textsource/netlist_corpus.h"
+#include "tests/support/print_stages.h"
 
 #include "editor/memo_print_job.h"
 #include "foundation/memo_print_progress.h"
@@ -18,29 +19,6 @@
 
 #include <memory>
 #include <string>
-
-// A job made the way Print makes one, its text copy and its layout timed
-// apart; the pages are not printed.
-struct TPrintStages {
-    static void Time(TCustomDCMemo& Memo, double& CopyMs, double& LayoutMs, Integer& Pages)
-    {
-        TMemoPrintJob job;
-        Memo.PrintJob = &job;
-        struct TEndJob {
-            TCustomDCMemo& Memo;
-            ~TEndJob() { Memo.PrintJob = nullptr; }
-        } end{Memo};
-        job.Metafile = std::make_unique<TMetafile>();
-        job.Clone.reset(Memo.CreatePrintClone());
-        TClock::time_point start = TClock::now();
-        Memo.PreparePrintText();
-        CopyMs = MsSince(start);
-        start = TClock::now();
-        Memo.CalcPrintLayout();
-        LayoutMs = MsSince(start);
-        Pages = job.PageCount;
-    }
-};
 
 namespace {
 
@@ -65,7 +43,14 @@ void BM_PrintStepsAgainstLoading(benchmark::State& State, bool Proportional, TDC
                 LoadSource(source, text);
                 load = MsSince(start);
             }
-            TPrintStages::Time(*shown.Memo, copy, layout, pages);
+            TClock::time_point start;
+            pages = TPrintStages::Run(*shown.Memo, [&](TPrintStage Stage, TCustomMemoSource&) {
+                if (Stage == TPrintStage::AfterCopy)
+                    copy = MsSince(start);
+                else if (Stage == TPrintStage::AfterLayout)
+                    layout = MsSince(start);
+                start = TClock::now();
+            });
             if (round == 0)
                 continue;
             loads.push_back(load);

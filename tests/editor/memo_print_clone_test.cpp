@@ -7,6 +7,7 @@
 // on the page, and copying the text into the clone parses and measures no
 // line.
 #include "tests/editor/memo_view_fixture.h"
+#include "tests/support/print_stages.h"
 
 #include "editor/memo_print_job.h"
 #include "foundation/memo_print_progress.h"
@@ -22,36 +23,6 @@
 #include <regex>
 #include <stdexcept>
 #include <vector>
-
-// A job's copy and layout one at a time, as Print makes them: whether the
-// clone's last line was parsed after each.
-struct TPrintStages {
-    struct TParsed {
-        bool AfterCopy = true;
-        bool AfterLayout = true;
-    };
-    static TParsed CopyAndLayOut(TCustomDCMemo& Memo)
-    {
-        TMemoPrintJob job;
-        Memo.PrintJob = &job;
-        struct TEndJob {
-            TCustomDCMemo& Memo;
-            ~TEndJob() { Memo.PrintJob = nullptr; }
-        } end{Memo};
-        job.Metafile = std::make_unique<TMetafile>();
-        job.Clone.reset(Memo.CreatePrintClone());
-        TCustomMemoSource* copy = job.Clone->GetTextSource();
-        const auto lastParsed = [copy] {
-            return copy->GetLineItem(copy->GetLineCount() - 1)->HasFlag(lfParsed);
-        };
-        TParsed parsed;
-        Memo.PreparePrintText();
-        parsed.AfterCopy = lastParsed();
-        Memo.CalcPrintLayout();
-        parsed.AfterLayout = lastParsed();
-        return parsed;
-    }
-};
 
 namespace {
 
@@ -244,9 +215,16 @@ TEST_F(PrintCloneFixture, TheCopyParsesNoLineBeforeItsPage)
             SCOPED_TRACE(testing::Message() << (mono ? "monospace" : "proportional") << (wrapped ? ", wrapped" : ""));
             Memo->SetUseMonoFont(mono);
             Memo->SetPrintOptions(wrapped ? TDCPrintOptions{poWrapLines} : TDCPrintOptions{});
-            const TPrintStages::TParsed parsed = TPrintStages::CopyAndLayOut(*Memo);
-            EXPECT_FALSE(parsed.AfterCopy);
-            EXPECT_TRUE(wrapped || !parsed.AfterLayout);
+            // Whether the clone's last line was parsed after the copy and after the layout.
+            bool afterCopy = true, afterLayout = true;
+            TPrintStages::Run(*Memo, [&](TPrintStage Stage, TCustomMemoSource& Copy) {
+                if (Stage == TPrintStage::BeforeCopy)
+                    return;
+                const bool parsed = Copy.GetLineItem(Copy.GetLineCount() - 1)->HasFlag(lfParsed);
+                (Stage == TPrintStage::AfterCopy ? afterCopy : afterLayout) = parsed;
+            });
+            EXPECT_FALSE(afterCopy);
+            EXPECT_TRUE(wrapped || !afterLayout);
         }
     }
 }
