@@ -6,13 +6,15 @@
 // style's table, and a row end is found in the same walk.
 #include "editor/dc_memo.h"
 
+#include "editor/width_blocks.h"
 #include "editor/wrap_breaks.h"
 #include "foundation/simple_parser.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
+#include <bit>
 #include <limits>
+
+#include <emmintrin.h>
 
 struct TCustomDCMemo::TWidthWalk {
     Int64 Width = 0;  // of the characters before Stop
@@ -20,11 +22,14 @@ struct TCustomDCMemo::TWidthWalk {
     Integer Descent = 0;
     std::size_t Stop = 0;  // the first character passing the limit, else the end
     std::size_t Rise = 0;  // where the ascent or descent last grew
+    // The look of the last style read, and where that style's stretch began.
+    const TStyleWidths::TLook* Look = nullptr;
+    std::size_t Since = 0;
 };
 
 namespace {
 
-constexpr std::size_t PieceLength = 64;
+constexpr std::size_t PieceLength = 128;
 
 Integer Saturated(Int64 Value)
 {
@@ -32,16 +37,16 @@ Integer Saturated(Int64 Value)
 }
 
 // The first index from From on whose style byte is not Style (or End),
-// comparing eight bytes at a time.
+// comparing sixteen bytes at a time.
 std::size_t SameStyleEnd(std::string_view Colors, std::size_t From, std::size_t End, Integer Style)
 {
-    const std::uint64_t eight = static_cast<std::uint64_t>(Style) * 0x0101010101010101u;
+    const __m128i style = _mm_set1_epi8(static_cast<char>(Style));
     std::size_t k = From;
-    for (; k + 8 <= End; k += 8) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, Colors.data() + k, 8);
-        if (bytes != eight)
-            break;
+    for (; k + 16 <= End; k += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Colors.data() + k));
+        const auto differ = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, style)) & 0xFFFF);
+        if (differ != 0)
+            return k + static_cast<std::size_t>(std::countr_zero(differ));
     }
     while (k < End && static_cast<unsigned char>(Colors[k]) == Style)
         ++k;
@@ -49,18 +54,51 @@ std::size_t SameStyleEnd(std::string_view Colors, std::size_t From, std::size_t 
 }
 
 // Four sums side by side, so the table reads do not wait on one another.
-Int64 SumWidths(const Integer* Widths, const char* First, const char* Last)
+template <std::size_t Count>
+Int64 SumBlock(const Integer* Widths, const char* First)
 {
-    Int64 a = 0, b = 0, c = 0, d = 0;
-    for (; Last - First >= 4; First += 4) {
-        a += Widths[static_cast<unsigned char>(First[0])];
-        b += Widths[static_cast<unsigned char>(First[1])];
-        c += Widths[static_cast<unsigned char>(First[2])];
-        d += Widths[static_cast<unsigned char>(First[3])];
+    static_assert(Count % 4 == 0);
+    Integer a = 0, b = 0, c = 0, d = 0;
+    for (std::size_t i = 0; i < Count; i += 4) {
+        a += Widths[static_cast<unsigned char>(First[i])];
+        b += Widths[static_cast<unsigned char>(First[i + 1])];
+        c += Widths[static_cast<unsigned char>(First[i + 2])];
+        d += Widths[static_cast<unsigned char>(First[i + 3])];
     }
-    for (; First < Last; ++First)
-        a += Widths[static_cast<unsigned char>(*First)];
-    return a + b + c + d;
+    return Int64(a) + b + c + d;
+}
+
+// Adds the widths of the characters from First on to Width while it stays
+// within Limit, and answers the first character that would pass it (or
+// Last). Widths are never negative, so a block that stays within is summed
+// whole and only the block that passes is looked at closer: a row costs
+// about its own length once.
+const char* FitWidths(const TStyleWidths::TLook& Look, const char* First, const char* Last, Int64 Limit, Int64& Width)
+{
+    Int64 width = Width;
+    if (Look.Bytes && Last - First >= 64)
+        First = SumWidthBlocks(Look.Bytes, First, Last, Limit, width);
+    const Integer* widths = Look.Widths->data();
+    for (; Last - First >= 16; First += 16) {
+        const Int64 sum = SumBlock<16>(widths, First);
+        if (width + sum > Limit)
+            break;
+        width += sum;
+    }
+    for (; Last - First >= 4; First += 4) {
+        const Int64 sum = SumBlock<4>(widths, First);
+        if (width + sum > Limit)
+            break;
+        width += sum;
+    }
+    for (; First < Last; ++First) {
+        const Integer w = widths[static_cast<unsigned char>(*First)];
+        if (width + w > Limit)
+            break;
+        width += w;
+    }
+    Width = width;
+    return First;
 }
 
 Integer StyleByte(std::string_view Colors, std::size_t Index)
@@ -102,33 +140,22 @@ bool TCustomDCMemo::WalkWidths(std::string_view Text, std::string_view Colors, s
     Integer ascent = look->Ascent;
     Integer descent = look->Descent;
     std::size_t rise = From;
-    const Integer* widths = look->Widths->data();
+    std::size_t since = From;
     Int64 width = 0;
     std::size_t k = From;
     const bool coloured = !Colors.empty();
     for (;;) {
-        // A piece of one style byte is summed whole; only the piece that
-        // passes the limit is looked at character by character. Pieces
-        // are short, so a row of a long run costs only its own length.
-        const std::size_t pieceEnd = std::min(End, k + PieceLength);
-        std::size_t runEnd = pieceEnd;
+        // Colours are compared a piece at a time, so finding where a style
+        // ends never reads far past the row. Without colours the whole rest
+        // is one style.
+        std::size_t runEnd = End;
         if (coloured)
-            runEnd = SameStyleEnd(Colors, k + 1, pieceEnd, style);
-        const Int64 sum = SumWidths(widths, Text.data() + k, Text.data() + runEnd);
-        if (width + sum > Limit) {
-            for (;; ++k) {
-                const Integer w = widths[static_cast<unsigned char>(Text[k])];
-                if (width + w > Limit)
-                    break;
-                width += w;
-            }
+            runEnd = SameStyleEnd(Colors, k, std::min(End, k + PieceLength), style);
+        k = static_cast<std::size_t>(FitWidths(*look, Text.data() + k, Text.data() + runEnd, Limit, width) -
+                                     Text.data());
+        if (k < runEnd || k >= End)
             break;
-        }
-        width += sum;
-        k = runEnd;
-        if (k >= End)
-            break;
-        if (!coloured || static_cast<unsigned char>(Colors[k]) == style)
+        if (static_cast<unsigned char>(Colors[k]) == style)
             continue;
         style = static_cast<unsigned char>(Colors[k]);
         look = &MeasureLook(style);
@@ -139,9 +166,9 @@ bool TCustomDCMemo::WalkWidths(std::string_view Text, std::string_view Colors, s
             descent = std::max(descent, look->Descent);
             rise = k;
         }
-        widths = look->Widths->data();
+        since = k;
     }
-    Walk = TWidthWalk{width, ascent, descent, k, rise};
+    Walk = TWidthWalk{width, ascent, descent, k, rise, look, since};
     return true;
 }
 
@@ -199,12 +226,19 @@ bool TCustomDCMemo::NextRowStartFast(std::string_view Text, std::string_view Col
     TWidthWalk row;
     if (room > 0 && end <= fit.Stop && fit.Rise < end) {
         // The row is what fitted less the part of a word after its end;
-        // its tallest font came before that part.
-        TWidthWalk tail;
-        if (!WalkWidths(Text, Colors, end, fit.Stop, std::numeric_limits<Int64>::max(), tail))
-            return false;
+        // its tallest font came before that part. That part is mostly in
+        // the style the walk ended in, whose table is at hand.
         row = fit;
-        row.Width -= tail.Width;
+        Int64 tail = 0;
+        if (end >= fit.Since) {
+            FitWidths(*fit.Look, Text.data() + end, Text.data() + fit.Stop, std::numeric_limits<Int64>::max(), tail);
+        } else {
+            TWidthWalk back;
+            if (!WalkWidths(Text, Colors, end, fit.Stop, std::numeric_limits<Int64>::max(), back))
+                return false;
+            tail = back.Width;
+        }
+        row.Width -= tail;
     } else if (!WalkWidths(Text, Colors, from, end, std::numeric_limits<Int64>::max(), row)) {
         return false;
     }

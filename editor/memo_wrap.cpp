@@ -96,6 +96,10 @@ void TCustomDCMemo::WrapOneLine(Integer Line)
         if (!byTable || !NextRowStartFast(text, colors, col, room, delimiters, size, extent, next))
             next = NextRowStart(Line, text, colors, col, size, extent);
         const TWrapEntry row{next - 1, Line, size.Right, size.Bottom, extent};
+        // A long line's rows are about as long as its first: room for them
+        // at once spares growing the list step by step.
+        if (col == 1 && next <= length)
+            EntryScratch.reserve(static_cast<std::size_t>(length / std::max(next - 1, 1)) + 16);
         if (next <= length)
             EntryScratch.push_back(row);
         else

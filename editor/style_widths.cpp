@@ -1,7 +1,10 @@
 #include "editor/style_widths.h"
 
+#include "editor/width_blocks.h"
+
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string>
 
 void TStyleWidths::NewStamp()
@@ -26,12 +29,18 @@ const TStyleWidths::TLook& TStyleWidths::Store(Integer Style, HFONT Font, bool U
         for (int c = 0; c < 256; ++c)
             codes[static_cast<std::size_t>(c)] = static_cast<char>(UpperCase ? std::toupper(c) : c);
         FontTextWidth(Font, codes, made->Widths, &made->Metrics);
+        made->ByteSized = CanSumWidthBlocks() && std::ranges::all_of(made->Widths, [](Integer w) {
+                              return w >= 0 && w <= std::numeric_limits<std::uint8_t>::max();
+                          });
+        std::ranges::transform(made->Widths, made->Bytes.begin(),
+                               [](Integer w) { return static_cast<std::uint8_t>(w); });
         Tables.push_back(std::move(made));
         table = Tables.end() - 1;
     }
     TSlot& slot = Slots[static_cast<std::size_t>(Style + 1)];
     slot.Stamp = Stamp;
-    slot.Look = TLook{&(*table)->Widths, (*table)->Metrics.Ascent, (*table)->Metrics.Descent,
-                      (*table)->Metrics.Overhang};
+    const TTable& found = **table;
+    slot.Look = TLook{&found.Widths, found.ByteSized ? found.Bytes.data() : nullptr, found.Metrics.Ascent,
+                      found.Metrics.Descent, found.Metrics.Overhang};
     return slot.Look;
 }

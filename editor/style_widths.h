@@ -17,6 +17,9 @@ class TStyleWidths {
 public:
     struct TLook {
         const std::array<Integer, 256>* Widths = nullptr;
+        // The same widths as bytes, where every width fits in one and the
+        // processor can sum them by blocks (width_blocks.h); else null.
+        const std::uint8_t* Bytes = nullptr;
         Integer Ascent = 0;
         Integer Descent = 0;
         Integer Overhang = 0;
@@ -59,6 +62,8 @@ private:
         bool UpperCase = false;
         TFontMetrics Metrics;
         std::array<Integer, 256> Widths{};
+        std::array<std::uint8_t, 256> Bytes{};
+        bool ByteSized = false;
     };
 
     void NewStamp();

@@ -63,6 +63,7 @@ struct MeasureBothWays : testing::Test {
         styles->GetItem(3)->SetUpperCase(true);
         styles->GetItem(4)->GetFont()->Assign(styles->GetItem(1)->GetFont());  // looks like 1
         styles->GetItem(5)->GetFont()->SetName("Courier New");
+        styles->GetItem(6)->GetFont()->SetSize(250);  // wider than a byte counts
         memo->SetUseMonoFont(false);
         memo->SetSyntaxParser(&parser);
     }
@@ -127,6 +128,19 @@ struct MeasureBothWays : testing::Test {
     TKeepStyle keep;
 };
 
+// Words of one to forty letters, each letter its own, with now and then a
+// character from the upper half of the code page.
+std::string WordsOfEveryLength()
+{
+    std::string text;
+    for (int length = 1; length <= 40; ++length) {
+        for (int i = 0; i < length; ++i)
+            text += static_cast<char>(i % 7 == 6 ? 0xC0 + i : 'a' + (i + length) % 26);
+        text += length % 3 == 0 ? "; " : " ";
+    }
+    return text;
+}
+
 } // namespace
 
 TEST_F(MeasureBothWays, RowsAndWidthsAgree)
@@ -150,6 +164,12 @@ TEST_F(MeasureBothWays, RowsAndWidthsAgree)
         {"a tall font after the break", "short words then BIGWORD and more short words then BIGWORD",
          "00000000000000000222222200000000000000000000000000022222222"},
         {"longer than the window", std::string(300, 'x') + " " + std::string(200, 'm') + " tail", ""},
+        // Rows of a long run end at every place within the blocks it is
+        // summed by, just before and after word ends.
+        {"a long run of words of every length", WordsOfEveryLength(), ""},
+        {"a long run after short ones", WordsOfEveryLength(), std::string(7, '1') + "2" + std::string(9, '3') + "40"},
+        {"rows of one wide character", "iWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW i",
+         "0666666666666666666666666666666666666666666666666666666666666666666666666666666666666600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
