@@ -101,6 +101,17 @@ const char* FitWidths(const TStyleWidths::TLook& Look, const char* First, const 
     return First;
 }
 
+// The widths of [First, Last) in one table, whatever their sum.
+Int64 SumWidths(const Integer* Widths, const char* First, const char* Last)
+{
+    Int64 width = 0;
+    for (; Last - First >= 4; First += 4)
+        width += SumBlock<4>(Widths, First);
+    for (; First < Last; ++First)
+        width += Widths[static_cast<unsigned char>(*First)];
+    return width;
+}
+
 Integer StyleByte(std::string_view Colors, std::size_t Index)
 {
     return Colors.empty() ? -1 : static_cast<unsigned char>(Colors[Index]);
@@ -231,7 +242,7 @@ bool TCustomDCMemo::NextRowStartFast(std::string_view Text, std::string_view Col
         row = fit;
         Int64 tail = 0;
         if (end >= fit.Since) {
-            FitWidths(*fit.Look, Text.data() + end, Text.data() + fit.Stop, std::numeric_limits<Int64>::max(), tail);
+            tail = SumWidths(fit.Look->Widths->data(), Text.data() + end, Text.data() + fit.Stop);
         } else {
             TWidthWalk back;
             if (!WalkWidths(Text, Colors, end, fit.Stop, std::numeric_limits<Int64>::max(), back))
