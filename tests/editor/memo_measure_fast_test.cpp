@@ -6,6 +6,7 @@
 #include "foundation/simple_parser.h"
 #include "platform/classes/bitmap.h"
 #include "platform/classes/form.h"
+#include "tests/editor/windowed_memo.h"
 #include "textsource/source_strings.h"
 
 #include <gtest/gtest.h>
@@ -48,12 +49,7 @@ struct TRowLook {
 struct MeasureBothWays : testing::Test {
     void SetUp() override
     {
-        form = std::make_unique<TForm>(nullptr);
-        memo = NewObject<TDCMemo>(form.get());
-        memo->SetParent(form.get());
-        memo->SetBorderStyle(bsNone);
-        memo->SetBounds(0, 0, 400, 300);
-        memo->HandleNeeded();
+        form = NewWindowedMemo(memo);
         memo->GetFont()->SetName("Arial");
         TTextStyles* styles = memo->GetTextStyles();
         for (Integer i = 1; i <= 6; ++i)

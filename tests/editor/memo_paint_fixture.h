@@ -7,6 +7,7 @@
 #include "platform/classes/bitmap.h"
 #include "platform/classes/form.h"
 #include "platform/system/window.h"
+#include "tests/editor/windowed_memo.h"
 #include "textsource/source_strings.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,7 @@ struct TDrawnPiece {
 struct PaintFixture : testing::Test {
     void SetUp() override
     {
-        Form = std::make_unique<TForm>(nullptr);
-        Memo = NewObject<TDCMemo>(Form.get());
-        Memo->SetParent(Form.get());
-        Memo->SetBorderStyle(bsNone);
-        Memo->SetBounds(0, 0, 400, 300);
-        Memo->HandleNeeded();
+        Form = NewWindowedMemo(Memo);
         Memo->SetColor(clWhite);
         Memo->GetFont()->SetColor(clBlack);
     }

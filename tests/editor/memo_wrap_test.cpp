@@ -2,6 +2,7 @@
 
 #include "foundation/font_manager.h"
 #include "platform/classes/form.h"
+#include "tests/editor/windowed_memo.h"
 #include "tests/support/ui/ui_driver.h"
 #include "textsource/source_strings.h"
 
@@ -16,12 +17,7 @@ namespace {
 struct WrapFixture : testing::Test {
     void SetUp() override
     {
-        form = std::make_unique<TForm>(nullptr);
-        memo = NewObject<TDCMemo>(form.get());
-        memo->SetParent(form.get());
-        memo->SetBorderStyle(bsNone);
-        memo->SetBounds(0, 0, 400, 300);
-        memo->HandleNeeded();
+        form = NewWindowedMemo(memo);
     }
     void TearDown() override { form.reset(); }
 
