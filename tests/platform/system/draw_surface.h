@@ -1,10 +1,14 @@
-// A memory context over a white colour bitmap, for the drawing tests.
+// A memory context over a white colour bitmap, and font descriptions, for
+// the drawing tests.
 #pragma once
 
 #include "platform/system/bitmaps.h"
 #include "platform/system/dc.h"
 #include "platform/system/draw.h"
+#include "platform/system/fonts.h"
 #include "platform/system/gdi_objects.h"
+
+#include <cstdint>
 
 struct TestSurface {
     TestSurface(int Width, int Height)
@@ -34,3 +38,15 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+inline LOGFONT FontDescription(const char* Name, int Height, int Weight = FW_NORMAL, bool Italic = false,
+                               std::uint8_t Pitch = DEFAULT_PITCH)
+{
+    LOGFONT f;
+    f.lfFaceName = Name;
+    f.lfHeight = Height;
+    f.lfWeight = Weight;
+    f.lfItalic = Italic;
+    f.lfPitchAndFamily = Pitch;
+    return f;
+}

@@ -11,16 +11,6 @@
 
 namespace {
 
-LOGFONT Font(const char* Name, int Height, int Weight = FW_NORMAL, std::uint8_t Pitch = DEFAULT_PITCH)
-{
-    LOGFONT f;
-    f.lfFaceName = Name;
-    f.lfHeight = Height;
-    f.lfWeight = Weight;
-    f.lfPitchAndFamily = Pitch;
-    return f;
-}
-
 std::vector<int> Widths(HDC Dc)
 {
     std::vector<int> w(256);
@@ -42,19 +32,19 @@ TEST(Font, WindowsFacesMapThroughTheFaceTable)
         {"No Such Face", VARIABLE_PITCH, "DejaVu Sans"},    {"No Such Face", DEFAULT_PITCH, "DejaVu Sans"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetFontFamily(CreateFontIndirect(Font(c.Name, -13, FW_NORMAL, c.Pitch))), c.Family) << c.Name;
+        EXPECT_EQ(GetFontFamily(CreateFontIndirect(FontDescription(c.Name, -13, FW_NORMAL, false, c.Pitch))), c.Family) << c.Name;
 }
 
 TEST(Font, HandlesAreInternedByDescriptionAndStayValid)
 {
-    const HFONT a = CreateFontIndirect(Font("Courier New", -13));
+    const HFONT a = CreateFontIndirect(FontDescription("Courier New", -13));
     EXPECT_NE(a, 0u);
-    EXPECT_EQ(CreateFontIndirect(Font("courier new", -13)), a);
-    EXPECT_NE(CreateFontIndirect(Font("Courier New", -13, FW_BOLD)), a);
-    EXPECT_NE(CreateFontIndirect(Font("Courier New", -14)), a);
+    EXPECT_EQ(CreateFontIndirect(FontDescription("courier new", -13)), a);
+    EXPECT_NE(CreateFontIndirect(FontDescription("Courier New", -13, FW_BOLD)), a);
+    EXPECT_NE(CreateFontIndirect(FontDescription("Courier New", -14)), a);
     EXPECT_TRUE(DeleteObject(a));
     EXPECT_EQ(GetObjectType(a), DWORD{OBJ_FONT});
-    EXPECT_EQ(CreateFontIndirect(Font("Courier New", -13)), a);
+    EXPECT_EQ(CreateFontIndirect(FontDescription("Courier New", -13)), a);
     LOGFONT back;
     ASSERT_TRUE(GetObject(a, back));
     EXPECT_EQ(back.lfHeight, -13);
@@ -64,7 +54,7 @@ TEST(Font, MetricsAreWholeAndAtLeastOne)
 {
     const HDC screen = GetDC(0);
     for (int height : {-1, -2, -8, -11, -13, -40, 1, 16, 0}) {
-        SelectObject(screen, CreateFontIndirect(Font("MS Sans Serif", height)));
+        SelectObject(screen, CreateFontIndirect(FontDescription("MS Sans Serif", height)));
         TEXTMETRIC m;
         ASSERT_TRUE(GetTextMetrics(screen, m));
         EXPECT_GE(m.tmAscent, 1) << height;
@@ -84,14 +74,14 @@ TEST(Font, MetricsAreWholeAndAtLeastOne)
 TEST(Font, FixedPitchFacesHaveUniformWidthsAndTheVariableFlagClear)
 {
     const HDC screen = GetDC(0);
-    SelectObject(screen, CreateFontIndirect(Font("Courier New", -13)));
+    SelectObject(screen, CreateFontIndirect(FontDescription("Courier New", -13)));
     const std::vector<int> w = Widths(screen);
     EXPECT_TRUE(std::all_of(w.begin(), w.end(), [&](int v) { return v == w['M'] && v >= 1; }));
     TEXTMETRIC m;
     GetTextMetrics(screen, m);
     EXPECT_EQ(m.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);
     EXPECT_EQ(m.tmAveCharWidth, w['x']);
-    SelectObject(screen, CreateFontIndirect(Font("MS Sans Serif", -11)));
+    SelectObject(screen, CreateFontIndirect(FontDescription("MS Sans Serif", -11)));
     GetTextMetrics(screen, m);
     EXPECT_NE(m.tmPitchAndFamily & TMPF_FIXED_PITCH, 0);
     const std::vector<int> p = Widths(screen);
@@ -104,7 +94,7 @@ TEST(Font, FixedPitchFacesHaveUniformWidthsAndTheVariableFlagClear)
 TEST(Font, BoldWidensAndExtentsAreSumsOfWidths)
 {
     const HDC screen = GetDC(0);
-    SelectObject(screen, CreateFontIndirect(Font("Arial", -13)));
+    SelectObject(screen, CreateFontIndirect(FontDescription("Arial", -13)));
     const std::vector<int> normal = Widths(screen);
     const std::string text = "Hello, Wg world!";
     TSize size;
@@ -122,7 +112,7 @@ TEST(Font, BoldWidensAndExtentsAreSumsOfWidths)
     EXPECT_EQ(partial.back(), sum);
     std::vector<int> tooShort(3);
     EXPECT_FALSE(GetTextExtentExPoint(screen, text, 0, nullptr, tooShort, ex));
-    SelectObject(screen, CreateFontIndirect(Font("Arial", -13, FW_BOLD)));
+    SelectObject(screen, CreateFontIndirect(FontDescription("Arial", -13, FW_BOLD)));
     const std::vector<int> bold = Widths(screen);
     EXPECT_GT(std::accumulate(bold.begin() + 'a', bold.begin() + 'z' + 1, 0),
               std::accumulate(normal.begin() + 'a', normal.begin() + 'z' + 1, 0));
@@ -143,7 +133,7 @@ TRect InkBox(const TestSurface& S, int Width, int Height)
 
 TEST(Font, TextLandsInsideItsMeasuredCell)
 {
-    for (const LOGFONT& f : {Font("Courier New", -13), Font("MS Sans Serif", -11)}) {
+    for (const LOGFONT& f : {FontDescription("Courier New", -13), FontDescription("MS Sans Serif", -11)}) {
         TestSurface s(200, 40);
         SelectObject(s.Dc, CreateFontIndirect(f));
         SetBkMode(s.Dc, TRANSPARENT);
@@ -163,7 +153,7 @@ TEST(Font, TextLandsInsideItsMeasuredCell)
 TEST(Font, OpaqueTextFillsTheCellAndAdvancesMustCoverTheText)
 {
     TestSurface s(100, 30);
-    SelectObject(s.Dc, CreateFontIndirect(Font("Courier New", -13)));
+    SelectObject(s.Dc, CreateFontIndirect(FontDescription("Courier New", -13)));
     SetBkColor(s.Dc, kBlue);
     SetTextColor(s.Dc, kRed);
     TSize size;
@@ -185,7 +175,7 @@ TEST(Font, OpaqueTextFillsTheCellAndAdvancesMustCoverTheText)
 TEST(Font, DrawTextMeasuresWrapsAndDropsPrefixes)
 {
     const HDC screen = GetDC(0);
-    SelectObject(screen, CreateFontIndirect(Font("Arial", -13)));
+    SelectObject(screen, CreateFontIndirect(FontDescription("Arial", -13)));
     TEXTMETRIC m;
     GetTextMetrics(screen, m);
     TSize word;
@@ -209,7 +199,7 @@ TEST(Font, DrawTextMeasuresWrapsAndDropsPrefixes)
 TEST(Font, EndEllipsisFitsTheRectangle)
 {
     TestSurface s(60, 20);
-    SelectObject(s.Dc, CreateFontIndirect(Font("Arial", -13)));
+    SelectObject(s.Dc, CreateFontIndirect(FontDescription("Arial", -13)));
     StartDrawLog(s.Dc);
     TRect r{0, 0, 60, 20};
     DrawText(s.Dc, "a rather long caption", r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_LEFT);

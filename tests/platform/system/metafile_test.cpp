@@ -17,10 +17,7 @@ HENHMETAFILE RecordSquareAndText()
     FillRect(mf, TRect{10, 10, 20, 20}, red);
     DeleteObject(red);
     IntersectClipRect(mf, 0, 0, 50, 50);
-    LOGFONT f;
-    f.lfFaceName = "Courier New";
-    f.lfHeight = -13;
-    SelectObject(mf, CreateFontIndirect(f));
+    SelectObject(mf, CreateFontIndirect(FontDescription("Courier New", -13)));
     SetBkMode(mf, TRANSPARENT);
     TextOut(mf, 30, 30, "Hi");
     SelectClipRgn(mf, 0);

@@ -242,16 +242,6 @@ TEST(RasterPaths, ShapeInteriorsMixByTheLineMixMode)
             }
 }
 
-LOGFONT Font(const char* Name, int Height, int Weight, bool Italic)
-{
-    LOGFONT f;
-    f.lfFaceName = Name;
-    f.lfHeight = Height;
-    f.lfWeight = Weight;
-    f.lfItalic = Italic;
-    return f;
-}
-
 // Each glyph's coverage where it lands: the character alone, white on black,
 // blends to exactly its coverage in each channel.
 std::vector<Pixels> GlyphCoverage(HFONT Font, const std::string& Text, TPoint At)
@@ -284,9 +274,9 @@ struct TextCase {
 
 TEST(RasterPaths, TextMatchesThePixelReferenceForEachFontAndClip)
 {
-    const LOGFONT fonts[] = {Font("Courier New", -13, FW_NORMAL, false), Font("Arial", -15, FW_BOLD, false),
-                             Font("Times New Roman", -20, FW_NORMAL, true), Font("Courier New", -1, FW_NORMAL, false),
-                             Font("No Such Face", -12, FW_NORMAL, false)};
+    const LOGFONT fonts[] = {FontDescription("Courier New", -13), FontDescription("Arial", -15, FW_BOLD),
+                             FontDescription("Times New Roman", -20, FW_NORMAL, true), FontDescription("Courier New", -1),
+                             FontDescription("No Such Face", -12)};
     const TextCase modes[] = {{"transparent", 0, TRANSPARENT},
                               {"opaque cell", 0, OPAQUE},
                               {"opaque rectangle, clipped", ETO_OPAQUE | ETO_CLIPPED, TRANSPARENT},
