@@ -97,9 +97,11 @@ void TCustomDCMemo::WrapOneLine(Integer Line)
             next = NextRowStart(Line, text, colors, col, size, extent);
         const TWrapEntry row{next - 1, Line, size.Right, size.Bottom, extent};
         // A long line's rows are about as long as its first: room for them
-        // at once spares growing the list step by step.
+        // at once spares growing the list step by step. A first row cut
+        // short by a blank counts as 16 characters, so it cannot make the
+        // room many times what the line needs.
         if (col == 1 && next <= length)
-            EntryScratch.reserve(static_cast<std::size_t>(length / std::max(next - 1, 1)) + 16);
+            EntryScratch.reserve(static_cast<std::size_t>(length / std::max(next - 1, 16)) + 16);
         if (next <= length)
             EntryScratch.push_back(row);
         else
