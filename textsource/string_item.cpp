@@ -60,16 +60,10 @@ void TStringItem::SetLayout(Integer Height, Integer Width, Integer Extent)
     DropEmptyExtra();
 }
 
-void TStringItem::SetState(Word& Slot, Integer TLineExtra::*WideValue, Integer Value)
+void TStringItem::SetStateBySideRecord(Word& Slot, Integer TLineExtra::*WideValue, Integer Value, Word NewSlot)
 {
-    const Word slot = TParserStates::Shared().SlotOf(Value);
-    if (slot == TParserStates::Wide) {
+    if (NewSlot == TParserStates::Wide)
         EnsureExtra().*WideValue = Value;
-        Slot = slot;
-    } else if (Slot == TParserStates::Wide) {
-        Slot = slot;
-        DropEmptyExtra();
-    } else {
-        Slot = slot;
-    }
+    Slot = NewSlot;
+    DropEmptyExtra();
 }

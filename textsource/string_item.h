@@ -149,7 +149,16 @@ private:
     }
     TLineExtra* Extra() const { return PlaceAs<TLineExtra>(); }
     static Integer SlotValue(Word Slot) { return TParserStates::Shared().Value(Slot); }
-    void SetState(Word& Slot, Integer TLineExtra::*WideValue, Integer Value);
+    void SetState(Word& Slot, Integer TLineExtra::*WideValue, Integer Value)
+    {
+        const Word slot = TParserStates::Shared().SlotOf(Value);
+        if (slot == TParserStates::Wide || Slot == TParserStates::Wide)
+            SetStateBySideRecord(Slot, WideValue, Value, slot);
+        else
+            Slot = slot;
+    }
+    // Where the new or the old state is kept whole in the side record.
+    void SetStateBySideRecord(Word& Slot, Integer TLineExtra::*WideValue, Integer Value, Word NewSlot);
 
     bool HasExtra() const { return (FlagBits & SideBit) != 0; }
     TLineExtra& EnsureExtra();
