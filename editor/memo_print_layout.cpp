@@ -92,7 +92,7 @@ void TCustomDCMemo::PreparePrintText()
         clone->LineNumberOffset = first;
         source->ParseToLine(first, false);
         if (const TStringItem* item = source->GetLineItem(first))
-            target->SetDefaultParserState(item->StartState);
+            target->SetDefaultParserState(item->StartState());
         source->CopyLinesTo(clone->GetLines(), true);
         TStrings* lines = clone->GetLines();
         if (lines->GetCount() > 0 && lines->Get(lines->GetCount() - 1).empty())

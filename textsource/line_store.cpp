@@ -583,7 +583,7 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
             KeepTrailingBlanks ? lineEnd : p + LengthWithoutTrailingBlanks(std::string_view(p, lineEnd - p));
         TStringItem& item = Lines.emplace_back();
         item.Length = static_cast<Cardinal>(textEnd - p);
-        item.SetData(item.Length ? p : nullptr);
+        item.SetPlace(item.Length ? p : nullptr); // a new record has no side record
         chunk->Live += item.Length;
         ++GapStart;
         p = lineEnd < end ? breaks.After(lineEnd) : end;

@@ -31,8 +31,8 @@ void TCustomMemoSource::CheckParseChain(Integer Line)
     // it once the edit is reported, and that parse compares this line's
     // start state when it reaches it.
     const TStringItem* above = GetLineItem(Line - 1);
-    const bool fits = above ? !above->HasFlag(lfParsed) || above->EndState == item->StartState
-                            : item->StartState == DefaultParserState;
+    const bool fits = above ? !above->HasFlag(lfParsed) || above->EndState() == item->StartState()
+                            : item->StartState() == DefaultParserState;
     if (!fits)
         item->SetFlag(lfParsed, false);
 }

@@ -21,7 +21,7 @@ Integer TCustomMemoSource::ParseRange(Integer From, Integer To, bool Force)
     if (To < i)
         return result;
     if (SyntaxParser) {
-        Integer state = i < 1 ? DefaultParserState : GetLineItem(i - 1)->EndState;
+        Integer state = i < 1 ? DefaultParserState : GetLineItem(i - 1)->EndState();
         for (; i <= To; ++i)
             ParseOneLine(i, state, result);
     } else if (Force || HighlightUrls) {
@@ -36,8 +36,8 @@ Integer TCustomMemoSource::ParseRange(Integer From, Integer To, bool Force)
 void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Changed)
 {
     TStringItem* item = GetLineItem(Line);
-    if (item->HasFlag(lfParsed) && item->StartState == State) {
-        State = item->EndState;
+    if (item->HasFlag(lfParsed) && item->StartState() == State) {
+        State = item->EndState();
         return;
     }
     // Only stored colours are the parser's input; others are made afresh.
@@ -46,7 +46,7 @@ void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Chan
     if (SyntaxParser->StoresAttributes())
         colors.assign(item->ColorString());
     SyntaxParser->PrepareColorString(Line, item->Text(), colors);
-    item->StartState = State;
+    item->SetStartState(State);
     SyntaxParser->SetLineIndex(Line);
     State = SyntaxParser->ParseLine(item->Text(), State, colors);
     item->SetFlag(lfParsed, true);
@@ -56,9 +56,9 @@ void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Chan
     Store().SetColors(Line, colors);
     if (colors.capacity() <= KeptParseBuffer)
         ParseBuffer = std::move(colors);
-    if (State != item->EndState) {
+    if (State != item->EndState()) {
         Changed = std::max(Changed, Line + 1);
-        item->EndState = State;
+        item->SetEndState(State);
     }
     OnGetLineHeight(this, Line, item);
 }
@@ -168,13 +168,13 @@ bool TCustomMemoSource::ReparseLine(Integer Line)
         return false;
     }
     const Integer oldHeight = item->LineHeight();
-    const Integer oldEnd = item->EndState;
+    const Integer oldEnd = item->EndState();
     MarkChanged(Line, Line);
     const Integer front = FirstUnparsedLine;
     ParseRange(Line, Line, true);
     FirstUnparsedLine = front;
     item = GetLineItem(Line);
-    const bool endChanged = item->EndState != oldEnd;
+    const bool endChanged = item->EndState() != oldEnd;
     if (!endChanged && item->LineHeight() == oldHeight)
         return false;
     MarkChanged(Line, MaxInt);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-static_assert(sizeof(TStringItem) <= 24, "a line record must stay within 24 bytes");
+static_assert(sizeof(TStringItem) <= 20, "a line record must stay within 20 bytes");
 
 namespace {
 constexpr std::string EmptyText;
@@ -18,25 +18,25 @@ TLineExtra& TStringItem::EnsureExtra()
 {
     if (!HasExtra()) {
         auto extra = std::make_unique<TLineExtra>();
-        extra->Data = Place.Text;
-        Place.Extra = extra.release();
+        extra->Data = PlaceAs<const char>();
+        SetPlace(extra.release());
         FlagBits = Byte(FlagBits | SideBit);
     }
-    return *Place.Extra;
+    return *Extra();
 }
 
 void TStringItem::DropEmptyExtra()
 {
-    if (!HasExtra() || !Place.Extra->IsEmpty())
+    if (!HasExtra() || !Extra()->IsEmpty() || StartSlot == TParserStates::Wide || EndSlot == TParserStates::Wide)
         return;
-    std::unique_ptr<TLineExtra> extra(Place.Extra);
+    std::unique_ptr<TLineExtra> extra(Extra());
     FlagBits = Byte(FlagBits & ~SideBit);
-    Place.Text = extra->Data;
+    SetPlace(extra->Data);
 }
 
 const std::string& TStringItem::AuxText() const
 {
-    return HasExtra() ? Place.Extra->AuxText : EmptyText;
+    return HasExtra() ? Extra()->AuxText : EmptyText;
 }
 
 void TStringItem::SetAuxText(std::string Value)
@@ -57,5 +57,13 @@ void TStringItem::SetLayout(Integer Height, Integer Width, Integer Extent)
     extra.LineHeight = Height;
     extra.LineWidth = Width;
     extra.LineExtent = Extent;
+    DropEmptyExtra();
+}
+
+void TStringItem::SetStateBySideRecord(Word& Slot, Integer TLineExtra::*WideValue, Integer Value, Word NewSlot)
+{
+    if (NewSlot == TParserStates::Wide)
+        EnsureExtra().*WideValue = Value;
+    Slot = NewSlot;
     DropEmptyExtra();
 }

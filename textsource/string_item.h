@@ -1,15 +1,18 @@
 // The per-line record of a text source. Every line pays for the small fixed
-// part (24 bytes); a coloured line's colour string follows its text in the
+// part (20 bytes); a coloured line's colour string follows its text in the
 // line store's chunk (one byte per character), and the rarely used values
-// (second text, attached object, layout values) live in a side record that
-// only the lines using them get. The side record takes the place of the
-// text's pointer in the record and holds that pointer itself, so a record
-// with side values costs one more indirection to reach its text and none
-// costs a pointer it does not use.
+// (second text, attached object, layout values, a parser state too rare to
+// have a slot in the shared state table) live in a side record that only
+// the lines using them get. The side record takes the place of the text's
+// pointer in the record and holds that pointer itself, so a record with
+// side values costs one more indirection to reach its text and none costs a
+// pointer it does not use.
 #pragma once
 
 #include "platform/classes/object.h"
+#include "textsource/parser_states.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,9 @@ struct TLineExtra {
     Integer LineHeight = 0;
     Integer LineWidth = 0;
     Integer LineExtent = 0;
+    // A state whose slot in the record is TParserStates::Wide.
+    Integer StartState = 0;
+    Integer EndState = 0;
 
     bool IsEmpty() const;
 };
@@ -56,7 +62,7 @@ public:
 
     const std::string& AuxText() const;
     void SetAuxText(std::string Value);
-    TObject* LineObject() const { return HasExtra() ? Place.Extra->LineObject : nullptr; }
+    TObject* LineObject() const { return HasExtra() ? Extra()->LineObject : nullptr; }
     void SetLineObject(TObject* Value);
     // One style byte per stored character once the line is coloured, else
     // empty. Written through the line store; valid until the store changes.
@@ -64,25 +70,33 @@ public:
     {
         return Colored() ? std::string_view(Data() + Length, Length) : std::string_view();
     }
-    Integer LineHeight() const { return HasExtra() ? Place.Extra->LineHeight : 0; }
-    Integer LineWidth() const { return HasExtra() ? Place.Extra->LineWidth : 0; }
-    Integer LineExtent() const { return HasExtra() ? Place.Extra->LineExtent : 0; }
+    Integer LineHeight() const { return HasExtra() ? Extra()->LineHeight : 0; }
+    Integer LineWidth() const { return HasExtra() ? Extra()->LineWidth : 0; }
+    Integer LineExtent() const { return HasExtra() ? Extra()->LineExtent : 0; }
     void SetLayout(Integer Height, Integer Width, Integer Extent);
 
+    // Parser states: at the end of the line, and the one the line was last
+    // parsed from.
+    Integer EndState() const { return EndSlot == TParserStates::Wide ? Extra()->EndState : SlotValue(EndSlot); }
+    Integer StartState() const
+    {
+        return StartSlot == TParserStates::Wide ? Extra()->StartState : SlotValue(StartSlot);
+    }
+    void SetEndState(Integer Value) { SetState(EndSlot, &TLineExtra::EndState, Value); }
+    void SetStartState(Integer Value) { SetState(StartSlot, &TLineExtra::StartState, Value); }
+
 private:
-    // Declared here so that the record packs into 24 bytes. Which member
-    // is in use is the record's SideBit; the side record is owned.
-    union TPlace {
-        const char* Text; // inside a chunk of the line store
-        TLineExtra* Extra;
-    };
-    TPlace Place{nullptr};
+    // Declared here so that the record packs into 20 bytes: the pointer is
+    // kept as bytes, so the record needs only the alignment of its 32-bit
+    // fields. It holds the text's place, or the owned side record when the
+    // record's SideBit is set.
+    alignas(4) unsigned char Place[sizeof(void*)] = {};
     Cardinal Length = 0;
+    Word EndSlot = 0;   // in TParserStates::Shared()
+    Word StartSlot = 0;
 
 public:
-    Integer EndState = 0;   // parser state at the end of the line
-    Integer StartState = 0; // state the line was last parsed from
-    Word LineStates = 0;    // sixteen independent line-state bits
+    Word LineStates = 0; // sixteen independent line-state bits
 
 private:
     // Mutable for the store's tab cache bit, which its const readers set.
@@ -112,8 +126,39 @@ private:
     // The bytes the line takes in its chunk: the text, then any colours.
     std::string_view Slot() const { return {Data(), Colored() ? 2 * std::size_t(Length) : Length}; }
     // Where the text stands, wherever the record keeps that.
-    const char* Data() const { return HasExtra() ? Place.Extra->Data : Place.Text; }
-    void SetData(const char* Value) { (HasExtra() ? Place.Extra->Data : Place.Text) = Value; }
+    const char* Data() const { return HasExtra() ? Extra()->Data : PlaceAs<const char>(); }
+    void SetData(const char* Value)
+    {
+        if (HasExtra())
+            Extra()->Data = Value;
+        else
+            SetPlace(Value);
+    }
+    // Each pointer is read back as the type it was written as.
+    template <class T>
+    T* PlaceAs() const
+    {
+        T* value;
+        std::memcpy(&value, Place, sizeof value);
+        return value;
+    }
+    template <class T>
+    void SetPlace(T* Value)
+    {
+        std::memcpy(Place, &Value, sizeof Value);
+    }
+    TLineExtra* Extra() const { return PlaceAs<TLineExtra>(); }
+    static Integer SlotValue(Word Slot) { return TParserStates::Shared().Value(Slot); }
+    void SetState(Word& Slot, Integer TLineExtra::*WideValue, Integer Value)
+    {
+        const Word slot = TParserStates::Shared().SlotOf(Value);
+        if (slot == TParserStates::Wide || Slot == TParserStates::Wide)
+            SetStateBySideRecord(Slot, WideValue, Value, slot);
+        else
+            Slot = slot;
+    }
+    // Where the new or the old state is kept whole in the side record.
+    void SetStateBySideRecord(Word& Slot, Integer TLineExtra::*WideValue, Integer Value, Word NewSlot);
 
     bool HasExtra() const { return (FlagBits & SideBit) != 0; }
     TLineExtra& EnsureExtra();
@@ -121,20 +166,22 @@ private:
     void FreeExtra() noexcept
     {
         if (HasExtra())
-            delete Place.Extra;
+            delete Extra();
     }
     // Takes Other's fields and side record, leaving Other without them.
     void Adopt(TStringItem& Other) noexcept
     {
-        Place = Other.Place;
+        std::memcpy(Place, Other.Place, sizeof Place);
         Length = Other.Length;
-        EndState = Other.EndState;
-        StartState = Other.StartState;
+        EndSlot = Other.EndSlot;
+        StartSlot = Other.StartSlot;
         LineStates = Other.LineStates;
         FlagBits = Other.FlagBits;
         Highlight = Other.Highlight;
-        Other.Place.Text = nullptr;
+        Other.SetPlace<const char>(nullptr);
         Other.Length = 0;
+        Other.EndSlot = 0; // a wide state went with the side record
+        Other.StartSlot = 0;
         Other.FlagBits = 0;
     }
 };

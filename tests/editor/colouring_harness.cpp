@@ -16,7 +16,7 @@ std::vector<TColouredLine> ReadSource(TCustomMemoSource& Source)
     for (Integer i = 0; i < Source.GetLineCount(); ++i) {
         std::string colors;
         Source.GetLineAttributes(i, colors);
-        out.push_back({colors, Source.GetLineItem(i)->EndState});
+        out.push_back({colors, Source.GetLineItem(i)->EndState()});
     }
     return out;
 }
