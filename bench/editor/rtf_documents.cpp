@@ -9,85 +9,119 @@
 #include "textsource/text_source.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
-// What a run looks like: the attributes its groups come from.
+// What a run looks like: the attributes its groups come from, read from
+// its style's font once per document.
 struct TLook {
     const TFont* Font = nullptr;
     TColor Back = -1;
+    Integer Size = 0;
+    TColor Color = clBlack;
+    TFontStyles Styles;
+    // Underline or strike-out, which show under blanks.
+    bool Lines = false;
+    // Equal for fonts of one name; the control's font name is 0.
+    size_t NameId = 0;
 };
 
 class TColouredWriter {
 public:
     TColouredWriter(TDCRTFExporter& E, TSimpleParser& Parser, const TFont& ControlFont)
-        : E(E), Parser(Parser), ControlFont(ControlFont)
+        : E(E), Parser(Parser), ControlFont(ControlFont), ControlSize(ControlFont.GetSize()),
+          Names{ControlFont.GetName()}
     {
     }
 
-    TLook LookOf(unsigned char Style) const
+    const TLook& LookOf(unsigned char Style)
     {
-        TLook look;
+        TLook& look = Looks[Style];
+        if (look.Font)
+            return look;
         look.Font = Parser.GetFont(Style);
         if (!look.Font)
             look.Font = &ControlFont;
         if (!Parser.GetBackColor(Style, look.Back))
             look.Back = -1;
+        look.Size = look.Font->GetSize();
+        look.Color = look.Font->GetColor();
+        look.Styles = look.Font->GetStyle();
+        look.Lines = !(look.Styles * TFontStyles{fsUnderline, fsStrikeOut}).Empty();
+        look.NameId = static_cast<size_t>(std::find(Names.begin(), Names.end(), look.Font->GetName()) - Names.begin());
+        if (look.NameId == Names.size())
+            Names.push_back(look.Font->GetName());
         return look;
     }
 
     // Blanks draw alike in any colour unless a line or back colour shows.
     static bool DrawsAlike(char C, const TLook& Run, const TLook& Other)
     {
-        const TFontStyles lines{fsUnderline, fsStrikeOut};
-        return (C == ' ' || C == '\t') && Run.Back == Other.Back && (Run.Font->GetStyle() * lines).Empty() &&
-               (Other.Font->GetStyle() * lines).Empty();
+        return (C == ' ' || C == '\t') && Run.Back == Other.Back && !Run.Lines && !Other.Lines;
     }
 
     void Line(std::string_view Text, const std::string& Colors)
     {
         First = true;
+        const auto styleAt = [&](size_t i) { return i < Colors.size() ? static_cast<unsigned char>(Colors[i]) : 0; };
         size_t start = 0;
         while (start < Text.size()) {
-            const TLook look = LookOf(start < Colors.size() ? static_cast<unsigned char>(Colors[start]) : 0);
-            size_t end = start + 1;
-            while (end < Text.size()) {
-                const unsigned char style = end < Colors.size() ? static_cast<unsigned char>(Colors[end]) : 0;
-                if (style != static_cast<unsigned char>(Colors[start]) && !DrawsAlike(Text[end], look, LookOf(style)))
-                    break;
-                ++end;
-            }
+            const unsigned char first = styleAt(start);
+            const TLook& look = LookOf(first);
+            size_t end = SameStyleEnd(Colors, start + 1, Text.size(), first);
+            while (end < Text.size() && DrawsAlike(Text[end], look, LookOf(styleAt(end))))
+                end = SameStyleEnd(Colors, end + 1, Text.size(), first);
             Run(look, Text.substr(start, end - start));
             start = end;
         }
     }
 
 private:
+    // The first index from From on, before Stop, whose colour byte is not
+    // Style (bytes past the colours count as 0): eight bytes at a time.
+    static size_t SameStyleEnd(const std::string& Colors, size_t From, size_t Stop, unsigned char Style)
+    {
+        const size_t colored = std::min(Stop, Colors.size());
+        const std::uint64_t pattern = 0x0101010101010101u * Style;
+        size_t i = From;
+        for (; i + 8 <= colored; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, Colors.data() + i, sizeof word);
+            if (const std::uint64_t differ = word ^ pattern)
+                return i + static_cast<size_t>(std::countr_zero(differ) / 8);
+        }
+        while (i < colored && static_cast<unsigned char>(Colors[i]) == Style)
+            ++i;
+        return i < colored || Style != 0 ? i : Stop;
+    }
+
     void Run(const TLook& Look, std::string_view Text)
     {
         const TFont& f = *Look.Font;
-        const bool name = First || f.GetName() != Previous.Font->GetName() || f.GetName() != ControlFont.GetName();
-        const bool size = First || f.GetSize() != Previous.Font->GetSize() || f.GetSize() != ControlFont.GetSize();
-        const bool sameColour = f.GetColor() == ControlFont.GetColor() && (First || f.GetColor() == Previous.Font->GetColor());
-        const bool back = Look.Back != -1 && (Look.Back != Previous.Back || First);
-        const TFontStyles styles = f.GetStyle();
+        const bool name = First || Look.NameId != Previous->NameId || Look.NameId != 0;
+        const bool size = First || Look.Size != Previous->Size || Look.Size != ControlSize;
+        const bool sameColour = Look.Color == ControlFont.GetColor() && (First || Look.Color == Previous->Color);
+        const bool back = Look.Back != -1 && (First || Look.Back != Previous->Back);
         if (name)
             E.BeginFontCharset(f.GetName(), f.GetCharset());
         if (size)
-            E.BeginFontSize(f.GetSize());
+            E.BeginFontSize(Look.Size);
         if (!sameColour)
-            E.BeginColor(f.GetColor());
+            E.BeginColor(Look.Color);
         if (back)
             E.BeginHighlight(Look.Back);
-        if (styles.Contains(fsBold))
+        if (Look.Styles.Contains(fsBold))
             E.BeginBold();
-        if (styles.Contains(fsItalic))
+        if (Look.Styles.Contains(fsItalic))
             E.BeginItalic();
         E.ConvertText(Text, Escaped);
         E.WriteText(Escaped);
-        if (styles.Contains(fsItalic))
+        if (Look.Styles.Contains(fsItalic))
             E.EndItalic();
-        if (styles.Contains(fsBold))
+        if (Look.Styles.Contains(fsBold))
             E.EndBold();
         if (back)
             E.EndHighlight();
@@ -97,14 +131,17 @@ private:
             E.EndFontSize();
         if (name)
             E.EndFont();
-        Previous = Look;
+        Previous = &Look;
         First = false;
     }
 
     TDCRTFExporter& E;
     TSimpleParser& Parser;
     const TFont& ControlFont;
-    TLook Previous;
+    const Integer ControlSize;
+    TLook Looks[256];
+    std::vector<std::string> Names;
+    const TLook* Previous = nullptr;
     bool First = true;
     std::string Escaped;
 };
