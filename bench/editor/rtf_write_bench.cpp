@@ -33,12 +33,16 @@ void BM_RtfWriteVersusSave(benchmark::State& State)
         State.SetIterationTime(saves.back() + writes.back());
     }
     // The first round maps fresh memory for both; the medians leave it out.
+    // Whether later rounds reuse what earlier ones freed is the allocator's
+    // choice: run alone, the rounds here map fresh memory round after round,
+    // which costs both sides far more than their work.
     State.counters["lines"] = corpus.Lines;
     State.counters["rtf_mb"] = rtfBytes / 1e6;
     State.counters["save_ms"] = 1000 * Median(saves);
     State.counters["write_ms"] = 1000 * Median(writes);
     State.counters["write_to_save"] = Median(writes) / Median(saves);
     State.counters["peak_to_rtf"] = Median(peaks);
+    State.SetLabel("bar write_to_save <= 8, peak_to_rtf <= 3");
 }
 
 } // namespace
