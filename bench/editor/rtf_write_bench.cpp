@@ -1,6 +1,7 @@
-// Writing the VHDL corpus, coloured by its scheme, as RTF against saving its
-// text into memory: the writer should cost at most 8 times the save, and
-// hold at most 3 times the RTF's size in memory at its peak.
+// The editor control writing the VHDL corpus, coloured by its scheme, as RTF
+// against saving its text into memory: the writer should cost at most 8
+// times the save, and hold at most 3 times the RTF's size in memory at its
+// peak.
 #include "rtf_documents.h"
 #include "vhdl_corpus.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 void BM_RtfWriteVersusSave(benchmark::State& State)
 {
+    const TUnitScope unit;
     TColouredCorpus corpus(1);
 
     std::vector<double> saves;
@@ -23,7 +25,7 @@ void BM_RtfWriteVersusSave(benchmark::State& State)
     double rtfBytes = 0;
     for (auto _ : State) {
         TMemoryStream saved;
-        saves.push_back(Seconds([&] { corpus.Source.SaveToStream(&saved); }));
+        saves.push_back(Seconds([&] { corpus.Source().SaveToStream(&saved); }));
         TMemoryStream rtf;
         ResetPeakBytes();
         const size_t before = BytesInUse();
