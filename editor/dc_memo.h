@@ -40,7 +40,6 @@ class TStrings;
 class TStringItem;
 class TMemoAttributes;
 class TAttributeParser;
-class TDCRTFExporter;
 
 enum TMemoOption {
     moDrawMargin, moDrawGutter, moThumbTracking, moDblClickLine, moColorSyntax, moLineNumbers, moOverwriteCaret,
@@ -752,9 +751,7 @@ private:
     TAttributeParser* GetAttributeParser() const;
     void RichTextUpdateEnded();
     void InsertRtfText(std::string_view Data, bool Column);
-    void WriteRtfText(TDCRTFExporter& Exporter, std::string_view Text);
-    void WriteRtfRun(TDCRTFExporter& Exporter, Integer Style, std::string_view Text, bool LineStart);
-    void WriteRtfLine(TDCRTFExporter& Exporter, Integer Line, Integer First, Integer Stop);
+    class TRtfWriter; // one WriteRtf's runs, with each style's look resolved once
     // Mouse: timer, cursor and menu messages; the text under a client point.
     bool MouseMessage(TMessage& Message);
     void WMSetCursor(TMessage& Message);

@@ -9,6 +9,12 @@
 #include "platform/classes/interface_ptr.h"
 #include "platform/classes/text_case.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 bool SameColor(TColor A, TColor B)
@@ -42,68 +48,139 @@ void EndStyles(TDCRTFExporter& E, TFontStyles Style)
         E.EndBold();
 }
 
+// The first index from From on, before Stop, whose colour byte is not
+// Style: eight bytes at a time.
+std::size_t SameStyleEnd(std::string_view Colors, std::size_t From, std::size_t Stop, char Style)
+{
+    const std::uint64_t pattern = 0x0101010101010101u * Byte(Style);
+    std::size_t i = From;
+    for (; i + 8 <= Stop; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, Colors.data() + i, sizeof word);
+        if (const std::uint64_t differ = word ^ pattern)
+            return i + std::size_t(std::countr_zero(differ) / 8);
+    }
+    while (i < Stop && Colors[i] == Style)
+        ++i;
+    return i;
+}
+
 } // namespace
 
-void TCustomDCMemo::WriteRtfText(TDCRTFExporter& Exporter, std::string_view Text)
-{
-    std::string s;
-    Exporter.ConvertText(Text, s);
-    OnExportString(&Exporter, s);
-    Exporter.WriteText(s);
-}
+// What a style's runs look like and which groups they open, asked of the
+// parser, the text styles and the style handler once per style for the
+// whole document: a style draws the same from its first run to its last,
+// and asking again for every run cost the copy most of its time.
+class TCustomDCMemo::TRtfWriter {
+public:
+    TRtfWriter(TCustomDCMemo& Memo, TDCRTFExporter& Exporter) : Memo(Memo), E(Exporter) {}
 
-// One run: the groups that set it apart from the control's look (font name
-// and size always on a line's first run), its text, the groups closed.
-void TCustomDCMemo::WriteRtfRun(TDCRTFExporter& Exporter, Integer Style, std::string_view Text, bool LineStart)
-{
-    const bool styled = Style != 0 || (GetSyntaxParser() && Options.Contains(moColorSyntax)) || !GetHighlightUrls();
-    const TFont* font = styled ? GetStyleFont(Style) : Font.get();
-    const TColor back = styled ? GetStyleBackColor(Style) : GetColor();
-    const bool name = LineStart || !SameText(font->GetName(), Font->GetName());
-    const bool size = LineStart || font->GetSize() != Font->GetSize();
-    const bool color = !SameColor(font->GetColor(), Font->GetColor());
-    const bool backColor = !SameColor(back, GetColor());
-    if (name)
-        Exporter.BeginFontCharset(font->GetName(), font->GetCharset());
-    if (size)
-        Exporter.BeginFontSize(font->GetSize());
-    if (color)
-        Exporter.BeginColor(font->GetColor());
-    if (backColor)
-        Exporter.BeginHighlight(back);
-    const TFontStyles styles = BeginStyles(Exporter, font->GetStyle());
-    WriteRtfText(Exporter, Text);
-    EndStyles(Exporter, styles);
-    if (backColor)
-        Exporter.EndHighlight();
-    if (color)
-        Exporter.EndColor();
-    if (size)
-        Exporter.EndFontSize();
-    if (name)
-        Exporter.EndFont();
-}
+    void Line(Integer Line, Integer First, Integer Stop)
+    {
+        TCustomMemoSource* source = Memo.GetTextSource();
+        const std::string_view whole = source->GetLineText(Line);
+        const std::string_view text = whole.substr(std::size_t(First), std::size_t(Stop - First));
+        if (!Memo.IsColoring()) {
+            Text(text);
+            return;
+        }
+        source->GetLineAttributes(Line, Colors);
+        Colors.resize(whole.size(), '\0');
+        const std::string_view colors = std::string_view(Colors).substr(std::size_t(First), text.size());
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = SameStyleEnd(colors, start + 1, text.size(), colors[start]);
+            while (end < text.size() && DrawAlike(colors[start], colors[end]))
+                end = SameStyleEnd(colors, end + 1, text.size(), colors[end]);
+            Run(LookOf(colors[start]), text.substr(start, end - start), start == 0);
+            start = end;
+        }
+    }
 
-void TCustomDCMemo::WriteRtfLine(TDCRTFExporter& Exporter, Integer Line, Integer First, Integer Stop)
-{
-    TCustomMemoSource* source = GetTextSource();
-    const std::string_view text = source->GetLineText(Line).substr(std::size_t(First), std::size_t(Stop - First));
-    if (!IsColoring()) {
-        WriteRtfText(Exporter, text);
-        return;
+    void Text(std::string_view Text)
+    {
+        E.ConvertText(Text, Escaped);
+        Memo.OnExportString(&E, Escaped);
+        E.WriteText(Escaped);
     }
-    std::string colors;
-    source->GetLineAttributes(Line, colors);
-    colors.resize(source->GetLineText(Line).size(), '\0');
-    const auto styleAt = [&](std::size_t i) { return Integer(Byte(colors[std::size_t(First) + i])); };
-    std::size_t start = 0;
-    for (std::size_t i = 1; i <= text.size(); ++i) {
-        if (i < text.size() && (styleAt(i) == styleAt(start) || AreStylesCompatible(styleAt(start), styleAt(i), false)))
-            continue;
-        WriteRtfRun(Exporter, styleAt(start), text.substr(start, i - start), start == 0);
-        start = i;
+
+private:
+    struct TLook {
+        bool Known = false;
+        const TFont* Font = nullptr;
+        TColor Back = clNone;
+        TFontStyles Styles;
+        // The groups it opens on any run, not only a line's first.
+        bool Name = false;
+        bool Size = false;
+        bool ColorGroup = false;
+        bool BackGroup = false;
+    };
+
+    // Whether the control draws the two styles alike, asked once a pair.
+    bool DrawAlike(char A, char B)
+    {
+        signed char& known = Alike[std::size_t(Byte(A)) << 8 | Byte(B)];
+        if (known < 0)
+            known = Memo.AreStylesCompatible(Byte(A), Byte(B), false) ? 1 : 0;
+        return known != 0;
     }
-}
+
+    const TLook& LookOf(char StyleByte)
+    {
+        TLook& look = Looks[Byte(StyleByte)];
+        if (look.Known)
+            return look;
+        const Integer style = Byte(StyleByte);
+        const bool styled = style != 0 || (Memo.GetSyntaxParser() && Memo.Options.Contains(moColorSyntax)) ||
+                            !Memo.GetHighlightUrls();
+        TFont* font = styled ? Memo.GetStyleFont(style) : Memo.Font.get();
+        look.Font = font;
+        look.Back = styled ? Memo.GetStyleBackColor(style) : Memo.GetColor();
+        look.Styles = font->GetStyle();
+        look.Name = !SameText(font->GetName(), Memo.Font->GetName());
+        look.Size = font->GetSize() != Memo.Font->GetSize();
+        look.ColorGroup = !SameColor(font->GetColor(), Memo.Font->GetColor());
+        look.BackGroup = !SameColor(look.Back, Memo.GetColor());
+        look.Known = true;
+        return look;
+    }
+
+    // One run: the groups that set it apart from the control's look (font
+    // name and size always on a line's first run), its text, the groups
+    // closed.
+    void Run(const TLook& Look, std::string_view Text, bool LineStart)
+    {
+        const bool name = LineStart || Look.Name;
+        const bool size = LineStart || Look.Size;
+        if (name)
+            E.BeginFontCharset(Look.Font->GetName(), Look.Font->GetCharset());
+        if (size)
+            E.BeginFontSize(Look.Font->GetSize());
+        if (Look.ColorGroup)
+            E.BeginColor(Look.Font->GetColor());
+        if (Look.BackGroup)
+            E.BeginHighlight(Look.Back);
+        BeginStyles(E, Look.Styles);
+        this->Text(Text);
+        EndStyles(E, Look.Styles);
+        if (Look.BackGroup)
+            E.EndHighlight();
+        if (Look.ColorGroup)
+            E.EndColor();
+        if (size)
+            E.EndFontSize();
+        if (name)
+            E.EndFont();
+    }
+
+    TCustomDCMemo& Memo;
+    TDCRTFExporter& E;
+    std::array<TLook, 256> Looks;
+    std::vector<signed char> Alike = std::vector<signed char>(256 * 256, -1);
+    std::string Colors;
+    std::string Escaped;
+};
 
 void TCustomDCMemo::WriteRtf(TStream* Stream, bool SelectionOnly)
 {
@@ -118,6 +195,7 @@ void TCustomDCMemo::WriteRtf(TStream* Stream, bool SelectionOnly)
     exporter->BeginHighlight(GetColor());
     const TFontStyles styles = coloring ? TFontStyles() : BeginStyles(*exporter, Font->GetStyle());
 
+    TRtfWriter writer(*this, *exporter);
     const bool selected = SelectionOnly && source->HasSelection();
     const Integer firstLine = selected ? source->GetTopLeft().Line : 0;
     const Integer lastLine = std::min(selected ? source->GetBottomRight().Line : MaxInt, source->GetLineCount() - 1);
@@ -128,7 +206,7 @@ void TCustomDCMemo::WriteRtf(TStream* Stream, bool SelectionOnly)
         if (selected && !SelectedChars(*source, source->GetTopLeft(), source->GetBottomRight(),
                                        source->GetSelectionType(), line, first, stop))
             continue;
-        WriteRtfLine(*exporter, line, first, stop);
+        writer.Line(line, first, stop);
     }
 
     EndStyles(*exporter, styles);

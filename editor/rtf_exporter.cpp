@@ -13,29 +13,17 @@ std::unique_ptr<TRTFWriterList> TDCRTFExporter::GetWriterListClass() const
 
 // Made on first use: a subclass's list class is not reachable from the
 // constructor.
-TRTFWriterList& TDCRTFExporter::GetWriterList()
+TRTFWriterList& TDCRTFExporter::MakeWriterList()
 {
-    if (!WriterList)
-        WriterList = GetWriterListClass();
+    WriterList = GetWriterListClass();
     return *WriterList;
 }
 
-void TDCRTFExporter::WriteText(std::string_view Text)
+void TDCRTFExporter::WriteEscaped255(std::string_view Text)
 {
-    if (Text.find('\xFF') == std::string_view::npos) {
-        if (!Text.empty())
-            GetWriterList().AppendText(Text);
-        return;
-    }
     Scratch.clear();
     AppendRtfRaw(Scratch, Text);
     GetWriterList().AppendText(Scratch);
-}
-
-void TDCRTFExporter::ConvertText(std::string_view Text, std::string& Result)
-{
-    Result.clear();
-    AppendRtfText(Result, Text);
 }
 
 void TDCRTFExporter::BeginParagraph(TExportAlignment Alignment)
@@ -61,12 +49,6 @@ void TDCRTFExporter::EndHeading()
     GetWriterList().EndGroup("");
 }
 
-void TDCRTFExporter::LineBreak()
-{
-    GetWriterList().BeginGroup("line");
-    GetWriterList().EndGroup("");
-}
-
 void TDCRTFExporter::BeginFont(std::string_view Name)
 {
     BeginFontCharset(Name, DEFAULT_CHARSET);
@@ -76,11 +58,6 @@ void TDCRTFExporter::BeginFontCharset(std::string_view Name, TFontCharset Charse
 {
     GetWriterList().SetPendingFont(Name, Charset);
     GetWriterList().BeginGroup("f");
-}
-
-void TDCRTFExporter::EndFont()
-{
-    GetWriterList().EndGroup("");
 }
 
 void TDCRTFExporter::BeginSizeGroup()
@@ -112,47 +89,8 @@ void TDCRTFExporter::EndSmaller()
     FontSize += 6;
 }
 
-void TDCRTFExporter::BeginFontSize(Integer Size)
-{
-    GetWriterList().BeginGroup("fs", 2 * static_cast<Int64>(Size));
-}
-
-void TDCRTFExporter::EndFontSize()
-{
-    GetWriterList().EndGroup("");
-}
-
-void TDCRTFExporter::BeginItalic() { GetWriterList().BeginGroup("i"); }
-void TDCRTFExporter::EndItalic() { GetWriterList().EndGroup(""); }
-void TDCRTFExporter::BeginBold() { GetWriterList().BeginGroup("b"); }
-void TDCRTFExporter::EndBold() { GetWriterList().EndGroup(""); }
-void TDCRTFExporter::BeginUnderline() { GetWriterList().BeginGroup("ul"); }
-void TDCRTFExporter::EndUnderline() { GetWriterList().EndGroup(""); }
-void TDCRTFExporter::BeginStrikeOut() { GetWriterList().BeginGroup("strike"); }
-void TDCRTFExporter::EndStrikeOut() { GetWriterList().EndGroup(""); }
 void TDCRTFExporter::BeginSubscript() { GetWriterList().BeginGroup("sub"); }
 void TDCRTFExporter::EndSubscript() { GetWriterList().EndGroup(""); }
 void TDCRTFExporter::BeginSuperscript() { GetWriterList().BeginGroup("super"); }
 void TDCRTFExporter::EndSuperscript() { GetWriterList().EndGroup(""); }
 
-void TDCRTFExporter::BeginColor(TColor Color)
-{
-    GetWriterList().SetPendingColor(Color);
-    GetWriterList().BeginGroup("cf");
-}
-
-void TDCRTFExporter::EndColor()
-{
-    GetWriterList().EndGroup("");
-}
-
-void TDCRTFExporter::BeginHighlight(TColor Color)
-{
-    GetWriterList().SetPendingColor(Color);
-    GetWriterList().BeginGroup("highlight");
-}
-
-void TDCRTFExporter::EndHighlight()
-{
-    GetWriterList().EndGroup("");
-}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/dc_exporter.h"
+#include "editor/rtf_escape.h"
 #include "editor/rtf_writer_list.h"
 
 #include <memory>
@@ -15,31 +16,46 @@ public:
     ~TDCRTFExporter() override;
 
     // Byte 255 as "\'FF"; the rest is taken as RTF already.
-    void WriteText(std::string_view Text) override;
+    void WriteText(std::string_view Text) final
+    {
+        if (!HoldsByte255(Text))
+            GetWriterList().AppendText(Text);
+        else
+            WriteEscaped255(Text);
+    }
     // Text as RTF text: see AppendRtfText.
-    void ConvertText(std::string_view Text, std::string& Result) override;
+    void ConvertText(std::string_view Text, std::string& Result) final
+    {
+        Result.clear();
+        AppendRtfText(Result, Text);
+    }
     void BeginParagraph(TExportAlignment Alignment) override;
     void EndParagraph() override;
     void BeginBlock() override;
     void EndHeading() override;
-    void LineBreak() override;
+    void LineBreak() final
+    {
+        GetWriterList().BeginGroup("line");
+        GetWriterList().EndGroup("");
+    }
     void BeginFont(std::string_view Name) override;
     void BeginFontCharset(std::string_view Name, TFontCharset Charset) override;
-    void EndFont() override;
+    void EndFont() final { GetWriterList().EndGroup(""); }
     void BeginBigger() override;
     void EndBigger() override;
     void BeginSmaller() override;
     void EndSmaller() override;
-    void BeginFontSize(Integer Size) override;
-    void EndFontSize() override;
-    void BeginItalic() override;
-    void EndItalic() override;
-    void BeginBold() override;
-    void EndBold() override;
-    void BeginUnderline() override;
-    void EndUnderline() override;
-    void BeginStrikeOut() override;
-    void EndStrikeOut() override;
+    // The groups written for every run are written inline.
+    void BeginFontSize(Integer Size) final { GetWriterList().BeginGroup("fs", 2 * static_cast<Int64>(Size)); }
+    void EndFontSize() final { GetWriterList().EndGroup(""); }
+    void BeginItalic() final { GetWriterList().BeginGroup("i"); }
+    void EndItalic() final { GetWriterList().EndGroup(""); }
+    void BeginBold() final { GetWriterList().BeginGroup("b"); }
+    void EndBold() final { GetWriterList().EndGroup(""); }
+    void BeginUnderline() final { GetWriterList().BeginGroup("ul"); }
+    void EndUnderline() final { GetWriterList().EndGroup(""); }
+    void BeginStrikeOut() final { GetWriterList().BeginGroup("strike"); }
+    void EndStrikeOut() final { GetWriterList().EndGroup(""); }
     void BeginNumberedList() override;
     void EndNumberedList() override;
     void BeginBulletList() override;
@@ -54,12 +70,12 @@ public:
     void EndSubscript() override;
     void BeginSuperscript() override;
     void EndSuperscript() override;
-    void BeginColor(TColor Color) override;
-    void EndColor() override;
+    void BeginColor(TColor Color) final { GetWriterList().BeginColorGroup("cf", Color); }
+    void EndColor() final { GetWriterList().EndGroup(""); }
     void BeginBackground(TColor Color) override {}
     void EndBackground() override {}
-    void BeginHighlight(TColor Color) override;
-    void EndHighlight() override;
+    void BeginHighlight(TColor Color) final { GetWriterList().BeginColorGroup("highlight", Color); }
+    void EndHighlight() final { GetWriterList().EndGroup(""); }
     void BeginLink(std::string_view Reference, Integer Style) override;
     void EndLink() override;
     void BeginTable(std::string_view Parameters) override;
@@ -80,9 +96,11 @@ public:
 
 protected:
     virtual std::unique_ptr<TRTFWriterList> GetWriterListClass() const;
-    TRTFWriterList& GetWriterList();
+    TRTFWriterList& GetWriterList() { return WriterList ? *WriterList : MakeWriterList(); }
 
 private:
+    TRTFWriterList& MakeWriterList();
+    void WriteEscaped255(std::string_view Text);
     void BeginListGroups(std::string_view Numbering);
     void BeginItemGroups(std::string_view Bullet);
     void BeginSizeGroup();

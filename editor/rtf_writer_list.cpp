@@ -1,15 +1,13 @@
 #include "editor/rtf_writer_list.h"
 
-#include <charconv>
-
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 // Text chunks are filled up to this size, so building a large document
 // never copies what it built so far.
 constexpr size_t BlockSize = 64 * 1024;
-const char* const LineEnd = "\r\n";
 
 } // namespace
 
@@ -22,64 +20,70 @@ void TRTFWriterList::SetPendingFont(std::string_view Name, TFontCharset Charset)
     PendingCharset = Charset;
 }
 
-std::string& TRTFWriterList::TextChunk()
+void TRTFWriterList::CloseTextChunk()
 {
-    if (Chunks.empty() || Chunks.back().Kind != TChunkKind::Text || Chunks.back().Text.size() >= BlockSize) {
-        Chunks.push_back(TChunk{TChunkKind::Text, {}, nullptr});
-        Chunks.back().Text.reserve(BlockSize);
-    }
-    return Chunks.back().Text;
+    if (Cursor)
+        Chunks.back().Size = static_cast<size_t>(Cursor - Chunks.back().Block.get());
+    Cursor = Limit = nullptr;
+}
+
+void TRTFWriterList::NewTextChunk()
+{
+    CloseTextChunk();
+    TChunk chunk{TChunkKind::Text, {}, nullptr, nullptr, 0};
+    // Not zero-filled: every byte up to the chunk's size is written.
+    chunk.Block.reset(new char[BlockSize]);
+    Chunks.push_back(std::move(chunk));
+    Cursor = Chunks.back().Block.get();
+    Limit = Cursor + BlockSize;
+}
+
+void TRTFWriterList::PushChunk(TChunk Chunk)
+{
+    CloseTextChunk();
+    Chunks.push_back(std::move(Chunk));
 }
 
 void TRTFWriterList::AppendSplit(std::string_view Text)
 {
     while (!Text.empty()) {
-        std::string& chunk = TextChunk();
-        const size_t take = std::min(Text.size(), BlockSize - chunk.size());
-        chunk.append(Text.substr(0, take));
+        if (Cursor == Limit)
+            NewTextChunk();
+        const size_t take = std::min(Text.size(), static_cast<size_t>(Limit - Cursor));
+        std::memcpy(Cursor, Text.data(), take);
+        Cursor += take;
         Text.remove_prefix(take);
     }
 }
 
-void TRTFWriterList::AppendNumberedWord(std::string_view Prefix, std::string_view Word, Int64 N)
+void TRTFWriterList::AppendToObject(std::string_view Text)
 {
-    char buffer[64];
-    char* end = buffer;
-    for (char c : Prefix)
-        *end++ = c;
-    for (char c : Word.substr(0, 32))
-        *end++ = c;
-    end = std::to_chars(end, buffer + sizeof buffer - 1, N).ptr;
-    *end++ = ' ';
-    AppendChunkText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
+    if (TopObject()->AcceptsText(Text))
+        TopObject()->WriteText(Text);
+    else
+        AppendChunkText(Text);
 }
 
-void TRTFWriterList::BeginGroup(std::string_view Word, Int64 N)
-{
-    AppendNumberedWord("{\\", Word, N);
-    AppendChunkText(LineEnd);
-}
-
-void TRTFWriterList::BeginGroup(std::string_view Word)
+void TRTFWriterList::BeginOtherGroup(std::string_view Word)
 {
     if (Word == "f") {
-        AppendNumberedWord("{\\", Word, FontTable.IndexOf(PendingFontName, PendingCharset));
+        AppendNumberedWord(Word, FontTable.IndexOf(PendingFontName, PendingCharset), false);
     } else if (ColorTable.ClaimsWord(Word)) {
-        AppendNumberedWord("{\\", Word, ColorTable.IndexOf(PendingColor));
+        AppendNumberedWord(Word, ColorTable.IndexOf(PendingColor), false);
     } else if (TopObject() && TopObject()->ClaimsWord(Word)) {
         TopObject()->BeginWord(Word);
-    } else if (!Word.empty()) {
+    } else if (Word.empty()) {
+        AppendChunkText("{\r\n");
+    } else if (Word.size() + 5 <= WordRoom) {
+        AppendWordGroup(Word);
+    } else {
         AppendChunkText("{\\");
         AppendChunkText(Word);
-        AppendChunkText(" ");
-        AppendChunkText(LineEnd);
-    } else {
-        AppendChunkText("{");
-        AppendChunkText(LineEnd);
+        AppendChunkText(" \r\n");
     }
 }
 
-void TRTFWriterList::EndGroup(std::string_view Word)
+void TRTFWriterList::EndOtherGroup(std::string_view Word)
 {
     if (TopObject() && TopObject()->ClaimsWord(Word)) {
         TopObject()->EndWord(Word);
@@ -92,37 +96,28 @@ void TRTFWriterList::EndGroup(std::string_view Word)
     }
 }
 
-void TRTFWriterList::AppendText(std::string_view Text)
-{
-    if (TopObject() && TopObject()->AcceptsText(Text))
-        TopObject()->WriteText(Text);
-    else
-        AppendChunkText(Text);
-}
-
 void TRTFWriterList::AppendGroup(std::string_view Word)
 {
     AppendChunkText("{\\");
     AppendChunkText(Word);
-    AppendChunkText("}");
-    AppendChunkText(LineEnd);
+    AppendChunkText("}\r\n");
 }
 
 void TRTFWriterList::BeginDocumentChunk(std::string_view Word)
 {
-    Chunks.push_back(TChunk{TChunkKind::Document, "{\\" + std::string(Word) + " ", nullptr});
-    AppendChunkText(LineEnd);
+    PushChunk(TChunk{TChunkKind::Document, "{\\" + std::string(Word) + " ", nullptr, nullptr, 0});
+    AppendChunkText("\r\n");
 }
 
 void TRTFWriterList::AppendPage(std::string_view Topic)
 {
-    Chunks.push_back(TChunk{TChunkKind::Page, std::string(Topic), nullptr});
+    PushChunk(TChunk{TChunkKind::Page, std::string(Topic), nullptr, nullptr, 0});
 }
 
 TWriterObject* TRTFWriterList::OpenObject(std::unique_ptr<TWriterObject> Object)
 {
     TWriterObject* object = Object.get();
-    Chunks.push_back(TChunk{TChunkKind::Object, {}, std::move(Object)});
+    PushChunk(TChunk{TChunkKind::Object, {}, std::move(Object), nullptr, 0});
     Open.push_back(object);
     return object;
 }

@@ -8,6 +8,9 @@
 #include "platform/classes/color.h"
 #include "platform/classes/font.h"
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,21 +48,41 @@ private:
         TFontCharset Charset;
     };
     std::vector<TEntry> Fonts;
+    // A run names the font of the run before it more often than not.
+    std::string LastName;
+    Integer LastIndex = -1;
 };
 
 // No empty first entry: colour index 0 is the first colour used.
 class TWriterColorObject : public TWriterObject {
 public:
     // The index of Color (system colours resolved), added when new.
-    Integer IndexOf(TColor Color);
+    Integer IndexOf(TColor Color)
+    {
+        // Colour values differ in their high bits: a multiplying hash
+        // brings those down.
+        TRecent& recent = Recent[(static_cast<std::uint32_t>(Color) * 0x9E3779B1u) >> 26];
+        if (recent.Index < 0 || recent.Color != Color)
+            recent = TRecent{Color, Add(Color)};
+        return recent.Index;
+    }
     Integer GetCount() const { return static_cast<Integer>(Colors.size()); }
     bool ClaimsWord(std::string_view Word) const override { return Word == "cf" || Word == "highlight"; }
     // Nothing when no colour was used.
     void WriteSelf(std::string& Out) const override;
 
 private:
+    struct TRecent {
+        TColor Color;
+        Integer Index = -1;
+    };
+    Integer Add(TColor Color);
+
     std::vector<Integer> Colors;
     std::unordered_map<Integer, Integer> Index;
+    // The colours asked for lately, by their value before it is resolved:
+    // a document uses a handful of colours, over and over.
+    TRecent Recent[64];
 };
 
 // A table's rows and cells, written whole when the document ends.
@@ -97,12 +120,41 @@ public:
     void SetPendingFont(std::string_view Name, TFontCharset Charset);
     void SetPendingColor(TColor Color) { PendingColor = Color; }
 
-    void BeginGroup(std::string_view Word);
+    // A plain word's group is written inline: the words of a run's groups
+    // are constants, so the tests below fold away at the caller.
+    void BeginGroup(std::string_view Word)
+    {
+        if (Word == "f" || Word == "cf" || Word == "highlight" || !Open.empty() || Word.empty() ||
+            Word.size() + 5 > WordRoom)
+            BeginOtherGroup(Word);
+        else
+            AppendWordGroup(Word);
+    }
     // "{\" Word N " " and CR LF: a group word with its parameter.
-    void BeginGroup(std::string_view Word, Int64 N);
-    void EndGroup(std::string_view Word);
+    void BeginGroup(std::string_view Word, Int64 N) { AppendNumberedWord(Word, N, true); }
+    // "cf" or "highlight" with Color's entry of the colour table.
+    void BeginColorGroup(std::string_view Word, TColor Color)
+    {
+        PendingColor = Color;
+        AppendNumberedWord(Word, ColorTable.IndexOf(Color), false);
+    }
+    void EndGroup(std::string_view Word)
+    {
+        if (Word.empty() && Open.empty()) {
+            *Room(1) = '}';
+            ++Cursor;
+        } else {
+            EndOtherGroup(Word);
+        }
+    }
     // Handed to the open writer object that accepts it, else a chunk.
-    void AppendText(std::string_view Text);
+    void AppendText(std::string_view Text)
+    {
+        if (Open.empty())
+            AppendChunkText(Text);
+        else
+            AppendToObject(Text);
+    }
     // "{\" Word "}" and CR LF at once.
     void AppendGroup(std::string_view Word);
     // The chunk after which the font and colour tables are written.
@@ -115,31 +167,104 @@ public:
     void CloseObject();
     TWriterObject* TopObject() const { return Open.empty() ? nullptr : Open.back(); }
 
-    void WriteToStream(TStream* Stream) const;
+    void WriteToStream(TStream* Stream);
 
 private:
+    // The longest group word with its parameter that is written in one step.
+    static constexpr size_t WordRoom = 64;
+
     enum class TChunkKind { Text, Document, Page, Object };
+    // A text chunk's bytes are Block[0, Size); the other kinds keep Text.
     struct TChunk {
         TChunkKind Kind;
         std::string Text;
         std::unique_ptr<TWriterObject> Object;
+        std::unique_ptr<char[]> Block;
+        size_t Size = 0;
     };
 
-    std::string& TextChunk();
+    // Room for at least Count more bytes at Cursor, in the open text chunk
+    // or a new one; Count is at most a block.
+    char* Room(size_t Count)
+    {
+        if (static_cast<size_t>(Limit - Cursor) < Count)
+            NewTextChunk();
+        return Cursor;
+    }
     void AppendChunkText(std::string_view Text)
     {
-        // Most appends fit the open chunk: keep that path short.
-        if (!Chunks.empty() && Chunks.back().Kind == TChunkKind::Text &&
-            Chunks.back().Text.capacity() - Chunks.back().Text.size() >= Text.size())
-            Chunks.back().Text.append(Text);
-        else
+        // Most appends are a few bytes and fit the open chunk.
+        if (static_cast<size_t>(Limit - Cursor) >= Text.size()) {
+            CopyBytes(Cursor, Text);
+            Cursor += Text.size();
+        } else {
             AppendSplit(Text);
+        }
+    }
+    // A few bytes are copied by two overlapping moves of fixed size, which
+    // the compiler inlines: a call to memcpy per word of a run cost more
+    // than the word.
+    static void CopyBytes(char* To, std::string_view Text)
+    {
+        const char* from = Text.data();
+        const size_t n = Text.size();
+        if (n > 16) {
+            std::memcpy(To, from, n);
+        } else if (n >= 8) {
+            std::memcpy(To, from, 8);
+            std::memcpy(To + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(To, from, 4);
+            std::memcpy(To + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            To[0] = from[0];
+            To[n / 2] = from[n / 2];
+            To[n - 1] = from[n - 1];
+        }
     }
     void AppendSplit(std::string_view Text);
-    void AppendNumberedWord(std::string_view Prefix, std::string_view Word, Int64 N);
+    void AppendToObject(std::string_view Text);
+    void NewTextChunk();
+    // The open text chunk's size brought up to date; no chunk is open after.
+    void CloseTextChunk();
+    void PushChunk(TChunk Chunk);
+    // "{\" Word N " ", and CR LF when asked.
+    void AppendNumberedWord(std::string_view Word, Int64 N, bool LineEnd)
+    {
+        Word = Word.substr(0, 32);
+        char* const start = Room(WordRoom);
+        char* end = start;
+        *end++ = '{';
+        *end++ = '\\';
+        CopyBytes(end, Word);
+        end += Word.size();
+        end = std::to_chars(end, start + WordRoom - 3, N).ptr;
+        *end++ = ' ';
+        if (LineEnd) {
+            *end++ = '\r';
+            *end++ = '\n';
+        }
+        Cursor = end;
+    }
+    // "{\" Word " " and CR LF; Word fits WordRoom.
+    void AppendWordGroup(std::string_view Word)
+    {
+        char* end = Room(WordRoom);
+        *end++ = '{';
+        *end++ = '\\';
+        CopyBytes(end, Word);
+        end += Word.size();
+        std::memcpy(end, " \r\n", 3);
+        Cursor = end + 3;
+    }
+    void BeginOtherGroup(std::string_view Word);
+    void EndOtherGroup(std::string_view Word);
     void WriteChunk(const TChunk& Chunk, std::string& Out) const;
 
     std::vector<TChunk> Chunks;
+    // Where the open text chunk's next byte goes, and its end.
+    char* Cursor = nullptr;
+    char* Limit = nullptr;
     std::vector<TWriterObject*> Open;
     TWriterFontObject FontTable;
     TWriterColorObject ColorTable;

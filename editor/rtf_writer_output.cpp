@@ -4,6 +4,7 @@
 #include "editor/rtf_escape.h"
 #include "platform/classes/arithmetic.h"
 #include "platform/classes/format.h"
+#include "platform/classes/memory_stream.h"
 #include "platform/classes/stream.h"
 #include "platform/classes/text_case.h"
 
@@ -57,11 +58,18 @@ TWriterFontObject::TWriterFontObject() : Fonts{{"\\fnil Times New Roman", DEFAUL
 
 Integer TWriterFontObject::IndexOf(std::string_view Name, TFontCharset Charset)
 {
-    for (size_t i = 0; i < Fonts.size(); ++i)
+    if (LastIndex >= 0 && Name == LastName)
+        return LastIndex;
+    LastIndex = -1;
+    for (size_t i = 0; i < Fonts.size() && LastIndex < 0; ++i)
         if (AnsiSameText(Fonts[i].Name, Name))
-            return static_cast<Integer>(i);
-    Fonts.push_back(TEntry{std::string(Name), Charset});
-    return static_cast<Integer>(Fonts.size() - 1);
+            LastIndex = static_cast<Integer>(i);
+    if (LastIndex < 0) {
+        Fonts.push_back(TEntry{std::string(Name), Charset});
+        LastIndex = static_cast<Integer>(Fonts.size() - 1);
+    }
+    LastName.assign(Name);
+    return LastIndex;
 }
 
 void TWriterFontObject::WriteSelf(std::string& Out) const
@@ -82,7 +90,7 @@ void TWriterFontObject::WriteSelf(std::string& Out) const
     Out += LineEnd;
 }
 
-Integer TWriterColorObject::IndexOf(TColor Color)
+Integer TWriterColorObject::Add(TColor Color)
 {
     const Integer rgb = ColorToRGB(Color);
     const auto [at, added] = Index.try_emplace(rgb, static_cast<Integer>(Colors.size()));
@@ -171,23 +179,30 @@ void TRTFWriterList::WriteChunk(const TChunk& Chunk, std::string& Out) const
     }
 }
 
-void TRTFWriterList::WriteToStream(TStream* Stream) const
+void TRTFWriterList::WriteToStream(TStream* Stream)
 {
     if (!Stream)
         return;
+    CloseTextChunk();
     // The parts that are not plain text are small: render them first, so
     // that the stream can take its final size at once and never regrow.
     std::vector<std::string> rendered(Chunks.size());
     Int64 total = 0;
     for (size_t i = 0; i < Chunks.size(); ++i) {
         WriteChunk(Chunks[i], rendered[i]);
-        total += static_cast<Int64>(Chunks[i].Kind == TChunkKind::Text ? Chunks[i].Text.size() : rendered[i].size());
+        total += static_cast<Int64>(Chunks[i].Kind == TChunkKind::Text ? Chunks[i].Size : rendered[i].size());
     }
     const Int64 start = Stream->GetPosition();
-    if (Stream->GetSize() < start + total) {
+    auto* memory = dynamic_cast<TMemoryStream*>(Stream);
+    if (memory && start == memory->GetSize()) {
+        // Appended into room reserved once: no zero-fill to overwrite.
+        memory->SetCapacity(start + total);
+    } else if (Stream->GetSize() < start + total) {
         Stream->SetSize(start + total);
         Stream->SetPosition(start);
     }
-    for (size_t i = 0; i < Chunks.size(); ++i)
-        WriteBytes(Stream, Chunks[i].Kind == TChunkKind::Text ? std::string_view(Chunks[i].Text) : rendered[i]);
+    for (size_t i = 0; i < Chunks.size(); ++i) {
+        const TChunk& chunk = Chunks[i];
+        WriteBytes(Stream, chunk.Kind == TChunkKind::Text ? std::string_view(chunk.Block.get(), chunk.Size) : rendered[i]);
+    }
 }

@@ -11,7 +11,6 @@
 #include "editor/dc_memo.h"
 #include "editor/editor_startup.h"
 #include "editor/memo_env_options.h"
-#include "foundation/option_ext.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/string_stream.h"
 #include "platform/classes/strings.h"
@@ -24,16 +23,6 @@
 #include <vector>
 
 namespace {
-
-class TUnitScope {
-public:
-    TUnitScope() { InitEditorUnit(); }
-    ~TUnitScope()
-    {
-        FreeGlobalOptions();
-        DoneEditorUnit();
-    }
-};
 
 void PutOnClipboard(UINT Format, const std::string& Data)
 {
@@ -114,18 +103,11 @@ void BM_RtfPasteOfOneLineOfRuns(benchmark::State& State)
 void BM_RtfCopyVersusWriterAndPlainCopy(benchmark::State& State)
 {
     const TUnitScope unit;
-    Integer lines = 0;
-    TSyntaxParser parser(nullptr);
-    LoadVhdlScheme(parser);
-    std::unique_ptr<TDCMemo> memo(NewObject<TDCMemo>(nullptr));
-    memo->SetSyntaxParser(&parser);
+    TColouredCorpus corpus(1);
+    TDCMemo* memo = corpus.Memo.get();
     memo->SetClipboardType(cbRtf);
-    memo->GetLines()->SetText(VhdlCorpus(lines));
     TCustomMemoSource* source = memo->GetTextSource();
     source->SelectAll();
-    std::string colors;
-    for (Integer i = 0; i < source->GetLineCount(); ++i)
-        source->GetLineAttributes(i, colors);
     std::vector<double> copies, parts;
     for (auto _ : State) {
         ResetClipboard();
@@ -140,7 +122,6 @@ void BM_RtfCopyVersusWriterAndPlainCopy(benchmark::State& State)
     }
     State.counters["copy_ms"] = 1000 * Median(copies);
     State.counters["copy_to_parts"] = Median(copies) / Median(parts);
-    memo->SetSyntaxParser(nullptr);
 }
 
 } // namespace

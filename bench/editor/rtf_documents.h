@@ -3,32 +3,37 @@
 // the reader each.
 #pragma once
 
+#include "editor/dc_memo.h"
 #include "editor/syntax_parser.h"
-#include "platform/classes/font.h"
 #include "textsource/text_source.h"
 
+#include <memory>
 #include <string>
 
 class TStream;
 
-// Every line of Source, cut into runs of equal colour bytes (blanks joining
-// the run they draw alike with), each run opening the groups in which it
-// differs from the previous run or the control's font, the way the editor
-// control writes a coloured text.
-void WriteColouredRtf(TCustomMemoSource& Source, TSimpleParser& Parser, const TFont& ControlFont, TStream* Stream);
+// The editor unit set up for the controls a benchmark makes, and taken down.
+class TUnitScope {
+public:
+    TUnitScope();
+    ~TUnitScope();
+    TUnitScope(const TUnitScope&) = delete;
+    TUnitScope& operator=(const TUnitScope&) = delete;
+};
 
-// The VHDL corpus, Copies times, in a text source coloured by the shipped
-// scheme (every line parsed), and the font of the control showing it.
+// The VHDL corpus, Copies times, in an editor control coloured by the
+// shipped scheme (every line parsed), written as RTF the way the control
+// copies it. Made and used inside a TUnitScope.
 class TColouredCorpus {
 public:
     explicit TColouredCorpus(int Copies);
     ~TColouredCorpus();
 
-    void WriteRtf(TStream* Stream) { WriteColouredRtf(Source, Parser, ControlFont, Stream); }
+    TCustomMemoSource& Source() const { return *Memo->GetTextSource(); }
+    void WriteRtf(TStream* Stream) { Memo->WriteRtf(Stream, false); }
 
     TSyntaxParser Parser{nullptr};
-    TCustomMemoSource Source{nullptr};
-    TFont ControlFont;
+    std::unique_ptr<TDCMemo> Memo;
     Integer Lines = 0;
 };
 

@@ -52,6 +52,7 @@ size_t Split(const std::string& Data)
 
 std::string CorpusRtf(int Copies)
 {
+    const TUnitScope unit;
     TColouredCorpus corpus(Copies);
     TStringStream rtf("");
     corpus.WriteRtf(&rtf);

@@ -73,6 +73,12 @@ void TMemoryStream::SetSize(Int64 NewSize)
     Position = std::min(Position, GetSize());
 }
 
+void TMemoryStream::SetCapacity(Int64 NewCapacity)
+{
+    if (NewCapacity > GetCapacity())
+        OrStreamError([&] { Data.reserve(static_cast<size_t>(NewCapacity)); });
+}
+
 void TMemoryStream::Clear()
 {
     Data.clear();

@@ -18,6 +18,10 @@ public:
     Int64 GetSize() override { return static_cast<Int64>(Data.size()); }
     // New bytes are zero; the position stays unless it lies past the end.
     void SetSize(Int64 NewSize) override;
+    // Room for writes up to NewCapacity bytes without moving the block; the
+    // size stays.
+    Int64 GetCapacity() const { return static_cast<Int64>(Data.capacity()); }
+    void SetCapacity(Int64 NewCapacity);
 
     // Valid until the size changes.
     void* GetMemory() { return Data.data(); }

@@ -285,6 +285,35 @@ TEST_F(RichTextFixture, CopyAddsRtfThatReadsBackAsTheSameTextAndLooks)
     EXPECT_EQ(ClipboardTextOf(ClipboardBlock(CF_TEXT)), "entity {x} is\r\n\r\n  end");
 }
 
+// A selection starting or ending inside a run, on either side of the eight
+// colour bytes the writer compares at once, cuts that run and keeps the
+// looks of every character it takes.
+TEST_F(RichTextFixture, ASelectionInsideRunsCopiesEachCharactersLook)
+{
+    Memo->SetClipboardType(cbRtf);
+    const std::string line = "entity counter_with_a_long_name is port";
+    Memo->GetLines()->SetText(line);
+    Format(At(0, 0), At(6, 0), clRed, {fsBold});
+    Format(At(7, 0), At(30, 0), clBlue, {fsUnderline});
+    Format(At(31, 0), At(33, 0), clGreen);
+    for (Integer first = 0; first < 36; first += 5)
+        for (Integer last = first + 1; last <= Integer(line.size()); last += 7) {
+            Select(At(first, 0), At(last, 0));
+            TStringStream rtf("");
+            Memo->WriteRtf(&rtf, true);
+            const std::vector<TRun> runs = ReadRuns(rtf.GetDataString());
+            const std::string expected = line.substr(std::size_t(first), std::size_t(last - first));
+            ASSERT_EQ(JoinedText(runs), expected) << first << ".." << last;
+            const std::vector<TRunAttrs> attrs = CharAttrs(runs);
+            ASSERT_EQ(attrs.size(), expected.size());
+            for (std::size_t i = 0; i < attrs.size(); ++i) {
+                TMemoAttributes& look = LookAt(first + Integer(i), 0);
+                EXPECT_EQ(ColorToRGB(attrs[i].Color), ColorToRGB(look.GetColor())) << first << ".." << last << " " << i;
+                EXPECT_EQ(attrs[i].Style, look.GetStyle()) << first << ".." << last << " " << i;
+            }
+        }
+}
+
 TEST_F(RichTextFixture, AnEmptySelectionPutsNoRtf)
 {
     Memo->SetClipboardType(cbRtf);

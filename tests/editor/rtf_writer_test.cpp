@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -78,6 +79,77 @@ TEST(RtfWriter, TextIsEscapedInOnePass)
         const std::string document = OneRunDocument(c.Text);
         EXPECT_NE(document.find("{\\cf0 " + c.Rtf + "}"), std::string::npos) << c.Rtf << "\n" << document;
     }
+}
+
+// Each byte as the writer escapes text, one byte at a time.
+std::string EscapedByteByByte(std::string_view Text)
+{
+    std::string out;
+    for (char c : Text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '\t')
+            out += "\\tab ";
+        else if (c == '\\' || c == '{' || c == '}')
+            out += {'\\', c};
+        else if (b < 32 || b == 255)
+            out += {'\\', '\'', "0123456789ABCDEF"[b / 16], "0123456789ABCDEF"[b % 16]};
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The writer gathers a document in blocks: runs, escapes and group words
+// that fall across a block's end, and a run longer than several blocks,
+// come out whole and in order.
+TEST(RtfWriter, PiecesAcrossTheWritersBlocksComeOutWhole)
+{
+    std::string body;
+    const std::string document = Export([&](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.BeginFontCharset("Courier New", DEFAULT_CHARSET);
+        e.BeginFontSize(10);
+        std::string converted;
+        // Runs of 1 to 300 bytes with a byte to escape at every place.
+        const std::string specials = std::string("{}\\\t\x01\xFF\x1F", 7) + '\0';
+        for (int i = 0; i < 3000; ++i) {
+            std::string text(size_t(1 + i % 300), char('a' + i % 26));
+            text[size_t(i * 7) % text.size()] = specials[size_t(i) % specials.size()];
+            e.BeginBold();
+            e.ConvertText(text, converted);
+            e.WriteText(converted);
+            e.EndBold();
+            body += "{\\b \r\n" + EscapedByteByByte(text) + "}";
+            // Text already RTF, byte 255 at every place of 1 to 40 bytes.
+            std::string raw(size_t(1 + i % 40), 'r');
+            raw[size_t(i) % raw.size()] = '\xFF';
+            e.WriteText(raw);
+            std::string rawRtf = raw;
+            rawRtf.replace(size_t(i) % raw.size(), 1, "\\'FF");
+            body += rawRtf;
+        }
+        std::string large(300000, 'L');
+        large[65536] = '{';
+        large[200001] = '\xFF';
+        e.ConvertText(large, converted);
+        e.WriteText(converted);
+        body += EscapedByteByByte(large);
+        e.EndFontSize();
+        e.EndFont();
+        e.EndDocument();
+    });
+    const std::string head = "{\\rtf1\\ansi {\\fonttbl\r\n"
+                             "{\\f0\\froman\\fcharset1 \\fnil Times New Roman;}\r\n"
+                             "{\\f1\\froman\\fcharset1 Courier New;}\r\n"
+                             "}\r\n"
+                             "\r\n"
+                             "{\\plain \r\n"
+                             "{\\f1 {\\fs20 \r\n";
+    const std::string expected = head + body + "}}}}";
+    ASSERT_EQ(document.size(), expected.size());
+    EXPECT_TRUE(document == expected) << "first difference at byte "
+                                      << std::mismatch(document.begin(), document.end(), expected.begin()).first -
+                                             document.begin();
 }
 
 TEST(RtfWriter, WriteTextEscapesOnlyByte255)

@@ -186,6 +186,28 @@ TEST(MemoryStream, WritesPastTheEndKeepEveryByte)
     EXPECT_EQ(m.GetPosition(), 14);
 }
 
+// Room reserved ahead keeps the size, the position and the bytes, and
+// writes into it land where they would without it.
+TEST(MemoryStream, ReservedRoomChangesNothingButTheRoom)
+{
+    TMemoryStream m;
+    m.WriteBuffer("abc", 3);
+    m.SetPosition(1);
+    m.SetCapacity(1000);
+    EXPECT_GE(m.GetCapacity(), 1000);
+    EXPECT_EQ(m.GetSize(), 3);
+    EXPECT_EQ(m.GetPosition(), 1);
+    const void* block = m.GetMemory();
+    m.Seek(Int64(0), soEnd);
+    const std::string more(997, 'x');
+    m.WriteBuffer(more.data(), Integer(more.size()));
+    EXPECT_EQ(m.GetMemory(), block) << "the reserved room did not hold the writes";
+    EXPECT_EQ(Contents(m), "abc" + more);
+    m.SetCapacity(10);
+    EXPECT_EQ(m.GetSize(), 1000) << "asking for less room cut the stream";
+    EXPECT_EQ(Contents(m), "abc" + more);
+}
+
 TEST(StringStream, DataStringAndStrings)
 {
     TStringStream s("abcdef");
