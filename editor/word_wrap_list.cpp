@@ -27,8 +27,19 @@ void TWordWrapList::ReleaseLine(Integer Line)
         return;
     EntryTotal -= Span.Breaks;
     Rows.Add(Line, -Span.Breaks);
-    Holes += Span.Breaks + 1;
+    DropTail(Span, 0);
     Span = {};
+}
+
+void TWordWrapList::DropTail(const TLineSpan& Span, Integer Kept)
+{
+    // The block at the arena's end gives its tail back at once: a line
+    // wrapped again and again on its own leaves no holes.
+    const Integer Dropped = Span.Breaks + 1 - Kept;
+    if (Span.Offset + Span.Breaks + 1 == static_cast<Integer>(Arena.size()))
+        Arena.resize(static_cast<std::size_t>(Span.Offset + Kept));
+    else
+        Holes += Dropped;
 }
 
 void TWordWrapList::CompactIfSparse()
@@ -73,12 +84,16 @@ void TWordWrapList::SetLineRows(Integer Line, std::span<const TWrapEntry> Breaks
         ReleaseLine(Line);
         if (Count != 0) {
             Span.Offset = static_cast<Integer>(Arena.size());
+            // Room for the breaks and the last row at once: a long line
+            // copied twice would cost as much as wrapping it.
+            if (const std::size_t Need = Arena.size() + static_cast<std::size_t>(Count) + 1; Need > Arena.capacity())
+                Arena.reserve(Arena.empty() ? Need : std::max(Need, 2 * Arena.capacity()));
             Arena.insert(Arena.end(), Breaks.begin(), Breaks.begin() + Count);
             Arena.push_back(LastRow);
         }
     } else {
-        // As many breaks or fewer: in place, the tail left as a hole.
-        Holes += Span.Breaks - Count;
+        // As many breaks or fewer: in place.
+        DropTail(Span, Count + 1);
         std::copy(Breaks.begin(), Breaks.begin() + Count, Arena.begin() + Span.Offset);
         Arena[static_cast<std::size_t>(Span.Offset + Count)] = LastRow;
         EntryTotal -= Span.Breaks;

@@ -90,6 +90,8 @@ private:
 
     void Grow(Integer LineCount);
     void ReleaseLine(Integer Line);
+    // Span keeps its first Kept entries; the rest become holes.
+    void DropTail(const TLineSpan& Span, Integer Kept);
     void CompactIfSparse();
     void CompactArena();
     void RebuildRows();
