@@ -9,12 +9,22 @@ std::size_t LowBit(std::size_t I) { return I & (~I + 1); }
 
 }  // namespace
 
-void TRowCountTree::Append(Integer Rows)
+void TRowCountTree::Append(Integer Rows, Integer Lines)
 {
-    const std::size_t i = Tree.size();
-    // A new node covers (i - lowbit(i), i]: its own rows plus the sum of
-    // the earlier lines in that range.
-    Tree.push_back(Rows + RowsBefore(Count()) - RowsBefore(static_cast<Integer>(i - LowBit(i))));
+    if (Lines <= 0)
+        return;
+    const std::size_t First = Tree.size();
+    const Integer Before = RowsBefore(Count());
+    Tree.resize(First + static_cast<std::size_t>(Lines));
+    // Node i covers (i - lowbit(i), i]. Most new nodes cover new lines only;
+    // the few reaching back below First add the earlier lines they span.
+    for (std::size_t i = First; i < Tree.size(); ++i) {
+        const std::size_t Start = i - LowBit(i);
+        if (Start + 1 >= First)
+            Tree[i] = Rows * static_cast<Integer>(i - Start);
+        else
+            Tree[i] = Rows * static_cast<Integer>(i + 1 - First) + Before - RowsBefore(static_cast<Integer>(Start));
+    }
 }
 
 void TRowCountTree::Add(Integer Line, Integer Delta)

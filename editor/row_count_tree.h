@@ -10,8 +10,8 @@
 class TRowCountTree {
 public:
     Integer Count() const { return static_cast<Integer>(Tree.size()) - 1; }
-    // Lines appended at the end, O(log lines) each.
-    void Append(Integer Rows);
+    // Lines of Rows rows each appended at the end: O(Lines + log² lines).
+    void Append(Integer Rows, Integer Lines = 1);
     // Rows(Line) changes by Delta; Line must be below Count().
     void Add(Integer Line, Integer Delta);
     // The rows of lines 0..Line-1 (Line clamped to 0..Count()).

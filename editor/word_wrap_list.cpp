@@ -4,32 +4,73 @@
 
 void TWordWrapList::Clear()
 {
-    Slots.clear();
-    Pool.clear();
-    FreeSlots.clear();
+    Spans.clear();
+    Arena.clear();
+    Holes = 0;
     Rows.Assign({});
     EntryTotal = 0;
 }
 
 void TWordWrapList::Grow(Integer LineCount)
 {
-    while (GetLineCount() < LineCount) {
-        Slots.push_back(0);
-        Rows.Append(1);
-    }
+    const Integer Known = GetLineCount();
+    if (Known >= LineCount)
+        return;
+    Spans.resize(static_cast<std::size_t>(LineCount));
+    Rows.Append(1, LineCount - Known);
 }
 
-void TWordWrapList::ReleaseSlot(Integer Line)
+void TWordWrapList::ReleaseLine(Integer Line)
 {
-    Integer& Slot = Slots[static_cast<std::size_t>(Line)];
-    if (Slot == 0)
+    TLineSpan& Span = Spans[static_cast<std::size_t>(Line)];
+    if (Span.Breaks == 0)
         return;
-    const Integer Breaks = static_cast<Integer>(Pool[static_cast<std::size_t>(Slot - 1)].Breaks.size());
-    EntryTotal -= Breaks;
-    Rows.Add(Line, -Breaks);
-    Pool[static_cast<std::size_t>(Slot - 1)].Breaks.clear();
-    FreeSlots.push_back(Slot);
-    Slot = 0;
+    EntryTotal -= Span.Breaks;
+    Rows.Add(Line, -Span.Breaks);
+    DropTail(Span, 0);
+    Span = {};
+}
+
+void TWordWrapList::DropTail(const TLineSpan& Span, Integer Kept)
+{
+    // The block at the arena's end gives its tail back at once: a line
+    // wrapped again and again on its own leaves no holes.
+    const Integer Dropped = Span.Breaks + 1 - Kept;
+    if (Span.Offset + Span.Breaks + 1 == static_cast<Integer>(Arena.size()))
+        Arena.resize(static_cast<std::size_t>(Span.Offset + Kept));
+    else
+        Holes += Dropped;
+}
+
+void TWordWrapList::CompactIfSparse()
+{
+    if (Holes * 2 > static_cast<Integer>(Arena.size()))
+        CompactArena();
+}
+
+void TWordWrapList::CompactArena()
+{
+    // Walks the arena, not the lines: the cost follows the entries. A live
+    // block starts where its line's span says, and every live entry names
+    // its line; no span starts inside a hole.
+    std::size_t Kept = 0;
+    for (std::size_t At = 0; At < Arena.size();) {
+        const auto Owner = static_cast<std::size_t>(Arena[At].Line);
+        if (Owner < Spans.size() && Spans[Owner].Breaks > 0 &&
+            Spans[Owner].Offset == static_cast<Integer>(At)) {
+            const auto Size = static_cast<std::size_t>(Spans[Owner].Breaks) + 1;
+            std::copy(Arena.begin() + static_cast<std::ptrdiff_t>(At),
+                      Arena.begin() + static_cast<std::ptrdiff_t>(At + Size),
+                      Arena.begin() + static_cast<std::ptrdiff_t>(Kept));
+            Spans[Owner].Offset = static_cast<Integer>(Kept);
+            Kept += Size;
+            At += Size;
+        } else {
+            ++At;
+        }
+    }
+    Arena.resize(Kept);
+    Holes = 0;
 }
 
 void TWordWrapList::SetLineRows(Integer Line, std::span<const TWrapEntry> Breaks, const TWrapEntry& LastRow)
@@ -37,48 +78,61 @@ void TWordWrapList::SetLineRows(Integer Line, std::span<const TWrapEntry> Breaks
     if (Line < 0)
         return;
     Grow(Line + 1);
-    ReleaseSlot(Line);
-    if (Breaks.empty())
-        return;
-    Integer& Slot = Slots[static_cast<std::size_t>(Line)];
-    if (FreeSlots.empty()) {
-        Pool.emplace_back();
-        Slot = static_cast<Integer>(Pool.size());
+    const auto Count = static_cast<Integer>(std::min<std::size_t>(Breaks.size(), MaxInt - 1));
+    TLineSpan& Span = Spans[static_cast<std::size_t>(Line)];
+    if (Count == 0 || Count > Span.Breaks) {
+        ReleaseLine(Line);
+        if (Count != 0) {
+            Span.Offset = static_cast<Integer>(Arena.size());
+            // Room for the breaks and the last row at once: a long line
+            // copied twice would cost as much as wrapping it.
+            if (const std::size_t Need = Arena.size() + static_cast<std::size_t>(Count) + 1; Need > Arena.capacity())
+                Arena.reserve(Arena.empty() ? Need : std::max(Need, 2 * Arena.capacity()));
+            Arena.insert(Arena.end(), Breaks.begin(), Breaks.begin() + Count);
+            Arena.push_back(LastRow);
+        }
     } else {
-        Slot = FreeSlots.back();
-        FreeSlots.pop_back();
+        // As many breaks or fewer: in place.
+        DropTail(Span, Count + 1);
+        std::copy(Breaks.begin(), Breaks.begin() + Count, Arena.begin() + Span.Offset);
+        Arena[static_cast<std::size_t>(Span.Offset + Count)] = LastRow;
+        EntryTotal -= Span.Breaks;
+        Rows.Add(Line, -Span.Breaks);
     }
-    TLineRows& Target = Pool[static_cast<std::size_t>(Slot - 1)];
-    Target.Breaks.assign(Breaks.begin(), Breaks.end());
-    for (TWrapEntry& E : Target.Breaks)
-        E.Line = Line;
-    Target.LastRow = LastRow;
-    Target.LastRow.BreakCol = 0;
-    Target.LastRow.Line = Line;
-    const Integer Count = static_cast<Integer>(Breaks.size());
-    EntryTotal += Count;
-    Rows.Add(Line, Count);
+    if (Count != 0) {
+        Span.Breaks = Count;
+        EntryTotal += Count;
+        Rows.Add(Line, Count);
+        const auto Own = Arena.begin() + Span.Offset;
+        for (auto E = Own; E != Own + Count + 1; ++E)
+            E->Line = Line;
+        (Own + Count)->BreakCol = 0;
+    }
+    CompactIfSparse();
 }
 
 std::span<const TWrapEntry> TWordWrapList::LineEntries(Integer Line) const
 {
-    if (Line < 0 || Line >= GetLineCount() || Slots[static_cast<std::size_t>(Line)] == 0)
+    if (Line < 0 || Line >= GetLineCount())
         return {};
-    return Pool[static_cast<std::size_t>(Slots[static_cast<std::size_t>(Line)] - 1)].Breaks;
+    const TLineSpan& Span = Spans[static_cast<std::size_t>(Line)];
+    return {Arena.data() + Span.Offset, static_cast<std::size_t>(Span.Breaks)};
 }
 
 const TWrapEntry* TWordWrapList::LastRowOf(Integer Line) const
 {
-    if (Line < 0 || Line >= GetLineCount() || Slots[static_cast<std::size_t>(Line)] == 0)
+    if (Line < 0 || Line >= GetLineCount() || Spans[static_cast<std::size_t>(Line)].Breaks == 0)
         return nullptr;
-    return &Pool[static_cast<std::size_t>(Slots[static_cast<std::size_t>(Line)] - 1)].LastRow;
+    const TLineSpan& Span = Spans[static_cast<std::size_t>(Line)];
+    return &Arena[static_cast<std::size_t>(Span.Offset + Span.Breaks)];
 }
 
 void TWordWrapList::DeleteLines(Integer FirstLine, Integer LastLine)
 {
     const Integer Last = std::min(LastLine, GetLineCount() - 1);
     for (Integer L = std::max(FirstLine, 0); L <= Last; ++L)
-        ReleaseSlot(L);
+        ReleaseLine(L);
+    CompactIfSparse();
 }
 
 void TWordWrapList::InsertLines(Integer At, Integer Count)
@@ -86,7 +140,7 @@ void TWordWrapList::InsertLines(Integer At, Integer Count)
     // Lines beyond the known ones are unwrapped anyway: nothing to move.
     if (Count <= 0 || At < 0 || At >= GetLineCount())
         return;
-    Slots.insert(Slots.begin() + At, static_cast<std::size_t>(Count), 0);
+    Spans.insert(Spans.begin() + At, static_cast<std::size_t>(Count), TLineSpan{});
     RebuildRows();
 }
 
@@ -96,21 +150,21 @@ void TWordWrapList::RemoveLines(Integer FirstLine, Integer Count)
         return;
     const Integer End = FirstLine + std::min(Count, GetLineCount() - FirstLine);
     DeleteLines(FirstLine, End - 1);
-    Slots.erase(Slots.begin() + FirstLine, Slots.begin() + End);
+    Spans.erase(Spans.begin() + FirstLine, Spans.begin() + End);
     RebuildRows();
 }
 
 void TWordWrapList::RebuildRows()
 {
-    std::vector<Integer> PerLine(Slots.size(), 1);
-    for (std::size_t L = 0; L < Slots.size(); ++L) {
-        if (Slots[L] != 0) {
-            TLineRows& Entry = Pool[static_cast<std::size_t>(Slots[L] - 1)];
-            PerLine[L] += static_cast<Integer>(Entry.Breaks.size());
-            for (TWrapEntry& E : Entry.Breaks)
-                E.Line = static_cast<Integer>(L);
-            Entry.LastRow.Line = static_cast<Integer>(L);
-        }
+    std::vector<Integer> PerLine(Spans.size(), 1);
+    for (std::size_t L = 0; L < Spans.size(); ++L) {
+        const TLineSpan& Span = Spans[L];
+        if (Span.Breaks == 0)
+            continue;
+        PerLine[L] += Span.Breaks;
+        const auto Own = Arena.begin() + Span.Offset;
+        for (auto E = Own; E != Own + Span.Breaks + 1; ++E)
+            E->Line = static_cast<Integer>(L);
     }
     Rows.Assign(PerLine);
 }

@@ -44,7 +44,7 @@ public:
     TWordWrapList& operator=(const TWordWrapList&) = delete;
 
     // The lines the list knows; lines beyond are unwrapped (one row each).
-    Integer GetLineCount() const { return static_cast<Integer>(Slots.size()); }
+    Integer GetLineCount() const { return static_cast<Integer>(Spans.size()); }
     // Every break of every line (a line of n rows has n - 1).
     Integer GetCount() const { return EntryTotal; }
     void Clear();
@@ -73,19 +73,27 @@ public:
     TWrapRowStart RowToLine(Integer Row) const;
 
 private:
-    struct TLineRows {
-        std::vector<TWrapEntry> Breaks;
-        TWrapEntry LastRow;
+    // Where a line's rows sit in Arena: its breaks, then its last row. One
+    // flat arena spares a heap block per wrapped line.
+    struct TLineSpan {
+        Integer Offset = 0;
+        Integer Breaks = 0;  // 0: the line has one row and nothing in Arena
     };
-    // Slots[line]: 0 when the line has no break, else 1 + its index in Pool.
-    std::vector<Integer> Slots;
-    std::vector<TLineRows> Pool;
-    std::vector<Integer> FreeSlots;
+    std::vector<TLineSpan> Spans;
+    std::vector<TWrapEntry> Arena;
+    // Arena entries no line owns any more: a line re-wrapped to more breaks
+    // moves to the end. Compacted once they are half the arena, so the
+    // moves cost no more than the re-wraps that made the holes.
+    Integer Holes = 0;
     TRowCountTree Rows;
     Integer EntryTotal = 0;
 
     void Grow(Integer LineCount);
-    void ReleaseSlot(Integer Line);
+    void ReleaseLine(Integer Line);
+    // Span keeps its first Kept entries; the rest become holes.
+    void DropTail(const TLineSpan& Span, Integer Kept);
+    void CompactIfSparse();
+    void CompactArena();
     void RebuildRows();
 };
 

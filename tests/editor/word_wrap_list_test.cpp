@@ -229,6 +229,95 @@ TEST(WordWrapList, RandomEditsAgreeWithWalkingTheLines)
     }
 }
 
+// Every line's breaks and last row, sizes included, as set: a line
+// re-wrapped over and over among others moves within the shared storage and
+// leaves room behind that is later reclaimed.
+struct FullModel {
+    struct Line {
+        std::vector<TWrapEntry> Breaks;
+        TWrapEntry Last;
+    };
+    std::vector<Line> Lines;
+};
+
+void ExpectSameEntries(const TWordWrapList& list, const FullModel& model)
+{
+    Model rows;
+    for (const auto& line : model.Lines) {
+        rows.Lines.emplace_back();
+        for (const TWrapEntry& e : line.Breaks)
+            rows.Lines.back().push_back(e.BreakCol);
+    }
+    ExpectSame(list, rows);
+    for (Integer l = 0; l < Integer(model.Lines.size()); ++l) {
+        const auto& want = model.Lines[size_t(l)];
+        const auto got = list.LineEntries(l);
+        ASSERT_EQ(got.size(), want.Breaks.size()) << "line " << l;
+        for (size_t k = 0; k < got.size(); ++k) {
+            TWrapEntry e = want.Breaks[k];
+            e.Line = l;
+            ASSERT_EQ(got[k], e) << "line " << l << ", break " << k;
+        }
+        const TWrapEntry* last = list.LastRowOf(l);
+        if (want.Breaks.empty()) {
+            ASSERT_EQ(last, nullptr) << "line " << l;
+        } else {
+            ASSERT_NE(last, nullptr) << "line " << l;
+            TWrapEntry e = want.Last;
+            e.Line = l;
+            e.BreakCol = 0;
+            ASSERT_EQ(*last, e) << "line " << l;
+        }
+    }
+}
+
+TEST(WordWrapList, LinesRewrappedManyTimesKeepTheirEntries)
+{
+    std::mt19937 rng(2112);
+    TWordWrapList list;
+    FullModel model;
+    Integer stamp = 0;  // every entry set gets sizes of its own
+    const auto wrap = [&](Integer line, Integer breaks) {
+        FullModel::Line rows;
+        for (Integer k = 0; k < breaks; ++k)
+            rows.Breaks.push_back({3 * (k + 1), -1, ++stamp, 2 * stamp, stamp % 7});
+        rows.Last = {99, -1, ++stamp, 2 * stamp, stamp % 7};
+        list.SetLineRows(line, rows.Breaks, rows.Last);
+        if (line >= Integer(model.Lines.size()))
+            model.Lines.resize(size_t(line + 1));
+        model.Lines[size_t(line)] = breaks == 0 ? FullModel::Line{} : rows;
+    };
+    for (Integer l = 0; l < 40; ++l)
+        wrap(l, l % 3);
+    // A few hot lines grow, shrink and lose their breaks among steady ones;
+    // now and then lines come and go, so the entries' lines are renumbered
+    // before the storage is compacted again.
+    for (int step = 0; step < 1500; ++step) {
+        const Integer n = Integer(model.Lines.size());
+        const int kind = int(rng() % 20);
+        if (kind == 0) {
+            const Integer at = Integer(rng() % Integer(n));
+            list.InsertLines(at, 2);
+            model.Lines.insert(model.Lines.begin() + at, 2, {});
+        } else if (kind == 1 && n > 20) {
+            const Integer at = Integer(rng() % Integer(n - 2));
+            list.RemoveLines(at, 2);
+            model.Lines.erase(model.Lines.begin() + at, model.Lines.begin() + at + 2);
+        } else if (kind == 2) {
+            const Integer at = Integer(rng() % Integer(n));
+            list.DeleteLines(at, at + 1);
+            for (Integer l = at; l <= at + 1 && l < n; ++l)
+                model.Lines[size_t(l)] = {};
+        } else {
+            const Integer hot[] = {0, 7, n / 2, n - 1};
+            wrap(hot[rng() % 4], Integer(rng() % 9) * (step % 50 < 40 ? 1 : 4));
+        }
+        ExpectSameEntries(list, model);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 TEST(WordWrapList, AnEmptyListMapsRowsToLines)
 {
     TWordWrapList list;
