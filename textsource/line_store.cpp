@@ -61,6 +61,14 @@ const TStringItem* TLineStore::Item(Integer Index) const
     return Index >= 0 && Index < Count() ? &Lines[Slot(Index)] : nullptr;
 }
 
+bool TLineStore::AnyFlag(Integer First, Integer Last, std::initializer_list<TLineFlag> Flags) const
+{
+    Byte mask = 0;
+    for (const TLineFlag flag : Flags)
+        mask = Byte(mask | Byte(flag));
+    return !VisitRange(First, Last, [mask](const TStringItem& Item) { return (Item.FlagBits & mask) == 0; });
+}
+
 std::string_view TLineStore::Text(Integer Index) const
 {
     const TStringItem* item = Item(Index);
@@ -376,18 +384,25 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     // The bytes the run holds in each chunk decide whether the chunk goes
     // whole: copying a large run would write as many fresh pages as it has
     // bytes, moving the few texts left behind in its chunks writes few.
-    std::map<TChunk*, std::size_t> held;
-    TChunk* last = nullptr;
-    std::size_t* lastHeld = nullptr;
-    for (const TStringItem& item : Items) {
+    // Records in a row whose texts share a chunk are counted as one piece,
+    // so that the chunks going whole cost no second look at each record.
+    struct TPiece {
+        TChunk* Chunk;
+        std::size_t First, Stop, Bytes;
+    };
+    std::vector<TPiece> pieces;
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        const TStringItem& item = Items[i];
         if (!item.Data())
             continue;
-        if (!last || !last->Holds(item.Data())) {
-            last = ChunkOf(item.Data());
-            lastHeld = &held[last];
-        }
-        *lastHeld += item.Slot().size();
+        if (pieces.empty() || !pieces.back().Chunk->Holds(item.Data()))
+            pieces.push_back({ChunkOf(item.Data()), i, i, 0});
+        pieces.back().Stop = i + 1;
+        pieces.back().Bytes += item.Slot().size();
     }
+    std::map<TChunk*, std::size_t> held;
+    for (const TPiece& piece : pieces)
+        held[piece.Chunk] += piece.Bytes;
     std::size_t copied = 0;
     for (auto& [chunk, bytes] : held) {
         chunk->Moving = bytes * 2 >= chunk->Live;
@@ -397,20 +412,20 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     // Kept out of the short-string buffer, so that moving it keeps the
     // texts where the records point.
     Texts.Bytes.reserve(std::max<std::size_t>(copied, 64));
-    last = nullptr;
-    for (TStringItem& item : Items) {
-        if (!item.Data())
+    for (const TPiece& piece : pieces) {
+        piece.Chunk->Live -= piece.Bytes;
+        LiveBytes -= piece.Bytes;
+        DeadBytes += piece.Bytes;
+        if (piece.Chunk->Moving)
             continue;
-        if (!last || !last->Holds(item.Data()))
-            last = ChunkOf(item.Data());
-        const std::string_view slot = item.Slot();
-        last->Live -= slot.size();
-        LiveBytes -= slot.size();
-        DeadBytes += slot.size();
-        if (last->Moving)
-            continue;
-        item.SetData(Texts.Bytes.data() + Texts.Bytes.size());
-        Texts.Bytes.append(slot);
+        for (std::size_t i = piece.First; i < piece.Stop; ++i) {
+            TStringItem& item = Items[i];
+            if (!item.Data())
+                continue;
+            const std::string_view slot = item.Slot();
+            item.SetData(Texts.Bytes.data() + Texts.Bytes.size());
+            Texts.Bytes.append(slot);
+        }
     }
     if (Active && Active->Moving)
         Active = nullptr;

@@ -22,7 +22,9 @@
 
 #include "textsource/string_item.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +45,28 @@ public:
     TStringItem* Item(Integer Index);
     const TStringItem* Item(Integer Index) const;
     std::string_view Text(Integer Index) const;
+    // Calls Visit with the records of lines First..Last (clamped) in order,
+    // each looked at where it lies, until Visit answers false; answers
+    // whether it went through all. For runs of many lines.
+    template <class F>
+    bool VisitRange(Integer First, Integer Last, F&& Visit) const
+    {
+        const Integer lowest = std::max(First, 0), highest = std::min(Last, Count() - 1);
+        if (lowest > highest)
+            return true;
+        const std::size_t first = std::size_t(lowest), stop = std::size_t(highest) + 1;
+        // Lines before the gap, then those after it at their slots.
+        const std::size_t split = std::clamp(GapStart, first, stop);
+        for (std::size_t i = first; i < split; ++i)
+            if (!Visit(Lines[i]))
+                return false;
+        for (std::size_t i = split + GapLength; i < stop + GapLength; ++i)
+            if (!Visit(Lines[i]))
+                return false;
+        return true;
+    }
+    // Whether any of lines First..Last (clamped) has a flag of Flags.
+    bool AnyFlag(Integer First, Integer Last, std::initializer_list<TLineFlag> Flags) const;
     // Whether the line's text holds a tab. The answer is remembered until
     // the text changes other than by inserting tab-free characters, so that
     // typing into a long line does not scan it per key.

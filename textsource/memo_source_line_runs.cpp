@@ -13,13 +13,7 @@ bool TCustomMemoSource::RunMovable(Integer First, Integer Last) const
 {
     if (GetReadOnly() || First < 0 || Last >= GetLineCount())
         return false;
-    for (Integer line = First; line <= Last; ++line) {
-        const TStringItem& item = *GetLineItem(line);
-        if (item.HasFlag(lfReadOnly) || item.HasFlag(lfBlockChild) || item.HasFlag(lfExpanded) ||
-            item.HasFlag(lfCollapsed))
-            return false;
-    }
-    return true;
+    return !InternalStrings->GetStore().AnyFlag(First, Last, {lfReadOnly, lfBlockChild, lfExpanded, lfCollapsed});
 }
 
 void TCustomMemoSource::CheckParseChain(Integer Line)
@@ -88,14 +82,22 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
     run->NextStates = next.LineStates;
     run->NextHighlight = next.Highlight;
     run->NextObject = next.LineObject();
-    for (Integer line = First + Count - 1; line >= First; --line) {
-        const TStringItem& item = *GetLineItem(line);
-        next.LineStates = Word(next.LineStates | item.LineStates);
-        if (item.Highlight != 0)
-            next.Highlight = item.Highlight;
-        if (item.LineObject())
-            next.SetLineObject(item.LineObject());
-    }
+    // The first highlight and object from the top win, as the joins would
+    // leave them.
+    Byte highlight = 0;
+    TObject* object = nullptr;
+    InternalStrings->GetStore().VisitRange(First, First + Count - 1, [&](const TStringItem& Item) {
+        next.LineStates = Word(next.LineStates | Item.LineStates);
+        if (highlight == 0)
+            highlight = Item.Highlight;
+        if (!object)
+            object = Item.LineObject();
+        return true;
+    });
+    if (highlight != 0)
+        next.Highlight = highlight;
+    if (object)
+        next.SetLineObject(object);
 
     InternalStrings->GetStore().ExtractRange(First, Count, run->Items, run->Texts);
     CheckParseChain(First);

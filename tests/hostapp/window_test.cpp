@@ -159,7 +159,7 @@ TEST_F(HostWindow, KeysTypedOnTheDisplayEditTheCounterAndCtrlSSavesIt)
             after = std::move(now);
             return settled;
         },
-        5s));
+        10s)); // as long as the other waits: a loaded machine paints slowly
     const HBITMAP picture = CreateBitmap(Area.Width, Area.Height, 1, 32, after.data());
     std::string error;
     EXPECT_TRUE(SavePng(picture, BuildFolderFile("host_window.png"), error)) << error;

@@ -67,8 +67,11 @@ struct TRunDoc {
         Source.SetLineState(4, 2, true);
         Source.SetLineState(6, 0, true);
         Source.SetLineState(8, 1, true);
+        // Two of each in a run: joining keeps the topmost.
         Source.SetLineHighlight(5, 3);
+        Source.SetLineHighlight(7, 2);
         Source.GetLineItem(3)->SetLineObject(&View);
+        Source.GetLineItem(7)->SetLineObject(&Source);
         Source.MakeBlockChild(11);
         Source.MakeBlockChild(12);
         Source.SetBlockState(10, lbCollapsed);

@@ -549,3 +549,36 @@ TEST(LineStore, MadeRangesTakeColoursCutOrPaddedToTheirTexts)
         EXPECT_EQ(store.Item(i)->ColorString(), expected[std::size_t(i)]) << i;
     EXPECT_EQ(LinesOf(store), (std::vector<std::string>{"first", "abc", "", "defg", "hi", "last"}));
 }
+
+// A range is looked at record by record on both sides of the gap, in line
+// order, whatever part of it the gap splits.
+TEST(LineStore, RangesAreVisitedInOrderAcrossTheGap)
+{
+    TLineStore store;
+    store.Load("0\n1\n2\n3\n4\n5\n6\n7\n8\n9", false);
+    store.Delete(5);
+    store.Insert(5, "5"); // the gap now stands before line 6
+    ASSERT_GT(store.GapSize(), 0u);
+    store.Item(7)->SetFlag(lfCollapsed, true);
+    for (Integer first = -1; first <= 10; ++first)
+        for (Integer last = first - 1; last <= 10; ++last) {
+            std::string seen;
+            EXPECT_TRUE(store.VisitRange(first, last, [&](const TStringItem& Item) {
+                seen += Item.Text();
+                return true;
+            }));
+            std::string expected;
+            for (Integer i = std::max(first, 0); i <= std::min(last, 9); ++i)
+                expected += std::to_string(i);
+            EXPECT_EQ(seen, expected) << first << ".." << last;
+            EXPECT_EQ(store.AnyFlag(first, last, {lfReadOnly, lfCollapsed}), first <= 7 && last >= 7)
+                << first << ".." << last;
+            EXPECT_FALSE(store.AnyFlag(first, last, {lfReadOnly}));
+        }
+    std::string stopped;
+    EXPECT_FALSE(store.VisitRange(0, 9, [&](const TStringItem& Item) {
+        stopped += Item.Text();
+        return Item.Text() != "6";
+    }));
+    EXPECT_EQ(stopped, "0123456");
+}
