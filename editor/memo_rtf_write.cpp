@@ -97,8 +97,14 @@ public:
         }
     }
 
+    // Without a handler to see it, the escaped text goes straight into the
+    // document: building it in a string first cost a copy per run.
     void Text(std::string_view Text)
     {
+        if (!Memo.OnExportString) {
+            E.WriteConverted(Text);
+            return;
+        }
         E.ConvertText(Text, Escaped);
         Memo.OnExportString(&E, Escaped);
         E.WriteText(Escaped);

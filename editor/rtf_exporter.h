@@ -29,6 +29,14 @@ public:
         Result.clear();
         AppendRtfText(Result, Text);
     }
+    // Text escaped as ConvertText escapes it, straight into the document:
+    // no string between, and no second look for byte 255, which the escape
+    // has already written as "\'FF".
+    void WriteConverted(std::string_view Text)
+    {
+        TListSink sink{GetWriterList()};
+        AppendRtfText(sink, Text);
+    }
     void BeginParagraph(TExportAlignment Alignment) override;
     void EndParagraph() override;
     void BeginBlock() override;
@@ -99,6 +107,11 @@ protected:
     TRTFWriterList& GetWriterList() { return WriterList ? *WriterList : MakeWriterList(); }
 
 private:
+    // The writer list as a destination of AppendRtfText.
+    struct TListSink {
+        TRTFWriterList& List;
+        void append(const char* Bytes, size_t Count) { List.AppendText(std::string_view(Bytes, Count)); }
+    };
     TRTFWriterList& MakeWriterList();
     void WriteEscaped255(std::string_view Text);
     void BeginListGroups(std::string_view Numbering);

@@ -314,6 +314,56 @@ TEST_F(RichTextFixture, ASelectionInsideRunsCopiesEachCharactersLook)
         }
 }
 
+// What an export handler is handed: each run's escaped text, which it may
+// change before it is written.
+struct TExportRecorder {
+    std::vector<std::string> Seen;
+    std::string Append;
+    void Export(TObject*, std::string& S)
+    {
+        Seen.push_back(S);
+        S += Append;
+    }
+};
+
+// The handler sees each run's text escaped and what it leaves is written;
+// a handler that changes nothing leaves the same bytes as no handler.
+TEST_F(RichTextFixture, AnExportHandlerSeesAndChangesEachRunsEscapedText)
+{
+    Memo->SetClipboardType(cbRtf);
+    const std::string line = std::string("a{b}\\c d") + char(1) + char(255) + " plain text past eight bytes";
+    // Past a block of the writer's, so escapes fall across block ends.
+    std::string braces, escaped;
+    for (int i = 0; i < 40000; ++i) {
+        braces += "x{";
+        escaped += "x\\{";
+    }
+    Memo->GetLines()->SetText(line + "\nsecond line\n" + braces + "\n");
+    Format(At(0, 0), At(4, 0), clRed, {fsBold});
+    Format(At(5, 0), At(9, 0), clBlue);
+    Format(At(0, 1), At(6, 1), clGreen, {fsItalic});
+    const auto write = [&] {
+        TStringStream rtf("");
+        Memo->WriteRtf(&rtf, false);
+        return rtf.GetDataString();
+    };
+    const std::string direct = write();
+
+    TExportRecorder recorder;
+    Memo->OnExportString = TExportStringEvent::Bind<&TExportRecorder::Export>(&recorder);
+    EXPECT_EQ(write(), direct);
+    const std::vector<std::string> runs = {"a\\{b\\}", "\\\\", "c d\\'01", "\\'FF plain text past eight bytes",
+                                           "second", " line", escaped};
+    EXPECT_EQ(recorder.Seen, runs);
+
+    recorder.Seen.clear();
+    recorder.Append = "\\par ";
+    const std::string changed = write();
+    Memo->OnExportString = {};
+    EXPECT_EQ(changed.size(), direct.size() + recorder.Seen.size() * recorder.Append.size());
+    EXPECT_NE(changed.find("\\'FF plain text past eight bytes\\par "), std::string::npos) << changed;
+}
+
 TEST_F(RichTextFixture, AnEmptySelectionPutsNoRtf)
 {
     Memo->SetClipboardType(cbRtf);
