@@ -1,8 +1,9 @@
 // The wrap state of one editor control: for each text line, where its
 // display rows start and, in proportional mode, how big each row is. Rows
-// per line sit in a Fenwick tree beside the per-line break lists, so
-// re-wrapping a line touches only that line and mapping between text lines
-// and display rows costs O(log lines) without allocating.
+// per line sit in a Fenwick tree beside the lines' breaks, which share one
+// array (each line a span of it), so re-wrapping a line touches only that
+// line and mapping between text lines and display rows costs O(log lines)
+// without allocating.
 #pragma once
 
 #include "editor/row_count_tree.h"
