@@ -171,11 +171,15 @@ TEST_F(TextDocument, StateQueriesWriteOnlyTheirOwnOutput)
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
-// The shipped language folder beside the test binary, file by file.
+// The shipped language folder beside the test binary, file by file. Other
+// test processes share it and save its language list too: the temporary
+// file of a save in progress is theirs, not a file this test left.
 std::map<std::string, std::string> LanguageFolder()
 {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(LanguagesFolder())) {
+        if (entry.path().filename().string().starts_with(".~save-"))
+            continue;
         std::string bytes;
         ReadFileBytes(entry.path().string(), bytes);
         files[entry.path().filename().string()] = bytes;
