@@ -6,15 +6,13 @@
 // style's table, and a row end is found in the same walk.
 #include "editor/dc_memo.h"
 
+#include "editor/style_runs.h"
 #include "editor/width_blocks.h"
 #include "editor/wrap_breaks.h"
 #include "foundation/simple_parser.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
-
-#include <emmintrin.h>
 
 struct TCustomDCMemo::TWidthWalk {
     Int64 Width = 0;  // of the characters before Stop
@@ -34,23 +32,6 @@ constexpr std::size_t PieceLength = 128;
 Integer Saturated(Int64 Value)
 {
     return static_cast<Integer>(std::min<Int64>(Value, MaxInt));
-}
-
-// The first index from From on whose style byte is not Style (or End),
-// comparing sixteen bytes at a time.
-std::size_t SameStyleEnd(std::string_view Colors, std::size_t From, std::size_t End, Integer Style)
-{
-    const __m128i style = _mm_set1_epi8(static_cast<char>(Style));
-    std::size_t k = From;
-    for (; k + 16 <= End; k += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Colors.data() + k));
-        const auto differ = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, style)) & 0xFFFF);
-        if (differ != 0)
-            return k + static_cast<std::size_t>(std::countr_zero(differ));
-    }
-    while (k < End && static_cast<unsigned char>(Colors[k]) == Style)
-        ++k;
-    return k;
 }
 
 // Four sums side by side, so the table reads do not wait on one another.
@@ -161,7 +142,7 @@ bool TCustomDCMemo::WalkWidths(std::string_view Text, std::string_view Colors, s
         // is one style.
         std::size_t runEnd = End;
         if (coloured)
-            runEnd = SameStyleEnd(Colors, k, std::min(End, k + PieceLength), style);
+            runEnd = SameStyleEnd(Colors, k, std::min(End, k + PieceLength), Byte(style));
         k = static_cast<std::size_t>(FitWidths(*look, Text.data() + k, Text.data() + runEnd, Limit, width) -
                                      Text.data());
         if (k < runEnd || k >= End)

@@ -5,14 +5,12 @@
 
 #include "editor/memo_attributes.h"
 #include "editor/rtf_exporter.h"
+#include "editor/style_runs.h"
 #include "foundation/simple_parser.h"
 #include "platform/classes/interface_ptr.h"
 #include "platform/classes/text_case.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -48,23 +46,6 @@ void EndStyles(TDCRTFExporter& E, TFontStyles Style)
         E.EndBold();
 }
 
-// The first index from From on, before Stop, whose colour byte is not
-// Style: eight bytes at a time.
-std::size_t SameStyleEnd(std::string_view Colors, std::size_t From, std::size_t Stop, char Style)
-{
-    const std::uint64_t pattern = 0x0101010101010101u * Byte(Style);
-    std::size_t i = From;
-    for (; i + 8 <= Stop; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, Colors.data() + i, sizeof word);
-        if (const std::uint64_t differ = word ^ pattern)
-            return i + std::size_t(std::countr_zero(differ) / 8);
-    }
-    while (i < Stop && Colors[i] == Style)
-        ++i;
-    return i;
-}
-
 } // namespace
 
 // What a style's runs look like and which groups they open, asked of the
@@ -89,9 +70,9 @@ public:
         const std::string_view colors = std::string_view(Colors).substr(std::size_t(First), text.size());
         std::size_t start = 0;
         while (start < text.size()) {
-            std::size_t end = SameStyleEnd(colors, start + 1, text.size(), colors[start]);
+            std::size_t end = SameStyleEnd(colors, start + 1, text.size(), Byte(colors[start]));
             while (end < text.size() && DrawAlike(colors[start], colors[end]))
-                end = SameStyleEnd(colors, end + 1, text.size(), colors[end]);
+                end = SameStyleEnd(colors, end + 1, text.size(), Byte(colors[end]));
             Run(LookOf(colors[start]), text.substr(start, end - start), start == 0);
             start = end;
         }
