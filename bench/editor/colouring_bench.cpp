@@ -4,6 +4,7 @@
 // the memory the coloured document holds.
 #include "vhdl_corpus.h"
 
+#include "bench/support/steady_heap.h"
 #include "bench/textsource/source_memory.h"
 #include "bench/textsource/source_timing.h"
 #include "editor/syntax_parser.h"
@@ -42,30 +43,45 @@ void ColourEveryLine(TCustomMemoSource& Source)
     benchmark::DoNotOptimize(colors);
 }
 
+// Split, colouring, and loading with colouring in alternating rounds, the
+// first not counted: the median milliseconds of each.
+std::vector<double> ColourAndSplitMedians(const std::string& Text, TSyntaxParser& Parser)
+{
+    std::unique_ptr<TCustomMemoSource> source;
+    const auto load = [&] {
+        if (source)
+            source->SetSyntaxParser(nullptr);
+        source = std::make_unique<TCustomMemoSource>(nullptr);
+        source->SetSyntaxParser(&Parser);
+        LoadSource(*source, Text);
+    };
+    const std::vector<TTimedRun> runs{{nullptr, [&] { benchmark::DoNotOptimize(ReadAndSplit(Text)); }},
+                                      {load, [&] { ColourEveryLine(*source); }},
+                                      {nullptr, [&] { load(); ColourEveryLine(*source); }}};
+    constexpr int Rounds = 7;
+    AlternatingMedians(runs, 1);
+    std::vector<double> ms = AlternatingMedians(runs, Rounds);
+    source->SetSyntaxParser(nullptr);
+    return ms;
+}
+
 // The bar's colouring does not time the load: the source is loaded with the
 // parser attached, as an editor keeps it, and then every line's colours are
-// asked for. Loading and colouring together are printed beside it.
+// asked for. Loading and colouring together are printed beside it. The
+// allocator is held steady, so that the split and the colouring alike reuse
+// warm memory.
 void BM_ColourVersusSplit(benchmark::State& State)
 {
     Integer lines = 0;
     const std::string& text = VhdlCorpus(lines);
     TSyntaxParser parser(nullptr);
     LoadVhdlScheme(parser);
-    std::unique_ptr<TCustomMemoSource> source;
-    const auto load = [&] {
-        if (source)
-            source->SetSyntaxParser(nullptr);
-        source = std::make_unique<TCustomMemoSource>(nullptr);
-        source->SetSyntaxParser(&parser);
-        LoadSource(*source, text);
-    };
-    constexpr int Rounds = 7;
     for (auto _ : State) {
-        const std::vector<double> ms = AlternatingMedians(
-            {{nullptr, [&] { benchmark::DoNotOptimize(ReadAndSplit(text)); }},
-             {load, [&] { ColourEveryLine(*source); }},
-             {nullptr, [&] { load(); ColourEveryLine(*source); }}},
-            Rounds);
+        const std::vector<double> ms = InSteadyHeap([&] { return ColourAndSplitMedians(text, parser); });
+        if (ms.size() != 3) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
         State.SetIterationTime((ms[0] + ms[1]) / 1000);
         State.counters["lines"] = double(lines);
         State.counters["split_ms"] = ms[0];
@@ -78,7 +94,6 @@ void BM_ColourVersusSplit(benchmark::State& State)
                     "loading and colouring %.1f ms (%.2fx)\n",
                     int(lines), ms[1], ms[0], ms[1] / ms[0], ms[2], ms[2] / ms[0]);
     }
-    source->SetSyntaxParser(nullptr);
 }
 
 // The memory bar of coloured lines: beyond the text and one colour byte a

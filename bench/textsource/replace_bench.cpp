@@ -4,12 +4,15 @@
 // which is one step. Each run is preceded by a timed load of the netlist
 // into a source of its own, and the ratios to loading are the medians of
 // each run's own ratios, so that a machine whose load changes between the
-// runs slows both sides alike. Also a search for an absent text through the source
+// runs slows both sides alike; all of it with the allocator steady, so
+// that the load and the steps alike reuse warm memory. Also a search for an absent text through the source
 // against memmem over the same bytes.
 #include "netlist_corpus.h"
 #include "source_timing.h"
 
 #include "textsource/search_options.h"
+
+#include "bench/support/steady_heap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,18 +99,29 @@ void BM_ReplaceAllToken(benchmark::State& State)
     const std::string full = MakeNetlist(1000001, Token);
     const std::string half = MakeNetlist(500001, Token);
     for (auto _ : State) {
-        const TMedians whole = MedianRun(full);
-        const TMedians first = MedianRun(half);
-        State.counters["load_ms"] = whole.Run.Load;
-        State.counters["replace_ms"] = whole.Run.Replace;
-        State.counters["undo_ms"] = whole.Run.Undo;
-        State.counters["replace_per_load"] = whole.ReplacePerLoad;
-        State.counters["undo_per_load"] = whole.UndoPerLoad;
-        State.counters["full_per_half"] = whole.Run.Replace / first.Run.Replace;
-        std::printf("%d replacements: load %.0f ms, replace-all %.0f ms (%.2fx load, target 3), undo %.0f ms "
-                    "(%.2fx load, bar 1.5); first half %d in %.0f ms, full/half %.2f (target 2.3)\n",
-                    whole.Run.Replaced, whole.Run.Load, whole.Run.Replace, whole.ReplacePerLoad, whole.Run.Undo,
-                    whole.UndoPerLoad, first.Run.Replaced, first.Run.Replace, whole.Run.Replace / first.Run.Replace);
+        const std::vector<double> figures = InSteadyHeap([&] {
+            const TMedians whole = MedianRun(full);
+            const TMedians first = MedianRun(half);
+            return std::vector<double>{whole.Run.Load,      whole.Run.Replace,   whole.Run.Undo,
+                                       whole.ReplacePerLoad, whole.UndoPerLoad,   double(whole.Run.Replaced),
+                                       first.Run.Replace,    double(first.Run.Replaced)};
+        });
+        if (figures.size() != 8) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        const double load = figures[0], replace = figures[1], undo = figures[2], replacePerLoad = figures[3],
+                     undoPerLoad = figures[4], halfReplace = figures[6];
+        State.counters["load_ms"] = load;
+        State.counters["replace_ms"] = replace;
+        State.counters["undo_ms"] = undo;
+        State.counters["replace_per_load"] = replacePerLoad;
+        State.counters["undo_per_load"] = undoPerLoad;
+        State.counters["full_per_half"] = replace / halfReplace;
+        std::printf("%.0f replacements: load %.0f ms, replace-all %.0f ms (%.2fx load, target 3), undo %.0f ms "
+                    "(%.2fx load, bar 1.5); first half %.0f in %.0f ms, full/half %.2f (target 2.3)\n",
+                    figures[5], load, replace, replacePerLoad, undo, undoPerLoad, figures[7], halfReplace,
+                    replace / halfReplace);
     }
 }
 BENCHMARK(BM_ReplaceAllToken)->Iterations(1)->Unit(benchmark::kMillisecond);

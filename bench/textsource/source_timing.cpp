@@ -2,6 +2,8 @@
 
 #include "platform/classes/memory_stream.h"
 
+#include "bench/support/steady_heap.h"
+
 #include <cstdio>
 
 namespace {
@@ -66,43 +68,58 @@ double KeystrokeMs(TCustomMemoSource& Source)
     return MsSince(start);
 }
 
+namespace {
+
+// The medians of DeleteAndUndoAgainstLoad's figures, in the order printed.
+std::vector<double> DeleteAndUndoFigures(const std::string& Text,
+                                         const std::function<void(TCustomMemoSource&)>& Prepare)
+{
+    constexpr int Runs = 6;
+    std::vector<double> load, remove, undo, first, placed, typing;
+    for (int run = 0; run < Runs; ++run) {
+        TCustomMemoSource source(nullptr);
+        auto start = TClock::now();
+        LoadSource(source, Text);
+        const double loaded = MsSince(start);
+        Prepare(source);
+        start = TClock::now();
+        source.SelectAll();
+        source.DeleteSelection();
+        const double removed = MsSince(start);
+        start = TClock::now();
+        source.Undo();
+        const double undone = MsSince(start);
+        source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 2});
+        const double firstKey = KeystrokeMs(source);
+        source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 3});
+        const double placedKey = KeystrokeMs(source);
+        std::vector<double> keys;
+        for (int i = 0; i < 50; ++i)
+            keys.push_back(KeystrokeMs(source));
+        if (run == 0)
+            continue;
+        load.push_back(loaded);
+        remove.push_back(removed);
+        undo.push_back(undone);
+        first.push_back(firstKey);
+        placed.push_back(placedKey);
+        typing.push_back(Median(keys));
+    }
+    return {Median(load), Median(remove), Median(undo), Median(first), Median(placed), Median(typing)};
+}
+
+} // namespace
+
 void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Label, const std::string& Text,
                               const std::function<void(TCustomMemoSource&)>& Prepare)
 {
-    constexpr int Runs = 6;
     for (auto _ : State) {
-        std::vector<double> load, remove, undo, first, placed, typing;
-        for (int run = 0; run < Runs; ++run) {
-            TCustomMemoSource source(nullptr);
-            auto start = TClock::now();
-            LoadSource(source, Text);
-            const double loaded = MsSince(start);
-            Prepare(source);
-            start = TClock::now();
-            source.SelectAll();
-            source.DeleteSelection();
-            const double removed = MsSince(start);
-            start = TClock::now();
-            source.Undo();
-            const double undone = MsSince(start);
-            source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 2});
-            const double firstKey = KeystrokeMs(source);
-            source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 3});
-            const double placedKey = KeystrokeMs(source);
-            std::vector<double> keys;
-            for (int i = 0; i < 50; ++i)
-                keys.push_back(KeystrokeMs(source));
-            if (run == 0)
-                continue;
-            load.push_back(loaded);
-            remove.push_back(removed);
-            undo.push_back(undone);
-            first.push_back(firstKey);
-            placed.push_back(placedKey);
-            typing.push_back(Median(keys));
+        const std::vector<double> figures = InSteadyHeap([&] { return DeleteAndUndoFigures(Text, Prepare); });
+        if (figures.size() != 6) {
+            State.SkipWithError("the measuring process failed");
+            return;
         }
-        const double l = Median(load), d = Median(remove), u = Median(undo), f = Median(first),
-                     k = Median(placed), t = Median(typing);
+        const double l = figures[0], d = figures[1], u = figures[2], f = figures[3], k = figures[4], t = figures[5];
         State.counters["load_ms"] = l;
         State.counters["delete_per_load"] = d / l;
         State.counters["undo_per_load"] = u / l;

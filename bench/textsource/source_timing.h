@@ -34,5 +34,7 @@ double KeystrokeMs(TCustomMemoSource& Source);
 // another freshly placed cursor of the same document, each run one after the
 // other; the first run maps the memory and is not counted. Typing on at one
 // place is cheaper still and is printed beside. Label starts the printed line.
+// Measured with the allocator steady (InSteadyHeap), so that the load and
+// the steps alike reuse warm memory.
 void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Label, const std::string& Text,
                               const std::function<void(TCustomMemoSource&)>& Prepare);
