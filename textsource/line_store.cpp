@@ -378,8 +378,7 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     if (Index < 0 || Index >= this->Count() || Count <= 0)
         return;
     const std::size_t n = std::size_t(std::min(Count, this->Count() - Index));
-    MoveGap(std::size_t(Index), 0);
-    TakeRecords(n, Items);
+    TakeRecords(std::size_t(Index), n, Items);
 
     // The bytes the run holds in each chunk decide whether the chunk goes
     // whole: copying a large run would write as many fresh pages as it has
@@ -449,25 +448,38 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
 
 // Most of the records going out keep their vector, and the few staying get
 // a new one: a large run costs a move of records, not fresh memory for them.
-void TLineStore::TakeRecords(std::size_t N, std::vector<TStringItem>& Items)
+// A large run is taken where it lies, on both sides of the gap: each of
+// its records moves once, to the front, instead of once with the gap and
+// once more to the front (a run from the first line moves only the records
+// after the gap).
+void TLineStore::TakeRecords(std::size_t Index, std::size_t N, std::vector<TStringItem>& Items)
 {
-    const std::size_t from = GapStart + GapLength;
     const std::size_t count = Lines.size() - GapLength;
     if (N * 2 <= count) {
-        const auto first = Lines.begin() + std::ptrdiff_t(from);
+        MoveGap(Index, 0);
+        const auto first = Lines.begin() + std::ptrdiff_t(GapStart + GapLength);
         Items.assign(std::make_move_iterator(first), std::make_move_iterator(first + std::ptrdiff_t(N)));
         GapLength += N;
         BoundGap();
         return;
     }
+    const auto at = [&](std::size_t I) { return Lines.begin() + std::ptrdiff_t(I); };
     const std::size_t slack = Slack(count - N);
     std::vector<TStringItem> rest(count - N + slack);
-    std::move(Lines.begin(), Lines.begin() + std::ptrdiff_t(GapStart), rest.begin());
-    std::move(Lines.begin() + std::ptrdiff_t(from + N), Lines.end(), rest.begin() + std::ptrdiff_t(GapStart + slack));
-    std::move(Lines.begin() + std::ptrdiff_t(from), Lines.begin() + std::ptrdiff_t(from + N), Lines.begin());
+    for (std::size_t line = 0; line < Index; ++line)
+        rest[line] = std::move(Lines[Slot(Integer(line))]);
+    for (std::size_t line = Index + N; line < count; ++line)
+        rest[line - N + slack] = std::move(Lines[Slot(Integer(line))]);
+    // The run's records before the gap, then those after it, to the front.
+    const std::size_t split = std::clamp(GapStart, Index, Index + N);
+    if (Index > 0)
+        std::move(at(Index), at(split), at(0));
+    if (GapLength > 0 || Index > 0)
+        std::move(at(split + GapLength), at(Index + N + GapLength), at(split - Index));
     Lines.resize(N);
     Items = std::move(Lines);
     Lines = std::move(rest);
+    GapStart = Index;
     GapLength = slack;
 }
 

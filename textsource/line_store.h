@@ -165,8 +165,9 @@ private:
     void Relayout(std::size_t Gap);
     void Grow(std::size_t Room);
     void BoundGap();
-    // Moves the N records after the gap to Items, closing them into the gap.
-    void TakeRecords(std::size_t N, std::vector<TStringItem>& Items);
+    // Moves the records of lines Index..Index+N-1 to Items, the lines
+    // around them closing up at the gap.
+    void TakeRecords(std::size_t Index, std::size_t N, std::vector<TStringItem>& Items);
     // Moves Items in as lines Index.., leaving the gap after them.
     void PutRecords(std::size_t Index, std::vector<TStringItem>&& Items);
     // Room for Size bytes in the active chunk, counted live.

@@ -43,15 +43,16 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
     // Deleting the lines one by one, each deletion at column 0 of line First
     // moves what stands beyond the deleted text left by its width: positions
     // down to column 0, bookmarks only when they stand beyond it. Only the
-    // lines below the first mark inside need measuring.
+    // lines below the first mark inside that stands beyond column 0 need
+    // measuring (one at column 0 stays there).
     const Integer end = First + Count;
     Integer lowest = end;
     ForEachShiftedPosition([&](TTextPos& P, bool) {
-        if (P.Line >= First && P.Line < end)
+        if (P.Line >= First && P.Line < end && P.Column.Value > 0)
             lowest = std::min(lowest, P.Line);
     });
     for (Integer i = 0; i < Bookmarks.Count(); ++i)
-        if (Bookmarks[i].LinePos >= First && Bookmarks[i].LinePos < end)
+        if (Bookmarks[i].LinePos >= First && Bookmarks[i].LinePos < end && Bookmarks[i].CharPos > 0)
             lowest = std::min(lowest, Bookmarks[i].LinePos);
     std::vector<Integer> widths(std::size_t(end - lowest));
     std::vector<Int64> below(widths.size() + 1, 0); // the widths from a line to the end of the run
@@ -63,11 +64,15 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
         if (P.Line >= end) {
             P.Line -= Count;
         } else if (P.Line >= First) {
-            P.Column.Value = Integer(std::max<Int64>(P.Column.Value - below[std::size_t(P.Line - lowest)], 0));
+            P.Column.Value = P.Column.Value > 0
+                                 ? Integer(std::max<Int64>(P.Column.Value - below[std::size_t(P.Line - lowest)], 0))
+                                 : 0;
             P.Line = First;
         }
     });
     run->Bookmarks = Bookmarks.ShiftForLineRemoval(First, Count, [&](Integer Column, Integer Line) {
+        if (Column <= 0)
+            return Column;
         for (std::size_t i = std::size_t(Line - lowest); i < widths.size(); ++i)
             if (Column >= widths[i])
                 Column -= widths[i];

@@ -294,17 +294,24 @@ std::string NumberedText(int Count)
 // A run taken out and put back, at each place and size that takes a
 // different path: small runs copy their texts and records, a run holding
 // most of a chunk takes the chunk, one holding most records takes the
-// record vector. The texts come back, the store goes on editing, and the
-// bytes held stay bounded.
+// record vector. Each with the record gap nowhere (as loaded), before the
+// run, inside it and after it. The texts come back, the store goes on
+// editing, and the bytes held stay bounded.
 TEST(LineStore, ExtractedRunsComeBackWhole)
 {
     struct TCase {
         int Lines, Index, Count;
     };
     for (const TCase& c : {TCase{50000, 10, 5}, TCase{50000, 100, 30000}, TCase{50000, 1, 49998},
-                           TCase{50000, 0, 50000}, TCase{300, 100, 150}}) {
+                           TCase{50000, 0, 50000}, TCase{300, 100, 150}})
+    for (const int gapAt : {-1, c.Index / 2, c.Index + c.Count / 2, c.Lines - 2}) {
+        SCOPED_TRACE(testing::Message() << c.Index << "+" << c.Count << " of " << c.Lines << ", gap at " << gapAt);
         TLineStore store;
         store.Load(NumberedText(c.Lines), false);
+        if (gapAt >= 0) { // a line in and out leaves the gap there
+            store.Insert(gapAt, "gone again");
+            store.Delete(gapAt);
+        }
         store.SetText(3, "edited before"); // a text outside the loaded chunk
         const std::vector<std::string> before = LinesOf(store);
         const std::size_t loadedBytes = store.ChunkBytes();
