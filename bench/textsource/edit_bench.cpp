@@ -6,6 +6,7 @@
 #include "counting_parser.h"
 #include "netlist_corpus.h"
 #include "source_timing.h"
+#include "typing_timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,39 +70,6 @@ void BM_LongUpdateUnderUndoLimit(benchmark::State& State)
 }
 BENCHMARK(BM_LongUpdateUnderUndoLimit)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// The colours a paint of a window of rows ending at the cursor line reads.
-constexpr Integer WindowRows = 40;
-
-void ReadWindowColours(TCustomMemoSource& Source)
-{
-    static std::string colors;
-    const Integer last = Source.GetCursor().Line;
-    for (Integer line = std::max(0, last - WindowRows + 1); line <= last; ++line) {
-        Source.GetDisplayAttributes(line, colors);
-        benchmark::DoNotOptimize(colors.data());
-    }
-}
-
-// Count keystrokes at the cursor, a new line begun whenever the cursor
-// passes Width; with Paint, each key is followed by the colour reads of
-// painting the window.
-void TypeKeys(TCustomMemoSource& Source, int Count, Integer Width, bool Paint = false)
-{
-    for (int i = 0; i < Count; ++i) {
-        TMemoUpdate update(Source, 5);
-        Source.InsertText("x");
-        Source.MoveCursor(0, 1);
-        update.Close();
-        if (Paint)
-            ReadWindowColours(Source);
-        if (Source.GetCursor().Column.Value > Width) {
-            Source.BreakLine();
-            Source.CursorDown();
-            Source.LineStart();
-        }
-    }
-}
-
 void TypeAtEnd(benchmark::State& State, const std::string& Text)
 {
     TCustomMemoSource source(nullptr);
@@ -129,70 +97,10 @@ void BM_TypingAtTheEndOfAHundredLines(benchmark::State& State)
 }
 BENCHMARK(BM_TypingAtTheEndOfAHundredLines)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The median milliseconds of each run over Rounds alternating rounds, after
-// one round that maps the memory and is not counted.
-std::vector<double> WarmedMedians(const std::vector<TTimedRun>& Runs, int Rounds)
-{
-    AlternatingMedians(Runs, 1);
-    return AlternatingMedians(Runs, Rounds);
-}
-
-// A new last line of Length characters, the cursor at its end.
-void OpenLine(TCustomMemoSource& Source, Integer Length)
-{
-    Source.DocumentEnd();
-    Source.BreakLine();
-    Source.CursorDown();
-    Source.LineStart();
-    if (Length > 0)
-        Source.InsertText(std::string(std::size_t(Length), 'y'));
-    Source.SetCursorPos({TDisplayColumn(Length), Source.GetLineCount() - 1});
-}
-
-// On a parsed netlist (short, for the line of 100,000) or the full one: in
-// alternating runs, 10,000 characters typed into one line that grows to
-// 10,000 against the same typed as lines of 70; 1,000 characters at the end
-// of a line of 100,000 against 1,000 at the end of one of 70; and the same
-// with the colours of a window of rows read after each key, as painting
-// does (the long line is then parsed once per key).
-void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const std::string& Text)
-{
-    constexpr int Runs = 5;
-    for (auto _ : State) {
-        TCustomMemoSource source(nullptr);
-        TCountingParser parser(nullptr);
-        source.SetSyntaxParser(&parser);
-        LoadSource(source, Text);
-        source.ParseRange(0, MaxInt, true);
-        // A line of Length characters opened untimed, then Keys typed at its end.
-        const auto typed = [&](Integer Length, int Keys, Integer Width, bool Paint) {
-            return TTimedRun{[&source, Length] { OpenLine(source, Length); },
-                             [&source, Keys, Width, Paint] { TypeKeys(source, Keys, Width, Paint); }};
-        };
-        const std::vector<double> ms = WarmedMedians({typed(0, 10000, 70, false), typed(0, 10000, MaxInt, false),
-                                                      typed(100000, 1000, MaxInt, false), typed(70, 1000, MaxInt, false),
-                                                      typed(100000, 1000, MaxInt, true), typed(70, 1000, MaxInt, true)},
-                                                     Runs);
-        const double short70 = ms[0], one = ms[1], atLong = ms[2], atShort = ms[3], paintLong = ms[4],
-                     paintShort = ms[5];
-        const double oneRatio = one / short70;
-        const double longRatio = atLong / atShort;
-        const double paintRatio = paintLong / paintShort;
-        State.counters["one_line_per_lines_of_70"] = oneRatio;
-        State.counters["at_100k_per_at_70"] = longRatio;
-        State.counters["painted_at_100k_per_at_70"] = paintRatio;
-        std::printf("%s: 10,000 keys into one line %.2f ms, as lines of 70 %.2f ms (%.2fx, bar 2); 1,000 keys at "
-                    "the end of 100,000 characters %.2f ms, of 70 %.2f ms (%.2fx, bar 2)\n",
-                    Label.c_str(), one, short70, oneRatio, atLong, atShort, longRatio);
-        std::printf("%s: 1,000 keys, each with the colours of %d rows read, at the end of 100,000 characters "
-                    "%.2f ms, of 70 %.2f ms (%.2fx)\n",
-                    Label.c_str(), int(WindowRows), paintLong, paintShort, paintRatio);
-    }
-}
-
 void BM_TypingIntoOneLongLine(benchmark::State& State)
 {
-    TypeIntoOneLine(State, "netlist", Netlist());
+    TCountingParser parser(nullptr);
+    TypeIntoOneLine(State, "netlist", Netlist(), parser);
 }
 BENCHMARK(BM_TypingIntoOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,94 @@
+#include "typing_timing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The colours a paint of a window of rows ending at the cursor line reads.
+constexpr Integer WindowRows = 40;
+
+void ReadWindowColours(TCustomMemoSource& Source)
+{
+    static std::string colors;
+    const Integer last = Source.GetCursor().Line;
+    for (Integer line = std::max(0, last - WindowRows + 1); line <= last; ++line) {
+        Source.GetDisplayAttributes(line, colors);
+        benchmark::DoNotOptimize(colors.data());
+    }
+}
+
+} // namespace
+
+void TypeKeys(TCustomMemoSource& Source, int Count, Integer Width, bool Paint)
+{
+    for (int i = 0; i < Count; ++i) {
+        TMemoUpdate update(Source, 5);
+        Source.InsertText("x");
+        Source.MoveCursor(0, 1);
+        update.Close();
+        if (Paint)
+            ReadWindowColours(Source);
+        if (Source.GetCursor().Column.Value > Width) {
+            Source.BreakLine();
+            Source.CursorDown();
+            Source.LineStart();
+        }
+    }
+}
+
+std::vector<double> WarmedMedians(const std::vector<TTimedRun>& Runs, int Rounds)
+{
+    AlternatingMedians(Runs, 1);
+    return AlternatingMedians(Runs, Rounds);
+}
+
+void OpenLine(TCustomMemoSource& Source, Integer Length)
+{
+    Source.DocumentEnd();
+    Source.BreakLine();
+    Source.CursorDown();
+    Source.LineStart();
+    if (Length > 0)
+        Source.InsertText(std::string(std::size_t(Length), 'y'));
+    Source.SetCursorPos({TDisplayColumn(Length), Source.GetLineCount() - 1});
+}
+
+// In alternating runs on the parsed text: beside the bars, the 1,000 keys at
+// the end of each line again with the colours of a window of rows read after
+// each key, as painting does (the long line is then parsed once per key).
+void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const std::string& Text,
+                     TSimpleParser& Parser)
+{
+    constexpr int Runs = 5;
+    for (auto _ : State) {
+        TCustomMemoSource source(nullptr);
+        source.SetSyntaxParser(&Parser);
+        LoadSource(source, Text);
+        source.ParseRange(0, MaxInt, true);
+        // A line of Length characters opened untimed, then Keys typed at its end.
+        const auto typed = [&](Integer Length, int Keys, Integer Width, bool Paint) {
+            return TTimedRun{[&source, Length] { OpenLine(source, Length); },
+                             [&source, Keys, Width, Paint] { TypeKeys(source, Keys, Width, Paint); }};
+        };
+        const std::vector<double> ms = WarmedMedians({typed(0, 10000, 70, false), typed(0, 10000, MaxInt, false),
+                                                      typed(100000, 1000, MaxInt, false), typed(70, 1000, MaxInt, false),
+                                                      typed(100000, 1000, MaxInt, true), typed(70, 1000, MaxInt, true)},
+                                                     Runs);
+        const double short70 = ms[0], one = ms[1], atLong = ms[2], atShort = ms[3], paintLong = ms[4],
+                     paintShort = ms[5];
+        const double oneRatio = one / short70;
+        const double longRatio = atLong / atShort;
+        const double paintRatio = paintLong / paintShort;
+        State.counters["one_line_per_lines_of_70"] = oneRatio;
+        State.counters["at_100k_per_at_70"] = longRatio;
+        State.counters["painted_at_100k_per_at_70"] = paintRatio;
+        std::printf("%s: 10,000 keys into one line %.2f ms, as lines of 70 %.2f ms (%.2fx, bar 2); 1,000 keys at "
+                    "the end of 100,000 characters %.2f ms, of 70 %.2f ms (%.2fx, bar 2)\n",
+                    Label.c_str(), one, short70, oneRatio, atLong, atShort, longRatio);
+        std::printf("%s: 1,000 keys, each with the colours of %d rows read, at the end of 100,000 characters "
+                    "%.2f ms, of 70 %.2f ms (%.2fx)\n",
+                    Label.c_str(), int(WindowRows), paintLong, paintShort, paintRatio);
+    }
+}
+
