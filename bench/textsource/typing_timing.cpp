@@ -71,12 +71,19 @@ void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const st
             return TTimedRun{[&source, Length] { OpenLine(source, Length); },
                              [&source, Keys, Width, Paint] { TypeKeys(source, Keys, Width, Paint); }};
         };
-        const std::vector<double> ms = WarmedMedians({typed(0, 10000, 70, false), typed(0, 10000, MaxInt, false),
-                                                      typed(100000, 1000, MaxInt, false), typed(70, 1000, MaxInt, false),
-                                                      typed(100000, 1000, MaxInt, true), typed(70, 1000, MaxInt, true)},
-                                                     Runs);
-        const double short70 = ms[0], one = ms[1], atLong = ms[2], atShort = ms[3], paintLong = ms[4],
-                     paintShort = ms[5];
+        // Each pair alternates by itself: a run right after 10,000 keys
+        // pays for what those left in the caches, whatever line it types
+        // into, and would charge one side of the next pair alone.
+        const std::vector<double> lines =
+            WarmedMedians({typed(0, 10000, 70, false), typed(0, 10000, MaxInt, false)}, Runs);
+        // A tenth of a millisecond each: more rounds, so that the median
+        // stands above a busy machine's noise.
+        const std::vector<double> ends =
+            WarmedMedians({typed(100000, 1000, MaxInt, false), typed(70, 1000, MaxInt, false)}, 3 * Runs);
+        const std::vector<double> painted =
+            WarmedMedians({typed(100000, 1000, MaxInt, true), typed(70, 1000, MaxInt, true)}, Runs);
+        const double short70 = lines[0], one = lines[1], atLong = ends[0], atShort = ends[1], paintLong = painted[0],
+                     paintShort = painted[1];
         const double oneRatio = one / short70;
         const double longRatio = atLong / atShort;
         const double paintRatio = paintLong / paintShort;
