@@ -31,12 +31,23 @@ public:
     }
     // Text escaped as ConvertText escapes it, straight into the document:
     // no string between, and no second look for byte 255, which the escape
-    // has already written as "\'FF".
-    void WriteConverted(std::string_view Text)
+    // has already written as "\'FF". Readable bytes from Text's start may
+    // be read (at least its size), so that a short text goes in one move.
+    void WriteConverted(std::string_view Text, size_t Readable)
     {
+        if (GetWriterList().AppendShortPlain(Text, Readable))
+            return;
         TListSink sink{GetWriterList()};
         AppendRtfText(sink, Text);
     }
+    // What Write writes, kept out of the document, to be written again and
+    // again by WriteRecorded (see TRTFWriterList::Recorded).
+    template <class TWrite>
+    TRecordedBytes Record(TWrite&& Write)
+    {
+        return GetWriterList().Recorded(Write);
+    }
+    void WriteRecorded(const TRecordedBytes& Record) { GetWriterList().AppendRecorded(Record); }
     void BeginParagraph(TExportAlignment Alignment) override;
     void EndParagraph() override;
     void BeginBlock() override;

@@ -1,0 +1,158 @@
+// The writer's two short cuts for the control's runs: groups recorded once
+// and appended again, and short texts moved whole when nothing in them
+// needs an escape. Both must write what the long way writes.
+#include "editor/rtf_exporter.h"
+
+#include "platform/classes/interface_ptr.h"
+#include "platform/classes/string_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Export(const std::function<void(TDCRTFExporter&)>& Build)
+{
+    TStringStream stream("");
+    auto* exporter = NewObject<TDCRTFExporter>(&stream);
+    TInterfacePtr<IDCExporter> hold(exporter);
+    Build(*exporter);
+    return stream.GetDataString();
+}
+
+std::string FirstDifference(const std::string& A, const std::string& B)
+{
+    const auto at = std::mismatch(A.begin(), A.end(), B.begin(), B.end()).first - A.begin();
+    return "sizes " + std::to_string(A.size()) + " and " + std::to_string(B.size()) + ", first difference at byte " +
+           std::to_string(at);
+}
+
+// The groups a run of the control may open, many at once or few.
+void OpenGroups(TDCRTFExporter& E, int Kind)
+{
+    if (Kind & 1)
+        E.BeginFontCharset(Kind & 2 ? "Courier New" : "Arial", DEFAULT_CHARSET);
+    if (Kind & 4)
+        E.BeginFontSize(10 + Kind);
+    E.BeginColor(TColor(0x010101 * Kind));
+    if (Kind & 8)
+        E.BeginHighlight(TColor(0x020202 * Kind));
+    E.BeginBold();
+    if (Kind & 16) {
+        E.BeginItalic();
+        E.BeginUnderline();
+        E.BeginStrikeOut();
+    }
+}
+
+int GroupCount(int Kind)
+{
+    return 2 + (Kind & 1 ? 1 : 0) + (Kind & 4 ? 1 : 0) + (Kind & 8 ? 1 : 0) + (Kind & 16 ? 3 : 0);
+}
+
+void CloseGroups(TDCRTFExporter& E, int Kind)
+{
+    for (int i = 0; i < GroupCount(Kind); ++i)
+        E.EndBold();
+}
+
+} // namespace
+
+// Records short and longer than the padded copy, appended thousands of
+// times across the writer's block ends, give the document the direct calls
+// give, tables included: each record takes its fonts and colours when it
+// is made, in that order.
+TEST(RtfWriterRecord, RecordedGroupsWriteWhatTheCallsWrite)
+{
+    const auto build = [](bool Recorded) {
+        return Export([&](TDCRTFExporter& e) {
+            e.BeginDocument("");
+            std::vector<TRecordedBytes> opens(32), closes(32);
+            std::vector<bool> made(32);
+            for (int i = 0; i < 20000; ++i) {
+                const int kind = (i * 7) % 32;
+                if (!Recorded) {
+                    OpenGroups(e, kind);
+                    e.WriteConverted("text", 4);
+                    CloseGroups(e, kind);
+                    continue;
+                }
+                if (!made[size_t(kind)]) {
+                    opens[size_t(kind)] = e.Record([&] { OpenGroups(e, kind); });
+                    closes[size_t(kind)] = e.Record([&] { CloseGroups(e, kind); });
+                    made[size_t(kind)] = true;
+                }
+                e.WriteRecorded(opens[size_t(kind)]);
+                e.WriteConverted("text", 4);
+                e.WriteRecorded(closes[size_t(kind)]);
+            }
+            e.EndDocument();
+        });
+    };
+    const std::string direct = build(false);
+    const std::string recorded = build(true);
+    EXPECT_TRUE(direct == recorded) << FirstDifference(direct, recorded);
+    EXPECT_GT(direct.size(), 3u * 64 * 1024);
+    // Both lengths of record were made.
+    std::string longest;
+    Export([&](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        longest.assign(e.Record([&] { OpenGroups(e, 31); }).Bytes);
+        e.EndDocument();
+    });
+    EXPECT_GT(longest.size(), TRecordedBytes::Padded);
+}
+
+// A record that outgrows its room is refused, and the document goes on as
+// if it had not been tried.
+TEST(RtfWriterRecord, ARecordTooLongIsRefused)
+{
+    const std::string document = Export([](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        e.WriteConverted("before", 6);
+        EXPECT_THROW(e.Record([&] {
+            for (int i = 0; i < 1000; ++i)
+                e.BeginBold();
+        }),
+                     std::logic_error);
+        e.WriteConverted("after", 5);
+        e.EndDocument();
+    });
+    EXPECT_NE(document.find("{\\plain \r\nbeforeafter}}"), std::string::npos) << document;
+}
+
+// Every byte at every place of texts of 0 to 16 bytes, with the bytes after
+// them readable or not: what needs an escape gets it, the rest goes as it
+// stands, whether the text went in one move or the long way.
+TEST(RtfWriterRecord, ShortTextsNeedingNoEscapeGoInOneMove)
+{
+    std::string expected, longWay;
+    const std::string document = Export([&](TDCRTFExporter& e) {
+        e.BeginDocument("");
+        // Bytes after the text that would need escapes: they must not be
+        // written nor keep the text from its short cut.
+        std::string line(48, '{');
+        for (int value = 0; value < 256; ++value) {
+            for (size_t size = 0; size <= 16; ++size) {
+                for (size_t at = 0; at < std::max<size_t>(size, 1); ++at) {
+                    std::fill(line.begin(), line.begin() + 16, char('a' + size));
+                    line[at] = char(value);
+                    const std::string_view text(line.data(), size);
+                    const size_t readable = at % 3 == 0 ? size : at % 3 == 1 ? 16 : line.size();
+                    e.WriteConverted(text, readable);
+                    e.ConvertText(text, longWay);
+                    expected += longWay;
+                }
+            }
+        }
+        e.EndDocument();
+    });
+    const std::string body = document.substr(document.find("{\\plain \r\n") + 10);
+    expected += "}}";
+    EXPECT_TRUE(body == expected) << FirstDifference(body, expected);
+}
