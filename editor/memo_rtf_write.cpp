@@ -111,11 +111,12 @@ public:
             colors = Colors;
         }
         colors = colors.substr(std::size_t(First), text.size());
+        TStyleChanges changes(colors);
         std::size_t start = 0;
         while (start < text.size()) {
-            std::size_t end = SameStyleEnd(colors, start + 1, text.size(), Byte(colors[start]));
+            std::size_t end = changes.Next();
             while (end < text.size() && DrawAlike(colors[start], colors[end]))
-                end = SameStyleEnd(colors, end + 1, text.size(), Byte(colors[end]));
+                end = changes.Next();
             const TLook& look = LookOf(colors[start]);
             E.WriteRecorded(look.Open[start == 0]);
             Text(text.substr(start, end - start), readable(start));
