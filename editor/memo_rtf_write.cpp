@@ -93,6 +93,7 @@ public:
     {
     }
 
+    // Characters First..Stop-1 of Line, as far as it goes.
     void Line(Integer Line, Integer First, Integer Stop)
     {
         // The colours first: colouring a line may move its text.
@@ -220,7 +221,8 @@ void TCustomDCMemo::WriteRtf(TStream* Stream, bool SelectionOnly)
     for (Integer line = firstLine; line <= lastLine; ++line) {
         if (line > firstLine)
             exporter->LineBreak();
-        Integer first = 0, stop = Integer(source->GetLineText(line).size());
+        // The whole line unless the selection cuts it.
+        Integer first = 0, stop = MaxInt;
         if (selected && !SelectedChars(*source, source->GetTopLeft(), source->GetBottomRight(),
                                        source->GetSelectionType(), line, first, stop))
             continue;
