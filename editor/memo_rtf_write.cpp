@@ -119,9 +119,14 @@ public:
             while (end < text.size() && DrawAlike(colors[start], colors[end]))
                 end = changes.Next();
             const TLook& look = LookOf(colors[start]);
-            E.WriteRecorded(look.Open[start == 0]);
-            Text(text.substr(start, end - start), readable(start));
-            E.WriteRecorded(look.Close[start == 0]);
+            const std::string_view run = text.substr(start, end - start);
+            if (!Memo.OnExportString) {
+                E.WriteRun(look.Open[start == 0], run, readable(start), look.Close[start == 0]);
+            } else {
+                E.WriteRecorded(look.Open[start == 0]);
+                Text(run, readable(start));
+                E.WriteRecorded(look.Close[start == 0]);
+            }
             start = end;
         }
     }

@@ -33,13 +33,7 @@ public:
     // no string between, and no second look for byte 255, which the escape
     // has already written as "\'FF". Readable bytes from Text's start may
     // be read (at least its size), so that a short text goes in one move.
-    void WriteConverted(std::string_view Text, size_t Readable)
-    {
-        if (GetWriterList().AppendShortPlain(Text, Readable))
-            return;
-        TListSink sink{GetWriterList()};
-        AppendRtfText(sink, Text);
-    }
+    void WriteConverted(std::string_view Text, size_t Readable) { GetWriterList().AppendEscaped(Text, Readable); }
     // What Write writes, kept out of the document, to be written again and
     // again by WriteRecorded (see TRTFWriterList::Recorded).
     template <class TWrite>
@@ -48,6 +42,11 @@ public:
         return GetWriterList().Recorded(Write);
     }
     void WriteRecorded(const TRecordedBytes& Record) { GetWriterList().AppendRecorded(Record); }
+    // Open, Text converted and Close: see TRTFWriterList::AppendRun.
+    void WriteRun(const TRecordedBytes& Open, std::string_view Text, size_t Readable, const TRecordedBytes& Close)
+    {
+        GetWriterList().AppendRun(Open, Text, Readable, Close);
+    }
     void BeginParagraph(TExportAlignment Alignment) override;
     void EndParagraph() override;
     void BeginBlock() override;
@@ -118,11 +117,6 @@ protected:
     TRTFWriterList& GetWriterList() { return WriterList ? *WriterList : MakeWriterList(); }
 
 private:
-    // The writer list as a destination of AppendRtfText.
-    struct TListSink {
-        TRTFWriterList& List;
-        void append(const char* Bytes, size_t Count) { List.AppendText(std::string_view(Bytes, Count)); }
-    };
     TRTFWriterList& MakeWriterList();
     void WriteEscaped255(std::string_view Text);
     void BeginListGroups(std::string_view Numbering);

@@ -209,6 +209,43 @@ public:
         Cursor += n;
         return true;
     }
+    // Open, Text escaped and Close, as AppendRecorded, AppendShortPlain (or
+    // the escape) and AppendRecorded would write them: when all three are
+    // short and the text needs no escape, in three fixed moves behind one
+    // test, as most runs of a coloured line are.
+    void AppendRun(const TRecordedBytes& OpenGroups, std::string_view Text, size_t Readable,
+                   const TRecordedBytes& CloseGroups)
+    {
+        constexpr size_t padded = TRecordedBytes::Padded;
+        const size_t n = Text.size();
+        const bool fits = (n <= 16) & (Readable >= 16) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
+                          (static_cast<size_t>(Limit - Cursor) >= 2 * padded + 16) & Open.empty();
+        if (fits) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
+            if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) == 0) {
+                char* at = Cursor;
+                std::memcpy(at, OpenGroups.Bytes.data(), padded);
+                at += OpenGroups.Size;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
+                at += n;
+                std::memcpy(at, CloseGroups.Bytes.data(), padded);
+                Cursor = at + CloseGroups.Size;
+                return;
+            }
+        }
+        AppendRecorded(OpenGroups);
+        AppendEscaped(Text, Readable);
+        AppendRecorded(CloseGroups);
+    }
+    // Text escaped (AppendRtfText); Readable bytes from its start may be
+    // read, at least its size.
+    void AppendEscaped(std::string_view Text, size_t Readable)
+    {
+        if (AppendShortPlain(Text, Readable))
+            return;
+        TEscapeSink sink{*this};
+        AppendRtfText(sink, Text);
+    }
     // "{\" Word "}" and CR LF at once.
     void AppendGroup(std::string_view Word);
     // The chunk after which the font and colour tables are written.
@@ -224,6 +261,11 @@ public:
     void WriteToStream(TStream* Stream);
 
 private:
+    // The list as a destination of AppendRtfText.
+    struct TEscapeSink {
+        TRTFWriterList& List;
+        void append(const char* Bytes, size_t Count) { List.AppendText(std::string_view(Bytes, Count)); }
+    };
     // The longest group word with its parameter that is written in one step.
     static constexpr size_t WordRoom = 64;
     // Room for a record: the groups of a run are a few words each.

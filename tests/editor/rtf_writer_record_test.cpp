@@ -64,21 +64,29 @@ void CloseGroups(TDCRTFExporter& E, int Kind)
 } // namespace
 
 // Records short and longer than the padded copy, appended thousands of
-// times across the writer's block ends, give the document the direct calls
-// give, tables included: each record takes its fonts and colours when it
-// is made, in that order.
+// times across the writer's block ends around texts short and long, plain
+// and needing escapes, give the document the direct calls give, tables
+// included: each record takes its fonts and colours when it is made, in
+// that order. Half the runs go in one call (WriteRun).
 TEST(RtfWriterRecord, RecordedGroupsWriteWhatTheCallsWrite)
 {
-    const auto build = [](bool Recorded) {
+    // A line's text: each run is a piece of it, readable to its end.
+    const std::string line = std::string("word{x}y\\z\\tab\t\xFF\x01") + std::string(40, 'p') + "end";
+    const auto build = [&](bool Recorded) {
         return Export([&](TDCRTFExporter& e) {
             e.BeginDocument("");
             std::vector<TRecordedBytes> opens(32), closes(32);
             std::vector<bool> made(32);
             for (int i = 0; i < 20000; ++i) {
                 const int kind = (i * 7) % 32;
+                const size_t at = size_t(i * 5) % line.size();
+                const std::string_view text = std::string_view(line).substr(at, size_t(i) % 23);
+                const size_t readable = line.size() - at;
                 if (!Recorded) {
                     OpenGroups(e, kind);
-                    e.WriteConverted("text", 4);
+                    std::string converted;
+                    e.ConvertText(text, converted);
+                    e.WriteText(converted);
                     CloseGroups(e, kind);
                     continue;
                 }
@@ -87,9 +95,13 @@ TEST(RtfWriterRecord, RecordedGroupsWriteWhatTheCallsWrite)
                     closes[size_t(kind)] = e.Record([&] { CloseGroups(e, kind); });
                     made[size_t(kind)] = true;
                 }
-                e.WriteRecorded(opens[size_t(kind)]);
-                e.WriteConverted("text", 4);
-                e.WriteRecorded(closes[size_t(kind)]);
+                if (i % 2 == 0) {
+                    e.WriteRun(opens[size_t(kind)], text, readable, closes[size_t(kind)]);
+                } else {
+                    e.WriteRecorded(opens[size_t(kind)]);
+                    e.WriteConverted(text, readable);
+                    e.WriteRecorded(closes[size_t(kind)]);
+                }
             }
             e.EndDocument();
         });
@@ -99,13 +111,15 @@ TEST(RtfWriterRecord, RecordedGroupsWriteWhatTheCallsWrite)
     EXPECT_TRUE(direct == recorded) << FirstDifference(direct, recorded);
     EXPECT_GT(direct.size(), 3u * 64 * 1024);
     // Both lengths of record were made.
-    std::string longest;
+    TRecordedBytes shortest, longest;
     Export([&](TDCRTFExporter& e) {
         e.BeginDocument("");
-        longest.assign(e.Record([&] { OpenGroups(e, 31); }).Bytes);
+        shortest = e.Record([&] { OpenGroups(e, 0); });
+        longest = e.Record([&] { OpenGroups(e, 31); });
         e.EndDocument();
     });
-    EXPECT_GT(longest.size(), TRecordedBytes::Padded);
+    EXPECT_LE(shortest.Size, TRecordedBytes::Padded);
+    EXPECT_GT(longest.Size, TRecordedBytes::Padded);
 }
 
 // A record that outgrows its room is refused, and the document goes on as
