@@ -36,9 +36,10 @@ void BM_RtfWriteVersusSave(benchmark::State& State)
 
     // Both sides in the regime of a process that has had large blocks come
     // and go: freed memory is reused, not handed back and faulted in anew.
-    // Otherwise the figure depends on what ran before in the process (after
-    // other benchmarks about 10, alone about 2.5, fresh pages costing both
-    // far more than their work).
+    // Otherwise the figure depended on what ran before in the process: the
+    // same writer measured 4 times as costly as the save after the other
+    // benchmarks as when run alone, where fresh pages cost both sides far
+    // more than their work. One untimed round of each, then they alternate.
     SettleHeapForReuse();
     save();
     write();

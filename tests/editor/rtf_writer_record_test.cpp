@@ -1,29 +1,18 @@
 // The writer's two short cuts for the control's runs: groups recorded once
 // and appended again, and short texts moved whole when nothing in them
 // needs an escape. Both must write what the long way writes.
-#include "editor/rtf_exporter.h"
+#include "rtf_runs.h"
 
-#include "platform/classes/interface_ptr.h"
-#include "platform/classes/string_stream.h"
+#include "editor/rtf_exporter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string Export(const std::function<void(TDCRTFExporter&)>& Build)
-{
-    TStringStream stream("");
-    auto* exporter = NewObject<TDCRTFExporter>(&stream);
-    TInterfacePtr<IDCExporter> hold(exporter);
-    Build(*exporter);
-    return stream.GetDataString();
-}
 
 std::string FirstDifference(const std::string& A, const std::string& B)
 {
@@ -73,7 +62,7 @@ TEST(RtfWriterRecord, RecordedGroupsWriteWhatTheCallsWrite)
     // A line's text: each run is a piece of it, readable to its end.
     const std::string line = std::string("word{x}y\\z\\tab\t\xFF\x01") + std::string(40, 'p') + "end";
     const auto build = [&](bool Recorded) {
-        return Export([&](TDCRTFExporter& e) {
+        return Exported([&](TDCRTFExporter& e) {
             e.BeginDocument("");
             std::vector<TRecordedBytes> opens(32), closes(32);
             std::vector<bool> made(32);
@@ -112,7 +101,7 @@ TEST(RtfWriterRecord, RecordedGroupsWriteWhatTheCallsWrite)
     EXPECT_GT(direct.size(), 3u * 64 * 1024);
     // Both lengths of record were made.
     TRecordedBytes shortest, longest;
-    Export([&](TDCRTFExporter& e) {
+    Exported([&](TDCRTFExporter& e) {
         e.BeginDocument("");
         shortest = e.Record([&] { OpenGroups(e, 0); });
         longest = e.Record([&] { OpenGroups(e, 31); });
@@ -126,7 +115,7 @@ TEST(RtfWriterRecord, RecordedGroupsWriteWhatTheCallsWrite)
 // if it had not been tried.
 TEST(RtfWriterRecord, ARecordTooLongIsRefused)
 {
-    const std::string document = Export([](TDCRTFExporter& e) {
+    const std::string document = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.WriteConverted("before", 6);
         EXPECT_THROW(e.Record([&] {
@@ -146,7 +135,7 @@ TEST(RtfWriterRecord, ARecordTooLongIsRefused)
 TEST(RtfWriterRecord, ShortTextsNeedingNoEscapeGoInOneMove)
 {
     std::string expected, longWay;
-    const std::string document = Export([&](TDCRTFExporter& e) {
+    const std::string document = Exported([&](TDCRTFExporter& e) {
         e.BeginDocument("");
         // Bytes after the text that would need escapes: they must not be
         // written nor keep the text from its short cut.
