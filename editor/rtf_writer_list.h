@@ -184,14 +184,15 @@ public:
         std::memcpy(result.Bytes.data(), record, result.Size);
         return result;
     }
+    // Where the group calls put their bytes: into the document, even while
+    // an open object takes the text.
     void AppendRecorded(const TRecordedBytes& Record)
     {
-        if (Open.empty() && Record.Size <= TRecordedBytes::Padded &&
-            static_cast<size_t>(Limit - Cursor) >= TRecordedBytes::Padded) {
+        if (Record.Size <= TRecordedBytes::Padded && static_cast<size_t>(Limit - Cursor) >= TRecordedBytes::Padded) {
             std::memcpy(Cursor, Record.Bytes.data(), TRecordedBytes::Padded);
             Cursor += Record.Size;
         } else {
-            AppendText(std::string_view(Record.Bytes.data(), Record.Size));
+            AppendChunkText(std::string_view(Record.Bytes.data(), Record.Size));
         }
     }
     // Text in one copy of sixteen bytes when it is that short, needs no

@@ -111,6 +111,41 @@ TEST(RtfWriterRecord, RecordedGroupsWriteWhatTheCallsWrite)
     EXPECT_GT(longest.Size, TRecordedBytes::Padded);
 }
 
+// Inside a table's cell the groups go into the document and the text into
+// the cell, recorded or not, in one call or three.
+TEST(RtfWriterRecord, InACellGroupsAndTextGoWhereTheCallsPutThem)
+{
+    const auto build = [](int Way) {
+        return Exported([&](TDCRTFExporter& e) {
+            e.BeginDocument("");
+            const TRecordedBytes open = e.Record([&] { OpenGroups(e, 13); });
+            const TRecordedBytes close = e.Record([&] { CloseGroups(e, 13); });
+            e.BeginTable("trgaph108");
+            e.BeginRow();
+            e.BeginCell(100);
+            if (Way == 0) {
+                OpenGroups(e, 13);
+                e.WriteText("cell");
+                CloseGroups(e, 13);
+            } else if (Way == 1) {
+                e.WriteRecorded(open);
+                e.WriteConverted("cell", 4);
+                e.WriteRecorded(close);
+            } else {
+                e.WriteRun(open, "cell", 4, close);
+            }
+            e.EndCell();
+            e.EndRow();
+            e.EndTable();
+            e.EndDocument();
+        });
+    };
+    const std::string direct = build(0);
+    EXPECT_NE(direct.find("\\intbl cell\\cell"), std::string::npos) << direct;
+    EXPECT_EQ(build(1), direct);
+    EXPECT_EQ(build(2), direct);
+}
+
 // A record that outgrows its room is refused, and the document goes on as
 // if it had not been tried.
 TEST(RtfWriterRecord, ARecordTooLongIsRefused)
