@@ -46,6 +46,40 @@ void EndStyles(TDCRTFExporter& E, TFontStyles Style)
         E.EndBold();
 }
 
+// The groups a run opens for what sets it apart from the control's look.
+struct TRunGroups {
+    TFontStyles Styles;
+    bool Name = false;
+    bool Size = false;
+    bool Color = false;
+    bool Back = false;
+
+    void Begin(TDCRTFExporter& E, const TFont& Font, TColor BackColor) const
+    {
+        if (Name)
+            E.BeginFontCharset(Font.GetName(), Font.GetCharset());
+        if (Size)
+            E.BeginFontSize(Font.GetSize());
+        if (Color)
+            E.BeginColor(Font.GetColor());
+        if (Back)
+            E.BeginHighlight(BackColor);
+        BeginStyles(E, Styles);
+    }
+    void End(TDCRTFExporter& E) const
+    {
+        EndStyles(E, Styles);
+        if (Back)
+            E.EndHighlight();
+        if (Color)
+            E.EndColor();
+        if (Size)
+            E.EndFontSize();
+        if (Name)
+            E.EndFont();
+    }
+};
+
 } // namespace
 
 // What a style's runs look like and which groups they open, asked of the
@@ -54,36 +88,57 @@ void EndStyles(TDCRTFExporter& E, TFontStyles Style)
 // and asking again for every run cost the copy most of its time.
 class TCustomDCMemo::TRtfWriter {
 public:
-    TRtfWriter(TCustomDCMemo& Memo, TDCRTFExporter& Exporter) : Memo(Memo), E(Exporter) {}
+    TRtfWriter(TCustomDCMemo& Memo, TDCRTFExporter& Exporter)
+        : Memo(Memo), E(Exporter), Source(*Memo.GetTextSource()), Coloring(Memo.IsColoring())
+    {
+    }
 
+    // Characters First..Stop-1 of Line, as far as it goes.
     void Line(Integer Line, Integer First, Integer Stop)
     {
-        TCustomMemoSource* source = Memo.GetTextSource();
-        const std::string_view whole = source->GetLineText(Line);
+        // The colours first: colouring a line may move its text.
+        std::string_view colors = Coloring ? Source.GetLineColors(Line) : std::string_view();
+        const std::string_view whole = Source.GetLineText(Line);
         const std::string_view text = whole.substr(std::size_t(First), std::size_t(Stop - First));
-        if (!Memo.IsColoring()) {
-            Text(text);
+        // How far past a run's start the line's text may be read.
+        const auto readable = [&](std::size_t Start) { return whole.size() - std::size_t(First) - Start; };
+        if (!Coloring) {
+            Text(text, readable(0));
             return;
         }
-        source->GetLineAttributes(Line, Colors);
-        Colors.resize(whole.size(), '\0');
-        const std::string_view colors = std::string_view(Colors).substr(std::size_t(First), text.size());
+        if (colors.size() < whole.size()) {
+            Colors.assign(colors);
+            Colors.resize(whole.size(), '\0');
+            colors = Colors;
+        }
+        colors = colors.substr(std::size_t(First), text.size());
+        TStyleChanges changes(colors);
         std::size_t start = 0;
         while (start < text.size()) {
-            std::size_t end = SameStyleEnd(colors, start + 1, text.size(), Byte(colors[start]));
+            std::size_t end = changes.Next();
             while (end < text.size() && DrawAlike(colors[start], colors[end]))
-                end = SameStyleEnd(colors, end + 1, text.size(), Byte(colors[end]));
-            Run(LookOf(colors[start]), text.substr(start, end - start), start == 0);
+                end = changes.Next();
+            const TLook& look = LookOf(colors[start]);
+            const std::string_view run = text.substr(start, end - start);
+            if (!Memo.OnExportString) {
+                E.WriteRun(look.Open[start == 0], run, readable(start), look.Close[start == 0]);
+            } else {
+                E.WriteRecorded(look.Open[start == 0]);
+                Text(run, readable(start));
+                E.WriteRecorded(look.Close[start == 0]);
+            }
             start = end;
         }
     }
 
-    // Without a handler to see it, the escaped text goes straight into the
-    // document: building it in a string first cost a copy per run.
-    void Text(std::string_view Text)
+private:
+    // Readable bytes from Text's start belong to the line. Without a
+    // handler to see it, the escaped text goes straight into the document:
+    // building it in a string first cost a copy per run.
+    void Text(std::string_view Text, std::size_t Readable)
     {
         if (!Memo.OnExportString) {
-            E.WriteConverted(Text);
+            E.WriteConverted(Text, Readable);
             return;
         }
         E.ConvertText(Text, Escaped);
@@ -91,17 +146,12 @@ public:
         E.WriteText(Escaped);
     }
 
-private:
+    // The groups a style's runs open and close, inside a line and as a
+    // line's first run, as the exporter writes them.
     struct TLook {
         bool Known = false;
-        const TFont* Font = nullptr;
-        TColor Back = clNone;
-        TFontStyles Styles;
-        // The groups it opens on any run, not only a line's first.
-        bool Name = false;
-        bool Size = false;
-        bool ColorGroup = false;
-        bool BackGroup = false;
+        std::array<TRecordedBytes, 2> Open;
+        std::array<TRecordedBytes, 2> Close;
     };
 
     // Whether the control draws the two styles alike, asked once a pair.
@@ -116,58 +166,45 @@ private:
     const TLook& LookOf(char StyleByte)
     {
         TLook& look = Looks[Byte(StyleByte)];
-        if (look.Known)
-            return look;
-        const Integer style = Byte(StyleByte);
-        const bool styled = style != 0 || (Memo.GetSyntaxParser() && Memo.Options.Contains(moColorSyntax)) ||
-                            !Memo.GetHighlightUrls();
-        TFont* font = styled ? Memo.GetStyleFont(style) : Memo.Font.get();
-        look.Font = font;
-        look.Back = styled ? Memo.GetStyleBackColor(style) : Memo.GetColor();
-        look.Styles = font->GetStyle();
-        look.Name = !SameText(font->GetName(), Memo.Font->GetName());
-        look.Size = font->GetSize() != Memo.Font->GetSize();
-        look.ColorGroup = !SameColor(font->GetColor(), Memo.Font->GetColor());
-        look.BackGroup = !SameColor(look.Back, Memo.GetColor());
-        look.Known = true;
+        if (!look.Known)
+            Learn(look, Byte(StyleByte));
         return look;
     }
-
-    // One run: the groups that set it apart from the control's look (font
-    // name and size always on a line's first run), its text, the groups
-    // closed.
-    void Run(const TLook& Look, std::string_view Text, bool LineStart)
-    {
-        const bool name = LineStart || Look.Name;
-        const bool size = LineStart || Look.Size;
-        if (name)
-            E.BeginFontCharset(Look.Font->GetName(), Look.Font->GetCharset());
-        if (size)
-            E.BeginFontSize(Look.Font->GetSize());
-        if (Look.ColorGroup)
-            E.BeginColor(Look.Font->GetColor());
-        if (Look.BackGroup)
-            E.BeginHighlight(Look.Back);
-        BeginStyles(E, Look.Styles);
-        this->Text(Text);
-        EndStyles(E, Look.Styles);
-        if (Look.BackGroup)
-            E.EndHighlight();
-        if (Look.ColorGroup)
-            E.EndColor();
-        if (size)
-            E.EndFontSize();
-        if (name)
-            E.EndFont();
-    }
+    void Learn(TLook& Look, Integer Style);
 
     TCustomDCMemo& Memo;
     TDCRTFExporter& E;
+    TCustomMemoSource& Source;
+    const bool Coloring;
     std::array<TLook, 256> Looks;
     std::vector<signed char> Alike = std::vector<signed char>(256 * 256, -1);
     std::string Colors;
     std::string Escaped;
 };
+
+// Asked at the style's first run, so that the font and colour tables take
+// its entries where they did when every run asked.
+void TCustomDCMemo::TRtfWriter::Learn(TLook& Look, Integer Style)
+{
+    const bool styled = Style != 0 || (Memo.GetSyntaxParser() && Memo.Options.Contains(moColorSyntax)) ||
+                        !Memo.GetHighlightUrls();
+    const TFont& font = styled ? *Memo.GetStyleFont(Style) : *Memo.Font;
+    const TColor back = styled ? Memo.GetStyleBackColor(Style) : Memo.GetColor();
+    TRunGroups groups;
+    groups.Styles = font.GetStyle();
+    groups.Name = !SameText(font.GetName(), Memo.Font->GetName());
+    groups.Size = font.GetSize() != Memo.Font->GetSize();
+    groups.Color = !SameColor(font.GetColor(), Memo.Font->GetColor());
+    groups.Back = !SameColor(back, Memo.GetColor());
+    for (const bool lineStart : {false, true}) {
+        TRunGroups run = groups;
+        run.Name |= lineStart;
+        run.Size |= lineStart;
+        Look.Open[lineStart] = E.Record([&] { run.Begin(E, font, back); });
+        Look.Close[lineStart] = E.Record([&] { run.End(E); });
+    }
+    Look.Known = true;
+}
 
 void TCustomDCMemo::WriteRtf(TStream* Stream, bool SelectionOnly)
 {
@@ -189,7 +226,8 @@ void TCustomDCMemo::WriteRtf(TStream* Stream, bool SelectionOnly)
     for (Integer line = firstLine; line <= lastLine; ++line) {
         if (line > firstLine)
             exporter->LineBreak();
-        Integer first = 0, stop = Integer(source->GetLineText(line).size());
+        // The whole line unless the selection cuts it.
+        Integer first = 0, stop = MaxInt;
         if (selected && !SelectedChars(*source, source->GetTopLeft(), source->GetBottomRight(),
                                        source->GetSelectionType(), line, first, stop))
             continue;

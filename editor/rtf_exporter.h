@@ -31,11 +31,21 @@ public:
     }
     // Text escaped as ConvertText escapes it, straight into the document:
     // no string between, and no second look for byte 255, which the escape
-    // has already written as "\'FF".
-    void WriteConverted(std::string_view Text)
+    // has already written as "\'FF". Readable bytes from Text's start may
+    // be read (at least its size), so that a short text goes in one move.
+    void WriteConverted(std::string_view Text, size_t Readable) { GetWriterList().AppendEscaped(Text, Readable); }
+    // What Write writes, kept out of the document, to be written again and
+    // again by WriteRecorded (see TRTFWriterList::Recorded).
+    template <class TWrite>
+    TRecordedBytes Record(TWrite&& Write)
     {
-        TListSink sink{GetWriterList()};
-        AppendRtfText(sink, Text);
+        return GetWriterList().Recorded(Write);
+    }
+    void WriteRecorded(const TRecordedBytes& Record) { GetWriterList().AppendRecorded(Record); }
+    // Open, Text converted and Close: see TRTFWriterList::AppendRun.
+    void WriteRun(const TRecordedBytes& Open, std::string_view Text, size_t Readable, const TRecordedBytes& Close)
+    {
+        GetWriterList().AppendRun(Open, Text, Readable, Close);
     }
     void BeginParagraph(TExportAlignment Alignment) override;
     void EndParagraph() override;
@@ -107,11 +117,6 @@ protected:
     TRTFWriterList& GetWriterList() { return WriterList ? *WriterList : MakeWriterList(); }
 
 private:
-    // The writer list as a destination of AppendRtfText.
-    struct TListSink {
-        TRTFWriterList& List;
-        void append(const char* Bytes, size_t Count) { List.AppendText(std::string_view(Bytes, Count)); }
-    };
     TRTFWriterList& MakeWriterList();
     void WriteEscaped255(std::string_view Text);
     void BeginListGroups(std::string_view Numbering);

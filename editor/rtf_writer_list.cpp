@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -29,6 +30,9 @@ void TRTFWriterList::CloseTextChunk()
 
 void TRTFWriterList::NewTextChunk()
 {
+    // A record that outgrew its room would end up in the document.
+    if (Recording)
+        throw std::logic_error("RTF group record exceeds its room");
     CloseTextChunk();
     TChunk chunk{TChunkKind::Text, {}, nullptr, nullptr, 0};
     // Not zero-filled: every byte up to the chunk's size is written.

@@ -5,12 +5,14 @@
 // colours, so they are written only when the document ends.
 #pragma once
 
+#include "editor/rtf_escape.h"
 #include "platform/classes/color.h"
 #include "platform/classes/font.h"
 
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -109,6 +111,15 @@ private:
     bool InCell = false;
 };
 
+// Bytes a writer recorded once to append many times (TRTFWriterList::Recorded),
+// padded so that a short record is appended by one copy of fixed size.
+struct TRecordedBytes {
+    static constexpr size_t Padded = 32;
+    // At least Padded bytes; the record is the first Size.
+    std::string Bytes = std::string(Padded, '\0');
+    size_t Size = 0;
+};
+
 class TRTFWriterList {
 public:
     TRTFWriterList();
@@ -155,6 +166,87 @@ public:
         else
             AppendToObject(Text);
     }
+    // The bytes Write appends, kept out of the document: a writer that opens
+    // the same groups around many runs learns their bytes once (the font and
+    // colour tables take their entries then, in the order of first use) and
+    // appends them again with AppendRecorded. Write appends groups only, at
+    // most RecordRoom bytes, and opens no object or chunk.
+    template <class TWrite>
+    TRecordedBytes Recorded(TWrite&& Write)
+    {
+        char record[RecordRoom];
+        TRecording recording{*this, record};
+        Write();
+        TRecordedBytes result;
+        result.Size = static_cast<size_t>(Cursor - record);
+        if (result.Size > result.Bytes.size())
+            result.Bytes.resize(result.Size);
+        std::memcpy(result.Bytes.data(), record, result.Size);
+        return result;
+    }
+    // Where the group calls put their bytes: into the document, even while
+    // an open object takes the text.
+    void AppendRecorded(const TRecordedBytes& Record)
+    {
+        if (Record.Size <= TRecordedBytes::Padded && static_cast<size_t>(Limit - Cursor) >= TRecordedBytes::Padded) {
+            std::memcpy(Cursor, Record.Bytes.data(), TRecordedBytes::Padded);
+            Cursor += Record.Size;
+        } else {
+            AppendChunkText(std::string_view(Record.Bytes.data(), Record.Size));
+        }
+    }
+    // Text in one copy of sixteen bytes when it is that short, needs no
+    // escape, and Readable (at least its size) bytes from its start may be
+    // read; false, and nothing written, otherwise.
+    bool AppendShortPlain(std::string_view Text, size_t Readable)
+    {
+        const size_t n = Text.size();
+        if (n > 16 || Readable < 16 || !Open.empty() || static_cast<size_t>(Limit - Cursor) < 16)
+            return false;
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
+        if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Cursor), bytes);
+        Cursor += n;
+        return true;
+    }
+    // Open, Text escaped and Close, as AppendRecorded, AppendShortPlain (or
+    // the escape) and AppendRecorded would write them: when all three are
+    // short and the text needs no escape, in three fixed moves behind one
+    // test, as most runs of a coloured line are.
+    void AppendRun(const TRecordedBytes& OpenGroups, std::string_view Text, size_t Readable,
+                   const TRecordedBytes& CloseGroups)
+    {
+        constexpr size_t padded = TRecordedBytes::Padded;
+        const size_t n = Text.size();
+        const bool fits = (n <= 16) & (Readable >= 16) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
+                          (static_cast<size_t>(Limit - Cursor) >= 2 * padded + 16) & Open.empty();
+        if (fits) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
+            if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) == 0) {
+                char* at = Cursor;
+                std::memcpy(at, OpenGroups.Bytes.data(), padded);
+                at += OpenGroups.Size;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
+                at += n;
+                std::memcpy(at, CloseGroups.Bytes.data(), padded);
+                Cursor = at + CloseGroups.Size;
+                return;
+            }
+        }
+        AppendRecorded(OpenGroups);
+        AppendEscaped(Text, Readable);
+        AppendRecorded(CloseGroups);
+    }
+    // Text escaped (AppendRtfText); Readable bytes from its start may be
+    // read, at least its size.
+    void AppendEscaped(std::string_view Text, size_t Readable)
+    {
+        if (AppendShortPlain(Text, Readable))
+            return;
+        TEscapeSink sink{*this};
+        AppendRtfText(sink, Text);
+    }
     // "{\" Word "}" and CR LF at once.
     void AppendGroup(std::string_view Word);
     // The chunk after which the font and colour tables are written.
@@ -170,8 +262,37 @@ public:
     void WriteToStream(TStream* Stream);
 
 private:
+    // The list as a destination of AppendRtfText.
+    struct TEscapeSink {
+        TRTFWriterList& List;
+        void append(const char* Bytes, size_t Count) { List.AppendText(std::string_view(Bytes, Count)); }
+    };
     // The longest group word with its parameter that is written in one step.
     static constexpr size_t WordRoom = 64;
+    // Room for a record: the groups of a run are a few words each.
+    static constexpr size_t RecordRoom = 16 * WordRoom;
+
+    // Points the cursor at a record's room while it is made, and back after.
+    struct TRecording {
+        TRecording(TRTFWriterList& List, char* Room)
+            : List(List), Cursor(List.Cursor), Limit(List.Limit)
+        {
+            List.Cursor = Room;
+            List.Limit = Room + RecordRoom;
+            List.Recording = true;
+        }
+        ~TRecording()
+        {
+            List.Cursor = Cursor;
+            List.Limit = Limit;
+            List.Recording = false;
+        }
+        TRecording(const TRecording&) = delete;
+        TRecording& operator=(const TRecording&) = delete;
+        TRTFWriterList& List;
+        char* Cursor;
+        char* Limit;
+    };
 
     enum class TChunkKind { Text, Document, Page, Object };
     // A text chunk's bytes are Block[0, Size); the other kinds keep Text.
@@ -271,4 +392,5 @@ private:
     std::string PendingFontName;
     TFontCharset PendingCharset = DEFAULT_CHARSET;
     TColor PendingColor = clBlack;
+    bool Recording = false;
 };

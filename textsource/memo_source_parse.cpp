@@ -125,16 +125,19 @@ Integer TCustomMemoSource::ParseToLine(Integer Line, bool Force)
 
 void TCustomMemoSource::GetLineAttributes(Integer Line, std::string& S)
 {
+    S.assign(GetLineColors(Line));
+}
+
+std::string_view TCustomMemoSource::GetLineColors(Integer Line)
+{
     const TStringItem* item = GetLineItem(Line);
-    if (!item) {
-        S.clear();
-        return;
-    }
+    if (!item)
+        return {};
     // Past the parse front a line's colours may come from before an edit
     // above it changed its start state.
     if (!item->HasFlag(lfParsed) || Line >= FirstUnparsedLine)
         ParseToLine(Line, false);
-    S.assign(GetLineItem(Line)->ColorString());
+    return GetLineItem(Line)->ColorString();
 }
 
 void TCustomMemoSource::GetDisplayAttributes(Integer Line, std::string& S)

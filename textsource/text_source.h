@@ -373,6 +373,9 @@ public:
     // Up to Line plus a look-ahead of 100 lines.
     Integer ParseToLine(Integer Line, bool Force);
     void GetLineAttributes(Integer Line, std::string& S);
+    // The same colours where the line keeps them, not copied: valid until
+    // the text or its colours change.
+    std::string_view GetLineColors(Integer Line);
     void GetDisplayAttributes(Integer Line, std::string& S);
     // The style for text typed at P (URL bytes are stepped over).
     Byte GetAttributeAt(TTextPos P);

@@ -108,20 +108,31 @@ void BM_RtfCopyVersusWriterAndPlainCopy(benchmark::State& State)
     memo->SetClipboardType(cbRtf);
     TCustomMemoSource* source = memo->GetTextSource();
     source->SelectAll();
-    std::vector<double> copies, parts;
-    for (auto _ : State) {
+    const auto copy = [&] {
         ResetClipboard();
-        copies.push_back(Seconds([&] { memo->CopyToClipboard(); }));
+        return Seconds([&] { memo->CopyToClipboard(); });
+    };
+    const auto parts = [&] {
         ResetClipboard();
-        parts.push_back(Seconds([&] {
+        return Seconds([&] {
             TStringStream stream;
             memo->WriteRtf(&stream, true);
             source->CopyToClipboard();
-        }));
-        State.SetIterationTime(copies.back() + parts.back());
+        });
+    };
+    // Both in the heap's reusing regime, after an untimed round of each:
+    // otherwise whichever maps fresh pages in a round pays for them.
+    SettleHeapForReuse();
+    copy();
+    parts();
+    std::vector<double> copies, partTimes;
+    for (auto _ : State) {
+        copies.push_back(copy());
+        partTimes.push_back(parts());
+        State.SetIterationTime(copies.back() + partTimes.back());
     }
     State.counters["copy_ms"] = 1000 * Median(copies);
-    State.counters["copy_to_parts"] = Median(copies) / Median(parts);
+    State.counters["copy_to_parts"] = Median(copies) / Median(partTimes);
 }
 
 } // namespace

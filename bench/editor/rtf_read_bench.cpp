@@ -114,6 +114,9 @@ void BM_RtfReadIsLinear(benchmark::State& State)
 void BM_RtfReadVersusSplit(benchmark::State& State)
 {
     const std::string data = CorpusRtf(1);
+    // The reader's memory reused from round to round whatever ran before
+    // (see SettleHeapForReuse); the split needs none.
+    SettleHeapForReuse();
     Read(data);
     std::vector<double> splits;
     std::vector<double> reads;

@@ -18,26 +18,40 @@ void BM_RtfWriteVersusSave(benchmark::State& State)
 {
     const TUnitScope unit;
     TColouredCorpus corpus(1);
-
-    std::vector<double> saves;
-    std::vector<double> writes;
-    std::vector<double> peaks;
-    double rtfBytes = 0;
-    for (auto _ : State) {
+    const auto save = [&] {
         TMemoryStream saved;
-        saves.push_back(Seconds([&] { corpus.Source().SaveToStream(&saved); }));
+        return Seconds([&] { corpus.Source().SaveToStream(&saved); });
+    };
+    double rtfBytes = 0;
+    double peak = 0;
+    const auto write = [&] {
         TMemoryStream rtf;
         ResetPeakBytes();
         const size_t before = BytesInUse();
-        writes.push_back(Seconds([&] { corpus.WriteRtf(&rtf); }));
+        const double seconds = Seconds([&] { corpus.WriteRtf(&rtf); });
         rtfBytes = double(rtf.GetSize());
-        peaks.push_back(double(PeakBytes() - before) / rtfBytes);
+        peak = double(PeakBytes() - before) / rtfBytes;
+        return seconds;
+    };
+
+    // Both sides in the regime of a process that has had large blocks come
+    // and go: freed memory is reused, not handed back and faulted in anew.
+    // Otherwise the figure depended on what ran before in the process: the
+    // same writer measured 4 times as costly as the save after the other
+    // benchmarks as when run alone, where fresh pages cost both sides far
+    // more than their work. One untimed round of each, then they alternate.
+    SettleHeapForReuse();
+    save();
+    write();
+    std::vector<double> saves;
+    std::vector<double> writes;
+    std::vector<double> peaks;
+    for (auto _ : State) {
+        saves.push_back(save());
+        writes.push_back(write());
+        peaks.push_back(peak);
         State.SetIterationTime(saves.back() + writes.back());
     }
-    // The first round maps fresh memory for both; the medians leave it out.
-    // Whether later rounds reuse what earlier ones freed is the allocator's
-    // choice: run alone, the rounds here map fresh memory round after round,
-    // which costs both sides far more than their work.
     State.counters["lines"] = corpus.Lines;
     State.counters["rtf_mb"] = rtfBytes / 1e6;
     State.counters["save_ms"] = 1000 * Median(saves);

@@ -83,20 +83,27 @@ std::vector<TRunAttrs> CharAttrs(const std::vector<TRun>& Runs)
     return attrs;
 }
 
-std::string WriteRuns(const std::vector<TRun>& Runs)
+std::string Exported(const std::function<void(TDCRTFExporter&)>& Build)
 {
     TStringStream stream("");
     auto* exporter = NewObject<TDCRTFExporter>(&stream);
     TInterfacePtr<IDCExporter> hold(exporter);
-    exporter->BeginDocument("");
-    for (const TRun& run : Runs) {
-        if (run.Text == "\r\n")
-            exporter->LineBreak();
-        else
-            WriteRun(*exporter, run);
-    }
-    exporter->EndDocument();
+    Build(*exporter);
     return stream.GetDataString();
+}
+
+std::string WriteRuns(const std::vector<TRun>& Runs)
+{
+    return Exported([&](TDCRTFExporter& E) {
+        E.BeginDocument("");
+        for (const TRun& run : Runs) {
+            if (run.Text == "\r\n")
+                E.LineBreak();
+            else
+                WriteRun(E, run);
+        }
+        E.EndDocument();
+    });
 }
 
 const std::string HostileExample = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"

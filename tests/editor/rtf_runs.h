@@ -5,11 +5,14 @@
 #include "platform/classes/color.h"
 #include "platform/classes/font.h"
 
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class TDCRTFExporter;
 
 struct TRunAttrs {
     std::string Font = "Courier New";
@@ -36,6 +39,8 @@ std::string JoinedText(const std::vector<TRun>& Runs);
 // left out, as they carry the attributes of the level they end.
 std::vector<TRunAttrs> CharAttrs(const std::vector<TRun>& Runs);
 
+// What an RTF exporter writes to its stream while Build runs on it.
+std::string Exported(const std::function<void(TDCRTFExporter&)>& Build);
 // Runs as a document: font, size, colour, back colour and styles around
 // each; "\r\n" as a run of its own is a line break.
 std::string WriteRuns(const std::vector<TRun>& Runs);

@@ -1,31 +1,19 @@
-#include "editor/rtf_exporter.h"
+#include "rtf_runs.h"
 
-#include "platform/classes/interface_ptr.h"
-#include "platform/classes/string_stream.h"
+#include "editor/rtf_exporter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 namespace {
-
-// What an exporter writes to its stream while Build runs on it.
-std::string Export(const std::function<void(TDCRTFExporter&)>& Build)
-{
-    TStringStream stream("");
-    auto* exporter = NewObject<TDCRTFExporter>(&stream);
-    TInterfacePtr<IDCExporter> hold(exporter);
-    Build(*exporter);
-    return stream.GetDataString();
-}
 
 // A document of one run of Text, as the control writes it: its font, size
 // and colour around the text.
 std::string OneRunDocument(std::string_view Text, TColor Color = clBlack)
 {
-    return Export([&](TDCRTFExporter& e) {
+    return Exported([&](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.BeginFontCharset("Courier New", DEFAULT_CHARSET);
         e.BeginFontSize(10);
@@ -105,7 +93,7 @@ std::string EscapedByteByByte(std::string_view Text)
 TEST(RtfWriter, PiecesAcrossTheWritersBlocksComeOutWhole)
 {
     std::string body;
-    const std::string document = Export([&](TDCRTFExporter& e) {
+    const std::string document = Exported([&](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.BeginFontCharset("Courier New", DEFAULT_CHARSET);
         e.BeginFontSize(10);
@@ -154,7 +142,7 @@ TEST(RtfWriter, PiecesAcrossTheWritersBlocksComeOutWhole)
 
 TEST(RtfWriter, WriteTextEscapesOnlyByte255)
 {
-    const std::string document = Export([](TDCRTFExporter& e) {
+    const std::string document = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.WriteText("{\\b x\xFF}");
         e.EndDocument();
@@ -164,7 +152,7 @@ TEST(RtfWriter, WriteTextEscapesOnlyByte255)
 
 TEST(RtfWriter, AColourUsedForTextAndHighlightIsOneEntry)
 {
-    const std::string document = Export([](TDCRTFExporter& e) {
+    const std::string document = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.BeginColor(clRed);
         e.BeginHighlight(clRed);
@@ -190,7 +178,7 @@ TEST(RtfWriter, AColourUsedForTextAndHighlightIsOneEntry)
 
 TEST(RtfWriter, NoColourNoColourTable)
 {
-    const std::string document = Export([](TDCRTFExporter& e) {
+    const std::string document = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.WriteText("plain");
         e.EndDocument();
@@ -205,7 +193,7 @@ TEST(RtfWriter, NoColourNoColourTable)
 
 TEST(RtfWriter, FontsAreFoundIgnoringCaseAndNamesAreEscaped)
 {
-    const std::string document = Export([](TDCRTFExporter& e) {
+    const std::string document = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.BeginFontCharset("Courier New", 0);
         e.EndFont();
@@ -224,7 +212,7 @@ TEST(RtfWriter, FontsAreFoundIgnoringCaseAndNamesAreEscaped)
 
 TEST(RtfWriter, PageMarksComeFromThePageOperationNotFromText)
 {
-    const std::string withText = Export([](TDCRTFExporter& e) {
+    const std::string withText = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.WriteText("next_page");
         e.EndDocument();
@@ -232,7 +220,7 @@ TEST(RtfWriter, PageMarksComeFromThePageOperationNotFromText)
     EXPECT_NE(withText.find("{\\plain \r\nnext_page}}"), std::string::npos) << withText;
     EXPECT_EQ(withText.find("\\page}"), std::string::npos) << withText;
 
-    const std::string page = Export([](TDCRTFExporter& e) {
+    const std::string page = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.BeginPage("intro=Chapter 12 Intro");
         e.WriteText("body");
@@ -249,7 +237,7 @@ TEST(RtfWriter, PageMarksComeFromThePageOperationNotFromText)
 
 TEST(RtfWriter, SizesStylesAndLineBreaks)
 {
-    const std::string document = Export([](TDCRTFExporter& e) {
+    const std::string document = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.BeginBigger();
         e.EndBigger();
@@ -279,7 +267,7 @@ TEST(RtfWriter, SizesStylesAndLineBreaks)
 
 TEST(RtfWriter, LinksAndMacroLinksEscapeTheirTexts)
 {
-    const std::string document = Export([](TDCRTFExporter& e) {
+    const std::string document = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.BeginLink("a}b", 1);
         e.EndLink();
@@ -297,7 +285,7 @@ TEST(RtfWriter, LinksAndMacroLinksEscapeTheirTexts)
 
 TEST(RtfWriter, TablesWriteTheirRowsWhole)
 {
-    const std::string document = Export([](TDCRTFExporter& e) {
+    const std::string document = Exported([](TDCRTFExporter& e) {
         e.BeginDocument("");
         e.BeginTable("trgaph108");
         e.BeginRow();

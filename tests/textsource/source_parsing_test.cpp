@@ -76,6 +76,25 @@ TEST(SourceParsing, UnchangedStartStatesAreNotParsedAgain)
     EXPECT_EQ(parser.Parsed, std::vector<Integer>{5});
 }
 
+// The view a writer reads a line's colours through parses as a copy does,
+// and points at the bytes the line keeps.
+TEST(SourceParsing, LineColorsAreReadWhereTheLineKeepsThem)
+{
+    TTestSource source(nullptr);
+    TCountingParser parser(nullptr);
+    source.SetSyntaxParser(&parser);
+    LoadText(source, Lines(1000));
+    const std::string_view colors = source.GetLineColors(10);
+    EXPECT_EQ(colors, std::string(7, '\5'));
+    EXPECT_EQ(colors.data(), source.GetLineItem(10)->ColorString().data());
+    EXPECT_EQ(parser.Parsed.size(), 111u);
+    std::string copy;
+    source.GetLineAttributes(500, copy);
+    EXPECT_EQ(source.GetLineColors(500), copy);
+    EXPECT_TRUE(source.GetLineColors(1000).empty());
+    EXPECT_TRUE(source.GetLineColors(-1).empty());
+}
+
 TEST(SourceParsing, ParserChangeReparsesEverything)
 {
     TTestSource source(nullptr);
