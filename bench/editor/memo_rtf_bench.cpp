@@ -6,6 +6,7 @@
 #include "rtf_documents.h"
 #include "vhdl_corpus.h"
 
+#include "bench/support/steady_heap.h"
 #include "bench/textsource/source_timing.h"
 
 #include "editor/dc_memo.h"
@@ -120,23 +121,33 @@ void BM_RtfCopyVersusWriterAndPlainCopy(benchmark::State& State)
             source->CopyToClipboard();
         });
     };
-    // Both in the heap's reusing regime, after an untimed round of each:
-    // otherwise whichever maps fresh pages in a round pays for them.
-    SettleHeapForReuse();
-    copy();
-    parts();
-    std::vector<double> copies, partTimes;
+    // Both where freed memory is reused (InSteadyHeap), after an untimed
+    // round of each: otherwise whichever maps fresh pages in a round pays
+    // for them.
+    constexpr int Rounds = 5;
     for (auto _ : State) {
-        copies.push_back(copy());
-        partTimes.push_back(parts());
-        State.SetIterationTime(copies.back() + partTimes.back());
+        const std::vector<double> figures = InSteadyHeap([&] {
+            copy();
+            parts();
+            std::vector<double> copies, partTimes;
+            for (int round = 0; round < Rounds; ++round) {
+                copies.push_back(copy());
+                partTimes.push_back(parts());
+            }
+            return std::vector<double>{Median(copies), Median(partTimes)};
+        });
+        if (figures.size() != 2) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        State.SetIterationTime(Rounds * (figures[0] + figures[1]));
+        State.counters["copy_ms"] = 1000 * figures[0];
+        State.counters["copy_to_parts"] = figures[0] / figures[1];
     }
-    State.counters["copy_ms"] = 1000 * Median(copies);
-    State.counters["copy_to_parts"] = Median(copies) / Median(partTimes);
 }
 
 } // namespace
 
 BENCHMARK(BM_RtfPasteVersusPlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RtfPasteOfOneLineOfRuns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_RtfCopyVersusWriterAndPlainCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RtfCopyVersusWriterAndPlainCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

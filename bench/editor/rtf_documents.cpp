@@ -6,10 +6,6 @@
 #include "foundation/option_ext.h"
 #include "platform/classes/string_stream.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
 TUnitScope::TUnitScope()
 {
     InitEditorUnit();
@@ -19,16 +15,6 @@ TUnitScope::~TUnitScope()
 {
     FreeGlobalOptions();
     DoneEditorUnit();
-}
-
-void SettleHeapForReuse()
-{
-    // Freeing a mapped block raises the mapping threshold to its size (up
-    // to 32 MB) and the trim threshold to twice that; the block is never
-    // touched, so this costs no page.
-    void* block = std::malloc(std::size_t(30) << 20);
-    benchmark::DoNotOptimize(block);
-    std::free(block);
 }
 
 TColouredCorpus::TColouredCorpus(int Copies)

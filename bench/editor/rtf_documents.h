@@ -21,14 +21,6 @@ public:
     TUnitScope& operator=(const TUnitScope&) = delete;
 };
 
-// Brings the allocator into the state a long-running process reaches once
-// large blocks have come and gone: glibc then serves blocks of up to about
-// 30 MB from its heap and keeps what is freed for reuse, instead of mapping
-// fresh pages for every large block and handing them back when freed. A
-// benchmark that compares two runs calls it first, so that neither run's
-// figure depends on what ran before it in the process.
-void SettleHeapForReuse();
-
 // The VHDL corpus, Copies times, in an editor control coloured by the
 // shipped scheme (every line parsed), written as RTF the way the control
 // copies it. Made and used inside a TUnitScope.

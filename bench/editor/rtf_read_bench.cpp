@@ -6,6 +6,7 @@
 #include "rtf_documents.h"
 #include "vhdl_corpus.h"
 
+#include "bench/support/steady_heap.h"
 #include "bench/textsource/source_timing.h"
 #include "editor/rtf_importer.h"
 #include "editor/rtf_parser.h"
@@ -115,27 +116,34 @@ void BM_RtfReadVersusSplit(benchmark::State& State)
 {
     const std::string data = CorpusRtf(1);
     // The reader's memory reused from round to round whatever ran before
-    // (see SettleHeapForReuse); the split needs none.
-    SettleHeapForReuse();
-    Read(data);
-    std::vector<double> splits;
-    std::vector<double> reads;
-    std::vector<double> ratios;
-    TCounts counts;
+    // (InSteadyHeap); the split needs none. One untimed read first.
+    constexpr int Rounds = 11;
     for (auto _ : State) {
-        splits.push_back(Seconds([&] { benchmark::DoNotOptimize(Split(data)); }));
-        reads.push_back(Seconds([&] { counts = Read(data); }));
-        ratios.push_back(reads.back() / splits.back());
-        State.SetIterationTime(splits.back() + reads.back());
+        const std::vector<double> figures = InSteadyHeap([&] {
+            Read(data);
+            std::vector<double> splits, reads, ratios;
+            TCounts counts;
+            for (int round = 0; round < Rounds; ++round) {
+                splits.push_back(Seconds([&] { benchmark::DoNotOptimize(Split(data)); }));
+                reads.push_back(Seconds([&] { counts = Read(data); }));
+                ratios.push_back(reads.back() / splits.back());
+            }
+            // The median of each round's own ratio: a load that changes
+            // between rounds slows both sides of each ratio alike.
+            return std::vector<double>{Median(splits), Median(reads), Median(ratios), double(counts.Runs)};
+        });
+        if (figures.size() != 4) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        State.SetIterationTime(Rounds * (figures[0] + figures[1]));
+        State.counters["runs"] = figures[3];
+        State.counters["split_ms"] = 1000 * figures[0];
+        State.counters["read_ms"] = 1000 * figures[1];
+        State.counters["read_to_split"] = figures[2];
     }
     State.SetLabel("corpus, bar read_to_split <= 4");
     State.counters["mb"] = double(data.size()) / 1e6;
-    State.counters["runs"] = double(counts.Runs);
-    State.counters["split_ms"] = 1000 * Median(splits);
-    State.counters["read_ms"] = 1000 * Median(reads);
-    // The median of each iteration's own ratio: a load that changes between
-    // iterations slows both sides of each ratio alike.
-    State.counters["read_to_split"] = Median(ratios);
     // The tokenizer alone, to tell its share from the reader's.
     std::vector<double> tokens;
     for (int i = 0; i < 5; ++i)
@@ -153,4 +161,4 @@ void BM_RtfReadVersusSplit(benchmark::State& State)
 } // namespace
 
 BENCHMARK(BM_RtfReadIsLinear)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_RtfReadVersusSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
+BENCHMARK(BM_RtfReadVersusSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

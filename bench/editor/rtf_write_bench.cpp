@@ -6,6 +6,7 @@
 #include "vhdl_corpus.h"
 
 #include "bench/foundation/alloc_counter.h"
+#include "bench/support/steady_heap.h"
 #include "bench/textsource/source_timing.h"
 
 #include "platform/classes/memory_stream.h"
@@ -34,33 +35,40 @@ void BM_RtfWriteVersusSave(benchmark::State& State)
         return seconds;
     };
 
-    // Both sides in the regime of a process that has had large blocks come
-    // and go: freed memory is reused, not handed back and faulted in anew.
-    // Otherwise the figure depended on what ran before in the process: the
-    // same writer measured 4 times as costly as the save after the other
-    // benchmarks as when run alone, where fresh pages cost both sides far
-    // more than their work. One untimed round of each, then they alternate.
-    SettleHeapForReuse();
-    save();
-    write();
-    std::vector<double> saves;
-    std::vector<double> writes;
-    std::vector<double> peaks;
+    // Both sides where freed memory is reused, not handed back and faulted in
+    // anew (InSteadyHeap). Otherwise the figure depended on what ran before
+    // in the process: the same writer measured 4 times as costly as the save
+    // after the other benchmarks as when run alone, where fresh pages cost
+    // both sides far more than their work. One untimed round of each, then
+    // they alternate.
+    constexpr int Rounds = 7;
     for (auto _ : State) {
-        saves.push_back(save());
-        writes.push_back(write());
-        peaks.push_back(peak);
-        State.SetIterationTime(saves.back() + writes.back());
+        const std::vector<double> figures = InSteadyHeap([&] {
+            save();
+            write();
+            std::vector<double> saves, writes, peaks;
+            for (int round = 0; round < Rounds; ++round) {
+                saves.push_back(save());
+                writes.push_back(write());
+                peaks.push_back(peak);
+            }
+            return std::vector<double>{Median(saves), Median(writes), Median(peaks), rtfBytes};
+        });
+        if (figures.size() != 4) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        State.SetIterationTime(Rounds * (figures[0] + figures[1]));
+        State.counters["lines"] = corpus.Lines;
+        State.counters["rtf_mb"] = figures[3] / 1e6;
+        State.counters["save_ms"] = 1000 * figures[0];
+        State.counters["write_ms"] = 1000 * figures[1];
+        State.counters["write_to_save"] = figures[1] / figures[0];
+        State.counters["peak_to_rtf"] = figures[2];
     }
-    State.counters["lines"] = corpus.Lines;
-    State.counters["rtf_mb"] = rtfBytes / 1e6;
-    State.counters["save_ms"] = 1000 * Median(saves);
-    State.counters["write_ms"] = 1000 * Median(writes);
-    State.counters["write_to_save"] = Median(writes) / Median(saves);
-    State.counters["peak_to_rtf"] = Median(peaks);
     State.SetLabel("bar write_to_save <= 8, peak_to_rtf <= 3");
 }
 
 } // namespace
 
-BENCHMARK(BM_RtfWriteVersusSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_RtfWriteVersusSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
