@@ -10,6 +10,8 @@
 #include "server/editor_preferences.h"
 #include "platform/system/folders.h"
 #include "platform/system/messages.h"
+#include "textsource/source_strings.h"
+#include "textsource/string_item.h"
 #include "textsource/text_source.h"
 
 #include <algorithm>
@@ -38,6 +40,22 @@ const TMarkLook& LookOf(const char* Name)
         if (std::string_view(look.Name) == Name)
             return look;
     return kMarks[0];
+}
+
+// Visit(line, record) for each line in order until it answers false: the
+// records are read where they lie, for passes over the whole text.
+template <class Visit>
+void VisitLines(const TCustomMemoSource& Source, Visit&& V)
+{
+    Integer line = 0;
+    Source.GetInternalStrings()->GetStore().VisitRange(
+        0, MaxInt, [&](const TStringItem& Item) { return V(line++, Item); });
+}
+
+// The line-state bit of a gutter image; none for an index a line cannot hold.
+Word StateBit(Integer Image)
+{
+    return Image >= 0 && Image <= 15 ? Word(1u << Image) : Word(0);
 }
 
 std::string ButtonsFolder()
@@ -114,10 +132,14 @@ void TTextView::SetLocationMark(const std::string& Name, Integer Line)
     const Integer image = GetGutterImgs()->IndexOfName(Name);
     if (style < 0 || image < 0 || !IsValidLine(Line))
         return;
-    GetTextSource()->SetLineState(Line, image, true);
-    GetTextSource()->SetLineHighlight(Line, style);
-    if (Integer* hint = HintOf(Name.c_str()))
-        *hint = HintStillMarked(Name.c_str(), *hint) ? std::min(*hint, Line) : Line;
+    TCustomMemoSource* source = GetTextSource();
+    TMarkTrace* trace = TraceOf(Name.c_str());
+    if (trace && trace->Count >= 0 && !source->HasLineState(Line, image))
+        ++trace->Count;
+    source->SetLineState(Line, image, true);
+    source->SetLineHighlight(Line, style);
+    if (trace)
+        trace->Hint = source->HasLineState(trace->Hint, image) ? std::min(trace->Hint, Line) : Line;
 }
 
 void TTextView::ClearLocationMark(const std::string& Name, Integer Line)
@@ -126,22 +148,30 @@ void TTextView::ClearLocationMark(const std::string& Name, Integer Line)
     const Integer image = GetGutterImgs()->IndexOfName(Name);
     if (style < 0 || image < 0 || !IsValidLine(Line))
         return;
-    GetTextSource()->SetLineState(Line, image, false);
-    GetTextSource()->SetLineHighlight(Line, 0);
-    if (Integer* hint = HintOf(Name.c_str()); hint && *hint == Line)
-        *hint = -1;
+    TCustomMemoSource* source = GetTextSource();
+    TMarkTrace* trace = TraceOf(Name.c_str());
+    if (trace && trace->Count > 0 && source->HasLineState(Line, image))
+        --trace->Count;
+    source->SetLineState(Line, image, false);
+    source->SetLineHighlight(Line, 0);
+    if (trace && trace->Hint == Line)
+        trace->Hint = -1;
 }
 
-Integer* TTextView::HintOf(const char* Name)
+TTextView::TMarkTrace* TTextView::TraceOf(const char* Name)
 {
     const std::string_view name(Name);
-    return name == ExecutionPointMark ? &ExecutionPointHint : name == ErrorLineMark ? &ErrorLineHint : nullptr;
+    return name == ExecutionPointMark ? &ExecutionPointTrace : name == ErrorLineMark ? &ErrorLineTrace : nullptr;
 }
 
-bool TTextView::HintStillMarked(const char* Name, Integer Hint) const
+void TTextView::DoStateChange(TMemoStates State)
 {
-    const Integer image = GetGutterImgs()->IndexOfName(Name);
-    return image >= 0 && IsValidLine(Hint) && GetTextSource()->HasLineState(Hint, image);
+    if (State.Contains(msTextChanged) || State.Contains(msUndoRedo) || State.Contains(msLineCount) ||
+        State.Contains(msReparseAll)) {
+        ExecutionPointTrace.Count = -1;
+        ErrorLineTrace.Count = -1;
+    }
+    inherited::DoStateChange(State);
 }
 
 bool TTextView::HasMark(const char* Name, Integer Line) const
@@ -157,14 +187,23 @@ Integer TTextView::FirstLineWith(const char* Name)
         return -1;
     // Every mark of the name set since the hint was taken lies at or below
     // it, so a hint still marked is the first; lines that moved since make
-    // it stale, and then the text is searched.
-    if (const Integer* hint = HintOf(Name); hint && HintStillMarked(Name, *hint))
-        return *hint;
-    const TCustomMemoSource* source = GetTextSource();
-    for (Integer line = 0, count = source->GetLineCount(); line < count; ++line)
-        if (source->HasLineState(line, image))
-            return line;
-    return -1;
+    // it stale, and then the text is searched, unless no line has the mark.
+    TMarkTrace* trace = TraceOf(Name);
+    if (trace && GetTextSource()->HasLineState(trace->Hint, image))
+        return trace->Hint;
+    if (trace && trace->Count == 0)
+        return -1;
+    const Word bit = StateBit(image);
+    Integer first = -1;
+    VisitLines(*GetTextSource(), [&](Integer Line, const TStringItem& Item) {
+        if ((Item.LineStates & bit) == 0)
+            return true;
+        first = Line;
+        return false;
+    });
+    if (trace && first < 0)
+        trace->Count = 0;
+    return first;
 }
 
 std::vector<Integer> TTextView::GetBreakPointLines() const
@@ -173,10 +212,12 @@ std::vector<Integer> TTextView::GetBreakPointLines() const
     const Integer image = GetGutterImgs()->IndexOfName(BreakPointMark);
     if (image < 0)
         return lines;
-    const TCustomMemoSource* source = GetTextSource();
-    for (Integer line = 0, count = source->GetLineCount(); line < count; ++line)
-        if (source->HasLineState(line, image))
-            lines.push_back(line);
+    const Word bit = StateBit(image);
+    VisitLines(*GetTextSource(), [&](Integer Line, const TStringItem& Item) {
+        if ((Item.LineStates & bit) != 0)
+            lines.push_back(Line);
+        return true;
+    });
     return lines;
 }
 
@@ -206,32 +247,58 @@ void TTextView::ToggleBreakPoint(Integer Line)
 void TTextView::RemoveAllBreakPoints()
 {
     TCustomMemoSource* source = GetTextSource();
-    std::vector<Integer> images;
+    TDCGutterImages* images = GetGutterImgs();
+    Word marks = 0;
     for (const TMarkLook& look : kMarks)
-        if (const Integer image = GetGutterImgs()->IndexOfName(look.Name); image >= 0)
-            images.push_back(image);
+        marks = Word(marks | StateBit(images->IndexOfName(look.Name)));
     // A line without any mark and without a highlight is left as it is by
     // RemoveBreakPoint, so only the others are visited.
-    const auto touched = [&](Integer Line) {
-        return source->GetLineHighlight(Line) != 0 ||
-               std::any_of(images.begin(), images.end(),
-                           [&](Integer Image) { return source->HasLineState(Line, Image); });
-    };
-    source->BeginUpdate(0);
-    {
-        const TCleanupOnThrow end([source] { source->EndUpdate(); });
-        for (Integer line = 0; line < source->GetLineCount(); ++line)
-            if (touched(line))
-                RemoveBreakPoint(line);
+    // The walk sees every line, so it also counts the execution points and
+    // error lines.
+    const Word executionPoint = StateBit(images->IndexOfName(ExecutionPointMark));
+    const Word errorLine = StateBit(images->IndexOfName(ErrorLineMark));
+    Integer executionPoints = 0, errorLines = 0;
+    std::vector<Integer> touched;
+    VisitLines(*source, [&](Integer Line, const TStringItem& Item) {
+        if ((Item.LineStates & marks) != 0 || Item.Highlight != 0)
+            touched.push_back(Line);
+        executionPoints += (Item.LineStates & executionPoint) != 0 ? 1 : 0;
+        errorLines += (Item.LineStates & errorLine) != 0 ? 1 : 0;
+        return true;
+    });
+    if (executionPoint != 0)
+        ExecutionPointTrace.Count = executionPoints;
+    if (errorLine != 0)
+        ErrorLineTrace.Count = errorLines;
+    // Where no execution point or error line comes back, removing a
+    // breakpoint clears the two breakpoint bits and the highlight; the names
+    // are looked up once for the whole pass.
+    const Integer breakPoint = images->IndexOfName(BreakPointMark);
+    const Integer disabled = images->IndexOfName(DisabledBreakPointMark);
+    const Word restored = Word(executionPoint | errorLine);
+    const bool plain = breakPoint >= 0 && disabled >= 0 && GetTextStyles()->IndexOfName(BreakPointMark) >= 0 &&
+                       GetTextStyles()->IndexOfName(DisabledBreakPointMark) >= 0;
+    TMemoUpdate update(*source, 0);
+    for (const Integer line : touched) {
+        if (plain && (source->GetLineItem(line)->LineStates & restored) == 0) {
+            source->SetLineState(line, breakPoint, false);
+            source->SetLineState(line, disabled, false);
+            source->SetLineHighlight(line, 0);
+        } else {
+            RemoveBreakPoint(line);
+        }
     }
-    source->EndUpdate();
+    update.Close();
 }
 
 void TTextView::SetExecutionPoint(Integer Line)
 {
+    // The old mark, the new one and the caret reach the views in one notice.
+    TMemoUpdate update(*GetTextSource(), 0);
     ClearExecutionPoint();
     SetLocationMark(ExecutionPointMark, Line);
     SetCursorPoint(TPoint{0, Line});
+    update.Close();
     const Integer top = GetTopLine();
     if (Line < top || Line >= top + GetPageSize() + 1)
         CenterCursorLine();

@@ -77,6 +77,7 @@ public:
 
 protected:
     void KeyPress(char& Key) override;
+    void DoStateChange(TMemoStates State) override;
     // Scrolls so that the caret line is in the middle of the page (the
     // control's own centring).
     virtual void CenterCursorLine();
@@ -89,18 +90,22 @@ private:
     void SetupGutterImages();
     bool HasMark(const char* Name, Integer Line) const;
     Integer FirstLineWith(const char* Name);
-    // Where the execution point or the error line was set, -1 when unknown;
-    // nullptr for the other marks.
-    Integer* HintOf(const char* Name);
-    bool HintStillMarked(const char* Name, Integer Hint) const;
-    void RestoreMarkAfter(Integer Line, bool BreakPointFirst);
+    // What the view knows of the lines with the execution point or the
+    // error line: where it was set (-1 when unknown) and how many lines
+    // have it (-1 when unknown; a change of the text forgets it, since undo
+    // can bring a marked line back). nullptr for the other marks.
+    struct TMarkTrace {
+        Integer Hint = -1;
+        Integer Count = -1;
+    };
+    TMarkTrace* TraceOf(const char* Name);
     void GotoLineCentred(Integer Line);
     void KeyDownToHost(TMessage& Message);
 
     std::unique_ptr<TTextEditorPreferences> Preferences;
     bool KeyTaken = false;
-    Integer ExecutionPointHint = -1;
-    Integer ErrorLineHint = -1;
+    TMarkTrace ExecutionPointTrace;
+    TMarkTrace ErrorLineTrace;
 };
 
 // The error box's text when the printer list is empty.
