@@ -126,33 +126,44 @@ bool TTextView::IsValidLine(Integer Line) const
     return Line >= 0 && Line < GetTextSource()->GetLineCount();
 }
 
+TTextView::TMarkIndexes TTextView::IndexesOf(const char* Name) const
+{
+    return {GetTextStyles()->IndexOfName(Name), GetGutterImgs()->IndexOfName(Name)};
+}
+
 void TTextView::SetLocationMark(const std::string& Name, Integer Line)
 {
-    const Integer style = GetTextStyles()->IndexOfName(Name);
-    const Integer image = GetGutterImgs()->IndexOfName(Name);
-    if (style < 0 || image < 0 || !IsValidLine(Line))
-        return;
-    TCustomMemoSource* source = GetTextSource();
-    TMarkTrace* trace = TraceOf(Name.c_str());
-    if (trace && trace->Count >= 0 && !source->HasLineState(Line, image))
-        ++trace->Count;
-    source->SetLineState(Line, image, true);
-    source->SetLineHighlight(Line, style);
-    if (trace)
-        trace->Hint = source->HasLineState(trace->Hint, image) ? std::min(trace->Hint, Line) : Line;
+    SetMark(Name.c_str(), IndexesOf(Name.c_str()), Line);
 }
 
 void TTextView::ClearLocationMark(const std::string& Name, Integer Line)
 {
-    const Integer style = GetTextStyles()->IndexOfName(Name);
-    const Integer image = GetGutterImgs()->IndexOfName(Name);
-    if (style < 0 || image < 0 || !IsValidLine(Line))
+    ClearMark(Name.c_str(), IndexesOf(Name.c_str()), Line);
+}
+
+void TTextView::SetMark(const char* Name, TMarkIndexes Mark, Integer Line)
+{
+    if (Mark.Style < 0 || Mark.Image < 0 || !IsValidLine(Line))
         return;
     TCustomMemoSource* source = GetTextSource();
-    TMarkTrace* trace = TraceOf(Name.c_str());
-    if (trace && trace->Count > 0 && source->HasLineState(Line, image))
+    TMarkTrace* trace = TraceOf(Name);
+    if (trace && trace->Count >= 0 && !source->HasLineState(Line, Mark.Image))
+        ++trace->Count;
+    source->SetLineState(Line, Mark.Image, true);
+    source->SetLineHighlight(Line, Mark.Style);
+    if (trace)
+        trace->Hint = source->HasLineState(trace->Hint, Mark.Image) ? std::min(trace->Hint, Line) : Line;
+}
+
+void TTextView::ClearMark(const char* Name, TMarkIndexes Mark, Integer Line)
+{
+    if (Mark.Style < 0 || Mark.Image < 0 || !IsValidLine(Line))
+        return;
+    TCustomMemoSource* source = GetTextSource();
+    TMarkTrace* trace = TraceOf(Name);
+    if (trace && trace->Count > 0 && source->HasLineState(Line, Mark.Image))
         --trace->Count;
-    source->SetLineState(Line, image, false);
+    source->SetLineState(Line, Mark.Image, false);
     source->SetLineHighlight(Line, 0);
     if (trace && trace->Hint == Line)
         trace->Hint = -1;
@@ -180,20 +191,19 @@ bool TTextView::HasMark(const char* Name, Integer Line) const
     return IsValidLine(Line) && image >= 0 && GetTextSource()->HasLineState(Line, image);
 }
 
-Integer TTextView::FirstLineWith(const char* Name)
+Integer TTextView::FirstLineWith(const char* Name, Integer Image)
 {
-    const Integer image = GetGutterImgs()->IndexOfName(Name);
-    if (image < 0)
+    if (Image < 0)
         return -1;
     // Every mark of the name set since the hint was taken lies at or below
     // it, so a hint still marked is the first; lines that moved since make
     // it stale, and then the text is searched, unless no line has the mark.
     TMarkTrace* trace = TraceOf(Name);
-    if (trace && GetTextSource()->HasLineState(trace->Hint, image))
+    if (trace && GetTextSource()->HasLineState(trace->Hint, Image))
         return trace->Hint;
     if (trace && trace->Count == 0)
         return -1;
-    const Word bit = StateBit(image);
+    const Word bit = StateBit(Image);
     Integer first = -1;
     VisitLines(*GetTextSource(), [&](Integer Line, const TStringItem& Item) {
         if ((Item.LineStates & bit) == 0)
@@ -294,9 +304,10 @@ void TTextView::RemoveAllBreakPoints()
 void TTextView::SetExecutionPoint(Integer Line)
 {
     // The old mark, the new one and the caret reach the views in one notice.
+    const TMarkIndexes mark = IndexesOf(ExecutionPointMark);
     TMemoUpdate update(*GetTextSource(), 0);
-    ClearExecutionPoint();
-    SetLocationMark(ExecutionPointMark, Line);
+    ClearExecutionPoint(mark);
+    SetMark(ExecutionPointMark, mark, Line);
     SetCursorPoint(TPoint{0, Line});
     update.Close();
     const Integer top = GetTopLine();
@@ -306,10 +317,15 @@ void TTextView::SetExecutionPoint(Integer Line)
 
 void TTextView::ClearExecutionPoint()
 {
-    const Integer line = FirstLineWith(ExecutionPointMark);
+    ClearExecutionPoint(IndexesOf(ExecutionPointMark));
+}
+
+void TTextView::ClearExecutionPoint(TMarkIndexes Mark)
+{
+    const Integer line = FirstLineWith(ExecutionPointMark, Mark.Image);
     if (line < 0)
         return;
-    ClearLocationMark(ExecutionPointMark, line);
+    ClearMark(ExecutionPointMark, Mark, line);
     if (HasBreakPoint(line))
         AddBreakPoint(line);
     else if (HasErrorLine(line))
@@ -318,17 +334,23 @@ void TTextView::ClearExecutionPoint()
 
 void TTextView::SetErrorLine(Integer Line)
 {
-    ClearErrorLine();
-    SetLocationMark(ErrorLineMark, Line);
+    const TMarkIndexes mark = IndexesOf(ErrorLineMark);
+    ClearErrorLine(mark);
+    SetMark(ErrorLineMark, mark, Line);
     GotoLineCentred(Line);
 }
 
 void TTextView::ClearErrorLine()
 {
-    const Integer line = FirstLineWith(ErrorLineMark);
+    ClearErrorLine(IndexesOf(ErrorLineMark));
+}
+
+void TTextView::ClearErrorLine(TMarkIndexes Mark)
+{
+    const Integer line = FirstLineWith(ErrorLineMark, Mark.Image);
     if (line < 0)
         return;
-    ClearLocationMark(ErrorLineMark, line);
+    ClearMark(ErrorLineMark, Mark, line);
     if (HasBreakPoint(line))
         AddBreakPoint(line);
     else if (HasExecutionPoint(line))

@@ -89,7 +89,17 @@ private:
     void SetupMarkStyles();
     void SetupGutterImages();
     bool HasMark(const char* Name, Integer Line) const;
-    Integer FirstLineWith(const char* Name);
+    // A mark's text style and gutter image, looked up once for a whole step.
+    struct TMarkIndexes {
+        Integer Style;
+        Integer Image;
+    };
+    TMarkIndexes IndexesOf(const char* Name) const;
+    void SetMark(const char* Name, TMarkIndexes Mark, Integer Line);
+    void ClearMark(const char* Name, TMarkIndexes Mark, Integer Line);
+    void ClearExecutionPoint(TMarkIndexes Mark);
+    void ClearErrorLine(TMarkIndexes Mark);
+    Integer FirstLineWith(const char* Name, Integer Image);
     // What the view knows of the lines with the execution point or the
     // error line: where it was set (-1 when unknown) and how many lines
     // have it (-1 when unknown; a change of the text forgets it, since undo
