@@ -34,6 +34,7 @@
 #include "server/text_view.h"
 #include "server/text_window.h"
 #include "textsource/source_strings.h"
+#include "textsource/string_item.h"
 
 #include <benchmark/benchmark.h>
 
@@ -199,13 +200,17 @@ std::vector<double> DebuggerMarksFigures()
     loaded.reset();
 
     addBreakPoints();
+    // The plain scan reads the line records where they lie, as the answer's
+    // own search does, rather than asking for each line's state.
     const Integer image = view->GetGutterImgs()->IndexOfName(TTextView::BreakPointMark);
     const TMedians list = AlternatingMedians(
         Runs, [&] { b.Execute("Command=BreakPoint|Action=GetAllBreakPoints"); },
         [&] {
             Integer count = 0;
-            for (Integer line = 0, lines = b.Source()->GetLineCount(); line < lines; ++line)
-                count += b.Source()->HasLineState(line, image) ? 1 : 0;
+            b.Source()->GetInternalStrings()->GetStore().VisitRange(0, MaxInt, [&](const TStringItem& Item) {
+                count += (Item.LineStates & (1u << image)) != 0 ? 1 : 0;
+                return true;
+            });
             benchmark::DoNotOptimize(count);
         });
     figures.push_back(list.Measured);
