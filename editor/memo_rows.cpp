@@ -190,7 +190,8 @@ Integer TCustomDCMemo::GetRowWidth(Integer Line, Integer& RowStartCol, bool Sing
 
 Integer TCustomDCMemo::GetLineTotalHeight(Integer Line)
 {
-    if (!WordWrap && !DisplayView(Line).empty())
+    // Expanding tabs never empties a line, so the stored text answers.
+    if (!WordWrap && !GetTextSource()->GetLineText(Line).empty())
         return GetRowHeight(Line);
     Integer col = 1;
     Integer extent = 0;

@@ -10,6 +10,8 @@
 #include "server/editor_preferences.h"
 #include "platform/system/folders.h"
 #include "platform/system/messages.h"
+#include "textsource/source_strings.h"
+#include "textsource/string_item.h"
 #include "textsource/text_source.h"
 
 #include <algorithm>
@@ -38,6 +40,22 @@ const TMarkLook& LookOf(const char* Name)
         if (std::string_view(look.Name) == Name)
             return look;
     return kMarks[0];
+}
+
+// Visit(line, record) for each line in order until it answers false: the
+// records are read where they lie, for passes over the whole text.
+template <class Visit>
+void VisitLines(const TCustomMemoSource& Source, Visit&& V)
+{
+    Integer line = 0;
+    Source.GetInternalStrings()->GetStore().VisitRange(
+        0, MaxInt, [&](const TStringItem& Item) { return V(line++, Item); });
+}
+
+// The line-state bit of a gutter image; none for an index a line cannot hold.
+Word StateBit(Integer Image)
+{
+    return Image >= 0 && Image <= 15 ? Word(1u << Image) : Word(0);
 }
 
 std::string ButtonsFolder()
@@ -108,40 +126,63 @@ bool TTextView::IsValidLine(Integer Line) const
     return Line >= 0 && Line < GetTextSource()->GetLineCount();
 }
 
+TTextView::TMarkIndexes TTextView::IndexesOf(const char* Name) const
+{
+    return {GetTextStyles()->IndexOfName(Name), GetGutterImgs()->IndexOfName(Name)};
+}
+
 void TTextView::SetLocationMark(const std::string& Name, Integer Line)
 {
-    const Integer style = GetTextStyles()->IndexOfName(Name);
-    const Integer image = GetGutterImgs()->IndexOfName(Name);
-    if (style < 0 || image < 0 || !IsValidLine(Line))
-        return;
-    GetTextSource()->SetLineState(Line, image, true);
-    GetTextSource()->SetLineHighlight(Line, style);
-    if (Integer* hint = HintOf(Name.c_str()))
-        *hint = HintStillMarked(Name.c_str(), *hint) ? std::min(*hint, Line) : Line;
+    SetMark(Name.c_str(), IndexesOf(Name.c_str()), Line);
 }
 
 void TTextView::ClearLocationMark(const std::string& Name, Integer Line)
 {
-    const Integer style = GetTextStyles()->IndexOfName(Name);
-    const Integer image = GetGutterImgs()->IndexOfName(Name);
-    if (style < 0 || image < 0 || !IsValidLine(Line))
-        return;
-    GetTextSource()->SetLineState(Line, image, false);
-    GetTextSource()->SetLineHighlight(Line, 0);
-    if (Integer* hint = HintOf(Name.c_str()); hint && *hint == Line)
-        *hint = -1;
+    ClearMark(Name.c_str(), IndexesOf(Name.c_str()), Line);
 }
 
-Integer* TTextView::HintOf(const char* Name)
+void TTextView::SetMark(const char* Name, TMarkIndexes Mark, Integer Line)
+{
+    if (Mark.Style < 0 || Mark.Image < 0 || !IsValidLine(Line))
+        return;
+    TCustomMemoSource* source = GetTextSource();
+    TMarkTrace* trace = TraceOf(Name);
+    if (trace && trace->Count >= 0 && !source->HasLineState(Line, Mark.Image))
+        ++trace->Count;
+    source->SetLineState(Line, Mark.Image, true);
+    source->SetLineHighlight(Line, Mark.Style);
+    if (trace)
+        trace->Hint = source->HasLineState(trace->Hint, Mark.Image) ? std::min(trace->Hint, Line) : Line;
+}
+
+void TTextView::ClearMark(const char* Name, TMarkIndexes Mark, Integer Line)
+{
+    if (Mark.Style < 0 || Mark.Image < 0 || !IsValidLine(Line))
+        return;
+    TCustomMemoSource* source = GetTextSource();
+    TMarkTrace* trace = TraceOf(Name);
+    if (trace && trace->Count > 0 && source->HasLineState(Line, Mark.Image))
+        --trace->Count;
+    source->SetLineState(Line, Mark.Image, false);
+    source->SetLineHighlight(Line, 0);
+    if (trace && trace->Hint == Line)
+        trace->Hint = -1;
+}
+
+TTextView::TMarkTrace* TTextView::TraceOf(const char* Name)
 {
     const std::string_view name(Name);
-    return name == ExecutionPointMark ? &ExecutionPointHint : name == ErrorLineMark ? &ErrorLineHint : nullptr;
+    return name == ExecutionPointMark ? &ExecutionPointTrace : name == ErrorLineMark ? &ErrorLineTrace : nullptr;
 }
 
-bool TTextView::HintStillMarked(const char* Name, Integer Hint) const
+void TTextView::DoStateChange(TMemoStates State)
 {
-    const Integer image = GetGutterImgs()->IndexOfName(Name);
-    return image >= 0 && IsValidLine(Hint) && GetTextSource()->HasLineState(Hint, image);
+    if (State.Contains(msTextChanged) || State.Contains(msUndoRedo) || State.Contains(msLineCount) ||
+        State.Contains(msReparseAll)) {
+        ExecutionPointTrace.Count = -1;
+        ErrorLineTrace.Count = -1;
+    }
+    inherited::DoStateChange(State);
 }
 
 bool TTextView::HasMark(const char* Name, Integer Line) const
@@ -150,21 +191,29 @@ bool TTextView::HasMark(const char* Name, Integer Line) const
     return IsValidLine(Line) && image >= 0 && GetTextSource()->HasLineState(Line, image);
 }
 
-Integer TTextView::FirstLineWith(const char* Name)
+Integer TTextView::FirstLineWith(const char* Name, Integer Image)
 {
-    const Integer image = GetGutterImgs()->IndexOfName(Name);
-    if (image < 0)
+    if (Image < 0)
         return -1;
     // Every mark of the name set since the hint was taken lies at or below
     // it, so a hint still marked is the first; lines that moved since make
-    // it stale, and then the text is searched.
-    if (const Integer* hint = HintOf(Name); hint && HintStillMarked(Name, *hint))
-        return *hint;
-    const TCustomMemoSource* source = GetTextSource();
-    for (Integer line = 0, count = source->GetLineCount(); line < count; ++line)
-        if (source->HasLineState(line, image))
-            return line;
-    return -1;
+    // it stale, and then the text is searched, unless no line has the mark.
+    TMarkTrace* trace = TraceOf(Name);
+    if (trace && GetTextSource()->HasLineState(trace->Hint, Image))
+        return trace->Hint;
+    if (trace && trace->Count == 0)
+        return -1;
+    const Word bit = StateBit(Image);
+    Integer first = -1;
+    VisitLines(*GetTextSource(), [&](Integer Line, const TStringItem& Item) {
+        if ((Item.LineStates & bit) == 0)
+            return true;
+        first = Line;
+        return false;
+    });
+    if (trace && first < 0)
+        trace->Count = 0;
+    return first;
 }
 
 std::vector<Integer> TTextView::GetBreakPointLines() const
@@ -173,10 +222,12 @@ std::vector<Integer> TTextView::GetBreakPointLines() const
     const Integer image = GetGutterImgs()->IndexOfName(BreakPointMark);
     if (image < 0)
         return lines;
-    const TCustomMemoSource* source = GetTextSource();
-    for (Integer line = 0, count = source->GetLineCount(); line < count; ++line)
-        if (source->HasLineState(line, image))
-            lines.push_back(line);
+    const Word bit = StateBit(image);
+    VisitLines(*GetTextSource(), [&](Integer Line, const TStringItem& Item) {
+        if ((Item.LineStates & bit) != 0)
+            lines.push_back(Line);
+        return true;
+    });
     return lines;
 }
 
@@ -206,32 +257,59 @@ void TTextView::ToggleBreakPoint(Integer Line)
 void TTextView::RemoveAllBreakPoints()
 {
     TCustomMemoSource* source = GetTextSource();
-    std::vector<Integer> images;
+    TDCGutterImages* images = GetGutterImgs();
+    Word marks = 0;
     for (const TMarkLook& look : kMarks)
-        if (const Integer image = GetGutterImgs()->IndexOfName(look.Name); image >= 0)
-            images.push_back(image);
+        marks = Word(marks | StateBit(images->IndexOfName(look.Name)));
     // A line without any mark and without a highlight is left as it is by
     // RemoveBreakPoint, so only the others are visited.
-    const auto touched = [&](Integer Line) {
-        return source->GetLineHighlight(Line) != 0 ||
-               std::any_of(images.begin(), images.end(),
-                           [&](Integer Image) { return source->HasLineState(Line, Image); });
-    };
-    source->BeginUpdate(0);
-    {
-        const TCleanupOnThrow end([source] { source->EndUpdate(); });
-        for (Integer line = 0; line < source->GetLineCount(); ++line)
-            if (touched(line))
-                RemoveBreakPoint(line);
+    // The walk sees every line, so it also counts the execution points and
+    // error lines.
+    const Word executionPoint = StateBit(images->IndexOfName(ExecutionPointMark));
+    const Word errorLine = StateBit(images->IndexOfName(ErrorLineMark));
+    Integer executionPoints = 0, errorLines = 0;
+    std::vector<Integer> touched;
+    VisitLines(*source, [&](Integer Line, const TStringItem& Item) {
+        if ((Item.LineStates & marks) != 0 || Item.Highlight != 0)
+            touched.push_back(Line);
+        executionPoints += (Item.LineStates & executionPoint) != 0 ? 1 : 0;
+        errorLines += (Item.LineStates & errorLine) != 0 ? 1 : 0;
+        return true;
+    });
+    if (executionPoint != 0)
+        ExecutionPointTrace.Count = executionPoints;
+    if (errorLine != 0)
+        ErrorLineTrace.Count = errorLines;
+    // Where no execution point or error line comes back, removing a
+    // breakpoint clears the two breakpoint bits and the highlight; the names
+    // are looked up once for the whole pass.
+    const Integer breakPoint = images->IndexOfName(BreakPointMark);
+    const Integer disabled = images->IndexOfName(DisabledBreakPointMark);
+    const Word restored = Word(executionPoint | errorLine);
+    const bool plain = breakPoint >= 0 && disabled >= 0 && GetTextStyles()->IndexOfName(BreakPointMark) >= 0 &&
+                       GetTextStyles()->IndexOfName(DisabledBreakPointMark) >= 0;
+    TMemoUpdate update(*source, 0);
+    for (const Integer line : touched) {
+        if (plain && (source->GetLineItem(line)->LineStates & restored) == 0) {
+            source->SetLineState(line, breakPoint, false);
+            source->SetLineState(line, disabled, false);
+            source->SetLineHighlight(line, 0);
+        } else {
+            RemoveBreakPoint(line);
+        }
     }
-    source->EndUpdate();
+    update.Close();
 }
 
 void TTextView::SetExecutionPoint(Integer Line)
 {
-    ClearExecutionPoint();
-    SetLocationMark(ExecutionPointMark, Line);
+    // The old mark, the new one and the caret reach the views in one notice.
+    const TMarkIndexes mark = IndexesOf(ExecutionPointMark);
+    TMemoUpdate update(*GetTextSource(), 0);
+    ClearExecutionPoint(mark);
+    SetMark(ExecutionPointMark, mark, Line);
     SetCursorPoint(TPoint{0, Line});
+    update.Close();
     const Integer top = GetTopLine();
     if (Line < top || Line >= top + GetPageSize() + 1)
         CenterCursorLine();
@@ -239,10 +317,15 @@ void TTextView::SetExecutionPoint(Integer Line)
 
 void TTextView::ClearExecutionPoint()
 {
-    const Integer line = FirstLineWith(ExecutionPointMark);
+    ClearExecutionPoint(IndexesOf(ExecutionPointMark));
+}
+
+void TTextView::ClearExecutionPoint(TMarkIndexes Mark)
+{
+    const Integer line = FirstLineWith(ExecutionPointMark, Mark.Image);
     if (line < 0)
         return;
-    ClearLocationMark(ExecutionPointMark, line);
+    ClearMark(ExecutionPointMark, Mark, line);
     if (HasBreakPoint(line))
         AddBreakPoint(line);
     else if (HasErrorLine(line))
@@ -251,17 +334,23 @@ void TTextView::ClearExecutionPoint()
 
 void TTextView::SetErrorLine(Integer Line)
 {
-    ClearErrorLine();
-    SetLocationMark(ErrorLineMark, Line);
+    const TMarkIndexes mark = IndexesOf(ErrorLineMark);
+    ClearErrorLine(mark);
+    SetMark(ErrorLineMark, mark, Line);
     GotoLineCentred(Line);
 }
 
 void TTextView::ClearErrorLine()
 {
-    const Integer line = FirstLineWith(ErrorLineMark);
+    ClearErrorLine(IndexesOf(ErrorLineMark));
+}
+
+void TTextView::ClearErrorLine(TMarkIndexes Mark)
+{
+    const Integer line = FirstLineWith(ErrorLineMark, Mark.Image);
     if (line < 0)
         return;
-    ClearLocationMark(ErrorLineMark, line);
+    ClearMark(ErrorLineMark, Mark, line);
     if (HasBreakPoint(line))
         AddBreakPoint(line);
     else if (HasExecutionPoint(line))

@@ -77,6 +77,7 @@ public:
 
 protected:
     void KeyPress(char& Key) override;
+    void DoStateChange(TMemoStates State) override;
     // Scrolls so that the caret line is in the middle of the page (the
     // control's own centring).
     virtual void CenterCursorLine();
@@ -88,19 +89,33 @@ private:
     void SetupMarkStyles();
     void SetupGutterImages();
     bool HasMark(const char* Name, Integer Line) const;
-    Integer FirstLineWith(const char* Name);
-    // Where the execution point or the error line was set, -1 when unknown;
-    // nullptr for the other marks.
-    Integer* HintOf(const char* Name);
-    bool HintStillMarked(const char* Name, Integer Hint) const;
-    void RestoreMarkAfter(Integer Line, bool BreakPointFirst);
+    // A mark's text style and gutter image, looked up once for a whole step.
+    struct TMarkIndexes {
+        Integer Style;
+        Integer Image;
+    };
+    TMarkIndexes IndexesOf(const char* Name) const;
+    void SetMark(const char* Name, TMarkIndexes Mark, Integer Line);
+    void ClearMark(const char* Name, TMarkIndexes Mark, Integer Line);
+    void ClearExecutionPoint(TMarkIndexes Mark);
+    void ClearErrorLine(TMarkIndexes Mark);
+    Integer FirstLineWith(const char* Name, Integer Image);
+    // What the view knows of the lines with the execution point or the
+    // error line: where it was set (-1 when unknown) and how many lines
+    // have it (-1 when unknown; a change of the text forgets it, since undo
+    // can bring a marked line back). nullptr for the other marks.
+    struct TMarkTrace {
+        Integer Hint = -1;
+        Integer Count = -1;
+    };
+    TMarkTrace* TraceOf(const char* Name);
     void GotoLineCentred(Integer Line);
     void KeyDownToHost(TMessage& Message);
 
     std::unique_ptr<TTextEditorPreferences> Preferences;
     bool KeyTaken = false;
-    Integer ExecutionPointHint = -1;
-    Integer ErrorLineHint = -1;
+    TMarkTrace ExecutionPointTrace;
+    TMarkTrace ErrorLineTrace;
 };
 
 // The error box's text when the printer list is empty.

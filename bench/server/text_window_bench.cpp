@@ -12,6 +12,7 @@
 // - filling the found list for a token on every tenth line against the
 //   panel search loop alone (at most 2), and typing 10,000 characters at the
 //   end against typing them into a 100-line document (at most 2).
+#include "bench/support/steady_heap.h"
 #include "bench/support/timing.h"
 #include "bench/textsource/netlist_corpus.h"
 #include "bench/textsource/source_timing.h"
@@ -33,6 +34,7 @@
 #include "server/text_view.h"
 #include "server/text_window.h"
 #include "textsource/source_strings.h"
+#include "textsource/string_item.h"
 
 #include <benchmark/benchmark.h>
 
@@ -165,22 +167,12 @@ void BM_WindowMemoryPerLine(benchmark::State& State)
 }
 BENCHMARK(BM_WindowMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Median milliseconds of Work, Prepare run untimed before each.
-template <class Prepare, class Work>
-double MedianOf(Prepare&& Before, Work&& Timed)
-{
-    std::vector<double> times;
-    for (int i = 0; i <= Runs; ++i) {
-        Before();
-        const auto start = TClock::now();
-        Timed();
-        if (i > 0)
-            times.push_back(MsSince(start));
-    }
-    return Median(times);
-}
-
-void BM_DebuggerMarksOnTheNetlist(benchmark::State& State)
+// The debugger's figures in milliseconds: a load of the netlist into a new
+// source, "UnLink" with 10,000 breakpoints and the execution point set, 1,000
+// "HiLightLine" steps down the file, each the median of alternating rounds
+// after one untimed round; then "GetAllBreakPoints" and the plain scan of the
+// line states it is held against.
+std::vector<double> DebuggerMarksFigures()
 {
     TWindowBench b;
     b.Window->LoadFromFile(b.Path);
@@ -189,35 +181,61 @@ void BM_DebuggerMarksOnTheNetlist(benchmark::State& State)
         for (Integer line = 0; line < 10000 * 100; line += 100)
             view->AddBreakPoint(line);
     };
-    for (auto _ : State) {
-        const double load = ReferenceLoadMs(b.Netlist);
-        const double unlink = MedianOf(
-            [&] {
-                addBreakPoints();
-                view->SetExecutionPoint(500000);
-            },
-            [&] { b.Execute("Command=LinkWithDebugger|Action=UnLink"); });
-        const double steps = MedianOf([] {},
-                                      [&] {
-                                          for (int step = 1; step <= 1000; ++step)
-                                              b.Execute("Command=HiLightLine|Action=HiLight|LineNumber=" +
-                                                        std::to_string(step * 1000));
-                                      });
-        addBreakPoints();
-        const Integer image = view->GetGutterImgs()->IndexOfName(TTextView::BreakPointMark);
-        const TMedians list = AlternatingMedians(
-            Runs, [&] { b.Execute("Command=BreakPoint|Action=GetAllBreakPoints"); },
-            [&] {
-                Integer count = 0;
-                for (Integer line = 0, lines = b.Source()->GetLineCount(); line < lines; ++line)
-                    count += b.Source()->HasLineState(line, image) ? 1 : 0;
-                benchmark::DoNotOptimize(count);
+    std::unique_ptr<TCustomMemoSource> loaded;
+    const std::vector<TTimedRun> runs = {
+        {[&] { loaded = std::make_unique<TCustomMemoSource>(nullptr); }, [&] { LoadSource(*loaded, b.Netlist); }},
+        {[&] {
+             addBreakPoints();
+             view->SetExecutionPoint(500000);
+         },
+         [&] { b.Execute("Command=LinkWithDebugger|Action=UnLink"); }},
+        {nullptr,
+         [&] {
+             for (int step = 1; step <= 1000; ++step)
+                 b.Execute("Command=HiLightLine|Action=HiLight|LineNumber=" + std::to_string(step * 1000));
+         }},
+    };
+    AlternatingMedians(runs, 1);
+    std::vector<double> figures = AlternatingMedians(runs, Runs);
+    loaded.reset();
+
+    addBreakPoints();
+    // The plain scan reads the line records where they lie, as the answer's
+    // own search does, rather than asking for each line's state.
+    const Integer image = view->GetGutterImgs()->IndexOfName(TTextView::BreakPointMark);
+    const TMedians list = AlternatingMedians(
+        Runs, [&] { b.Execute("Command=BreakPoint|Action=GetAllBreakPoints"); },
+        [&] {
+            Integer count = 0;
+            b.Source()->GetInternalStrings()->GetStore().VisitRange(0, MaxInt, [&](const TStringItem& Item) {
+                count += (Item.LineStates & (1u << image)) != 0 ? 1 : 0;
+                return true;
             });
-        State.counters["unlink_per_load"] = unlink / load;
-        State.counters["hilight_steps_per_load"] = steps / load;
-        State.counters["list_per_scan"] = list.Ratio();
-        std::printf("load %.0f ms; UnLink of 10,000 breakpoints %.1f ms (%.3fx, at most 0.25); 1,000 HiLightLine "
-                    "steps %.1f ms (%.3fx, at most 0.1); GetAllBreakPoints %.1f ms against a scan %.1f ms "
+            benchmark::DoNotOptimize(count);
+        });
+    figures.push_back(list.Measured);
+    figures.push_back(list.Reference);
+    return figures;
+}
+
+// The loads and the marks alike are timed with the allocator held steady,
+// so that neither side pays for freshly mapped pages the other reuses.
+void BM_DebuggerMarksOnTheNetlist(benchmark::State& State)
+{
+    for (auto _ : State) {
+        const std::vector<double> figures = InSteadyHeap(DebuggerMarksFigures);
+        if (figures.size() != 5) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        const double load = figures[0], unlink = figures[1], steps = figures[2];
+        const TMedians list{figures[3], figures[4]};
+        State.counters["load_ms"] = load;
+        State.counters["unlink_per_load_bar0.25"] = unlink / load;
+        State.counters["hilight_steps_per_load_bar0.1"] = steps / load;
+        State.counters["list_per_scan_bar2"] = list.Ratio();
+        std::printf("load %.1f ms; UnLink of 10,000 breakpoints %.2f ms (%.3fx, at most 0.25); 1,000 HiLightLine "
+                    "steps %.2f ms (%.3fx, at most 0.1); GetAllBreakPoints %.2f ms against a scan %.2f ms "
                     "(%.2fx, at most 2)\n",
                     load, unlink, unlink / load, steps, steps / load, list.Measured, list.Reference, list.Ratio());
     }

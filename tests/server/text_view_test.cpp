@@ -259,6 +259,71 @@ TEST_F(TextView, MarksThatMovedWithTheTextAreStillFoundAndCleared)
     }
 }
 
+TEST_F(TextView, AMarkThatUndoBringsBackIsClearedByTheNextOne)
+{
+    for (const bool errorLine : {false, true}) {
+        SCOPED_TRACE(errorLine ? "error line" : "execution point");
+        const char* name = errorLine ? TTextView::ErrorLineMark : TTextView::ExecutionPointMark;
+        const auto set = [&](Integer Line) { errorLine ? View->SetErrorLine(Line) : View->SetExecutionPoint(Line); };
+        const auto clear = [&] { errorLine ? View->ClearErrorLine() : View->ClearExecutionPoint(); };
+        set(10);
+        // The deleted lines leave their mark on the line below them, which
+        // moves up to 9; marked there again, it is where the view looks.
+        Source()->SetSelection(stStream, TTextPos{TDisplayColumn(0), 9}, TTextPos{TDisplayColumn(0), 12});
+        Source()->DeleteSelection();
+        ASSERT_TRUE(Bit(9, name));
+        View->SetLocationMark(name, 9);
+        clear();
+        clear(); // nothing is left, and the view learns that no line has it
+        Source()->Undo();
+        ASSERT_TRUE(Bit(10, name)) << "undo brought the marked line back";
+        set(30);
+        for (Integer line = 0; line < Source()->GetLineCount(); ++line)
+            ASSERT_EQ(Bit(line, name), line == 30) << line;
+        EXPECT_EQ(Highlight(10), 0);
+        clear();
+    }
+}
+
+TEST_F(TextView, RemovingAllBreakPointsKnowsTheExecutionPointsItSaw)
+{
+    // The pass counts the lines with an execution point; a later undo still
+    // brings one back that the next step clears.
+    View->AddBreakPoint(5);
+    View->SetExecutionPoint(5);
+    View->RemoveAllBreakPoints();
+    EXPECT_EQ(Highlight(5), StyleIndex(TTextView::ExecutionPointMark));
+    View->ClearExecutionPoint();
+    EXPECT_EQ(Highlight(5), 0);
+    View->SetExecutionPoint(12);
+    Source()->SetSelection(stStream, TTextPos{TDisplayColumn(0), 11}, TTextPos{TDisplayColumn(0), 14});
+    Source()->DeleteSelection();
+    ASSERT_TRUE(Bit(11, TTextView::ExecutionPointMark)) << "left on the line below the deleted ones";
+    View->SetLocationMark(TTextView::ExecutionPointMark, 11);
+    View->ClearExecutionPoint();
+    View->RemoveAllBreakPoints();
+    Source()->Undo();
+    ASSERT_TRUE(Bit(12, TTextView::ExecutionPointMark)) << "undo brought the marked line back";
+    View->SetExecutionPoint(40);
+    for (Integer line = 0; line < Source()->GetLineCount(); ++line)
+        ASSERT_EQ(Bit(line, TTextView::ExecutionPointMark), line == 40) << line;
+}
+
+TEST_F(TextView, AnExecutionPointStepIsOneNotice)
+{
+    View->AddBreakPoint(8);
+    View->SetExecutionPoint(8);
+    TNoticeCounter notices;
+    const TNotifierProc counter = TNotifierProc::Bind<&TNoticeCounter::Changed>(&notices);
+    Source()->AddNotifier(false, counter);
+    View->SetExecutionPoint(60);
+    Source()->RemoveNotifier(counter);
+    EXPECT_EQ(notices.Count, 1);
+    EXPECT_EQ(Highlight(8), StyleIndex(TTextView::BreakPointMark));
+    EXPECT_EQ(Highlight(60), StyleIndex(TTextView::ExecutionPointMark));
+    EXPECT_EQ(CaretLine(), 60);
+}
+
 TEST_F(TextView, RemovingAllBreakPointsClearsAHighlightLeftWithoutAMark)
 {
     Source()->SetLineHighlight(7, StyleIndex(TTextView::BreakPointMark));
