@@ -5,6 +5,7 @@
 #include "textsource/trailing_blanks.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +24,23 @@ void NotUndoable(TCustomMemoSource& Source, Integer Code, bool Safe, Body&& Chan
     TMemoUpdate update(Source, Code, Safe);
     Change();
     update.Close();
+}
+
+// LF bytes in Text. Each block's count fits one byte, so the comparisons
+// are summed sixteen or more to an instruction rather than widened one by
+// one to a full-size counter.
+std::size_t CountLineFeeds(std::string_view Text)
+{
+    constexpr std::size_t Block = 255;
+    std::size_t total = 0;
+    for (std::size_t at = 0; at < Text.size(); at += Block) {
+        const std::string_view part = Text.substr(at, Block);
+        unsigned char found = 0;
+        for (const char c : part)
+            found = static_cast<unsigned char>(found + (c == '\n'));
+        total += found;
+    }
+    return total;
 }
 
 } // namespace
@@ -169,7 +187,7 @@ bool TExternalStrings::JoinLines(const TStrings& From, std::string& Text) const
             Text += Converted(From.Get(i));
         Text += '\n';
     }
-    return std::count(Text.begin(), Text.end(), '\n') == count && Text.find('\r') == std::string::npos;
+    return CountLineFeeds(Text) == std::size_t(count) && Text.find('\r') == std::string::npos;
 }
 
 // Another list's lines go in as one text loaded into the line store (each

@@ -551,12 +551,20 @@ void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t Fr
                            const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
                            TDetached& Detached)
 {
+    MakeRange(std::vector<std::string_view>(Texts.begin(), Texts.end()), From, To, CutTrailing, Colors, Items,
+              Detached);
+}
+
+void TLineStore::MakeRange(const std::vector<std::string_view>& Texts, std::size_t From, std::size_t To,
+                           bool CutTrailing, const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
+                           TDetached& Detached)
+{
     const auto colors = [&](std::size_t I) {
         return Colors && I < Colors->size() ? std::string_view((*Colors)[I]) : std::string_view();
     };
     const std::size_t factor = Colors ? 2 : 1;
-    const auto cut = [&](const std::string& S) {
-        return std::string_view(S).substr(0, CutTrailing ? LengthWithoutTrailingBlanks(S) : S.size());
+    const auto cut = [&](std::string_view S) {
+        return S.substr(0, CutTrailing ? LengthWithoutTrailingBlanks(S) : S.size());
     };
     std::size_t total = 0;
     for (std::size_t i = From; i < To; ++i)
@@ -579,6 +587,23 @@ void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t Fr
             bytes.append(text.size() - shade.size(), '\0');
         }
     }
+}
+
+std::vector<std::string_view> TLineStore::SplitLines(std::string_view Text)
+{
+    const char* p = Text.data();
+    const char* end = p + Text.size();
+    std::vector<std::string_view> lines;
+    if (p == end)
+        return lines;
+    lines.reserve(CountLines(p, end));
+    TBreakScan breaks(p, end);
+    while (p < end) {
+        const char* lineEnd = breaks.Next(p);
+        lines.emplace_back(p, std::size_t(lineEnd - p));
+        p = lineEnd < end ? breaks.After(lineEnd) : end;
+    }
+    return lines;
 }
 
 void TLineStore::Clear()

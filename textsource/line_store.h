@@ -126,9 +126,14 @@ public:
     // CutTrailing, bytes up to the blank are cut from each text's end. With
     // Colors, every line with a text is coloured by (*Colors)[i] cut or
     // padded with byte 0 to it.
+    static void MakeRange(const std::vector<std::string_view>& Texts, std::size_t From, std::size_t To,
+                          bool CutTrailing, const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
+                          TDetached& Detached);
     static void MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
                           const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
                           TDetached& Detached);
+    // The lines of Text, split as Load splits them, viewing Text.
+    static std::vector<std::string_view> SplitLines(std::string_view Text);
 
     // Replaces every line by the lines of Text (line breaks CR LF, CR or LF;
     // a final break adds no empty line). Unless KeepTrailingBlanks, spaces and

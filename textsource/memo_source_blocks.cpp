@@ -8,6 +8,7 @@
 #include "textsource/tracked_position.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -127,19 +128,27 @@ void TCustomMemoSource::InsertBlock(TStrings* Lines, bool ColumnMode)
 
 void TCustomMemoSource::InsertBlock(std::vector<std::string> Lines, bool ColumnMode)
 {
+    InsertBlockViews(std::vector<std::string_view>(Lines.begin(), Lines.end()), ColumnMode);
+}
+
+// Lines that hold a tab go in expanded unless the document keeps tabs; the
+// others go in as they are, not copied.
+void TCustomMemoSource::InsertBlockViews(std::vector<std::string_view> Lines, bool ColumnMode)
+{
+    std::deque<std::string> expansions;
     if (!Options.Contains(soUseTabCharacter))
-        for (std::string& line : Lines) {
-            if (line.find('\t') == std::string::npos)
+        for (std::string_view& line : Lines) {
+            if (line.find('\t') == std::string_view::npos)
                 continue;
-            std::string expanded;
+            std::string& expanded = expansions.emplace_back();
             for (char c : line)
                 expanded.append(c == '\t' ? std::size_t(SpacesInTab) : 1u, c == '\t' ? ' ' : c);
-            line = std::move(expanded);
+            line = expanded;
         }
     InsertBlockLines(Lines, nullptr, ColumnMode);
 }
 
-void TCustomMemoSource::InsertBlockLines(const std::vector<std::string>& Lines,
+void TCustomMemoSource::InsertBlockLines(const std::vector<std::string_view>& Lines,
                                          const std::vector<std::string>* Colors, bool ColumnMode)
 {
     if (Lines.empty())
@@ -159,18 +168,18 @@ void TCustomMemoSource::InsertBlockLines(const std::vector<std::string>& Lines,
 
 namespace {
 
-Integer InsertLine(TCustomMemoSource& Source, const std::vector<std::string>& Lines,
+Integer InsertLine(TCustomMemoSource& Source, const std::vector<std::string_view>& Lines,
                    const std::vector<std::string>* Colors, std::size_t Index)
 {
     if (Colors && Index < Colors->size())
-        return Source.InsertTextWithAttributes(Lines[Index], (*Colors)[Index]);
-    Source.InsertText(Lines[Index]);
+        return Source.InsertTextWithAttributes(std::string(Lines[Index]), (*Colors)[Index]);
+    Source.InsertText(std::string(Lines[Index]));
     return Source.GetInsertedLength();
 }
 
 } // namespace
 
-void TCustomMemoSource::InsertColumnLines(const std::vector<std::string>& Lines,
+void TCustomMemoSource::InsertColumnLines(const std::vector<std::string_view>& Lines,
                                           const std::vector<std::string>* Colors, bool ColumnMode)
 {
     const TTextPos at = Cursor;
@@ -201,7 +210,7 @@ void TCustomMemoSource::InsertColumnLines(const std::vector<std::string>& Lines,
     SetSelection(stBlock, at, {TDisplayColumn(c + a - 1), l + Integer(Lines.size()) - 1});
 }
 
-void TCustomMemoSource::InsertStreamLines(const std::vector<std::string>& Lines,
+void TCustomMemoSource::InsertStreamLines(const std::vector<std::string_view>& Lines,
                                           const std::vector<std::string>* Colors)
 {
     const TTextPos at = Cursor;

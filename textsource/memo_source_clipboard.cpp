@@ -1,6 +1,7 @@
 #include "platform/classes/clipboard.h"
 #include "platform/classes/string_list.h"
 #include "textsource/clipboard_block.h"
+#include "textsource/line_store.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 
@@ -42,7 +43,33 @@ bool TCustomMemoSource::CanPaste() const
     return IsClipboardFormatAvailable(CF_TEXT);
 }
 
-// The selected parts as stored (tabs kept), without the final line break.
+// The selected parts as stored (tabs kept), each ended by CR LF, without the
+// final line break. The middle lines of a stream are whole stored lines and
+// are appended as they stand, not copied line by line first.
+std::string TCustomMemoSource::SelectedClipboardText() const
+{
+    const Integer count = SelectionStrings->GetCount();
+    const bool wholeMiddle = SelectionType == stStream && !SelectionStrings->ReadColors;
+    std::size_t size = 0;
+    for (Integer i = 0; i < count; ++i)
+        size += GetLineText(TopLeft.Line + i).size() + 2;
+    std::string text;
+    text.reserve(size);
+    {
+        const TIgnoreTabs raw(*InternalStrings);
+        for (Integer i = 0; i < count; ++i) {
+            if (wholeMiddle && i > 0 && i < count - 1)
+                text += GetLineText(TopLeft.Line + i);
+            else
+                text += SelectionStrings->Get(i);
+            text += "\r\n";
+        }
+    }
+    for (int i = 0; i < 2 && !text.empty() && (text.back() == '\r' || text.back() == '\n'); ++i)
+        text.pop_back();
+    return text;
+}
+
 void TCustomMemoSource::CopyToClipboard()
 {
     if (!HasSelection()) {
@@ -50,14 +77,9 @@ void TCustomMemoSource::CopyToClipboard()
             EmptyTheClipboard();
         return;
     }
-    std::string text;
-    for (const std::string& part : SelectedParts(true))
-        text += part + "\r\n";
-    for (int i = 0; i < 2 && !text.empty() && (text.back() == '\r' || text.back() == '\n'); ++i)
-        text.pop_back();
     {
         TOpenClipboard open;
-        Clipboard().SetAsText(text);
+        Clipboard().SetAsText(SelectedClipboardText());
     }
     SetClipboardColumnBlock(SelectionType == stBlock);
 }
@@ -94,12 +116,21 @@ void TCustomMemoSource::PasteFromClipboard()
         TOpenClipboard open;
         text = Clipboard().GetAsText();
     }
-    TStringList lines;
-    lines.SetText(text);
+    std::vector<std::string_view> lines = TLineStore::SplitLines(text);
     if (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
-        lines.Add("");
-    DoPasteFromClipboard(&lines);
-    InsertBlock(&lines, column);
+        lines.emplace_back();
+    if (OnPasteFromClipboard) {
+        // The handler may change the lines, so it gets a list of its own.
+        TStringList list;
+        list.BeginUpdate();
+        for (std::string_view line : lines)
+            list.Add(std::string(line));
+        list.EndUpdate();
+        DoPasteFromClipboard(&list);
+        InsertBlock(&list, column);
+    } else {
+        InsertBlockViews(std::move(lines), column);
+    }
     if (!Options.Contains(soPersistentBlocks))
         SelectionType = stNone;
 }

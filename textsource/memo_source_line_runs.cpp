@@ -161,7 +161,7 @@ void TCustomMemoSource::InsertLineRun(Integer First, TLineRun& Run)
 // one would leave nothing else behind: no read-only, block, hidden or
 // second-text marks on the line they go before, and colours given for
 // every line where the document stores them.
-bool TCustomMemoSource::PasteAsRun(Integer First, const std::vector<std::string>& Lines,
+bool TCustomMemoSource::PasteAsRun(Integer First, const std::vector<std::string_view>& Lines,
                                    const std::vector<std::string>* Colors)
 {
     const std::size_t last = Lines.size() - 1;

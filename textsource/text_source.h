@@ -251,7 +251,7 @@ public:
     void InsertBlockWithAttributes(const std::vector<std::string>& Lines, const std::vector<std::string>& Colors,
                                    bool ColumnMode)
     {
-        InsertBlockLines(Lines, &Colors, ColumnMode);
+        InsertBlockLines(std::vector<std::string_view>(Lines.begin(), Lines.end()), &Colors, ColumnMode);
     }
     // Replaces colour bytes of Line from the character Position, recording
     // the old ones for undo; the line is marked changed and unparsed.
@@ -565,7 +565,8 @@ private:
     // Keeps a line's colours only while its start state is the end state
     // of the line above.
     void CheckParseChain(Integer Line);
-    bool PasteAsRun(Integer First, const std::vector<std::string>& Lines, const std::vector<std::string>* Colors);
+    bool PasteAsRun(Integer First, const std::vector<std::string_view>& Lines,
+                    const std::vector<std::string>* Colors);
 
     // Undo helpers.
     TUndoList& CurrentUndo() { return *(UndoSwapped ? RedoList : UndoList); }
@@ -587,12 +588,14 @@ private:
     void DeleteStreamLines();
     void DeleteColumnsOfLines();
     void FinishBlockOperation();
-    void InsertBlockLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors,
+    void InsertBlockViews(std::vector<std::string_view> Lines, bool ColumnMode);
+    void InsertBlockLines(const std::vector<std::string_view>& Lines, const std::vector<std::string>* Colors,
                           bool ColumnMode);
-    void InsertColumnLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors,
+    void InsertColumnLines(const std::vector<std::string_view>& Lines, const std::vector<std::string>* Colors,
                            bool ColumnMode);
-    void InsertStreamLines(const std::vector<std::string>& Lines, const std::vector<std::string>* Colors);
+    void InsertStreamLines(const std::vector<std::string_view>& Lines, const std::vector<std::string>* Colors);
     std::vector<std::string> SelectedParts(bool Raw) const;
+    std::string SelectedClipboardText() const;
     bool CopyOrMoveToCursor(bool Move);
 
     // Command helpers.

@@ -5,13 +5,15 @@
 //   paint that follows) costs at most 1.2 times the source's
 //   MoveBlockToCursor of the same block;
 // - Ctrl+A Ctrl+C of the netlist, and a paste of it into an empty control,
-//   each cost at most 2 times loading it;
+//   each cost at most 2 times loading it, both sides measured with the
+//   allocator steady, so that neither pays for freshly mapped pages;
 // - printing the first 12,000 lines on the recording printer costs at most
 //   2.3 times printing the first 6,000 (no page walks back from the start);
 // - a job cancelled before its first page (the clone, the copy of the text
 //   and the page layout of the whole netlist) is printed against loading
 //   it; the two bars are 1.5 for the copy and 2 for the layout.
 #include "bench/editor/shown_memo.h"
+#include "bench/support/steady_heap.h"
 #include "bench/textsource/netlist_corpus.h"
 
 #include "foundation/memo_print_progress.h"
@@ -21,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -100,32 +104,47 @@ void BM_DropABlockByMouse(benchmark::State& State)
     State.counters["mouse_to_source"] = mouseMs / sourceMs;
 }
 
-void BM_CopyAllAndPasteAgainstLoading(benchmark::State& State)
+// Loading, Ctrl+A Ctrl+C and a paste into an empty control in turns, after
+// one untimed round; the median milliseconds of each.
+std::vector<double> LoadCopyAndPasteMedians(const std::string& Text)
 {
     TShownMemo shown(false);
-    const std::string text = MakeNetlist(1000001);
-    LoadSource(*shown.Source(), text);
+    LoadSource(*shown.Source(), Text);
     TDCMemo* empty = NewObject<TDCMemo>(shown.Form.get());
     empty->SetParent(shown.Form.get());
     empty->SetBounds(0, 0, 100, 100);
-    double load = 0, copyMs = 0, pasteMs = 0;
+    std::unique_ptr<TCustomMemoSource> loaded;
+    const std::vector<TTimedRun> runs{
+        {[&] { loaded = std::make_unique<TCustomMemoSource>(nullptr); }, [&] { LoadSource(*loaded, Text); }},
+        {[&] { shown.Source()->SetSelectionType(stNone); },
+         [&] {
+             shown.Source()->SelectAll();
+             shown.Memo->CopyToClipboard();
+         }},
+        {[&] { empty->GetLines()->Clear(); }, [&] { empty->PasteFromClipboard(); }}};
+    AlternatingMedians(runs, 1);
+    return AlternatingMedians(runs, 7);
+}
+
+// The load and the clipboard commands alike reuse warm memory: all of it
+// runs in a child with the steady allocator.
+void BM_CopyAllAndPasteAgainstLoading(benchmark::State& State)
+{
+    const std::string text = MakeNetlist(1000001);
     for (auto _ : State) {
-        load = ReferenceLoadMs(text);
-        const std::vector<double> ms = AlternatingMedians(
-            {{[&] { shown.Source()->SetSelectionType(stNone); },
-              [&] {
-                  shown.Source()->SelectAll();
-                  shown.Memo->CopyToClipboard();
-              }},
-             {[&] { empty->GetLines()->Clear(); }, [&] { empty->PasteFromClipboard(); }}},
-            5);
-        copyMs = ms[0], pasteMs = ms[1];
+        const std::vector<double> ms = InSteadyHeap([&] { return LoadCopyAndPasteMedians(text); });
+        if (ms.size() != 3) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        const double load = ms[0], copyMs = ms[1], pasteMs = ms[2];
         State.SetIterationTime((load + copyMs + pasteMs) / 1000);
+        State.counters["load_ms"] = load;
+        State.counters["copy_to_load_bar2"] = copyMs / load;
+        State.counters["paste_to_load_bar2"] = pasteMs / load;
+        std::printf("netlist load %.1f ms; Ctrl+A Ctrl+C %.1f ms (%.2fx, bar 2); paste %.1f ms (%.2fx, bar 2)\n", load,
+                    copyMs, copyMs / load, pasteMs, pasteMs / load);
     }
-    State.counters["load_ms"] = load;
-    State.counters["copy_to_load"] = copyMs / load;
-    State.counters["paste_to_load"] = pasteMs / load;
-    State.SetLabel("bars: copy_to_load <= 2, paste_to_load <= 2");
 }
 
 void BM_PrintingTwiceTheLines(benchmark::State& State, bool Proportional)

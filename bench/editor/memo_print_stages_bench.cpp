@@ -4,8 +4,10 @@
 // count) at most 2 times; also with poWrapLines, where the layout wraps
 // every line. Each round times a load and then a job, and the ratios are
 // the medians of each round's own ratios, so that a machine whose load
-// changes between rounds slows both sides alike.
+// changes between rounds slows both sides alike. Both sides run with the
+// allocator steady, so that neither pays for freshly mapped pages.
 #include "bench/editor/shown_memo.h"
+#include "bench/support/steady_heap.h"
 #include "bench/textsource/netlist_corpus.h"
 #include "tests/support/print_stages.h"
 
@@ -17,75 +19,104 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-void BM_PrintStepsAgainstLoading(benchmark::State& State, bool Proportional, TDCPrintOptions Options)
+// Figures of PrintStepFigures, in this order.
+enum TPrintFigure { LoadMs, CopyMs, LayoutMs, CopyRatio, LayoutRatio, Pages, PrintFigureCount };
+
+std::vector<double> PrintStepFigures(const std::string& Text, bool Proportional, TDCPrintOptions Options)
 {
     SetPrinters({TPrinterInfo{"Memory", 600, TSize{4961, 7016}, TPrinterOutput::Recording, ""}});
     Printer()->SetPrinterIndex(-1);
     TShownMemo shown(Proportional);
     shown.Memo->SetPrintOptions(Options);
-    const std::string text = MakeNetlist(1000001);
-    LoadSource(*shown.Source(), text);
+    LoadSource(*shown.Source(), Text);
     std::vector<double> loads, copies, layouts, copyRatios, layoutRatios;
     Integer pages = 0;
-    for (auto _ : State) {
-        // Loading and a job in turns; the first round maps the memory and
-        // is not counted.
-        for (int round = 0; round < 8; ++round) {
-            double load = 0, copy = 0, layout = 0;
-            {
-                TCustomMemoSource source(nullptr);
-                const TClock::time_point start = TClock::now();
-                LoadSource(source, text);
-                load = MsSince(start);
-            }
-            TClock::time_point start;
-            pages = TPrintStages::Run(*shown.Memo, [&](TPrintStage Stage, TCustomMemoSource&) {
-                if (Stage == TPrintStage::AfterCopy)
-                    copy = MsSince(start);
-                else if (Stage == TPrintStage::AfterLayout)
-                    layout = MsSince(start);
-                start = TClock::now();
-            });
-            if (round == 0)
-                continue;
-            loads.push_back(load);
-            copies.push_back(copy);
-            layouts.push_back(layout);
-            copyRatios.push_back(copy / load);
-            layoutRatios.push_back(layout / load);
+    // Loading and a job in turns; the first round warms the memory and is
+    // not counted.
+    for (int round = 0; round < 8; ++round) {
+        double load = 0, copy = 0, layout = 0;
+        {
+            TCustomMemoSource source(nullptr);
+            const TClock::time_point start = TClock::now();
+            LoadSource(source, Text);
+            load = MsSince(start);
         }
-        State.SetIterationTime((Median(loads) + Median(copies) + Median(layouts)) / 1000);
+        TClock::time_point start;
+        pages = TPrintStages::Run(*shown.Memo, [&](TPrintStage Stage, TCustomMemoSource&) {
+            if (Stage == TPrintStage::AfterCopy)
+                copy = MsSince(start);
+            else if (Stage == TPrintStage::AfterLayout)
+                layout = MsSince(start);
+            start = TClock::now();
+        });
+        if (round == 0)
+            continue;
+        loads.push_back(load);
+        copies.push_back(copy);
+        layouts.push_back(layout);
+        copyRatios.push_back(copy / load);
+        layoutRatios.push_back(layout / load);
     }
     ResetPrinters();
-    State.counters["load_ms"] = Median(loads);
-    State.counters["copy_ms"] = Median(copies);
-    State.counters["layout_ms"] = Median(layouts);
-    State.counters["pages"] = pages;
-    State.counters["copy_to_load"] = Median(copyRatios);
-    State.counters["layout_to_load"] = Median(layoutRatios);
-    State.SetLabel("bars: copy_to_load <= 1.5, layout_to_load <= 2");
+    std::vector<double> figures(PrintFigureCount);
+    figures[LoadMs] = Median(loads);
+    figures[CopyMs] = Median(copies);
+    figures[LayoutMs] = Median(layouts);
+    figures[CopyRatio] = Median(copyRatios);
+    figures[LayoutRatio] = Median(layoutRatios);
+    figures[Pages] = double(pages);
+    return figures;
+}
+
+// The load and the job's steps alike reuse warm memory: all of it runs in a
+// child with the steady allocator.
+void BM_PrintStepsAgainstLoading(benchmark::State& State, const char* Mode, bool Proportional,
+                                 TDCPrintOptions Options)
+{
+    const std::string text = MakeNetlist(1000001);
+    for (auto _ : State) {
+        const std::vector<double> figures =
+            InSteadyHeap([&] { return PrintStepFigures(text, Proportional, Options); });
+        if (figures.size() != PrintFigureCount) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        State.SetIterationTime((figures[LoadMs] + figures[CopyMs] + figures[LayoutMs]) / 1000);
+        State.counters["load_ms"] = figures[LoadMs];
+        State.counters["copy_ms"] = figures[CopyMs];
+        State.counters["layout_ms"] = figures[LayoutMs];
+        State.counters["pages"] = figures[Pages];
+        State.counters["copy_to_load_bar1.5"] = figures[CopyRatio];
+        State.counters["layout_to_load_bar2"] = figures[LayoutRatio];
+        std::printf("%s: netlist load %.1f ms; copy into the clone %.1f ms (%.2fx, bar 1.5); "
+                    "layout of %d pages %.1f ms (%.2fx, bar 2)\n",
+                    Mode, figures[LoadMs], figures[CopyMs], figures[CopyRatio], int(figures[Pages]),
+                    figures[LayoutMs], figures[LayoutRatio]);
+    }
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, Monospace, false, TDCPrintOptions{})
+BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, Monospace, "monospace", false, TDCPrintOptions{})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, Proportional, true, TDCPrintOptions{})
+BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, Proportional, "proportional", true, TDCPrintOptions{})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, MonospaceWrapped, false, TDCPrintOptions{poWrapLines})
+BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, MonospaceWrapped, "monospace wrapped", false, TDCPrintOptions{poWrapLines})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, ProportionalWrapped, true, TDCPrintOptions{poWrapLines})
+BENCHMARK_CAPTURE(BM_PrintStepsAgainstLoading, ProportionalWrapped, "proportional wrapped", true, TDCPrintOptions{poWrapLines})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -4,6 +4,9 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/library_object.h"
 
+#include <string_view>
+#include <utility>
+
 void TClipboard::Open()
 {
     if (OpenCount == 0) {
@@ -40,17 +43,19 @@ std::string TClipboard::GetAsText()
     std::string Block;
     GetClipboardData(CF_TEXT, Block);
     Close();
-    return ClipboardTextOf(Block);
+    // Cut in place at the first NUL: a large text is not copied again.
+    Block.resize(std::string_view(Block.c_str()).size());
+    return Block;
 }
 
-void TClipboard::SetAsText(const std::string& Value)
+void TClipboard::SetAsText(std::string Value)
 {
     Open();
     if (!Emptied)
         Clear();
     // CF_TEXT is NUL-terminated: the text up to its first NUL, and that NUL.
-    const std::string_view Text(Value.c_str());
-    SetClipboardData(CF_TEXT, std::string_view(Text.data(), Text.size() + 1));
+    Value.resize(std::string_view(Value.c_str()).size() + 1);
+    SetClipboardBlock(CF_TEXT, std::move(Value));
     Close();
 }
 

@@ -24,7 +24,7 @@ public:
     // CF_TEXT up to its first NUL; "" when there is none.
     std::string GetAsText();
     // Replaces the content (once per outermost Open) with Value as CF_TEXT.
-    void SetAsText(const std::string& Value);
+    void SetAsText(std::string Value);
 
 private:
     HWND OwnerWindow = 0;

@@ -98,11 +98,16 @@ bool EmptyClipboard()
 
 bool SetClipboardData(UINT Format, std::string_view Block)
 {
+    return SetClipboardBlock(Format, std::string(Block));
+}
+
+bool SetClipboardBlock(UINT Format, std::string&& Block)
+{
     ClipboardState& State = Clip();
     const std::lock_guard Guard(State.Lock);
     if (!State.IsOpen || State.Opener != State.Owner || Format == 0)
         return false;
-    State.Blocks[Format] = Block;
+    State.Blocks[Format] = std::move(Block);
     ++State.Sequence;
     return true;
 }

@@ -22,6 +22,9 @@ PFSYS_API bool EmptyClipboard();
 // Needs the clipboard open by its owner: an owner may add a second format
 // without emptying, anyone else must empty first.
 PFSYS_API bool SetClipboardData(UINT Format, std::string_view Block);
+// The same, the block handed over rather than copied (a large text is not
+// held twice on its way in).
+PFSYS_API bool SetClipboardBlock(UINT Format, std::string&& Block);
 // Needs the clipboard open; false when the format is not there.
 PFSYS_API bool GetClipboardData(UINT Format, std::string& Block);
 PFSYS_API bool IsClipboardFormatAvailable(UINT Format);

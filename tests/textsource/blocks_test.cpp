@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 TEST(Blocks, DeletingAStreamOverSeveralLines)
 {
     TTestSource source(nullptr);
@@ -146,6 +151,75 @@ TEST_F(ClipboardTest, PastingLinesAndUndoingIt)
         EXPECT_EQ(Source.GetCursor(), r.CursorAfter) << r.Pasted;
         Source.Undo();
         EXPECT_EQ(Joined(Source), original);
+    }
+}
+
+// The middle lines of a stream go on the clipboard whole, the end lines cut
+// at the selection; stored tabs stay tabs.
+TEST_F(ClipboardTest, CopiesKeepStoredTabsAndCutTheEndLines)
+{
+    struct Row {
+        TSelectionType Type;
+        TTextPos From, To;
+        const char* Clip;
+    };
+    const Row rows[] = {
+        {stStream, At(1, 0), At(2, 2), "b\tc\r\nd\te\r\nfg"},
+        {stStream, At(0, 0), At(0, 2), "ab\tc\r\nd\te\r\n"},
+        {stStream, At(0, 1), At(3, 3), "d\te\r\nfgh\r\nij "},
+        {stStream, At(1, 2), At(2, 2), "g"},
+        {stBlock, At(1, 2), At(2, 3), "gh\r\nj "},
+    };
+    Options(Source, {soUseTabCharacter});
+    for (const Row& r : rows) {
+        LoadText(Source, "ab\tc\nd\te\nfgh\nij  k");
+        Source.SetSelection(r.Type, r.From, r.To);
+        Source.CopyToClipboard();
+        EXPECT_EQ(Clipboard().GetAsText(), r.Clip);
+        EXPECT_EQ(GetClipboardColumnBlock(), r.Type == stBlock) << r.Clip;
+    }
+}
+
+// Every kind of line break splits a pasted text; tabs are expanded unless
+// the document keeps them, and a handler sees the same lines.
+TEST_F(ClipboardTest, PastedTextSplitsAtEveryBreakAndExpandsTabs)
+{
+    struct Row {
+        const char* Clip;
+        bool KeepTabs;
+        bool Handler;
+        const char* Pasted;
+    };
+    const Row rows[] = {
+        {"a\rb\n\nc\td\r\ne", false, false, "a|b||c        d|ex"},
+        {"a\rb\n\nc\td\r\ne", true, false, "a|b||c\td|ex"},
+        {"a\rb\n\nc\td\r\ne", false, true, "a|b||c        d|ex"},
+        {"\t1\r\n2\t\r\n", false, false, "        1|2|x"},
+        {"one\r", true, true, "one|x"},
+    };
+    for (const Row& r : rows) {
+        TTestSource source(nullptr);
+        LoadText(source, "x");
+        if (r.KeepTabs)
+            Options(source, {soUseTabCharacter}, {});
+        InjectForeignClipboardText(r.Clip);
+        std::vector<std::string> seen;
+        struct THandler {
+            std::vector<std::string>& Seen;
+            void Paste(TObject*, TStrings* Lines)
+            {
+                for (Integer i = 0; i < Lines->GetCount(); ++i)
+                    Seen.push_back(Lines->Get(i));
+            }
+        } handler{seen};
+        if (r.Handler)
+            source.OnPasteFromClipboard = TStringsEvent::Bind<&THandler::Paste>(&handler);
+        source.PasteFromClipboard();
+        EXPECT_EQ(Joined(source), r.Pasted) << r.Clip;
+        const std::size_t lines = std::size_t(std::ranges::count(std::string_view(r.Pasted), '|')) + 1;
+        EXPECT_EQ(seen.size(), r.Handler ? lines : 0u) << r.Clip;
+        source.Undo();
+        EXPECT_EQ(Joined(source), "x") << r.Clip;
     }
 }
 

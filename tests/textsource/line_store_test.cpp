@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,23 @@ TEST(LineStore, LoadSplitsOnEveryLineEnd)
         TLineStore store;
         store.Load(c.Text, c.Keep);
         EXPECT_EQ(LinesOf(store), c.Lines) << c.Text;
+    }
+}
+
+// A pasted text is split where a load would split it, blanks kept, each
+// line a view into the text itself.
+TEST(LineStore, SplitLinesBreaksWhereLoadBreaks)
+{
+    const std::string texts[] = {"one\r\ntwo\rthree\nfour",    "a\r\nb\r\n", "a\n\nb\n", "\r\n", "",
+                                 std::string("a\0b\r\nc", 6), "x  \t\r\ny",  "a\rb\r\nc\n\rd\r", "\r\r\n\n\r",
+                                 "\r",                         "no break"};
+    for (const std::string& text : texts) {
+        TLineStore store;
+        store.Load(text, true);
+        const std::vector<std::string_view> lines = TLineStore::SplitLines(text);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), LinesOf(store)) << text;
+        for (std::string_view line : lines)
+            EXPECT_TRUE(line.data() >= text.data() && line.data() + line.size() <= text.data() + text.size()) << text;
     }
 }
 

@@ -281,6 +281,30 @@ TEST(SourceLines, AssignedLinesReplaceTheTextInOneChange)
     EXPECT_EQ(source.GetLines()->GetCount(), 0);
 }
 
+// Long lists are checked for breaks of their own all through: a list of
+// nothing but empty lines keeps its count, and a break far down stays in its
+// line.
+TEST(SourceLines, LongAssignedListsKeepTheirLineCount)
+{
+    struct Row {
+        Integer Count;
+        Integer Broken; // the line that holds a break of its own, or -1
+    };
+    for (const Row r : {Row{600, -1}, Row{1000, -1}, Row{600, 400}, Row{1000, 999}}) {
+        TTestSource from(nullptr);
+        TStringList list;
+        for (Integer i = 0; i < r.Count; ++i)
+            list.Add(i == r.Broken ? "x\ny" : r.Broken < 0 ? "" : "ab");
+        from.GetLines()->Assign(&list);
+        TTestSource target(nullptr);
+        target.GetLines()->Assign(from.GetLines());
+        ASSERT_EQ(target.GetLines()->GetCount(), r.Count) << r.Count << " " << r.Broken;
+        if (r.Broken >= 0) {
+            EXPECT_EQ(target.GetLineText(r.Broken), "x\ny");
+        }
+    }
+}
+
 // Another source's lines, read where that source stores them, arrive as
 // that source gives them line by line: its tabs expanded as it expands
 // them, then converted as typed lines are; blanks and line objects kept. A

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr HWND CorvelApp = 101;
@@ -59,6 +61,30 @@ TEST(Clipboard, TheOwnerAddsASecondFormatWithoutEmptying)
     EXPECT_TRUE(IsClipboardFormatAvailable(Rtf));
     EXPECT_FALSE(IsClipboardFormatAvailable(Other));
     EXPECT_EQ(ReadText(), "plain");
+}
+
+// A handed-over block obeys the same rules as a copied one and arrives whole.
+TEST(Clipboard, AHandedOverBlockNeedsTheOwnerAndArrivesWhole)
+{
+    ResetClipboard();
+    PutText(CorvelApp, "plain");
+    const DWORD before = GetClipboardSequenceNumber();
+    ASSERT_TRUE(OpenClipboard(BrisandApp));
+    EXPECT_FALSE(SetClipboardBlock(CF_TEXT, std::string("not the owner", 14)));
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_FALSE(SetClipboardBlock(CF_TEXT, std::string("closed", 7)));
+    EXPECT_EQ(ReadText(), "plain");
+    EXPECT_EQ(GetClipboardSequenceNumber(), before);
+
+    ASSERT_TRUE(OpenClipboard(CorvelApp));
+    EXPECT_TRUE(SetClipboardBlock(CF_TEXT, std::string("mine\0tail", 10)));
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_EQ(GetClipboardSequenceNumber(), before + 1);
+    std::string block;
+    ASSERT_TRUE(OpenClipboard(0));
+    EXPECT_TRUE(GetClipboardData(CF_TEXT, block));
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_EQ(block, std::string("mine\0tail", 10));
 }
 
 TEST(Clipboard, TheCounterCountsEveryChange)
