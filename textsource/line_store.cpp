@@ -588,7 +588,7 @@ void TLineStore::Clear()
     GapStart = GapLength = 0;
     Chunks.clear();
     Spare.reset();
-    Active = nullptr;
+    Active = Recent = nullptr;
     LiveBytes = DeadBytes = 0;
 }
 
@@ -683,8 +683,15 @@ char* TLineStore::Allocate(std::size_t Size)
 
 TLineStore::TChunk* TLineStore::ChunkOf(const char* Data)
 {
+    if (Active && Active->Holds(Data))
+        return Active;
+    if (Recent && Recent->Holds(Data))
+        return Recent;
     auto it = Chunks.upper_bound(Data);
-    return it == Chunks.begin() ? nullptr : std::prev(it)->second.get();
+    if (it == Chunks.begin())
+        return nullptr;
+    Recent = std::prev(it)->second.get();
+    return Recent;
 }
 
 TLineStore::TChunk* TLineStore::Forget(const char* Data, std::size_t Length)
@@ -775,6 +782,8 @@ std::unique_ptr<TLineStore::TChunk> TLineStore::Detach(TChunk* Chunk)
 {
     if (Chunk == Active)
         Active = nullptr;
+    if (Chunk == Recent)
+        Recent = nullptr;
     DeadBytes -= Chunk->Bytes.size() - Chunk->Live;
     LiveBytes -= Chunk->Live;
     return std::move(Chunks.extract(Chunk->Begin()).mapped());

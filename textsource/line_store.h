@@ -203,6 +203,7 @@ private:
     std::size_t GapLength = 0;
     std::map<const char*, std::unique_ptr<TChunk>> Chunks; // by start address
     TChunk* Active = nullptr;                              // where new texts go
+    TChunk* Recent = nullptr; // the last chunk ChunkOf found: edits replayed along a line release into few chunks
     std::unique_ptr<TChunk> Spare;                         // emptied, for reuse
     std::size_t LiveBytes = 0;                             // over all chunks
     std::size_t DeadBytes = 0;

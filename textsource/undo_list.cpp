@@ -68,11 +68,11 @@ void TUndoList::DeleteFirst(Integer N)
     Destroy(0, n);
     Start += n;
     Size -= n;
-    while (Start >= BlockSize) {
-        Recycle(std::move(Blocks.front()));
-        Blocks.pop_front();
-        Start -= BlockSize;
-    }
+    const std::size_t emptied = Start / BlockSize;
+    for (std::size_t b = 0; b < emptied; ++b)
+        Recycle(std::move(Blocks[b]));
+    Blocks.erase(Blocks.begin(), Blocks.begin() + std::ptrdiff_t(emptied));
+    Start -= emptied * BlockSize;
     NewestFirst = NewestFirst >= Integer(n) ? NewestFirst - Integer(n) : -1;
 }
 
