@@ -37,6 +37,9 @@ public:
 
     // Appends Record.
     void Add(TUndoRecord Record);
+    // Appends an empty record of Weight, made where it stays: an undo
+    // writes one mirror record for each it replays.
+    TUndoRecord& Emplace(Integer Weight, bool First);
     // The newest record stands for Weight more records.
     void AddWeight(Integer Weight);
     void DeleteLast();
