@@ -51,16 +51,6 @@ std::size_t CountLines(const char* P, const char* End)
 
 } // namespace
 
-TStringItem* TLineStore::Item(Integer Index)
-{
-    return Index >= 0 && Index < Count() ? &Lines[Slot(Index)] : nullptr;
-}
-
-const TStringItem* TLineStore::Item(Integer Index) const
-{
-    return Index >= 0 && Index < Count() ? &Lines[Slot(Index)] : nullptr;
-}
-
 bool TLineStore::AnyFlag(Integer First, Integer Last, std::initializer_list<TLineFlag> Flags) const
 {
     Byte mask = 0;
@@ -69,20 +59,11 @@ bool TLineStore::AnyFlag(Integer First, Integer Last, std::initializer_list<TLin
     return !VisitRange(First, Last, [mask](const TStringItem& Item) { return (Item.FlagBits & mask) == 0; });
 }
 
-std::string_view TLineStore::Text(Integer Index) const
+bool TLineStore::ScanForTab(const TStringItem& Item)
 {
-    const TStringItem* item = Item(Index);
-    return item ? item->Text() : std::string_view();
-}
-
-bool TLineStore::HoldsTab(Integer Index) const
-{
-    const TStringItem* item = Item(Index);
-    if (!item || item->TabFree())
-        return false;
-    if (item->Text().find('\t') != std::string_view::npos)
+    if (Item.Text().find('\t') != std::string_view::npos)
         return true;
-    item->SetTabFree(true);
+    Item.SetTabFree(true);
     return false;
 }
 

@@ -53,11 +53,14 @@ void TCustomMemoSource::TrimUndo()
     const Integer n = list.TrimPoint(UndoLimit);
     if (n < 1)
         return;
+    // Saved just after the cut, the state is the list's new start (-1);
+    // saved before it, the state is gone, and the cut records after it
+    // tell whether the new start differs from it.
+    const Integer saved = SavedUndoIndex;
     SavedUndoIndex -= n + 1;
-    if (SavedUndoIndex < 0) {
+    if (SavedUndoIndex < -1) {
         SavedUndoIndex = -1;
-        SavedModified = false;
-        for (Integer i = 0; i <= n && !SavedModified; ++i)
+        for (Integer i = saved + 1; i <= n && !SavedModified; ++i)
             SavedModified = list[i].Modifying();
     }
     list.DeleteFirst(n + 1);
