@@ -51,16 +51,6 @@ std::size_t CountLines(const char* P, const char* End)
 
 } // namespace
 
-TStringItem* TLineStore::Item(Integer Index)
-{
-    return Index >= 0 && Index < Count() ? &Lines[Slot(Index)] : nullptr;
-}
-
-const TStringItem* TLineStore::Item(Integer Index) const
-{
-    return Index >= 0 && Index < Count() ? &Lines[Slot(Index)] : nullptr;
-}
-
 bool TLineStore::AnyFlag(Integer First, Integer Last, std::initializer_list<TLineFlag> Flags) const
 {
     Byte mask = 0;
@@ -69,20 +59,11 @@ bool TLineStore::AnyFlag(Integer First, Integer Last, std::initializer_list<TLin
     return !VisitRange(First, Last, [mask](const TStringItem& Item) { return (Item.FlagBits & mask) == 0; });
 }
 
-std::string_view TLineStore::Text(Integer Index) const
+bool TLineStore::ScanForTab(const TStringItem& Item)
 {
-    const TStringItem* item = Item(Index);
-    return item ? item->Text() : std::string_view();
-}
-
-bool TLineStore::HoldsTab(Integer Index) const
-{
-    const TStringItem* item = Item(Index);
-    if (!item || item->TabFree())
-        return false;
-    if (item->Text().find('\t') != std::string_view::npos)
+    if (Item.Text().find('\t') != std::string_view::npos)
         return true;
-    item->SetTabFree(true);
+    Item.SetTabFree(true);
     return false;
 }
 
@@ -613,7 +594,7 @@ void TLineStore::Clear()
     GapStart = GapLength = 0;
     Chunks.clear();
     Spare.reset();
-    Active = nullptr;
+    Active = Recent = nullptr;
     LiveBytes = DeadBytes = 0;
 }
 
@@ -708,8 +689,15 @@ char* TLineStore::Allocate(std::size_t Size)
 
 TLineStore::TChunk* TLineStore::ChunkOf(const char* Data)
 {
+    if (Active && Active->Holds(Data))
+        return Active;
+    if (Recent && Recent->Holds(Data))
+        return Recent;
     auto it = Chunks.upper_bound(Data);
-    return it == Chunks.begin() ? nullptr : std::prev(it)->second.get();
+    if (it == Chunks.begin())
+        return nullptr;
+    Recent = std::prev(it)->second.get();
+    return Recent;
 }
 
 TLineStore::TChunk* TLineStore::Forget(const char* Data, std::size_t Length)
@@ -800,6 +788,8 @@ std::unique_ptr<TLineStore::TChunk> TLineStore::Detach(TChunk* Chunk)
 {
     if (Chunk == Active)
         Active = nullptr;
+    if (Chunk == Recent)
+        Recent = nullptr;
     DeadBytes -= Chunk->Bytes.size() - Chunk->Live;
     LiveBytes -= Chunk->Live;
     return std::move(Chunks.extract(Chunk->Begin()).mapped());

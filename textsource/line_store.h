@@ -41,10 +41,18 @@ public:
 
     Integer Count() const { return static_cast<Integer>(Lines.size() - GapLength); }
     Integer Capacity() const { return static_cast<Integer>(Lines.size()); }
-    // nil / empty outside 0..Count-1.
-    TStringItem* Item(Integer Index);
-    const TStringItem* Item(Integer Index) const;
-    std::string_view Text(Integer Index) const;
+    // nil / empty outside 0..Count-1. Inline: every edit looks its line up
+    // several times.
+    TStringItem* Item(Integer Index) { return Index >= 0 && Index < Count() ? &Lines[Slot(Index)] : nullptr; }
+    const TStringItem* Item(Integer Index) const
+    {
+        return Index >= 0 && Index < Count() ? &Lines[Slot(Index)] : nullptr;
+    }
+    std::string_view Text(Integer Index) const
+    {
+        const TStringItem* item = Item(Index);
+        return item ? item->Text() : std::string_view();
+    }
     // Calls Visit with the records of lines First..Last (clamped) in order,
     // each looked at where it lies, until Visit answers false; answers
     // whether it went through all. For runs of many lines.
@@ -70,7 +78,11 @@ public:
     // Whether the line's text holds a tab. The answer is remembered until
     // the text changes other than by inserting tab-free characters, so that
     // typing into a long line does not scan it per key.
-    bool HoldsTab(Integer Index) const;
+    bool HoldsTab(Integer Index) const
+    {
+        const TStringItem* item = Item(Index);
+        return item && !item->TabFree() && ScanForTab(*item);
+    }
 
     // All ignored outside their range; Insert accepts 0..Count.
     // A coloured line keeps its colours, cut or padded with byte 0 to the
@@ -159,6 +171,8 @@ private:
         }
     };
 
+    // Whether Item's text holds a tab, remembering a tab-free text.
+    static bool ScanForTab(const TStringItem& Item);
     // Physical slot of line Index.
     std::size_t Slot(Integer Index) const
     {
@@ -208,6 +222,7 @@ private:
     std::size_t GapLength = 0;
     std::map<const char*, std::unique_ptr<TChunk>> Chunks; // by start address
     TChunk* Active = nullptr;                              // where new texts go
+    TChunk* Recent = nullptr; // the last chunk ChunkOf found: edits replayed along a line release into few chunks
     std::unique_ptr<TChunk> Spare;                         // emptied, for reuse
     std::size_t LiveBytes = 0;                             // over all chunks
     std::size_t DeadBytes = 0;

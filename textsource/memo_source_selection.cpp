@@ -183,23 +183,6 @@ void TCustomMemoSource::ShiftPosition(TTextPos& P, bool IsTopLeft, TShiftKind Ki
     P.Line = std::max(P.Line, 0);
 }
 
-// Stream corners and every tracked copy follow the edit; the corners of a
-// column block stay where they are.
-void TCustomMemoSource::ForEachShiftedPosition(const std::function<void(TTextPos& P, bool IsTopLeft)>& Shift)
-{
-    if (SelectionType != stBlock) {
-        Shift(TopLeft, true);
-        Shift(BottomRight, false);
-    }
-    for (TTrackedPosition* tracked : TrackedPositions)
-        Shift(tracked->Pos, false);
-    if (SafeUpdate) {
-        Shift(SavedTopLeft, false);
-        Shift(SavedBottomRight, false);
-        Shift(SavedCursor, false);
-    }
-}
-
 void TCustomMemoSource::ShiftPositions(TShiftKind Kind, TTextPos At, Integer Value)
 {
     ForEachShiftedPosition([&](TTextPos& P, bool IsTopLeft) { ShiftPosition(P, IsTopLeft, Kind, At, Value); });

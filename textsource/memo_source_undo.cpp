@@ -12,14 +12,11 @@ TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind, Integer Weight)
     if (!AllowUndo)
         return nullptr;
     TrimUndo();
-    TUndoRecord record;
+    TUndoRecord& record = CurrentUndo().Emplace(Weight, std::exchange(FirstRecord, false));
     record.Kind = Kind;
-    record.First = std::exchange(FirstRecord, false);
     record.Code = Byte(ChangeCode);
     record.InBlock = UndoBlockCount > 0;
-    record.Weight = Weight;
-    CurrentUndo().Add(std::move(record));
-    return &CurrentUndo().Last();
+    return &record;
 }
 
 // A move that follows a move along one line in the same update joins it:
@@ -28,10 +25,10 @@ TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind, Integer Weight)
 // each match from just after the last, so writes a quarter fewer records.
 void TCustomMemoSource::RecordMove(Integer LineDelta, Integer CharDelta)
 {
-    const TUndoList& list = CurrentUndo();
-    const bool joins = AllowUndo && !FirstRecord && !list.Empty() && list.Last().Kind == ukMove &&
-                       list.Last().Int1 == 0 && !list.Last().LimitEOL &&
-                       list.Last().InBlock == (UndoBlockCount > 0) && list.Last().Code == Byte(ChangeCode);
+    TUndoList& list = CurrentUndo();
+    const TUndoRecord* last = AllowUndo && !FirstRecord && !list.Empty() ? &list.Last() : nullptr;
+    const bool joins = last && last->Kind == ukMove && last->Int1 == 0 && !last->LimitEOL &&
+                       last->InBlock == (UndoBlockCount > 0) && last->Code == Byte(ChangeCode);
     if (!joins) {
         if (TUndoRecord* record = NewUndoRecord(ukMove)) {
             record->Int1 = LineDelta;
@@ -39,11 +36,11 @@ void TCustomMemoSource::RecordMove(Integer LineDelta, Integer CharDelta)
         }
         return;
     }
+    // Trimming cuts only records before the last, which stays where it is.
     TrimUndo();
-    TUndoRecord& last = CurrentUndo().Last();
-    last.Int1 = LineDelta;
-    last.Int2 += CharDelta;
-    CurrentUndo().AddWeight(1);
+    list.Last().Int1 = LineDelta;
+    list.Last().Int2 += CharDelta;
+    list.AddWeight(1);
 }
 
 // The list may run 100 records over the limit before its oldest updates
@@ -56,11 +53,14 @@ void TCustomMemoSource::TrimUndo()
     const Integer n = list.TrimPoint(UndoLimit);
     if (n < 1)
         return;
+    // Saved just after the cut, the state is the list's new start (-1);
+    // saved before it, the state is gone, and the cut records after it
+    // tell whether the new start differs from it.
+    const Integer saved = SavedUndoIndex;
     SavedUndoIndex -= n + 1;
-    if (SavedUndoIndex < 0) {
+    if (SavedUndoIndex < -1) {
         SavedUndoIndex = -1;
-        SavedModified = false;
-        for (Integer i = 0; i <= n && !SavedModified; ++i)
+        for (Integer i = saved + 1; i <= n && !SavedModified; ++i)
             SavedModified = list[i].Modifying();
     }
     list.DeleteFirst(n + 1);
@@ -133,6 +133,11 @@ void TCustomMemoSource::ApplyInverse(const TUndoRecord& R)
 {
     switch (R.Kind) {
     case ukMove: {
+        // Mostly the rule the options hold already: nothing to swap.
+        if (R.LimitEOL == Options.Contains(soLimitEOL)) {
+            MoveCursor(-R.Int1, -R.Int2);
+            break;
+        }
         const TStringsOptions options = Options;
         if (R.LimitEOL)
             Options.Include(soLimitEOL);

@@ -514,7 +514,10 @@ private:
     // What an edit did, for the positions that follow edits.
     enum class TShiftKind : Byte { skInsert = 1, skBreak = 2, skJoin = 3, skDelete = 4 };
     void ShiftPositions(TShiftKind Kind, TTextPos At, Integer Value);
-    void ForEachShiftedPosition(const std::function<void(TTextPos& P, bool IsTopLeft)>& Shift);
+    // A template, so that the few positions an edit shifts cost no call
+    // through a function object: every primitive of an undo runs it.
+    template <class Shift>
+    void ForEachShiftedPosition(Shift&& S);
     void ShiftPosition(TTextPos& P, bool IsTopLeft, TShiftKind Kind, TTextPos At, Integer Value) const;
 
     // Cursor helpers.
@@ -757,6 +760,24 @@ public:
 private:
     TCustomMemoSource* Source;
 };
+
+// Stream corners and every tracked copy follow the edit; the corners of a
+// column block stay where they are.
+template <class Shift>
+void TCustomMemoSource::ForEachShiftedPosition(Shift&& S)
+{
+    if (SelectionType != stBlock) {
+        S(TopLeft, true);
+        S(BottomRight, false);
+    }
+    for (TTrackedPosition* tracked : TrackedPositions)
+        S(tracked->Pos, false);
+    if (SafeUpdate) {
+        S(SavedTopLeft, false);
+        S(SavedBottomRight, false);
+        S(SavedCursor, false);
+    }
+}
 
 template <class Move>
 void TCustomMemoSource::ExtendSelection(TSelectionType SelType, Move&& M)

@@ -31,13 +31,24 @@ void TUndoList::Recycle(TBlock Block)
 
 void TUndoList::Add(TUndoRecord Record)
 {
-    if (Record.First)
+    TUndoRecord& added = Emplace(Record.Weight, Record.First);
+    Record.Total = added.Total;
+    added = std::move(Record);
+}
+
+TUndoRecord& TUndoList::Emplace(Integer Weight, bool First)
+{
+    if (First)
         NewestFirst = Count();
     if (Start + Size == Blocks.size() * BlockSize)
         Blocks.push_back(Spare ? std::move(Spare) : std::make_unique_for_overwrite<TSlot[]>(BlockSize));
-    Record.Total = (Size ? At(Size - 1).Total : Before) + Record.Weight;
-    std::construct_at(Slot(Size), std::move(Record));
+    const Int64 total = (Size ? At(Size - 1).Total : Before) + Weight;
+    TUndoRecord* record = std::construct_at(Slot(Size));
+    record->Weight = Weight;
+    record->First = First;
+    record->Total = total;
     ++Size;
+    return *record;
 }
 
 void TUndoList::AddWeight(Integer Weight)
@@ -68,11 +79,11 @@ void TUndoList::DeleteFirst(Integer N)
     Destroy(0, n);
     Start += n;
     Size -= n;
-    while (Start >= BlockSize) {
-        Recycle(std::move(Blocks.front()));
-        Blocks.pop_front();
-        Start -= BlockSize;
-    }
+    const std::size_t emptied = Start / BlockSize;
+    for (std::size_t b = 0; b < emptied; ++b)
+        Recycle(std::move(Blocks[b]));
+    Blocks.erase(Blocks.begin(), Blocks.begin() + std::ptrdiff_t(emptied));
+    Start -= emptied * BlockSize;
     NewestFirst = NewestFirst >= Integer(n) ? NewestFirst - Integer(n) : -1;
 }
 

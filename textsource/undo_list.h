@@ -11,9 +11,9 @@
 #include "textsource/undo_record.h"
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <new>
+#include <vector>
 
 class TUndoList {
 public:
@@ -37,6 +37,9 @@ public:
 
     // Appends Record.
     void Add(TUndoRecord Record);
+    // Appends an empty record of Weight, made where it stays: an undo
+    // writes one mirror record for each it replays.
+    TUndoRecord& Emplace(Integer Weight, bool First);
     // The newest record stands for Weight more records.
     void AddWeight(Integer Weight);
     void DeleteLast();
@@ -62,7 +65,7 @@ private:
     TUndoRecord* Slot(std::size_t I) const
     {
         const std::size_t p = Start + I;
-        return reinterpret_cast<TUndoRecord*>(Blocks[p / BlockSize][p % BlockSize].Bytes);
+        return reinterpret_cast<TUndoRecord*>(Blocks[p / BlockSize].get()[p % BlockSize].Bytes);
     }
     TUndoRecord& At(std::size_t I) const { return *std::launder(Slot(I)); }
     // Ends the records I..I+N-1.
@@ -71,7 +74,9 @@ private:
     // Keeps an emptied block (its records ended) for this side or the other.
     void Recycle(TBlock Block);
 
-    std::deque<TBlock> Blocks;
+    // Indexed on every record an undo replays, so a vector: the front
+    // blocks trimming cuts go a few at a time, and rarely.
+    std::vector<TBlock> Blocks;
     TBlock Spare;                 // an emptied block, taken before a new one
     TUndoList* Partner = nullptr; // the other side, which unpairs itself when it goes
     std::size_t Start = 0; // slot of record 0 in the first block

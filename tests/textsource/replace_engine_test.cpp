@@ -4,6 +4,7 @@
 #include "platform/classes/form.h"
 #include "textsource/search_dialogs.h"
 #include "tests/support/ui/ui_driver.h"
+#include "textsource/tracked_position.h"
 
 namespace {
 
@@ -262,5 +263,85 @@ TEST_F(SearchDialogs, GotoLineAsksForTheLineAndMovesThere)
     EXPECT_EQ(offered, 2);
     EXPECT_EQ(Source.GetCursor(), At(0, 2));
 }
+
+// Undoing a replace-all replays its records newest first; whatever the
+// matches (several on a line, tabs before them, a longer, shorter or empty
+// replacement) the text, the cursor, a bookmark and a tracked position after
+// the matches come back, the saved state is met again, and redo repeats it.
+// Under a small undo limit the long replace-all stays whole and the edit
+// before it is cut; saved just before the replace-all, its undo is the
+// saved state even though the saved point's record was cut.
+struct TReplaceUndoRow {
+    const char* Name;
+    std::string Text, From, To, Replaced;
+    Integer Limit;
+};
+
+class ReplaceAllUndo : public ReplaceTest, public ::testing::WithParamInterface<TReplaceUndoRow> {};
+
+TEST_P(ReplaceAllUndo, RestoresTextMarksAndSavedState)
+{
+    const TReplaceUndoRow& row = GetParam();
+    Options(Source, {soUseTabCharacter});
+    Load(row.Text);
+    const Integer last = Source.GetLineCount() - 1;
+    Source.SetCursorPos(At(Integer(Source.GetLineText(last).size()), last));
+    if (row.Limit > 0)
+        Type(Source, "z");
+    const std::string original = Joined(Source);
+    Source.SetUndoLimit(row.Limit);
+    Source.SetBookmark(1);
+    const TTextPos cursor = Source.GetCursor();
+    TTrackedPosition tracked(Source, cursor);
+    Source.SetModified(false);
+
+    Replace(row.From, row.To, true, false);
+    ASSERT_TRUE(Source.ReplaceText());
+    EXPECT_EQ(Joined(Source), row.Replaced + (row.Limit > 0 ? "z" : ""));
+    EXPECT_TRUE(Source.GetModified());
+    for (int round = 0; round < 2; ++round) {
+        Source.Undo();
+        EXPECT_EQ(Joined(Source), original) << round;
+        EXPECT_FALSE(Source.GetModified()) << round;
+        EXPECT_EQ(Source.GetCursor(), cursor) << round;
+        EXPECT_EQ(tracked.Pos, cursor) << round;
+        TTextPos mark;
+        ASSERT_TRUE(Source.GetBookmarkPos(1, mark));
+        EXPECT_EQ(mark, cursor) << round;
+        EXPECT_EQ(Source.CanUndo(), row.Limit == 0) << round;
+        Source.Redo();
+        EXPECT_EQ(Joined(Source), row.Replaced + (row.Limit > 0 ? "z" : "")) << round;
+        EXPECT_TRUE(Source.GetModified()) << round;
+        EXPECT_FALSE(Source.CanRedo()) << round;
+    }
+}
+
+std::string Repeated(const std::string& Line, int Count)
+{
+    std::string out;
+    for (int i = 0; i < Count; ++i)
+        out += (i ? "\n" : "") + Line;
+    return out;
+}
+
+std::string RepeatedJoined(const std::string& Line, int Count)
+{
+    std::string out;
+    for (int i = 0; i < Count; ++i)
+        out += (i ? "|" : "") + Line;
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matches, ReplaceAllUndo,
+    ::testing::Values(
+        TReplaceUndoRow{"SeveralOnALineLonger", "ab ab ab\nx ab\nend", "ab", "wxyz", "wxyz wxyz wxyz|x wxyz|end", 0},
+        TReplaceUndoRow{"Shorter", "abc abc\nabcabc\nend", "abc", "q", "q q|qq|end", 0},
+        TReplaceUndoRow{"Empty", "abc abc\nabcabc\nend", "abc", "", "||end", 0},
+        TReplaceUndoRow{"TabsBeforeTheMatches", "\tab\tab\nx\t\tab\nend", "ab", "long_name",
+                        "\tlong_name\tlong_name|x\t\tlong_name|end", 0},
+        TReplaceUndoRow{"UnderASmallUndoLimit", Repeated("\tab ab", 60) + "\nend", "ab", "cde",
+                        RepeatedJoined("\tcde cde", 60) + "|end", 3}),
+    [](const ::testing::TestParamInfo<TReplaceUndoRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
