@@ -69,19 +69,37 @@ void BM_RtfPasteVersusPlain(benchmark::State& State)
     TColouredCorpus corpus(1);
     TStringStream rtf;
     corpus.WriteRtf(&rtf);
-    std::vector<double> plains, rtfs;
-    int notices = 0;
+    // Both pastes where freed memory is reused (InSteadyHeap), after an
+    // untimed round of each: a paste that maps fresh pages pays more for
+    // them than for its work, and the plain one maps far fewer.
+    constexpr int Rounds = 5;
     for (auto _ : State) {
-        plains.push_back(Paste(cbNormal, CF_TEXT, plain + '\0').Seconds);
-        const TPasteResult r = Paste(cbRtf, GetRichTextFormat(), rtf.GetDataString());
-        rtfs.push_back(r.Seconds);
-        notices = r.Notices;
-        State.SetIterationTime(plains.back() + rtfs.back());
+        const std::vector<double> figures = InSteadyHeap([&] {
+            const auto plainPaste = [&] { return Paste(cbNormal, CF_TEXT, plain + '\0'); };
+            const auto rtfPaste = [&] { return Paste(cbRtf, GetRichTextFormat(), rtf.GetDataString()); };
+            plainPaste();
+            rtfPaste();
+            std::vector<double> plains, rtfs;
+            int notices = 0;
+            for (int round = 0; round < Rounds; ++round) {
+                plains.push_back(plainPaste().Seconds);
+                const TPasteResult r = rtfPaste();
+                rtfs.push_back(r.Seconds);
+                notices = r.Notices;
+            }
+            return std::vector<double>{Median(plains), Median(rtfs), double(notices)};
+        });
+        if (figures.size() != 3) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        State.SetIterationTime(Rounds * (figures[0] + figures[1]));
+        State.counters["plain_ms"] = 1000 * figures[0];
+        State.counters["rtf_ms"] = 1000 * figures[1];
+        State.counters["rtf_to_plain"] = figures[1] / figures[0];
+        State.counters["notices"] = figures[2];
     }
-    State.counters["plain_ms"] = 1000 * Median(plains);
-    State.counters["rtf_ms"] = 1000 * Median(rtfs);
-    State.counters["rtf_to_plain"] = Median(rtfs) / Median(plains);
-    State.counters["notices"] = notices;
+    State.SetLabel("bar rtf_to_plain <= 10, one notice");
 }
 
 void BM_RtfPasteOfOneLineOfRuns(benchmark::State& State)
@@ -148,6 +166,6 @@ void BM_RtfCopyVersusWriterAndPlainCopy(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(BM_RtfPasteVersusPlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RtfPasteVersusPlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RtfPasteOfOneLineOfRuns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_RtfCopyVersusWriterAndPlainCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
