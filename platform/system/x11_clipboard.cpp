@@ -130,8 +130,11 @@ public:
 
     void Claimed() override
     {
+        // A round trip, not a flush: the server takes requests from its
+        // clients in its own order, so a program asking right after a copy
+        // could otherwise still be answered by the previous owner.
         XSetSelectionOwner(L.Display, L.Atom.Clipboard, L.ClipboardWindow, CurrentTime);
-        XFlush(L.Display);
+        XSync(L.Display, False);
     }
 
     bool FetchForeign(std::string& Text) override
