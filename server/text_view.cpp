@@ -281,19 +281,15 @@ void TTextView::RemoveAllBreakPoints()
     if (errorLine != 0)
         ErrorLineTrace.Count = errorLines;
     // Where no execution point or error line comes back, removing a
-    // breakpoint clears the two breakpoint bits and the highlight; the names
-    // are looked up once for the whole pass.
-    const Integer breakPoint = images->IndexOfName(BreakPointMark);
-    const Integer disabled = images->IndexOfName(DisabledBreakPointMark);
+    // breakpoint is clearing its two marks, their names looked up once for
+    // the whole pass.
+    const TMarkIndexes enabled = IndexesOf(BreakPointMark), disabled = IndexesOf(DisabledBreakPointMark);
     const Word restored = Word(executionPoint | errorLine);
-    const bool plain = breakPoint >= 0 && disabled >= 0 && GetTextStyles()->IndexOfName(BreakPointMark) >= 0 &&
-                       GetTextStyles()->IndexOfName(DisabledBreakPointMark) >= 0;
     TMemoUpdate update(*source, 0);
     for (const Integer line : touched) {
-        if (plain && (source->GetLineItem(line)->LineStates & restored) == 0) {
-            source->SetLineState(line, breakPoint, false);
-            source->SetLineState(line, disabled, false);
-            source->SetLineHighlight(line, 0);
+        if ((source->GetLineItem(line)->LineStates & restored) == 0) {
+            ClearMark(BreakPointMark, enabled, line);
+            ClearMark(DisabledBreakPointMark, disabled, line);
         } else {
             RemoveBreakPoint(line);
         }
