@@ -11,7 +11,7 @@
 #include <vector>
 
 struct TLineRun {
-    std::vector<TStringItem> Items;
+    TLineStore::TRecords Items;
     TLineStore::TDetached Texts; // where the texts of Items are
     std::vector<TPositionRec> Bookmarks; // those that stood on the lines
     std::vector<Integer> Hidden;         // hidden lines among them and the line after

@@ -352,9 +352,9 @@ TLineStore::TDetached::TDetached(TDetached&&) noexcept = default;
 TLineStore::TDetached& TLineStore::TDetached::operator=(TDetached&&) noexcept = default;
 TLineStore::TDetached::~TDetached() = default;
 
-void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringItem>& Items, TDetached& Texts)
+void TLineStore::ExtractRange(Integer Index, Integer Count, TRecords& Items, TDetached& Texts)
 {
-    Items.clear();
+    Items = TRecords();
     Texts = TDetached();
     if (Index < 0 || Index >= this->Count() || Count <= 0)
         return;
@@ -364,38 +364,23 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     // The bytes the run holds in each chunk decide whether the chunk goes
     // whole: copying a large run would write as many fresh pages as it has
     // bytes, moving the few texts left behind in its chunks writes few.
-    // Records in a row whose texts share a chunk are counted as one piece,
-    // so that the chunks going whole cost no second look at each record.
-    struct TPiece {
-        TChunk* Chunk;
-        std::size_t First, Stop, Bytes;
-    };
     std::vector<TPiece> pieces;
-    for (std::size_t i = 0; i < Items.size(); ++i) {
-        const TStringItem& item = Items[i];
-        if (!item.Data())
-            continue;
-        if (pieces.empty() || !pieces.back().Chunk->Holds(item.Data()))
-            pieces.push_back({ChunkOf(item.Data()), i, i, 0});
-        pieces.back().Stop = i + 1;
-        pieces.back().Bytes += item.Slot().size();
-    }
-    std::map<TChunk*, std::size_t> held;
-    for (const TPiece& piece : pieces)
-        held[piece.Chunk] += piece.Bytes;
+    const std::map<TChunk*, std::size_t> held = RunBytes(Items, pieces);
     std::size_t copied = 0;
     for (auto& [chunk, bytes] : held) {
         chunk->Moving = bytes * 2 >= chunk->Live;
         if (!chunk->Moving)
             copied += bytes;
+        chunk->Live -= bytes;
+        LiveBytes -= bytes;
+        DeadBytes += bytes;
     }
     // Kept out of the short-string buffer, so that moving it keeps the
     // texts where the records point.
     Texts.Bytes.reserve(std::max<std::size_t>(copied, 64));
+    if (copied > 0 && pieces.empty())
+        pieces = Pieces(Items.begin(), Items.end());
     for (const TPiece& piece : pieces) {
-        piece.Chunk->Live -= piece.Bytes;
-        LiveBytes -= piece.Bytes;
-        DeadBytes += piece.Bytes;
         if (piece.Chunk->Moving)
             continue;
         for (std::size_t i = piece.First; i < piece.Stop; ++i) {
@@ -427,19 +412,59 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, std::vector<TStringI
     }
 }
 
+std::vector<TLineStore::TPiece> TLineStore::Pieces(const TStringItem* First, const TStringItem* Last)
+{
+    std::vector<TPiece> pieces;
+    for (const TStringItem* item = First; item != Last; ++item) {
+        if (!item->Data())
+            continue;
+        const std::size_t i = std::size_t(item - First);
+        if (pieces.empty() || !pieces.back().Chunk->Holds(item->Data()))
+            pieces.push_back({ChunkOf(item->Data()), i, i, 0});
+        pieces.back().Stop = i + 1;
+        pieces.back().Bytes += item->Slot().size();
+    }
+    return pieces;
+}
+
+// Counted on the shorter side: a run of most lines holds what its chunks
+// hold less what the lines staying hold there, so select all + delete
+// looks at the few lines left, not at every line going.
+std::map<TLineStore::TChunk*, std::size_t> TLineStore::RunBytes(TRecords& Items, std::vector<TPiece>& RunPieces)
+{
+    std::map<TChunk*, std::size_t> held;
+    if (Items.size() <= std::size_t(Count())) {
+        RunPieces = Pieces(Items.begin(), Items.end());
+        for (const TPiece& piece : RunPieces)
+            held[piece.Chunk] += piece.Bytes;
+        return held;
+    }
+    std::map<TChunk*, std::size_t> kept;
+    for (const TPiece& piece : Pieces(Lines.data(), Lines.data() + GapStart))
+        kept[piece.Chunk] += piece.Bytes;
+    for (const TPiece& piece : Pieces(Lines.data() + GapStart + GapLength, Lines.data() + Lines.size()))
+        kept[piece.Chunk] += piece.Bytes;
+    for (auto& [start, chunk] : Chunks) {
+        const auto staying = kept.find(chunk.get());
+        const std::size_t bytes = chunk->Live - (staying == kept.end() ? 0 : staying->second);
+        if (bytes > 0)
+            held[chunk.get()] = bytes;
+    }
+    return held;
+}
+
 // Most of the records going out keep their vector, and the few staying get
-// a new one: a large run costs a move of records, not fresh memory for them.
-// A large run is taken where it lies, on both sides of the gap: each of
-// its records moves once, to the front, instead of once with the gap and
-// once more to the front (a run from the first line moves only the records
-// after the gap).
-void TLineStore::TakeRecords(std::size_t Index, std::size_t N, std::vector<TStringItem>& Items)
+// a new one: a large run costs no move of its records and no fresh memory
+// for them. Where the gap splits the run, the shorter side closes it.
+void TLineStore::TakeRecords(std::size_t Index, std::size_t N, TRecords& Items)
 {
     const std::size_t count = Lines.size() - GapLength;
     if (N * 2 <= count) {
         MoveGap(Index, 0);
         const auto first = Lines.begin() + std::ptrdiff_t(GapStart + GapLength);
-        Items.assign(std::make_move_iterator(first), std::make_move_iterator(first + std::ptrdiff_t(N)));
+        Items.Slots.assign(std::make_move_iterator(first), std::make_move_iterator(first + std::ptrdiff_t(N)));
+        Items.Begin = 0;
+        Items.End = N;
         GapLength += N;
         BoundGap();
         return;
@@ -451,33 +476,59 @@ void TLineStore::TakeRecords(std::size_t Index, std::size_t N, std::vector<TStri
         rest[line] = std::move(Lines[Slot(Integer(line))]);
     for (std::size_t line = Index + N; line < count; ++line)
         rest[line - N + slack] = std::move(Lines[Slot(Integer(line))]);
-    // The run's records before the gap, then those after it, to the front.
-    const std::size_t split = std::clamp(GapStart, Index, Index + N);
-    if (Index > 0)
-        std::move(at(Index), at(split), at(0));
-    if (GapLength > 0 || Index > 0)
-        std::move(at(split + GapLength), at(Index + N + GapLength), at(split - Index));
-    Lines.resize(N);
-    Items = std::move(Lines);
+    std::size_t begin = Index;
+    if (GapStart <= Index) {
+        begin = Index + GapLength;
+    } else if (GapStart < Index + N && GapLength > 0) {
+        if (GapStart - Index <= Index + N - GapStart) {
+            std::move_backward(at(Index), at(GapStart), at(GapStart + GapLength));
+            begin = Index + GapLength;
+        } else {
+            std::move(at(GapStart + GapLength), at(Index + N + GapLength), at(GapStart));
+        }
+    }
+    Items.Slots = std::move(Lines);
+    Items.Begin = begin;
+    Items.End = begin + N;
     Lines = std::move(rest);
     GapStart = Index;
     GapLength = slack;
 }
 
-// The inverse: a run larger than the lines around it is laid out with them
-// in one new vector, each record moved once, the gap left after the run
-// (where typing goes on). Inserting the lines before it at the run's front
-// would move the whole run and grow its vector.
-void TLineStore::PutRecords(std::size_t Index, std::vector<TStringItem>&& Items)
+// The inverse. A run that kept the store's record vector with room for
+// the lines around it takes them into its free slots: only they move, the
+// free slots before them becoming the gap. Another run larger than the
+// lines around it is laid out with them in one new vector, each record
+// moved once, the gap left after the run (where typing goes on).
+// Inserting the lines before it at the run's front would move the whole
+// run and grow its vector.
+void TLineStore::PutRecords(std::size_t Index, TRecords&& Items)
 {
     const std::size_t n = Items.size();
     const std::size_t count = Lines.size() - GapLength;
+    const auto run = [&](std::size_t I) { return std::make_move_iterator(Items.Slots.begin() + std::ptrdiff_t(I)); };
     if (n <= count) {
         MoveGap(Index, n);
-        std::move(Items.begin(), Items.end(), Lines.begin() + std::ptrdiff_t(GapStart));
+        std::copy(run(Items.Begin), run(Items.End), Lines.begin() + std::ptrdiff_t(GapStart));
         GapStart += n;
         GapLength -= n;
-        Items.clear();
+        Items = TRecords();
+        return;
+    }
+    const std::size_t after = count - Index;
+    if (Items.Begin >= Index && Items.Slots.size() - Items.End >= after) {
+        std::vector<TStringItem>& slots = Items.Slots;
+        const std::size_t front = Items.Begin - Index;
+        for (std::size_t line = 0; line < Index; ++line)
+            slots[front + line] = std::move(Lines[Slot(Integer(line))]);
+        for (std::size_t line = Index; line < count; ++line)
+            slots[Items.End + line - Index] = std::move(Lines[Slot(Integer(line))]);
+        slots.erase(slots.begin() + std::ptrdiff_t(Items.End + after), slots.end());
+        Lines = std::move(slots);
+        Items = TRecords();
+        GapStart = 0;
+        GapLength = front;
+        BoundGap();
         return;
     }
     MoveGap(Index, 0);
@@ -486,23 +537,22 @@ void TLineStore::PutRecords(std::size_t Index, std::vector<TStringItem>&& Items)
     std::vector<TStringItem> lines;
     lines.reserve(count + n + slack);
     lines.insert(lines.end(), at(0), at(GapStart));
-    lines.insert(lines.end(), std::make_move_iterator(Items.begin()), std::make_move_iterator(Items.end()));
+    lines.insert(lines.end(), run(Items.Begin), run(Items.End));
     const std::size_t gapStart = lines.size();
     lines.resize(gapStart + slack);
     lines.insert(lines.end(), at(GapStart + GapLength), at(Lines.size()));
     Lines = std::move(lines);
-    Items.clear();
+    Items = TRecords();
     GapStart = gapStart;
     GapLength = slack;
 }
 
-void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, TDetached&& Texts)
+void TLineStore::InsertRange(Integer Index, TRecords&& Items, TDetached&& Texts)
 {
     if (Index < 0 || Index > Count() || Items.empty())
         return;
-    const std::size_t n = Items.size();
-    const std::size_t first = std::size_t(Index);
-    PutRecords(first, std::move(Items));
+    const Integer n = Integer(Items.size());
+    PutRecords(std::size_t(Index), std::move(Items));
     for (auto& chunk : Texts.Chunks) {
         LiveBytes += chunk->Live;
         DeadBytes += chunk->Bytes.size() - chunk->Live;
@@ -518,9 +568,11 @@ void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, TD
         AddChunk(std::move(chunk));
         return;
     }
+    if (bytes.empty())
+        return;
     // Small copied texts go where new texts go.
-    for (std::size_t i = first; i < first + n; ++i) {
-        TStringItem& item = Lines[i];
+    for (Integer i = Index; i < Index + n; ++i) {
+        TStringItem& item = Lines[Slot(i)];
         if (item.Data() && !std::less<const char*>()(item.Data(), bytes.data()) &&
             std::less<const char*>()(item.Data(), bytes.data() + bytes.size()))
             item.SetData(Place(item.Slot()));
@@ -529,15 +581,14 @@ void TLineStore::InsertRange(Integer Index, std::vector<TStringItem>&& Items, TD
 }
 
 void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
-                           const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
-                           TDetached& Detached)
+                           const std::vector<std::string>* Colors, TRecords& Items, TDetached& Detached)
 {
     MakeRange(std::vector<std::string_view>(Texts.begin(), Texts.end()), From, To, CutTrailing, Colors, Items,
               Detached);
 }
 
 void TLineStore::MakeRange(const std::vector<std::string_view>& Texts, std::size_t From, std::size_t To,
-                           bool CutTrailing, const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
+                           bool CutTrailing, const std::vector<std::string>* Colors, TRecords& Items,
                            TDetached& Detached)
 {
     const auto colors = [&](std::size_t I) {
@@ -550,14 +601,14 @@ void TLineStore::MakeRange(const std::vector<std::string_view>& Texts, std::size
     std::size_t total = 0;
     for (std::size_t i = From; i < To; ++i)
         total += cut(Texts[i]).size() * factor;
-    Items.clear();
-    Items.reserve(To - From);
+    Items = TRecords();
+    Items.Slots.reserve(To - From);
     Detached = TDetached();
     std::string& bytes = Detached.Bytes;
     bytes.reserve(std::max<std::size_t>(total, 64)); // never reallocated below
     for (std::size_t i = From; i < To; ++i) {
         const std::string_view text = cut(Texts[i]);
-        TStringItem& item = Items.emplace_back();
+        TStringItem& item = Items.Slots.emplace_back();
         item.Length = static_cast<Cardinal>(text.size());
         item.SetData(text.empty() ? nullptr : bytes.data() + bytes.size());
         bytes.append(text);
@@ -568,6 +619,7 @@ void TLineStore::MakeRange(const std::vector<std::string_view>& Texts, std::size
             bytes.append(text.size() - shade.size(), '\0');
         }
     }
+    Items.End = Items.Slots.size();
 }
 
 std::vector<std::string_view> TLineStore::SplitLines(std::string_view Text)

@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TLineStore {
@@ -113,6 +114,38 @@ public:
     void InsertEmpty(Integer Index, Integer Count);
     // Lines Index..Index+Count-1, clamped to the lines there are, in one move.
     void DeleteRange(Integer Index, Integer Count);
+    // The records of lines taken out of the store, in order. A run taken
+    // from most of the lines keeps the store's own record vector, its
+    // records left where they stood among free slots, so that taking it
+    // out moves no record of it and putting it back can lay the lines
+    // around it into those slots.
+    class TRecords {
+    public:
+        TRecords() = default;
+        TRecords(TRecords&& Other) noexcept
+            : Slots(std::move(Other.Slots)), Begin(std::exchange(Other.Begin, 0)), End(std::exchange(Other.End, 0))
+        {
+        }
+        TRecords& operator=(TRecords&& Other) noexcept
+        {
+            Slots = std::move(Other.Slots);
+            Begin = std::exchange(Other.Begin, 0);
+            End = std::exchange(Other.End, 0);
+            return *this;
+        }
+        std::size_t size() const { return End - Begin; }
+        bool empty() const { return End == Begin; }
+        TStringItem& operator[](std::size_t I) { return Slots[Begin + I]; }
+        const TStringItem& operator[](std::size_t I) const { return Slots[Begin + I]; }
+        TStringItem* begin() { return Slots.data() + Begin; }
+        TStringItem* end() { return Slots.data() + End; }
+
+    private:
+        friend class TLineStore;
+        std::vector<TStringItem> Slots;
+        std::size_t Begin = 0; // the run is Slots[Begin..End)
+        std::size_t End = 0;
+    };
     // The texts of lines taken out of the store: chunks given up whole and
     // the texts copied from chunks that stay.
     class TDetached {
@@ -130,20 +163,18 @@ public:
     // Takes lines Index..Index+Count-1 (clamped) out in one move of the
     // records. A chunk that holds mostly their texts goes with them whole,
     // the store's other texts in it moved out; the rest are copied.
-    void ExtractRange(Integer Index, Integer Count, std::vector<TStringItem>& Items, TDetached& Texts);
+    void ExtractRange(Integer Index, Integer Count, TRecords& Items, TDetached& Texts);
     // Puts records taken out by ExtractRange (or made by MakeRange) back at
     // Index (0..Count) in one move, their chunks with them.
-    void InsertRange(Integer Index, std::vector<TStringItem>&& Items, TDetached&& Texts);
+    void InsertRange(Integer Index, TRecords&& Items, TDetached&& Texts);
     // New records for Texts[From..To), ready for InsertRange. With
     // CutTrailing, bytes up to the blank are cut from each text's end. With
     // Colors, every line with a text is coloured by (*Colors)[i] cut or
     // padded with byte 0 to it.
     static void MakeRange(const std::vector<std::string_view>& Texts, std::size_t From, std::size_t To,
-                          bool CutTrailing, const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
-                          TDetached& Detached);
+                          bool CutTrailing, const std::vector<std::string>* Colors, TRecords& Items, TDetached& Detached);
     static void MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
-                          const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
-                          TDetached& Detached);
+                          const std::vector<std::string>* Colors, TRecords& Items, TDetached& Detached);
     // The lines of Text, split as Load splits them, viewing Text.
     static std::vector<std::string_view> SplitLines(std::string_view Text);
 
@@ -186,9 +217,19 @@ private:
     void BoundGap();
     // Moves the records of lines Index..Index+N-1 to Items, the lines
     // around them closing up at the gap.
-    void TakeRecords(std::size_t Index, std::size_t N, std::vector<TStringItem>& Items);
-    // Moves Items in as lines Index.., leaving the gap after them.
-    void PutRecords(std::size_t Index, std::vector<TStringItem>&& Items);
+    void TakeRecords(std::size_t Index, std::size_t N, TRecords& Items);
+    // Moves Items in as lines Index...
+    void PutRecords(std::size_t Index, TRecords&& Items);
+    // Records in a row whose texts share a chunk, with the bytes they hold
+    // there; First and Stop count from the first record looked at.
+    struct TPiece {
+        TChunk* Chunk;
+        std::size_t First, Stop, Bytes;
+    };
+    std::vector<TPiece> Pieces(const TStringItem* First, const TStringItem* Last);
+    // The bytes the records of a run taken out by TakeRecords hold in each
+    // chunk, and, when they had to be walked for that, their pieces.
+    std::map<TChunk*, std::size_t> RunBytes(TRecords& Items, std::vector<TPiece>& RunPieces);
     // Room for Size bytes in the active chunk, counted live.
     void MakeRoom(std::size_t Size);
     const char* Place(std::string_view S);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -233,7 +234,7 @@ TEST(LineStore, TheGapStaysBoundedAsLinesComeAndGo)
 
     // Runs taken out one after another, then put back.
     store.Load(text, false);
-    std::vector<TStringItem> first, second;
+    TLineStore::TRecords first, second;
     TLineStore::TDetached firstTexts, secondTexts;
     store.ExtractRange(1000, 3000, first, firstTexts);
     EXPECT_TRUE(bounded());
@@ -312,9 +313,12 @@ std::string NumberedText(int Count)
 // A run taken out and put back, at each place and size that takes a
 // different path: small runs copy their texts and records, a run holding
 // most of a chunk takes the chunk, one holding most records takes the
-// record vector. Each with the record gap nowhere (as loaded), before the
-// run, inside it and after it. The texts come back, the store goes on
-// editing, and the bytes held stay bounded.
+// record vector (and its texts are counted from the lines that stay). Each
+// with the record gap nowhere (as loaded), before the run, inside it near
+// its start, middle and end, and after it. The last line's text shares a
+// chunk with a short text of the run, so that a run of most lines also
+// copies. The texts come back, also after every line of the store has been
+// rewritten meanwhile, and the bytes held stay bounded.
 TEST(LineStore, ExtractedRunsComeBackWhole)
 {
     struct TCase {
@@ -322,7 +326,8 @@ TEST(LineStore, ExtractedRunsComeBackWhole)
     };
     for (const TCase& c : {TCase{50000, 10, 5}, TCase{50000, 100, 30000}, TCase{50000, 1, 49998},
                            TCase{50000, 0, 50000}, TCase{300, 100, 150}})
-    for (const int gapAt : {-1, c.Index / 2, c.Index + c.Count / 2, c.Lines - 2}) {
+    for (const int gapAt : {-1, c.Index / 2, c.Index + c.Count / 8, c.Index + c.Count / 2, c.Index + c.Count * 7 / 8,
+                            c.Lines - 2}) {
         SCOPED_TRACE(testing::Message() << c.Index << "+" << c.Count << " of " << c.Lines << ", gap at " << gapAt);
         TLineStore store;
         store.Load(NumberedText(c.Lines), false);
@@ -331,10 +336,11 @@ TEST(LineStore, ExtractedRunsComeBackWhole)
             store.Delete(gapAt);
         }
         store.SetText(3, "edited before"); // a text outside the loaded chunk
+        store.SetText(c.Lines - 1, "edited after " + std::string(100, '-'));
         const std::vector<std::string> before = LinesOf(store);
         const std::size_t loadedBytes = store.ChunkBytes();
 
-        std::vector<TStringItem> items;
+        TLineStore::TRecords items;
         TLineStore::TDetached texts;
         store.ExtractRange(c.Index, c.Count, items, texts);
         ASSERT_EQ(Integer(items.size()), c.Count);
@@ -348,11 +354,13 @@ TEST(LineStore, ExtractedRunsComeBackWhole)
             EXPECT_EQ(store.Text(c.Index), before[std::size_t(c.Index + c.Count)]);
         }
         // Editing meanwhile moves and compacts texts of the store only.
-        for (Integer i = 0; i < store.Count(); i += 7)
+        for (Integer i = 0; i < store.Count(); ++i)
             store.SetText(i, std::string(store.Text(i)) + "!");
-        for (Integer i = 0; i < store.Count(); i += 7)
+        for (Integer i = 0; i < store.Count(); ++i)
             store.SetText(i, std::string(store.Text(i).substr(0, store.Text(i).size() - 1)));
         EXPECT_LE(store.ChunkBytes(), 2 * loadedBytes + 512u * 1024u);
+        for (int i = 0; i < c.Count; ++i)
+            ASSERT_EQ(items[std::size_t(i)].Text(), before[std::size_t(c.Index + i)]) << i;
 
         store.InsertRange(c.Index, std::move(items), std::move(texts));
         EXPECT_EQ(LinesOf(store), before);
@@ -365,13 +373,45 @@ TEST(LineStore, ExtractedRunsComeBackWhole)
     }
 }
 
+// A run taken out owns its texts wherever they stood: in chunks it took
+// whole, or copied from the chunk being filled where short texts of the run
+// sit beside long ones that stay (a run of a few lines and one of most lines
+// find that out differently). Destroying the store leaves the run whole.
+TEST(LineStore, ExtractedRunsOutliveTheirStore)
+{
+    struct TCase {
+        Integer Index, Count;
+    };
+    for (const TCase& c : {TCase{0, 300}, TCase{1, 298}, TCase{2, 2}, TCase{100, 150}, TCase{10, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.Index << "+" << c.Count);
+        auto store = std::make_unique<TLineStore>();
+        store->Load(NumberedText(300), false);
+        store->SetText(0, std::string(200, '+'));
+        store->SetText(3, "edited");
+        store->SetColors(3, "\x01\x02");
+        store->SetText(299, std::string(200, '-'));
+        const std::vector<std::string> before = LinesOf(*store);
+        TLineStore::TRecords items;
+        TLineStore::TDetached texts;
+        store->ExtractRange(c.Index, c.Count, items, texts);
+        store.reset();
+        ASSERT_EQ(Integer(items.size()), c.Count);
+        for (Integer i = 0; i < c.Count; ++i) {
+            const std::size_t line = std::size_t(c.Index + i);
+            EXPECT_EQ(items[std::size_t(i)].Text(), before[line]) << line;
+            EXPECT_EQ(items[std::size_t(i)].ColorString(),
+                      line == 3 ? std::string("\x01\x02\0\0\0\0", 6) : std::string()) << line;
+        }
+    }
+}
+
 TEST(LineStore, MadeRangesCutTrailingBlanksOnRequest)
 {
     const std::vector<std::string> texts = {"skip", "a  ", "", " b\t", "skip"};
     for (bool cut : {true, false}) {
         TLineStore store;
         store.Load("first\nlast", false);
-        std::vector<TStringItem> items;
+        TLineStore::TRecords items;
         TLineStore::TDetached detached;
         TLineStore::MakeRange(texts, 1, 4, cut, nullptr, items, detached);
         store.InsertRange(1, std::move(items), std::move(detached));
@@ -495,7 +535,7 @@ TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
         } else {
             // A run out, edits around it, and the run back where it was.
             const Integer n = Integer(1 + random() % std::uint32_t(std::min<Integer>(count - at, 400)));
-            std::vector<TStringItem> items;
+            TLineStore::TRecords items;
             TLineStore::TDetached texts;
             store.ExtractRange(at, n, items, texts);
             for (Integer i = 0; i < store.Count(); i += 5)
@@ -563,7 +603,7 @@ TEST(LineStore, MadeRangesTakeColoursCutOrPaddedToTheirTexts)
     const std::vector<std::string> colors = {"", "\x01\x02\x03\x04", "\x05", "\x06", ""};
     TLineStore store;
     store.Load("first\nlast", false);
-    std::vector<TStringItem> items;
+    TLineStore::TRecords items;
     TLineStore::TDetached detached;
     TLineStore::MakeRange(texts, 1, 5, false, &colors, items, detached);
     store.InsertRange(1, std::move(items), std::move(detached));

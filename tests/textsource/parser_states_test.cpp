@@ -183,7 +183,7 @@ TEST(ParserStates, WideStatesStayWithTheirLinesThroughStoreEdits)
     for (int round = 0; round < 30; ++round)
         store.SetText(Integer(round) * 7 + 1, std::string(300, 'x')); // chunks compacted
     {
-        std::vector<TStringItem> items;
+        TLineStore::TRecords items;
         TLineStore::TDetached texts;
         store.ExtractRange(1500, 600, items, texts);
         store.InsertRange(0, std::move(items), std::move(texts));

@@ -39,7 +39,7 @@ bool HasSideValues(const TStringItem& Item)
 // Lines First..First+Count-1 taken out in one run and put back at the top.
 void MoveRunToTop(TLineStore& Store, Integer First, Integer Count)
 {
-    std::vector<TStringItem> items;
+    TLineStore::TRecords items;
     TLineStore::TDetached texts;
     Store.ExtractRange(First, Count, items, texts);
     Store.InsertRange(0, std::move(items), std::move(texts));
@@ -181,7 +181,7 @@ TEST(StringItem, ManySideRecordsAreFreedHoweverTheyGo)
     EXPECT_EQ(MarkedLines(*store).size(), std::size_t(Lines - 2000));
     store->DeleteRange(2000, 1000);
     {
-        std::vector<TStringItem> items;
+        TLineStore::TRecords items;
         TLineStore::TDetached texts;
         store->ExtractRange(2000, 1000, items, texts);
         ASSERT_EQ(items.size(), 1000u);
