@@ -222,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TRunCase{"NeighbouringLines", stStream, At(2, 3), At(1, 4), false},
                     TRunCase{"BeyondTheLineEnds", stStream, At(12, 0), At(30, 6), true},
                     TRunCase{"AboveACollapsedBlock", stStream, At(1, 2), At(2, 9), true},
+                    TRunCase{"MostOfTheLines", stStream, At(1, 0), At(2, 9), true},
                     TRunCase{"IntoACollapsedBlock", stStream, At(1, 7), At(3, 11), false},
                     TRunCase{"UpToTheCollapsedBlock", stStream, At(1, 2), At(0, 10), false},
                     TRunCase{"ReadOnlyLineInside", stStream, At(1, 2), At(2, 7), false, true},
@@ -367,7 +368,7 @@ TEST(LineRunUndo, RestoredLinesColourAsAFreshParseWithoutParsingUnaskedLines)
     std::string text = NumberedLines(300);
     text.replace(text.find("line 5\n"), 7, "line 5 /*\n");
     text.replace(text.find("line 200\n"), 9, "line 200 */\n");
-    for (auto [top, bottom] : {std::pair{20, 180}, std::pair{3, 150}, std::pair{190, 260}}) {
+    for (auto [top, bottom] : {std::pair{20, 180}, std::pair{3, 150}, std::pair{190, 260}, std::pair{0, 299}}) {
         TTestSource source(nullptr);
         TCountingParser parser(nullptr);
         source.SetSyntaxParser(&parser);
