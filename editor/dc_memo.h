@@ -189,6 +189,8 @@ public:
     Integer GetSpaceWidth(Integer Count, TTextPos Pos);
     // Per-line layout: the measured values of the line record in
     // proportional mode (the line parsed first), else the cell arithmetic.
+    // The print clone, whose rows all come from the wrap, keeps no values
+    // in its line records and measures a line when asked.
     Integer GetRowHeight(Integer Line);
     Integer GetLinePixelWidth(Integer Line);
     Integer GetLineExtent(Integer Line);
@@ -807,11 +809,22 @@ private:
     // Both backgrounds rendered again.
     void RenderBackgrounds();
     Integer WrapWidthLessTextLeft();
+    // A line's layout values (memo_navigate.cpp, memo_metrics.cpp): what its
+    // record keeps, or, in a view that keeps none, what measuring it gives.
+    struct TLineLayout {
+        Integer Height = 0;
+        Integer Width = 0;
+        Integer Extent = 0;
+    };
+    TLineLayout LineLayout(Integer Line);
+    TLineLayout MeasureLineLayout(const TStringItem& Item);
+    bool KeepsNoLayout() const { return Printing && WordWrap && !UseMonoFont; }
     // Word wrap internals (memo_wrap.cpp).
     std::string_view DisplayView(Integer Line);
     Integer NextRowStart(Integer Line, std::string_view Text, std::string_view Colors, Integer Col, TRect& Size,
                          Integer& Extent);
-    void WrapOneLine(Integer Line);
+    // Room is the wrap width less the text's left edge, asked once per batch.
+    void WrapOneLine(Integer Line, Integer Room);
     // Proportional measuring by width tables (memo_measure_fast.cpp).
     // MeasuresByTable answers false where only the run routine gives the
     // answer: a colour handler, URL-only colouring, colours that stop inside
@@ -926,6 +939,10 @@ private:
     std::string LineScratch;
     std::string ColorScratch;
     std::string MeasureScratch;
+    // A line measured for its layout values: asked for by readers that may
+    // hold views of the buffers above.
+    std::string LayoutScratch;
+    std::string LayoutColorScratch;
     std::vector<TWrapEntry> EntryScratch;
     // Where vertical moves keep the cursor: the pixel x and LeftColumn of
     // the first move, until a horizontal or direct move.

@@ -156,24 +156,32 @@ TStringItem* MeasuredLine(TStyleWidths& Widths, TCustomMemoSource* Source, bool 
 
 } // namespace
 
-Integer TCustomDCMemo::GetRowHeight(Integer Line)
+TCustomDCMemo::TLineLayout TCustomDCMemo::LineLayout(Integer Line)
 {
     const TStringItem* item = MeasuredLine(StyleWidths, GetTextSource(), !UseMonoFont, Line);
-    return item && item->LineHeight() != 0 ? item->LineHeight() : GetLineHeight();
+    if (!item)
+        return TLineLayout{};
+    if (item->LineHeight() != 0 || !KeepsNoLayout())
+        return TLineLayout{item->LineHeight(), item->LineWidth(), item->LineExtent()};
+    return MeasureLineLayout(*item);
+}
+
+Integer TCustomDCMemo::GetRowHeight(Integer Line)
+{
+    const Integer height = LineLayout(Line).Height;
+    return height != 0 ? height : GetLineHeight();
 }
 
 Integer TCustomDCMemo::GetLinePixelWidth(Integer Line)
 {
-    TCustomMemoSource* source = GetTextSource();
-    const TStringItem* item = MeasuredLine(StyleWidths, source, !UseMonoFont, Line);
-    if (item && item->LineWidth() != 0)
-        return item->LineWidth();
+    const Integer width = LineLayout(Line).Width;
+    if (width != 0)
+        return width;
     const auto length = static_cast<Int64>(DisplayView(Line).size());
     return static_cast<Integer>(std::min<Int64>(length * GetCharWidth(), MaxInt));
 }
 
 Integer TCustomDCMemo::GetLineExtent(Integer Line)
 {
-    const TStringItem* item = MeasuredLine(StyleWidths, GetTextSource(), !UseMonoFont, Line);
-    return item ? item->LineExtent() : 0;
+    return LineLayout(Line).Extent;
 }

@@ -11,29 +11,43 @@ void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem* Item)
 {
     if (!Item)
         return;
+    if (KeepsNoLayout()) {
+        // The print clone's rows come from its wrap: a side record per line
+        // would cost the page count more than the wrap itself. Readers
+        // measure the few lines they ask about (LineLayout).
+        if (Item->LineHeight() != 0)
+            Item->SetLayout(0, 0, 0);
+        return;
+    }
     Item->SetLayout(GetLineHeight(), 0, 0);
     if (UseMonoFont)
         return;
+    const TLineLayout layout = MeasureLineLayout(*Item);
+    Item->SetLayout(layout.Height, layout.Width, layout.Extent);
+}
+
+TCustomDCMemo::TLineLayout TCustomDCMemo::MeasureLineLayout(const TStringItem& Item)
+{
     TCustomMemoSource* source = GetTextSource();
-    const std::string_view stored = Item->Text();
+    const std::string_view stored = Item.Text();
     std::string_view text = stored;
     std::string_view colors;
     const bool tabs = stored.find('\t') != std::string_view::npos;
     if (tabs) {
-        source->GetTabRack().ExpandInto(stored, LineScratch);
-        text = LineScratch;
+        source->GetTabRack().ExpandInto(stored, LayoutScratch);
+        text = LayoutScratch;
     }
     if (IsColoring()) {
-        colors = Item->ColorString();
+        colors = Item.ColorString();
         if (tabs) {
-            source->GetTabRack().ExpandColorsInto(stored, colors, ColorScratch);
-            colors = ColorScratch;
+            source->GetTabRack().ExpandColorsInto(stored, colors, LayoutColorScratch);
+            colors = LayoutColorScratch;
         }
     }
     TPoint size;
     Integer extent = 0;
     MeasureText(text, colors, size, extent, MaxInt, 0);
-    Item->SetLayout(size.Y, size.X, extent);
+    return TLineLayout{size.Y, size.X, extent};
 }
 
 void TCustomDCMemo::MemoNavigate(TObject*, Integer& LineDelta, Integer& CharDelta)

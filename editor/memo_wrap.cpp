@@ -73,7 +73,7 @@ void TCustomDCMemo::ComputeRow(Integer Line, Integer& Col, TRect& Size, Integer&
     Col = NextRowStart(Line, text, colors, std::max(Col, 1), Size, Extent);
 }
 
-void TCustomDCMemo::WrapOneLine(Integer Line)
+void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
 {
     std::string_view text, colors;
     if (UseMonoFont)
@@ -89,11 +89,10 @@ void TCustomDCMemo::WrapOneLine(Integer Line)
     Integer extent = 0;
     // What every row of a line measured by tables shares, asked once.
     const bool byTable = !UseMonoFont && MeasuresByTable(colors, static_cast<std::size_t>(length));
-    const Integer room = byTable ? GetWrapRight() - GetTextLeft() : 0;
     const TDelimiterSet& delimiters = GetTextSource()->GetDelimiterSet();
     for (Integer col = 1; col <= length;) {
         Integer next = 0;
-        if (!byTable || !NextRowStartFast(text, colors, col, room, delimiters, size, extent, next))
+        if (!byTable || !NextRowStartFast(text, colors, col, Room, delimiters, size, extent, next))
             next = NextRowStart(Line, text, colors, col, size, extent);
         const TWrapEntry row{next - 1, Line, size.Right, size.Bottom, extent};
         // A long line's rows are about as long as its first: room for them
@@ -162,8 +161,10 @@ void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
             WrapList->Clear();
         else
             WrapList->DeleteLines(FirstLine, end);
+        // The window keeps its width while its lines are wrapped.
+        const Integer room = UseMonoFont ? 0 : GetWrapRight() - GetTextLeft();
         for (Integer line = FirstLine; line <= end; ++line)
-            WrapOneLine(line);
+            WrapOneLine(line, room);
     }
 
     if (!Rewrapping) {

@@ -228,3 +228,36 @@ TEST_F(PrintCloneFixture, TheCopyParsesNoLineBeforeItsPage)
         }
     }
 }
+
+// A wrapped clone keeps no layout values in its line records (one side
+// record per line cost the page count more than the wrap), yet answers a
+// line's height, width and extent as the control, which keeps them, does.
+TEST_F(PrintCloneFixture, TheWrappedCloneMeasuresALineWhenAsked)
+{
+    Memo->SetUseMonoFont(false);
+    Memo->SetPrintOptions(TDCPrintOptions{poWrapLines, poPrintSyntax});
+    Memo->GetLines()->SetText(Document() + "the BIG one\n\tBIG\n\n");
+    TCustomMemoSource* source = Memo->GetTextSource();
+    bool looked = false;
+    TPrintStages::Run(*Memo, [&](TPrintStage Stage, TCustomMemoSource& Copy) {
+        if (Stage != TPrintStage::AfterLayout)
+            return;
+        auto* clone = dynamic_cast<TCustomDCMemo*>(Copy.GetActiveMemo());
+        ASSERT_NE(clone, nullptr);
+        ASSERT_EQ(Copy.GetLineCount(), source->GetLineCount());
+        for (Integer line = 0; line < Copy.GetLineCount(); ++line) {
+            SCOPED_TRACE(testing::Message() << "line " << line << ": " << source->GetLineText(line));
+            const TStringItem* item = Copy.GetLineItem(line);
+            EXPECT_TRUE(item->HasFlag(lfParsed));
+            EXPECT_EQ(item->LineHeight(), 0);
+            EXPECT_EQ(item->LineWidth(), 0);
+            EXPECT_EQ(clone->GetRowHeight(line), Memo->GetRowHeight(line));
+            EXPECT_EQ(clone->GetLineExtent(line), Memo->GetLineExtent(line));
+            EXPECT_EQ(clone->GetLinePixelWidth(line), Memo->GetLinePixelWidth(line));
+        }
+        looked = true;
+    });
+    EXPECT_TRUE(looked);
+    const Integer big = source->GetLineCount() - 3;
+    EXPECT_GT(Memo->GetRowHeight(big), Memo->GetRowHeight(0)) << "a line in the larger font measures taller";
+}
