@@ -532,16 +532,18 @@ void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t Fr
                            const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
                            TDetached& Detached)
 {
-    MakeRange(std::vector<std::string_view>(Texts.begin(), Texts.end()), From, To, CutTrailing, Colors, Items,
-              Detached);
+    const std::vector<std::string_view> colors =
+        Colors ? std::vector<std::string_view>(Colors->begin(), Colors->end()) : std::vector<std::string_view>();
+    MakeRange(std::vector<std::string_view>(Texts.begin(), Texts.end()), From, To, CutTrailing,
+              Colors ? &colors : nullptr, Items, Detached);
 }
 
 void TLineStore::MakeRange(const std::vector<std::string_view>& Texts, std::size_t From, std::size_t To,
-                           bool CutTrailing, const std::vector<std::string>* Colors, std::vector<TStringItem>& Items,
-                           TDetached& Detached)
+                           bool CutTrailing, const std::vector<std::string_view>* Colors,
+                           std::vector<TStringItem>& Items, TDetached& Detached)
 {
     const auto colors = [&](std::size_t I) {
-        return Colors && I < Colors->size() ? std::string_view((*Colors)[I]) : std::string_view();
+        return Colors && I < Colors->size() ? (*Colors)[I] : std::string_view();
     };
     const std::size_t factor = Colors ? 2 : 1;
     const auto cut = [&](std::string_view S) {
