@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -30,6 +31,26 @@ struct TLook {
     TColor Back = 0;
     friend auto operator<=>(const TLook&, const TLook&) = default;
 };
+
+// Font names are short: compared eight bytes at a time in place rather than
+// by a call for every run.
+bool SameName(std::string_view A, std::string_view B)
+{
+    if (A.size() != B.size())
+        return false;
+    std::size_t i = 0;
+    for (; i + 8 <= A.size(); i += 8) {
+        uint64_t a = 0, b = 0;
+        std::memcpy(&a, A.data() + i, 8);
+        std::memcpy(&b, B.data() + i, 8);
+        if (a != b)
+            return false;
+    }
+    for (; i < A.size(); ++i)
+        if (A[i] != B[i])
+            return false;
+    return true;
+}
 
 uint64_t ShapeOf(const TFont& Font)
 {
@@ -111,7 +132,7 @@ private:
         TRecent& slot = Recent[mixed >> 60];
         const TLook& seen = slot.Look;
         if (slot.Filled && seen.Shape == shape && seen.Color == color && seen.Back == BackColor &&
-            seen.Name == Font.GetName())
+            SameName(seen.Name, Font.GetName()))
             return slot.Index;
         slot.Look = TLook{Font.GetName(), shape, color, BackColor};
         slot.Index = Resolve(Font, BackColor, slot.Look);

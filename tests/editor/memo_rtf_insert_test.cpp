@@ -142,7 +142,8 @@ TRunAttrs Look(TColor Color, TFontStyles Style = {}, int Size = 12, TColor Back 
 
 std::string Document(const std::string& Body)
 {
-    return "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}{\\colortbl;\\red255\\green0\\blue0;"
+    return "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}{\\f2 Arimo;}{\\f3 Lucida Console;}"
+           "{\\f4 Lucidb Console;}{\\f5 Lucida Consola;}}{\\colortbl;\\red255\\green0\\blue0;"
            "\\red0\\green0\\blue255;\\red255\\green255\\blue0;}\\f0\\fs24 " +
            Body + "}";
 }
@@ -187,6 +188,8 @@ TEST_F(RichTextInsert, EachRunKeepsItsLookWhereverTheStreamPasteLands)
         {"a break as the last run", Document("{\\cf1 ab}\\par "), At(3, 1)},
         {"more colours than a few, in turn", ManyLooks(40, 3, false), At(2, 1)},
         {"more back colours than a few, in turn", ManyLooks(40, 3, true), At(2, 1)},
+        {"looks told apart by fonts of names as long",
+         Document("{\\f2 a}b{\\f2 c}\\par {\\f3 d}{\\f4 e}{\\f3 f}{\\f4 g}{\\f5 h}{\\f3 i}{\\f5 j}"), At(1, 0)},
         {"looks told apart by the back colour alone",
          Document("{\\highlight1 a}{\\highlight2 b}{\\highlight3 c}b\\par {\\highlight2 d}{\\highlight1 e}"), At(6, 1)},
     };
