@@ -10,8 +10,10 @@
 #include "platform/classes/text_case.h"
 #include "textsource/clipboard_block.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
-#include <tuple>
 
 namespace {
 
@@ -20,10 +22,46 @@ bool SameColor(TColor A, TColor B)
     return ColorToRGB(A) == ColorToRGB(B);
 }
 
-// Collects the runs as lines with their attribute bytes. A run that looks
-// like the control's own text takes the attribute typed text would get at
-// the insertion point; any other look (every look while the source has a
-// typing attribute) gets its palette index.
+// A look as the reader's font holds it: the height, style bits and charset
+// packed in one number, so that telling two looks apart converts nothing.
+struct TLook {
+    std::string Name;
+    uint64_t Shape = 0;
+    TColor Color = 0;
+    TColor Back = 0;
+    friend auto operator<=>(const TLook&, const TLook&) = default;
+};
+
+// Font names are short: compared eight bytes at a time in place rather than
+// by a call for every run.
+bool SameName(std::string_view A, std::string_view B)
+{
+    if (A.size() != B.size())
+        return false;
+    std::size_t i = 0;
+    for (; i + 8 <= A.size(); i += 8) {
+        uint64_t a = 0, b = 0;
+        std::memcpy(&a, A.data() + i, 8);
+        std::memcpy(&b, B.data() + i, 8);
+        if (a != b)
+            return false;
+    }
+    for (; i < A.size(); ++i)
+        if (A[i] != B[i])
+            return false;
+    return true;
+}
+
+uint64_t ShapeOf(const TFont& Font)
+{
+    return uint64_t(uint32_t(Font.GetHeight())) << 32 | (Font.GetStyle().Bits() & 0xFFFFFF) << 8 | Font.GetCharset();
+}
+
+// Collects the runs as one text and its attribute bytes, with where each
+// line ends. A run that looks like the control's own text takes the
+// attribute typed text would get at the insertion point; any other look
+// (every look while the source has a typing attribute) gets its palette
+// index.
 class TRtfCollector {
 public:
     // No run holds more text than the data it came from: the buffers are
@@ -46,7 +84,7 @@ public:
         // The reader tells its font only what changed: a run in the look of
         // the one before takes its index without comparing or searching.
         if (LookChanged || BackColor != LastBack) {
-            LastIndex = IndexOf(Font, BackColor);
+            LastIndex = IndexOf(*Font, BackColor);
             LastBack = BackColor;
             LookChanged = false;
         }
@@ -55,42 +93,67 @@ public:
     }
 
     bool Empty() const { return LineEnds.empty() && Text.empty(); }
-    // The lines and their attribute bytes. The last line takes the buffers
-    // themselves: a document of one long line is never copied here.
-    void Split(std::vector<std::string>& Lines, std::vector<std::string>& Colors)
+    // The lines and their attribute bytes, viewing the collected buffers:
+    // nothing is copied before the store takes the lines.
+    void Split(std::vector<std::string_view>& Lines, std::vector<std::string_view>& Colors) const
     {
+        Lines.reserve(LineEnds.size() + 1);
+        Colors.reserve(LineEnds.size() + 1);
+        const std::string_view text = Text, bytes = Bytes;
         std::size_t start = 0;
         for (const std::size_t end : LineEnds) {
-            Lines.emplace_back(Text, start, end - start);
-            Colors.emplace_back(Bytes, start, end - start);
+            Lines.push_back(text.substr(start, end - start));
+            Colors.push_back(bytes.substr(start, end - start));
             start = end;
         }
-        Text.erase(0, start);
-        Bytes.erase(0, start);
-        Lines.push_back(std::move(Text));
-        Colors.push_back(std::move(Bytes));
+        Lines.push_back(text.substr(start));
+        Colors.push_back(bytes.substr(start));
     }
 
     // Set as the reader's font's OnChange.
     void FontChanged(TObject*) { LookChanged = true; }
 
 private:
-    using TLook = std::tuple<std::string, Integer, Integer, TColor, TFontCharset, TColor>;
+    // A corpus's runs come in a few looks taking turns: the looks met last
+    // answer from a small table before the ordered one is searched.
+    struct TRecent {
+        TLook Look;
+        char Index = 0;
+        bool Filled = false;
+    };
+    static constexpr std::size_t RecentSlots = 16;
 
-    char IndexOf(TFont* Font, TColor BackColor)
+    char IndexOf(TFont& Font, TColor BackColor)
     {
+        const uint64_t shape = ShapeOf(Font);
+        const TColor color = Font.GetColor();
+        const uint64_t mixed =
+            (shape ^ uint64_t(uint32_t(color)) << 16 ^ uint64_t(uint32_t(BackColor)) << 40) * 0x9E3779B97F4A7C15u;
+        TRecent& slot = Recent[mixed >> 60];
+        const TLook& seen = slot.Look;
+        if (slot.Filled && seen.Shape == shape && seen.Color == color && seen.Back == BackColor &&
+            SameName(seen.Name, Font.GetName()))
+            return slot.Index;
+        slot.Look = TLook{Font.GetName(), shape, color, BackColor};
+        slot.Index = Resolve(Font, BackColor, slot.Look);
+        slot.Filled = true;
+        return slot.Index;
+    }
+
+    char Resolve(TFont& Font, TColor BackColor, const TLook& Look)
+    {
+        const auto [at, added] = Known.try_emplace(Look, '\0');
+        if (!added)
+            return at->second;
         const TFont* own = Memo.GetFont();
-        const bool ownFont = SameText(Font->GetName(), own->GetName()) && Font->GetSize() == own->GetSize() &&
-                             Font->GetStyle() == own->GetStyle() && SameColor(Font->GetColor(), own->GetColor());
+        const bool ownFont = SameText(Font.GetName(), own->GetName()) && Font.GetSize() == own->GetSize() &&
+                             Font.GetStyle() == own->GetStyle() && SameColor(Font.GetColor(), own->GetColor());
         const bool ownBack = BackColor == -1 || SameColor(BackColor, Memo.GetColor());
-        if (!Parser || (!AlwaysApply && ownFont && ownBack))
-            return Typed;
-        const TLook look{Font->GetName(), Font->GetSize(), Integer(Font->GetStyle().Bits()), Font->GetColor(),
-                         Font->GetCharset(), BackColor};
-        const auto [at, added] = Known.try_emplace(look, '\0');
-        if (added) {
+        if (!Parser || (!AlwaysApply && ownFont && ownBack)) {
+            at->second = Typed;
+        } else {
             TMemoAttributes attributes(nullptr);
-            attributes.Load(Font);
+            attributes.Load(&Font);
             attributes.SetBackColor(BackColor == -1 ? Memo.GetColor() : BackColor);
             at->second = char(Parser->AddAttributes(&attributes));
         }
@@ -102,6 +165,7 @@ private:
     char Typed = 0;
     bool AlwaysApply = false;
     std::map<TLook, char> Known;
+    std::array<TRecent, RecentSlots> Recent;
     bool LookChanged = true;
     TColor LastBack = -1;
     char LastIndex = 0;
@@ -145,7 +209,7 @@ void TCustomDCMemo::InsertRtfText(std::string_view Data, bool Column)
             importer.GetFont()->OnChange = TNotifyEvent::Bind<&TRtfCollector::FontChanged>(&collector);
             importer.Import(Data);
             if (!collector.Empty()) {
-                std::vector<std::string> lines, colors;
+                std::vector<std::string_view> lines, colors;
                 collector.Split(lines, colors);
                 source->InsertBlockWithAttributes(lines, colors, Column);
             }

@@ -583,16 +583,18 @@ void TLineStore::InsertRange(Integer Index, TRecords&& Items, TDetached&& Texts)
 void TLineStore::MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
                            const std::vector<std::string>* Colors, TRecords& Items, TDetached& Detached)
 {
-    MakeRange(std::vector<std::string_view>(Texts.begin(), Texts.end()), From, To, CutTrailing, Colors, Items,
-              Detached);
+    const std::vector<std::string_view> colors =
+        Colors ? std::vector<std::string_view>(Colors->begin(), Colors->end()) : std::vector<std::string_view>();
+    MakeRange(std::vector<std::string_view>(Texts.begin(), Texts.end()), From, To, CutTrailing,
+              Colors ? &colors : nullptr, Items, Detached);
 }
 
 void TLineStore::MakeRange(const std::vector<std::string_view>& Texts, std::size_t From, std::size_t To,
-                           bool CutTrailing, const std::vector<std::string>* Colors, TRecords& Items,
+                           bool CutTrailing, const std::vector<std::string_view>* Colors, TRecords& Items,
                            TDetached& Detached)
 {
     const auto colors = [&](std::size_t I) {
-        return Colors && I < Colors->size() ? std::string_view((*Colors)[I]) : std::string_view();
+        return Colors && I < Colors->size() ? (*Colors)[I] : std::string_view();
     };
     const std::size_t factor = Colors ? 2 : 1;
     const auto cut = [&](std::string_view S) {

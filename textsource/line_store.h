@@ -172,7 +172,8 @@ public:
     // Colors, every line with a text is coloured by (*Colors)[i] cut or
     // padded with byte 0 to it.
     static void MakeRange(const std::vector<std::string_view>& Texts, std::size_t From, std::size_t To,
-                          bool CutTrailing, const std::vector<std::string>* Colors, TRecords& Items, TDetached& Detached);
+                          bool CutTrailing, const std::vector<std::string_view>* Colors, TRecords& Items,
+                          TDetached& Detached);
     static void MakeRange(const std::vector<std::string>& Texts, std::size_t From, std::size_t To, bool CutTrailing,
                           const std::vector<std::string>* Colors, TRecords& Items, TDetached& Detached);
     // The lines of Text, split as Load splits them, viewing Text.

@@ -149,7 +149,7 @@ void TCustomMemoSource::InsertBlockViews(std::vector<std::string_view> Lines, bo
 }
 
 void TCustomMemoSource::InsertBlockLines(const std::vector<std::string_view>& Lines,
-                                         const std::vector<std::string>* Colors, bool ColumnMode)
+                                         const std::vector<std::string_view>* Colors, bool ColumnMode)
 {
     if (Lines.empty())
         return;
@@ -169,10 +169,10 @@ void TCustomMemoSource::InsertBlockLines(const std::vector<std::string_view>& Li
 namespace {
 
 Integer InsertLine(TCustomMemoSource& Source, const std::vector<std::string_view>& Lines,
-                   const std::vector<std::string>* Colors, std::size_t Index)
+                   const std::vector<std::string_view>* Colors, std::size_t Index)
 {
     if (Colors && Index < Colors->size())
-        return Source.InsertTextWithAttributes(std::string(Lines[Index]), (*Colors)[Index]);
+        return Source.InsertTextWithAttributes(std::string(Lines[Index]), std::string((*Colors)[Index]));
     Source.InsertText(std::string(Lines[Index]));
     return Source.GetInsertedLength();
 }
@@ -180,7 +180,7 @@ Integer InsertLine(TCustomMemoSource& Source, const std::vector<std::string_view
 } // namespace
 
 void TCustomMemoSource::InsertColumnLines(const std::vector<std::string_view>& Lines,
-                                          const std::vector<std::string>* Colors, bool ColumnMode)
+                                          const std::vector<std::string_view>* Colors, bool ColumnMode)
 {
     const TTextPos at = Cursor;
     const Integer c = at.Column.Value, l = at.Line;
@@ -211,7 +211,7 @@ void TCustomMemoSource::InsertColumnLines(const std::vector<std::string_view>& L
 }
 
 void TCustomMemoSource::InsertStreamLines(const std::vector<std::string_view>& Lines,
-                                          const std::vector<std::string>* Colors)
+                                          const std::vector<std::string_view>* Colors)
 {
     const TTextPos at = Cursor;
     const Integer l = at.Line;

@@ -162,7 +162,7 @@ void TCustomMemoSource::InsertLineRun(Integer First, TLineRun& Run)
 // second-text marks on the line they go before, and colours given for
 // every line where the document stores them.
 bool TCustomMemoSource::PasteAsRun(Integer First, const std::vector<std::string_view>& Lines,
-                                   const std::vector<std::string>* Colors)
+                                   const std::vector<std::string_view>* Colors)
 {
     const std::size_t last = Lines.size() - 1;
     const bool colored = StoresColors();

@@ -247,11 +247,11 @@ public:
     // answers InsertedLength.
     Integer InsertTextWithAttributes(const std::string& Text, const std::string& ColorBytes);
     // InsertBlock with each line's colour bytes (document-data colours);
-    // tabs go in as they are.
-    void InsertBlockWithAttributes(const std::vector<std::string>& Lines, const std::vector<std::string>& Colors,
-                                   bool ColumnMode)
+    // tabs go in as they are. The views are read during the call only.
+    void InsertBlockWithAttributes(const std::vector<std::string_view>& Lines,
+                                   const std::vector<std::string_view>& Colors, bool ColumnMode)
     {
-        InsertBlockLines(std::vector<std::string_view>(Lines.begin(), Lines.end()), &Colors, ColumnMode);
+        InsertBlockLines(Lines, &Colors, ColumnMode);
     }
     // Replaces colour bytes of Line from the character Position, recording
     // the old ones for undo; the line is marked changed and unparsed.
@@ -569,7 +569,7 @@ private:
     // of the line above.
     void CheckParseChain(Integer Line);
     bool PasteAsRun(Integer First, const std::vector<std::string_view>& Lines,
-                    const std::vector<std::string>* Colors);
+                    const std::vector<std::string_view>* Colors);
 
     // Undo helpers.
     TUndoList& CurrentUndo() { return *(UndoSwapped ? RedoList : UndoList); }
@@ -592,11 +592,12 @@ private:
     void DeleteColumnsOfLines();
     void FinishBlockOperation();
     void InsertBlockViews(std::vector<std::string_view> Lines, bool ColumnMode);
-    void InsertBlockLines(const std::vector<std::string_view>& Lines, const std::vector<std::string>* Colors,
+    void InsertBlockLines(const std::vector<std::string_view>& Lines, const std::vector<std::string_view>* Colors,
                           bool ColumnMode);
-    void InsertColumnLines(const std::vector<std::string_view>& Lines, const std::vector<std::string>* Colors,
+    void InsertColumnLines(const std::vector<std::string_view>& Lines, const std::vector<std::string_view>* Colors,
                            bool ColumnMode);
-    void InsertStreamLines(const std::vector<std::string_view>& Lines, const std::vector<std::string>* Colors);
+    void InsertStreamLines(const std::vector<std::string_view>& Lines,
+                           const std::vector<std::string_view>* Colors);
     std::vector<std::string> SelectedParts(bool Raw) const;
     std::string SelectedClipboardText() const;
     bool CopyOrMoveToCursor(bool Move);

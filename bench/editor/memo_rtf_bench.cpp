@@ -1,6 +1,7 @@
 // Rich-text mode on the VHDL corpus: pasting its RTF into an empty rich-text
 // control costs at most 10 times pasting its plain text, with one change
-// notice; a one-line document of 100,000 runs at most 2.3 times its first
+// notice (the reading of the runs alone beside it, so that what the paste
+// adds to the reader shows); a one-line document of 100,000 runs at most 2.3 times its first
 // 50,000; Ctrl+C of the coloured corpus at most 1.3 times the writer plus
 // the plain copy.
 #include "rtf_documents.h"
@@ -12,6 +13,7 @@
 #include "editor/dc_memo.h"
 #include "editor/editor_startup.h"
 #include "editor/memo_env_options.h"
+#include "editor/rtf_importer.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/string_stream.h"
 #include "platform/classes/strings.h"
@@ -67,29 +69,37 @@ void BM_RtfPasteVersusPlain(benchmark::State& State)
     Integer lines = 0;
     const std::string plain = VhdlCorpus(lines);
     TColouredCorpus corpus(1);
-    TStringStream rtf;
-    corpus.WriteRtf(&rtf);
-    // Both pastes where freed memory is reused (InSteadyHeap), after an
-    // untimed round of each: a paste that maps fresh pages pays more for
-    // them than for its work, and the plain one maps far fewer.
+    TStringStream stream;
+    corpus.WriteRtf(&stream);
+    const std::string rtf = stream.GetDataString();
+    // The pastes and the read where freed memory is reused (InSteadyHeap),
+    // after an untimed round of each: a paste that maps fresh pages pays
+    // more for them than for its work, and the plain one maps far fewer.
     constexpr int Rounds = 5;
     for (auto _ : State) {
         const std::vector<double> figures = InSteadyHeap([&] {
             const auto plainPaste = [&] { return Paste(cbNormal, CF_TEXT, plain + '\0'); };
-            const auto rtfPaste = [&] { return Paste(cbRtf, GetRichTextFormat(), rtf.GetDataString()); };
+            const auto rtfPaste = [&] { return Paste(cbRtf, GetRichTextFormat(), rtf); };
+            // The runs read and handed to no one.
+            const auto read = [&] {
+                TDCRtfImporter importer;
+                return Seconds([&] { importer.Import(rtf); });
+            };
             plainPaste();
             rtfPaste();
-            std::vector<double> plains, rtfs;
+            read();
+            std::vector<double> plains, rtfs, reads;
             int notices = 0;
             for (int round = 0; round < Rounds; ++round) {
                 plains.push_back(plainPaste().Seconds);
                 const TPasteResult r = rtfPaste();
                 rtfs.push_back(r.Seconds);
                 notices = r.Notices;
+                reads.push_back(read());
             }
-            return std::vector<double>{Median(plains), Median(rtfs), double(notices)};
+            return std::vector<double>{Median(plains), Median(rtfs), double(notices), Median(reads)};
         });
-        if (figures.size() != 3) {
+        if (figures.size() != 4) {
             State.SkipWithError("the measuring process failed");
             return;
         }
@@ -98,6 +108,8 @@ void BM_RtfPasteVersusPlain(benchmark::State& State)
         State.counters["rtf_ms"] = 1000 * figures[1];
         State.counters["rtf_to_plain"] = figures[1] / figures[0];
         State.counters["notices"] = figures[2];
+        State.counters["read_ms"] = 1000 * figures[3];
+        State.counters["insert_ms"] = 1000 * (figures[1] - figures[3]);
     }
     State.SetLabel("bar rtf_to_plain <= 10, one notice");
 }
