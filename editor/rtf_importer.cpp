@@ -62,7 +62,12 @@ TRtfImporter::TRtfImporter(std::string_view Text, TDCImporter* Target) : TRTFCon
 void TRtfImporter::Run()
 {
     TDCRtfParser& parser = GetParser();
-    for (Integer token = parser.NextToken(); token != rtEnd; token = parser.NextToken()) {
+    for (;;) {
+        if (parser.OwnRows())
+            ReadCommon();
+        const Integer token = parser.NextToken();
+        if (token == rtEnd)
+            break;
         switch (token) {
         case rtText:
         case rtInteger:
@@ -90,6 +95,48 @@ void TRtfImporter::Run()
     }
     LevelCount = 0;
     ExcessDepth = 0;
+}
+
+// Each step does what the token path does with the same bytes; anything
+// else goes back to the tokens.
+void TRtfImporter::ReadCommon()
+{
+    TDCRtfParser& parser = GetParser();
+    const char* p = parser.GetSourcePos();
+    const char* const end = parser.GetTextEnd();
+    while (p != end) {
+        const char c = *p;
+        if (c == '}') {
+            GroupEnd();
+            ++p;
+        } else if (c == '{' || c == '\\') {
+            // A style word, alone or opening a group.
+            const char* word = p + (c == '{');
+            if (end - word < 2 || *word != '\\' || !TDCRtfParser::IsWordChar(word[1]))
+                break;
+            Integer index = -1;
+            const char* after = parser.ControlWordAt(word, index);
+            const char* digits = nullptr;
+            if (index < 0 || index == rwColortbl || index == rwFonttbl || index == rwU ||
+                TDCRtfParser::IsBinaryWord({word, static_cast<size_t>(after - word)}) ||
+                (index == rwFs && !(digits = SizeDigitsEnd(after))))
+                break;
+            if (c == '{')
+                PushLevel();
+            p = index == rwFs ? SizeAt(after, digits) : WordAt(index, after);
+        } else if (c == '\r' || c == '\n') {
+            p = parser.LineEndAt(p);
+        } else if (TDCRtfParser::StartsText(c)) {
+            const char* const textEnd = parser.PlainTextEnd(p + 1);
+            // The blank that ends a control word is not text.
+            const bool dropped = *p == ' ' && p == WordEnd && p != parser.GetLineStartPos();
+            Emit({p + dropped, static_cast<size_t>(textEnd - p - dropped)});
+            p = textEnd;
+        } else {
+            break;
+        }
+    }
+    parser.SetSourcePos(p);
 }
 
 void TRtfImporter::TextToken()

@@ -130,14 +130,27 @@ public:
     void Run();
 
 private:
+    // Reads what documents are mostly made of (groups opened by a style
+    // word, style words, plain text, line ends, group ends) with the
+    // position in a register, up to the first thing that needs a token.
+    void ReadCommon();
     void TextToken();
     void GroupStart();
     void GroupEnd();
     void UnknownWord();
     void CharEscapes();
     void KnownWord();
+    // The known word Word whose name ends at P: its parameter read and its
+    // effect done; answers where reading goes on.
+    const char* WordAt(Integer Word, const char* P);
     void SetStyle(TFontStyle Style, bool On);
     void FontSize();
+    // The end of the plain digits of a size at P, or nil when there are
+    // none or a fraction or exponent makes them a number token.
+    const char* SizeDigitsEnd(const char* P) const;
+    // The size whose digits run from P to Digits; answers where reading
+    // goes on.
+    const char* SizeAt(const char* P, const char* Digits);
     void Unicode(Integer N);
     void SkipGroup();
     bool IsSkippedDestination(std::string_view Word) const;

@@ -103,17 +103,23 @@ void TRtfImporter::KnownWord()
 {
     TDCRtfParser& parser = GetParser();
     const Integer word = parser.GetWordIndex();
-    if (word == rwFs) {
+    if (word == rwFs)
         FontSize();
-        return;
-    }
-    const bool off = parser.NextChar() == '0';
+    else
+        parser.SetSourcePos(WordAt(word, parser.GetSourcePos()));
+}
+
+const char* TRtfImporter::WordAt(Integer Word, const char* P)
+{
+    TDCRtfParser& parser = GetParser();
+    const bool off = P != parser.GetTextEnd() && *P == '0';
     Integer n = 0;
-    const bool given = parser.ReadParameter(n);
-    WordEnd = parser.GetSourcePos();
+    const char* end = parser.ParameterAt(P, n);
+    const bool given = end != P;
+    WordEnd = end;
     const auto& colors = GetColorTable();
     const bool inColors = given && n >= 0 && static_cast<size_t>(n) < colors.size();
-    switch (word) {
+    switch (Word) {
     case rwB:
         SetStyle(fsBold, !off);
         break;
@@ -168,23 +174,28 @@ void TRtfImporter::KnownWord()
     case rwU:
         // The blank may be the stand-in that Unicode drops.
         if (given) {
+            parser.SetSourcePos(end);
             Unicode(n);
-            return;
+            return parser.GetSourcePos();
         }
         break;
     default:
         break;
     }
-    parser.SkipLoneDelimiter();
+    return parser.LoneDelimiterEnd(end);
 }
 
 // "\fs" takes the token after it as its size in half-points.
 void TRtfImporter::FontSize()
 {
     TDCRtfParser& parser = GetParser();
+    if (const char* digits = SizeDigitsEnd(parser.GetSourcePos())) {
+        parser.SetSourcePos(SizeAt(parser.GetSourcePos(), digits));
+        return;
+    }
     Integer points = 12;
     if (IsDigit(parser.NextChar())) {
-        // The usual case needs no look-ahead: a digit starts a number.
+        // A number with a fraction or an exponent is one token.
         parser.NextToken();
         points = LeadingNumber(parser.TokenText()) / 2;
     } else {
@@ -207,6 +218,23 @@ void TRtfImporter::FontSize()
     Top().Size = std::clamp(points, MinPoints, MaxPoints);
     WordEnd = parser.GetSourcePos();
     parser.SkipLoneDelimiter();
+}
+
+const char* TRtfImporter::SizeDigitsEnd(const char* P) const
+{
+    const char* const end = GetText().data() + GetText().size();
+    if (P == end || !IsDigit(*P))
+        return nullptr;
+    while (P != end && IsDigit(*P))
+        ++P;
+    return P != end && (*P == '.' || *P == 'e' || *P == 'E') ? nullptr : P;
+}
+
+const char* TRtfImporter::SizeAt(const char* P, const char* Digits)
+{
+    Top().Size = std::clamp(LeadingNumber({P, static_cast<size_t>(Digits - P)}) / 2, MinPoints, MaxPoints);
+    WordEnd = Digits;
+    return GetParser().LoneDelimiterEnd(Digits);
 }
 
 void TRtfImporter::Unicode(Integer N)
