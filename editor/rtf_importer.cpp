@@ -104,6 +104,8 @@ void TRtfImporter::ReadCommon()
     TDCRtfParser& parser = GetParser();
     const char* p = parser.GetSourcePos();
     const char* const end = parser.GetTextEnd();
+    if (!Steps)
+        Steps = std::make_unique<std::array<TRememberedStep, size_t(1) << StepBits>>();
     while (p != end) {
         const char c = *p;
         if (c == '}') {
@@ -111,6 +113,20 @@ void TRtfImporter::ReadCommon()
             ++p;
         } else if (c == '{' || c == '\\') {
             // A style word, alone or opening a group.
+            TRememberedStep* remembered = nullptr;
+            uint64_t bytes = 0;
+            if (end - p >= 8) {
+                std::memcpy(&bytes, p, sizeof bytes);
+                remembered = &(*Steps)[(bytes * 0x9E3779B97F4A7C15u) >> (64 - StepBits)];
+                if (remembered->Length != 0 && remembered->Bytes == bytes) {
+                    if (c == '{')
+                        PushLevel();
+                    WordEnd = p + remembered->WordEnd;
+                    DoWord(remembered->Step);
+                    p += remembered->Length;
+                    continue;
+                }
+            }
             const char* word = p + (c == '{');
             if (end - word < 2 || *word != '\\' || !TDCRtfParser::IsWordChar(word[1]))
                 break;
@@ -123,7 +139,10 @@ void TRtfImporter::ReadCommon()
                 break;
             if (c == '{')
                 PushLevel();
-            p = index == rwFs ? SizeAt(after, digits) : WordAt(index, after);
+            const char* next = index == rwFs ? SizeAt(after, digits) : WordAt(index, after);
+            if (remembered)
+                Remember(*remembered, bytes, p, next);
+            p = next;
         } else if (c == '\r' || c == '\n') {
             p = parser.LineEndAt(p);
         } else if (TDCRtfParser::StartsText(c)) {
@@ -137,6 +156,20 @@ void TRtfImporter::ReadCommon()
         }
     }
     parser.SetSourcePos(p);
+}
+
+// The step from P to Next, its word just done, if nothing after the eight
+// bytes took part: the bytes that ended the word and its parameter, a "-"
+// and what follows it, the blank and what follows it.
+void TRtfImporter::Remember(TRememberedStep& Slot, uint64_t Bytes, const char* P, const char* Next)
+{
+    const ptrdiff_t wordEnd = WordEnd - P;
+    if (wordEnd >= 8 || wordEnd + 1 + (*WordEnd == ' ' || *WordEnd == '-') > 8)
+        return;
+    Slot.Bytes = Bytes;
+    Slot.Step = LastStep;
+    Slot.Length = static_cast<uint8_t>(Next - P);
+    Slot.WordEnd = static_cast<uint8_t>(wordEnd);
 }
 
 void TRtfImporter::TextToken()
@@ -201,14 +234,6 @@ void TRtfImporter::SkipGroup()
         else if (token == rtGroupEnd && depth-- == 0)
             return;
     }
-}
-
-void TRtfImporter::GroupEnd()
-{
-    if (ExcessDepth > 0)
-        --ExcessDepth;
-    else if (LevelCount > 0)
-        --LevelCount;
 }
 
 void TRtfImporter::UnknownWord()

@@ -32,37 +32,12 @@ Integer LeadingNumber(std::string_view Text)
 
 } // namespace
 
-void TRtfImporter::PushLevel()
-{
-    // Deeper groups are only counted.
-    if (LevelCount >= MaxLevels) {
-        ++ExcessDepth;
-        return;
-    }
-    Levels[LevelCount] = LevelCount > 0 ? Levels[LevelCount - 1] : TImportRecord();
-    ++LevelCount;
-}
-
-TImportRecord& TRtfImporter::Top()
-{
-    if (LevelCount == 0) {
-        Levels[0] = TImportRecord();
-        LevelCount = 1;
-    }
-    return Levels[LevelCount - 1];
-}
-
-void TRtfImporter::EmitRun(std::string_view Text)
+void TRtfImporter::EmitInNewLook(std::string_view Text)
 {
     static const std::string NoName;
     const TImportRecord& level = Top();
-    const uint64_t key = level.LookKey();
-    if (HasEmitted && level.Font == EmittedFont && key == EmittedKey) {
-        Target->DoParseText(Text, level.BackColor);
-        return;
-    }
     EmittedFont = level.Font;
-    EmittedKey = key;
+    EmittedKey = level.LookKey();
     // Field by field: a record built whole and copied made the processor
     // wait on its own stores.
     const TRtfFont* font = level.Font ? level.Font : FirstFont();
@@ -117,9 +92,24 @@ const char* TRtfImporter::WordAt(Integer Word, const char* P)
     const char* end = parser.ParameterAt(P, n);
     const bool given = end != P;
     WordEnd = end;
+    if (Word == rwU && given) {
+        // The blank may be the stand-in that Unicode drops.
+        parser.SetSourcePos(end);
+        Unicode(n);
+        return parser.GetSourcePos();
+    }
+    DoWord({Word, n, off, given});
+    return parser.LoneDelimiterEnd(end);
+}
+
+void TRtfImporter::DoWord(const TWordStep& Step)
+{
+    LastStep = Step;
+    const Integer n = Step.N;
+    const bool off = Step.Off;
     const auto& colors = GetColorTable();
-    const bool inColors = given && n >= 0 && static_cast<size_t>(n) < colors.size();
-    switch (Word) {
+    const bool inColors = Step.Given && n >= 0 && static_cast<size_t>(n) < colors.size();
+    switch (Step.Word) {
     case rwB:
         SetStyle(fsBold, !off);
         break;
@@ -145,7 +135,7 @@ const char* TRtfImporter::WordAt(Integer Word, const char* P)
     }
     case rwF:
     case rwPnf:
-        if (const TRtfFont* font = given ? FindFont(n) : nullptr; font && !font->Name.empty())
+        if (const TRtfFont* font = Step.Given ? FindFont(n) : nullptr; font && !font->Name.empty())
             Top().Font = font;
         break;
     case rwCf:
@@ -171,18 +161,12 @@ const char* TRtfImporter::WordAt(Integer Word, const char* P)
     case rwEndash:
         Emit("-");
         break;
-    case rwU:
-        // The blank may be the stand-in that Unicode drops.
-        if (given) {
-            parser.SetSourcePos(end);
-            Unicode(n);
-            return parser.GetSourcePos();
-        }
+    case rwFs:
+        Top().Size = n;
         break;
     default:
         break;
     }
-    return parser.LoneDelimiterEnd(end);
 }
 
 // "\fs" takes the token after it as its size in half-points.
@@ -232,7 +216,7 @@ const char* TRtfImporter::SizeDigitsEnd(const char* P) const
 
 const char* TRtfImporter::SizeAt(const char* P, const char* Digits)
 {
-    Top().Size = std::clamp(LeadingNumber({P, static_cast<size_t>(Digits - P)}) / 2, MinPoints, MaxPoints);
+    DoWord({rwFs, std::clamp(LeadingNumber({P, static_cast<size_t>(Digits - P)}) / 2, MinPoints, MaxPoints)});
     WordEnd = Digits;
     return GetParser().LoneDelimiterEnd(Digits);
 }

@@ -124,11 +124,15 @@ Integer TDCRtfParser::FindControlWord(std::string_view Word) const
         return LongWords ? FindReservedWord(Word) : -1;
     if (FlatWords.empty())
         return -1;
-    for (size_t at = FlatHash(Low, High) & FlatMask;; at = (at + 1) & FlatMask) {
-        const TFlatWord& slot = FlatWords[at];
-        if (slot.Index < 0 || (slot.Lowered[0] == Low && slot.Lowered[1] == High))
-            return slot.Index;
-    }
+    size_t at = FlatHash(Low, High) & FlatMask;
+    // A known word is mostly where it hashes, an unknown one mostly meets
+    // an empty slot.
+    if (FlatWords[at].Lowered[0] == Low && FlatWords[at].Lowered[1] == High)
+        return FlatWords[at].Index;
+    for (; FlatWords[at].Index >= 0; at = (at + 1) & FlatMask)
+        if (FlatWords[at].Lowered[0] == Low && FlatWords[at].Lowered[1] == High)
+            return FlatWords[at].Index;
+    return -1;
 }
 
 // Sixteen bytes are tested at once where the text holds them: a word is

@@ -211,6 +211,22 @@ TEST(RtfReaderFastPaths, TheCommonShapesReadAsTheTokensDo)
     };
     const std::string head = "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
                              "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+    // The same opening bytes again before other bytes: what was taken
+    // from the first must not decide the second.
+    const char* const words[] = {"\\b", "\\cf", "\\fs", "\\super", "\\line", "\\f", "\\plain"};
+    const char* const parameters[] = {"", "1", "12", "123", "1234", "-", "-1", "0", "00"};
+    const char* const afters[] = {"x", "5", "-", "-5", " ", "{", "}", "\r\n", "\\b", ".5", "e", "\\'e9", "\\u233?"};
+    for (const char* word : words)
+        for (const char* parameter : parameters)
+            for (const char* blank : {"", " "}) {
+                std::string forward = head, backward = head;
+                for (size_t i = 0; i < std::size(afters); ++i) {
+                    forward += std::string("{") + word + parameter + blank + afters[i] + "}";
+                    backward += std::string("{") + word + parameter + blank + afters[std::size(afters) - 1 - i] + "}";
+                }
+                ASSERT_EQ(ReadRuns(forward), ReadThroughTokens(forward)) << forward;
+                ASSERT_EQ(ReadRuns(backward), ReadThroughTokens(backward)) << backward;
+            }
     std::mt19937 random(3030);
     std::uniform_int_distribution<size_t> piece(0, std::size(Pieces) - 1);
     std::uniform_int_distribution<int> count(1, 40);
