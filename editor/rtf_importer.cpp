@@ -62,6 +62,7 @@ TRtfImporter::TRtfImporter(std::string_view Text, TDCImporter* Target) : TRTFCon
 void TRtfImporter::Run()
 {
     TDCRtfParser& parser = GetParser();
+    Steps = std::make_unique<std::array<TRememberedStep, size_t(1) << StepBits>>();
     for (;;) {
         if (parser.OwnRows())
             ReadCommon();
@@ -104,8 +105,6 @@ void TRtfImporter::ReadCommon()
     TDCRtfParser& parser = GetParser();
     const char* p = parser.GetSourcePos();
     const char* const end = parser.GetTextEnd();
-    if (!Steps)
-        Steps = std::make_unique<std::array<TRememberedStep, size_t(1) << StepBits>>();
     while (p != end) {
         const char c = *p;
         if (c == '}') {

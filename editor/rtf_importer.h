@@ -149,7 +149,7 @@ private:
     // The known word Word whose name ends at P: its parameter read and its
     // effect done; answers where reading goes on.
     const char* WordAt(Integer Word, const char* P);
-    // A known word as its bytes gave it: its parameter (for "\\fs" the
+    // A known word as its bytes gave it: its parameter (for "\fs" the
     // size in points), whether there was one, and whether it began "0".
     struct TWordStep {
         Integer Word = -1;
@@ -157,7 +157,7 @@ private:
         bool Off = false;
         bool Given = false;
     };
-    // What the word does to the style stack and the text ("\\u" aside).
+    // What the word does to the style stack and the text ("\u" aside).
     void DoWord(const TWordStep& Step);
     void SetStyle(TFontStyle Style, bool On);
     void FontSize();
