@@ -62,7 +62,13 @@ TRtfImporter::TRtfImporter(std::string_view Text, TDCImporter* Target) : TRTFCon
 void TRtfImporter::Run()
 {
     TDCRtfParser& parser = GetParser();
-    for (Integer token = parser.NextToken(); token != rtEnd; token = parser.NextToken()) {
+    Steps = std::make_unique<std::array<TRememberedStep, size_t(1) << StepBits>>();
+    for (;;) {
+        if (parser.OwnRows())
+            ReadCommon();
+        const Integer token = parser.NextToken();
+        if (token == rtEnd)
+            break;
         switch (token) {
         case rtText:
         case rtInteger:
@@ -90,6 +96,79 @@ void TRtfImporter::Run()
     }
     LevelCount = 0;
     ExcessDepth = 0;
+}
+
+// Each step does what the token path does with the same bytes; anything
+// else goes back to the tokens.
+void TRtfImporter::ReadCommon()
+{
+    TDCRtfParser& parser = GetParser();
+    const char* p = parser.GetSourcePos();
+    const char* const end = parser.GetTextEnd();
+    while (p != end) {
+        const char c = *p;
+        if (c == '}') {
+            GroupEnd();
+            ++p;
+        } else if (c == '{' || c == '\\') {
+            // A style word, alone or opening a group.
+            TRememberedStep* remembered = nullptr;
+            uint64_t bytes = 0;
+            if (end - p >= 8) {
+                std::memcpy(&bytes, p, sizeof bytes);
+                remembered = &(*Steps)[(bytes * 0x9E3779B97F4A7C15u) >> (64 - StepBits)];
+                if (remembered->Length != 0 && remembered->Bytes == bytes) {
+                    if (c == '{')
+                        PushLevel();
+                    WordEnd = p + remembered->WordEnd;
+                    DoWord(remembered->Step);
+                    p += remembered->Length;
+                    continue;
+                }
+            }
+            const char* word = p + (c == '{');
+            if (end - word < 2 || *word != '\\' || !TDCRtfParser::IsWordChar(word[1]))
+                break;
+            Integer index = -1;
+            const char* after = parser.ControlWordAt(word, index);
+            const char* digits = nullptr;
+            if (index < 0 || index == rwColortbl || index == rwFonttbl || index == rwU ||
+                TDCRtfParser::IsBinaryWord({word, static_cast<size_t>(after - word)}) ||
+                (index == rwFs && !(digits = SizeDigitsEnd(after))))
+                break;
+            if (c == '{')
+                PushLevel();
+            const char* next = index == rwFs ? SizeAt(after, digits) : WordAt(index, after);
+            if (remembered)
+                Remember(*remembered, bytes, p, next);
+            p = next;
+        } else if (c == '\r' || c == '\n') {
+            p = parser.LineEndAt(p);
+        } else if (TDCRtfParser::StartsText(c)) {
+            const char* const textEnd = parser.PlainTextEnd(p + 1);
+            // The blank that ends a control word is not text.
+            const bool dropped = *p == ' ' && p == WordEnd && p != parser.GetLineStartPos();
+            Emit({p + dropped, static_cast<size_t>(textEnd - p - dropped)});
+            p = textEnd;
+        } else {
+            break;
+        }
+    }
+    parser.SetSourcePos(p);
+}
+
+// The step from P to Next, its word just done, if nothing after the eight
+// bytes took part: the bytes that ended the word and its parameter, a "-"
+// and what follows it, the blank and what follows it.
+void TRtfImporter::Remember(TRememberedStep& Slot, uint64_t Bytes, const char* P, const char* Next)
+{
+    const ptrdiff_t wordEnd = WordEnd - P;
+    if (wordEnd >= 8 || wordEnd + 1 + (*WordEnd == ' ' || *WordEnd == '-') > 8)
+        return;
+    Slot.Bytes = Bytes;
+    Slot.Step = LastStep;
+    Slot.Length = static_cast<uint8_t>(Next - P);
+    Slot.WordEnd = static_cast<uint8_t>(wordEnd);
 }
 
 void TRtfImporter::TextToken()
@@ -154,14 +233,6 @@ void TRtfImporter::SkipGroup()
         else if (token == rtGroupEnd && depth-- == 0)
             return;
     }
-}
-
-void TRtfImporter::GroupEnd()
-{
-    if (ExcessDepth > 0)
-        --ExcessDepth;
-    else if (LevelCount > 0)
-        --LevelCount;
 }
 
 void TRtfImporter::UnknownWord()

@@ -130,30 +130,96 @@ public:
     void Run();
 
 private:
+    // Reads what documents are mostly made of (groups opened by a style
+    // word, style words, plain text, line ends, group ends) with the
+    // position in a register, up to the first thing that needs a token.
+    void ReadCommon();
     void TextToken();
     void GroupStart();
-    void GroupEnd();
+    void GroupEnd()
+    {
+        if (ExcessDepth > 0)
+            --ExcessDepth;
+        else if (LevelCount > 0)
+            --LevelCount;
+    }
     void UnknownWord();
     void CharEscapes();
     void KnownWord();
+    // The known word Word whose name ends at P: its parameter read and its
+    // effect done; answers where reading goes on.
+    const char* WordAt(Integer Word, const char* P);
+    // A known word as its bytes gave it: its parameter (for "\fs" the
+    // size in points), whether there was one, and whether it began "0".
+    struct TWordStep {
+        Integer Word = -1;
+        Integer N = 0;
+        bool Off = false;
+        bool Given = false;
+    };
+    // What the word does to the style stack and the text ("\u" aside).
+    void DoWord(const TWordStep& Step);
     void SetStyle(TFontStyle Style, bool On);
     void FontSize();
+    // The end of the plain digits of a size at P, or nil when there are
+    // none or a fraction or exponent makes them a number token.
+    const char* SizeDigitsEnd(const char* P) const;
+    // The size whose digits run from P to Digits; answers where reading
+    // goes on.
+    const char* SizeAt(const char* P, const char* Digits);
     void Unicode(Integer N);
     void SkipGroup();
     bool IsSkippedDestination(std::string_view Word) const;
 
-    void PushLevel();
+    void PushLevel()
+    {
+        // Deeper groups are only counted.
+        if (LevelCount >= MaxLevels) {
+            ++ExcessDepth;
+            return;
+        }
+        Levels[LevelCount] = LevelCount > 0 ? Levels[LevelCount - 1] : TImportRecord();
+        ++LevelCount;
+    }
     // A new level, and the text that came with its "{".
     void PushAndEmit();
-    TImportRecord& Top();
+    TImportRecord& Top()
+    {
+        if (LevelCount == 0) {
+            Levels[0] = TImportRecord();
+            LevelCount = 1;
+        }
+        return Levels[LevelCount - 1];
+    }
     void Emit(std::string_view Text)
     {
-        if (!Text.empty())
-            EmitRun(Text);
+        if (Text.empty())
+            return;
+        // Most runs come in the look of the run before.
+        const TImportRecord& level = Top();
+        if (HasEmitted && level.Font == EmittedFont && level.LookKey() == EmittedKey)
+            Target->DoParseText(Text, level.BackColor);
+        else
+            EmitInNewLook(Text);
     }
-    void EmitRun(std::string_view Text);
+    void EmitInNewLook(std::string_view Text);
 
     TDCImporter* Target;
+    // Steps of a style word (with its "{", parameter and blank) remembered
+    // by the eight bytes they start with, when those bytes decide them
+    // whole: a document repeats a few openings, and reading one again was
+    // most of the time.
+    struct TRememberedStep {
+        uint64_t Bytes = 0;
+        TWordStep Step;
+        uint8_t Length = 0;
+        uint8_t WordEnd = 0;
+    };
+    static constexpr unsigned StepBits = 10;
+    std::unique_ptr<std::array<TRememberedStep, size_t(1) << StepBits>> Steps;
+    // The word DoWord did last.
+    TWordStep LastStep;
+    void Remember(TRememberedStep& Slot, uint64_t Bytes, const char* P, const char* Next);
     // The style stack: a fixed array, as it never holds more than its
     // limit; with no level, the top is a level of defaults.
     static constexpr size_t MaxLevels = 256;

@@ -32,37 +32,12 @@ Integer LeadingNumber(std::string_view Text)
 
 } // namespace
 
-void TRtfImporter::PushLevel()
-{
-    // Deeper groups are only counted.
-    if (LevelCount >= MaxLevels) {
-        ++ExcessDepth;
-        return;
-    }
-    Levels[LevelCount] = LevelCount > 0 ? Levels[LevelCount - 1] : TImportRecord();
-    ++LevelCount;
-}
-
-TImportRecord& TRtfImporter::Top()
-{
-    if (LevelCount == 0) {
-        Levels[0] = TImportRecord();
-        LevelCount = 1;
-    }
-    return Levels[LevelCount - 1];
-}
-
-void TRtfImporter::EmitRun(std::string_view Text)
+void TRtfImporter::EmitInNewLook(std::string_view Text)
 {
     static const std::string NoName;
     const TImportRecord& level = Top();
-    const uint64_t key = level.LookKey();
-    if (HasEmitted && level.Font == EmittedFont && key == EmittedKey) {
-        Target->DoParseText(Text, level.BackColor);
-        return;
-    }
     EmittedFont = level.Font;
-    EmittedKey = key;
+    EmittedKey = level.LookKey();
     // Field by field: a record built whole and copied made the processor
     // wait on its own stores.
     const TRtfFont* font = level.Font ? level.Font : FirstFont();
@@ -103,17 +78,38 @@ void TRtfImporter::KnownWord()
 {
     TDCRtfParser& parser = GetParser();
     const Integer word = parser.GetWordIndex();
-    if (word == rwFs) {
+    if (word == rwFs)
         FontSize();
-        return;
-    }
-    const bool off = parser.NextChar() == '0';
+    else
+        parser.SetSourcePos(WordAt(word, parser.GetSourcePos()));
+}
+
+const char* TRtfImporter::WordAt(Integer Word, const char* P)
+{
+    TDCRtfParser& parser = GetParser();
+    const bool off = P != parser.GetTextEnd() && *P == '0';
     Integer n = 0;
-    const bool given = parser.ReadParameter(n);
-    WordEnd = parser.GetSourcePos();
+    const char* end = parser.ParameterAt(P, n);
+    const bool given = end != P;
+    WordEnd = end;
+    if (Word == rwU && given) {
+        // The blank may be the stand-in that Unicode drops.
+        parser.SetSourcePos(end);
+        Unicode(n);
+        return parser.GetSourcePos();
+    }
+    DoWord({Word, n, off, given});
+    return parser.LoneDelimiterEnd(end);
+}
+
+void TRtfImporter::DoWord(const TWordStep& Step)
+{
+    LastStep = Step;
+    const Integer n = Step.N;
+    const bool off = Step.Off;
     const auto& colors = GetColorTable();
-    const bool inColors = given && n >= 0 && static_cast<size_t>(n) < colors.size();
-    switch (word) {
+    const bool inColors = Step.Given && n >= 0 && static_cast<size_t>(n) < colors.size();
+    switch (Step.Word) {
     case rwB:
         SetStyle(fsBold, !off);
         break;
@@ -139,7 +135,7 @@ void TRtfImporter::KnownWord()
     }
     case rwF:
     case rwPnf:
-        if (const TRtfFont* font = given ? FindFont(n) : nullptr; font && !font->Name.empty())
+        if (const TRtfFont* font = Step.Given ? FindFont(n) : nullptr; font && !font->Name.empty())
             Top().Font = font;
         break;
     case rwCf:
@@ -165,26 +161,25 @@ void TRtfImporter::KnownWord()
     case rwEndash:
         Emit("-");
         break;
-    case rwU:
-        // The blank may be the stand-in that Unicode drops.
-        if (given) {
-            Unicode(n);
-            return;
-        }
+    case rwFs:
+        Top().Size = n;
         break;
     default:
         break;
     }
-    parser.SkipLoneDelimiter();
 }
 
 // "\fs" takes the token after it as its size in half-points.
 void TRtfImporter::FontSize()
 {
     TDCRtfParser& parser = GetParser();
+    if (const char* digits = SizeDigitsEnd(parser.GetSourcePos())) {
+        parser.SetSourcePos(SizeAt(parser.GetSourcePos(), digits));
+        return;
+    }
     Integer points = 12;
     if (IsDigit(parser.NextChar())) {
-        // The usual case needs no look-ahead: a digit starts a number.
+        // A number with a fraction or an exponent is one token.
         parser.NextToken();
         points = LeadingNumber(parser.TokenText()) / 2;
     } else {
@@ -207,6 +202,23 @@ void TRtfImporter::FontSize()
     Top().Size = std::clamp(points, MinPoints, MaxPoints);
     WordEnd = parser.GetSourcePos();
     parser.SkipLoneDelimiter();
+}
+
+const char* TRtfImporter::SizeDigitsEnd(const char* P) const
+{
+    const char* const end = GetText().data() + GetText().size();
+    if (P == end || !IsDigit(*P))
+        return nullptr;
+    while (P != end && IsDigit(*P))
+        ++P;
+    return P != end && (*P == '.' || *P == 'e' || *P == 'E') ? nullptr : P;
+}
+
+const char* TRtfImporter::SizeAt(const char* P, const char* Digits)
+{
+    DoWord({rwFs, std::clamp(LeadingNumber({P, static_cast<size_t>(Digits - P)}) / 2, MinPoints, MaxPoints)});
+    WordEnd = Digits;
+    return GetParser().LoneDelimiterEnd(Digits);
 }
 
 void TRtfImporter::Unicode(Integer N)

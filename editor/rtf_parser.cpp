@@ -17,11 +17,6 @@ constexpr const char* KnownWords[rwCount] = {
     "\\strike", "\\sub", "\\super", "\\tab", "\\trowd", "\\u", "\\ul", "\\ulnone", "\\v",
 };
 
-bool IsBinaryWord(std::string_view Word)
-{
-    return Word.size() == 4 && Word[1] == 'b' && Word[2] == 'i' && Word[3] == 'n';
-}
-
 // Only for a byte known to be a hexadecimal digit.
 int HexValue(char C)
 {
@@ -53,11 +48,7 @@ void TDCRtfParser::ResWordsChanged()
     PeekedAt = nullptr;
     LongWords = false;
     TStringList* words = GetReservedWords();
-    size_t slots = 64;
-    while (slots < 2 * static_cast<size_t>(words->GetCount()))
-        slots *= 2;
-    FlatWords.assign(slots, TFlatWord());
-    FlatMask = slots - 1;
+    std::vector<TFlatWord> flat;
     for (Integer i = 0; i < words->GetCount(); ++i) {
         const std::string word = Trim(words->Get(i));
         const Integer index = FindReservedWord(word);
@@ -66,16 +57,47 @@ void TDCRtfParser::ResWordsChanged()
                                  std::all_of(word.begin() + 1, word.end(), [](char C) { return Is(C, ccWord); });
         if (!controlWord || index < 0)
             continue;
-        if (word.size() > MaxFlatLength) {
+        if (word.size() > MaxFlatLength)
             LongWords = true;
-            continue;
-        }
-        const TFlatText lowered = Flatten(word);
-        size_t at = FlatHash(lowered[0], lowered[1]) & FlatMask;
-        while (FlatWords[at].Index >= 0 && FlatWords[at].Lowered != lowered)
+        else
+            flat.push_back({Flatten(word), index});
+    }
+    ChooseFlatHash(flat);
+    FlatWords.assign(FlatMask + 1, TFlatWord());
+    for (const TFlatWord& word : flat) {
+        size_t at = FlatHash(word.Lowered[0], word.Lowered[1]) & FlatMask;
+        while (FlatWords[at].Index >= 0 && FlatWords[at].Lowered != word.Lowered)
             at = (at + 1) & FlatMask;
         if (FlatWords[at].Index < 0)
-            FlatWords[at] = {lowered, index};
+            FlatWords[at] = word;
+    }
+}
+
+// The smallest table at most half full, up to four times that, and the
+// first of a fixed series of multipliers that puts no two words in one
+// slot; failing that, the last tried (the probe still finds every word).
+void TDCRtfParser::ChooseFlatHash(const std::vector<TFlatWord>& Words)
+{
+    unsigned bits = 6;
+    while ((size_t(1) << bits) < 2 * Words.size())
+        ++bits;
+    // A word listed twice (in two spellings) shares its slot.
+    std::vector<const TFlatText*> used;
+    for (unsigned tableBits = bits; tableBits <= bits + 2; ++tableBits) {
+        FlatShift = 64 - tableBits;
+        FlatMask = (size_t(1) << tableBits) - 1;
+        for (uint64_t seed = 0; seed < 64; ++seed) {
+            FlatMultiplier = (0x9E3779B97F4A7C15u + seed * 0xBF58476D1CE4E5B9u) | 1u;
+            used.assign(FlatMask + 1, nullptr);
+            bool apart = true;
+            for (const TFlatWord& word : Words) {
+                const TFlatText*& slot = used[FlatHash(word.Lowered[0], word.Lowered[1]) & FlatMask];
+                apart = apart && (!slot || *slot == word.Lowered);
+                slot = &word.Lowered;
+            }
+            if (apart)
+                return;
+        }
     }
 }
 
@@ -102,11 +124,15 @@ Integer TDCRtfParser::FindControlWord(std::string_view Word) const
         return LongWords ? FindReservedWord(Word) : -1;
     if (FlatWords.empty())
         return -1;
-    for (size_t at = FlatHash(Low, High) & FlatMask;; at = (at + 1) & FlatMask) {
-        const TFlatWord& slot = FlatWords[at];
-        if (slot.Index < 0 || (slot.Lowered[0] == Low && slot.Lowered[1] == High))
-            return slot.Index;
-    }
+    size_t at = FlatHash(Low, High) & FlatMask;
+    // A known word is mostly where it hashes, an unknown one mostly meets
+    // an empty slot.
+    if (FlatWords[at].Lowered[0] == Low && FlatWords[at].Lowered[1] == High)
+        return FlatWords[at].Index;
+    for (; FlatWords[at].Index >= 0; at = (at + 1) & FlatMask)
+        if (FlatWords[at].Lowered[0] == Low && FlatWords[at].Lowered[1] == High)
+            return FlatWords[at].Index;
+    return -1;
 }
 
 // Sixteen bytes are tested at once where the text holds them: a word is
@@ -157,6 +183,14 @@ Integer TDCRtfParser::FindControlWord(std::string_view Word) const
     return end;
 }
 
+const char* TDCRtfParser::ControlWordAt(const char* P, Integer& Index) const
+{
+    uint64_t low, high;
+    const char* end = ScanWord(P, low, high);
+    Index = FindFlatWord({P, static_cast<size_t>(end - P)}, low, high);
+    return end;
+}
+
 Integer TDCRtfParser::Tokenize()
 {
     return NextToken();
@@ -172,10 +206,8 @@ std::string_view TDCRtfParser::PeekControlWord(Integer& Index)
     if (p == TextEnd || *p != '\\')
         return {};
     const char* start = p;
-    uint64_t low, high;
-    p = ScanWord(p, low, high);
+    p = ControlWordAt(p, Index);
     const std::string_view word(start, static_cast<size_t>(p - start));
-    Index = FindFlatWord(word, low, high);
     PeekedAt = start;
     PeekedEnd = p;
     PeekedIndex = Index;

@@ -72,6 +72,9 @@ class TDCRtfParser : public TCustomDCParser {
         classes['\n'] = tcLF;
         return classes;
     }();
+public:
+    explicit TDCRtfParser(TComponent* AOwner);
+
     // The first stop character at or after P, or the end. Sixteen bytes are
     // tested at once: a loop that stopped on each byte mispredicted the end
     // of nearly every run.
@@ -94,9 +97,6 @@ class TDCRtfParser : public TCustomDCParser {
         return P;
     }
 
-public:
-    explicit TDCRtfParser(TComponent* AOwner);
-
     // A new text forgets the last peeked word.
     void SetSource(std::string_view Text)
     {
@@ -116,12 +116,21 @@ public:
     // there is none. The value saturates at the 32-bit limits.
     bool ReadParameter(Integer& Value)
     {
+        const char* end = ParameterAt(Source, Value);
+        const bool given = end != Source;
+        Source = end;
+        return given;
+    }
+    // The same read at P, moving nothing: the end of the parameter, P when
+    // there is none.
+    const char* ParameterAt(const char* P, Integer& Value) const
+    {
         Int64 value = 0;
-        if (!ScanParameter(value))
-            return false;
-        Value = static_cast<Integer>(std::clamp<Int64>(value, std::numeric_limits<Integer>::min(),
-                                                       std::numeric_limits<Integer>::max()));
-        return true;
+        const char* end = ParameterEnd(P, value);
+        if (end != P)
+            Value = static_cast<Integer>(std::clamp<Int64>(value, std::numeric_limits<Integer>::min(),
+                                                           std::numeric_limits<Integer>::max()));
+        return end;
     }
     // The plain text from the source position up to the next stop character
     // (#0 to #31, "\", "{", "}"), consumed.
@@ -132,6 +141,10 @@ public:
         return {start, static_cast<size_t>(Source - start)};
     }
     static bool IsStop(char C) { return CharClass[static_cast<unsigned char>(C)] & ccStop; }
+    // A byte that can follow the backslash of a control word.
+    static bool IsWordChar(char C) { return Is(C, ccWord); }
+    // A byte that starts a text token (a digit starts a number).
+    static bool StartsText(char C) { return TokenClass[static_cast<unsigned char>(C)] == tcText; }
     // The character at the source position (#0 at the end), and a step
     // over it.
     char NextChar() const { return CharAt(); }
@@ -153,10 +166,38 @@ public:
     // Steps over the blank that ends a control word when it is all the text
     // before the next stop character: the reader drops that blank, so the
     // text token would carry nothing.
-    void SkipLoneDelimiter()
+    void SkipLoneDelimiter() { Source = LoneDelimiterEnd(Source); }
+    const char* LoneDelimiterEnd(const char* P) const
     {
-        if (CharAt() == ' ' && (Remaining() == 1 || IsStop(Source[1])))
-            ++Source;
+        return P != TextEnd && *P == ' ' && (TextEnd - P == 1 || IsStop(P[1])) ? P + 1 : P;
+    }
+
+    // A reader that keeps its position in a register reads the common
+    // shapes through these, and hands the position back before it asks for
+    // the next token: a position stored and loaded again for every step
+    // was most of a token's cost.
+    const char* GetTextEnd() const { return TextEnd; }
+    // Within the text only.
+    void SetSourcePos(const char* P) { Source = P; }
+    // The control word starting with the backslash at P (FindControlWord
+    // gives Index): its end.
+    const char* ControlWordAt(const char* P, Integer& Index) const;
+    // "\bin", whose bytes are data (spelled in lower case, as the tokenizer
+    // has it).
+    static bool IsBinaryWord(std::string_view Word)
+    {
+        return Word.size() == 4 && Word[1] == 'b' && Word[2] == 'i' && Word[3] == 'n';
+    }
+    // Steps over the CR or LF at P and its partner, counting the line as
+    // the tokenizer does: the position after them.
+    const char* LineEndAt(const char* P)
+    {
+        Source = P;
+        if (*P == '\r')
+            CRHandler();
+        else
+            LFHandler();
+        return Source;
     }
     // The next character is a "\'" escape with two hexadecimal digits.
     bool AtCharEscape() const;
@@ -165,6 +206,9 @@ public:
     // backslash and word characters), without hashing or allocating: every
     // known word lowered, by length, then compared as two numbers.
     Integer FindControlWord(std::string_view Word) const;
+
+    // The tokenizer's own rows are in force.
+    bool OwnRows() const { return GetState() == 0 && GetHandlerChanges() == OwnHandlers; }
 
     // The reader takes every token through here: final and inline, so that
     // its own dispatch on the token folds into the tokenizer's.
@@ -235,27 +279,33 @@ private:
     Integer Backslash();
     Integer CharEscape();
     Integer ControlWord();
-    // The tokenizer's own rows are in force.
-    bool OwnRows() const { return GetState() == 0 && GetHandlerChanges() == OwnHandlers; }
     void SkipBinary();
     // Digits with an optional "-", saturated well beyond 32 bits, so that
     // "beyond 32 bits" stays visible.
     bool ScanParameter(Int64& Value)
     {
+        const char* end = ParameterEnd(Source, Value);
+        const bool given = end != Source;
+        Source = end;
+        return given;
+    }
+    // The same at P: the end of the digits, P (and Value untouched) when
+    // there are none.
+    const char* ParameterEnd(const char* P, Int64& Value) const
+    {
         constexpr Int64 ceiling = Int64(1) << 40;
-        const char* p = Source;
+        const char* p = P;
         const bool negative = p != TextEnd && *p == '-';
         p += negative;
         if (p == TextEnd || !Is(*p, ccDigit))
-            return false;
+            return P;
         Int64 value = 0;
         do {
             value = std::min(value * 10 + (*p - '0'), ceiling);
             ++p;
         } while (p != TextEnd && Is(*p, ccDigit));
-        Source = p;
         Value = negative ? -value : value;
-        return true;
+        return p;
     }
 
     char LastChar = '\0';
@@ -279,16 +329,18 @@ private:
         TFlatText Lowered{};
         Integer Index = -1;
     };
-    static size_t FlatHash(uint64_t Low, uint64_t High)
+    // The multiplier is chosen with the words, so that the known words
+    // mostly sit where they hash: a probe that went on mispredicted.
+    size_t FlatHash(uint64_t Low, uint64_t High) const
     {
-        // The first eight bytes tell nearly every word apart; a longer word
-        // that shares them only probes further.
-        (void)High;
-        return static_cast<size_t>((Low * 0x9E3779B97F4A7C15u) >> 40);
+        return static_cast<size_t>(((Low ^ High) * FlatMultiplier) >> FlatShift);
     }
+    void ChooseFlatHash(const std::vector<TFlatWord>& Words);
     // Open addressing, at most half full; an empty slot has index -1.
     std::vector<TFlatWord> FlatWords;
     size_t FlatMask = 0;
+    uint64_t FlatMultiplier = 0x9E3779B97F4A7C15u;
+    unsigned FlatShift = 58;
     // A known word too long for the flat table is looked up the slow way.
     bool LongWords = false;
     // The last word peeked at and its index, so the token that follows does

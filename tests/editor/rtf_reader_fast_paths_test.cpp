@@ -4,10 +4,13 @@
 // given. Each must give what a byte-by-byte reading gives.
 #include "rtf_runs.h"
 
+#include "editor/rtf_importer.h"
 #include "editor/rtf_parser.h"
 #include "platform/classes/string_list.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -133,6 +136,109 @@ TEST(RtfReaderFastPaths, PlainTextStopsAtTheFirstStopByteWhereverItStands)
             EXPECT_EQ(parser.TakePlainText(), text) << length << " " << int(stop);
             EXPECT_EQ(parser.NextChar(), stop);
         }
+    }
+}
+
+// A size is the number token after "\\fs": its fraction and exponent go
+// with it, and only its whole half-points count.
+TEST(RtfReaderFastPaths, ASizeTakesItsWholeNumberToken)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"\\fs20 ", 10}, {"\\fs21 ", 10}, {"\\fs20.5 ", 10}, {"\\fs20.5", 10}, {"\\fs2e3 ", 1},
+        {"\\fs30E", 15}, {"\\fs4e-1 ", 2}, {"\\fs0 ", 1},    {"\\fs99999 ", 1638},
+    };
+    for (const auto& [words, size] : cases) {
+        const auto runs = ReadRuns(Head + "{" + words + "x}}");
+        ASSERT_EQ(runs.size(), 1u) << words;
+        EXPECT_EQ(runs[0].Text, "x") << words;
+        EXPECT_EQ(runs[0].Attrs.Size, size) << words;
+    }
+}
+
+// A reader whose parser has one row more than the constructor gave it (for
+// a byte the documents never hold): it reads every byte through tokens.
+class TTokenReader : public TRtfImporter {
+public:
+    using TRtfImporter::TRtfImporter;
+    bool ReadsThroughTokens() { return !GetParser().OwnRows(); }
+
+protected:
+    std::unique_ptr<TDCRtfParser> GetParserClass() const override
+    {
+        auto parser = std::make_unique<TDCRtfParser>(nullptr);
+        parser->SetDefaultCharHandler(TSysCharSet("\x01"), TCharHandler::Bind<&TTokenReader::Never>(this));
+        return parser;
+    }
+
+private:
+    Integer Never() const
+    {
+        ADD_FAILURE() << "a byte the documents never hold";
+        return rtEnd;
+    }
+};
+
+void CollectRun(std::vector<TRun>* Runs, TObject*, std::string_view Text, TFont* Font, TColor Back)
+{
+    Runs->push_back(TRun{std::string(Text), TRunAttrs{Font->GetName(), Font->GetSize(), Font->GetStyle(),
+                                                       Font->GetColor(), Back}});
+}
+
+std::vector<TRun> ReadThroughTokens(std::string_view Rtf)
+{
+    std::vector<TRun> runs;
+    TDCRtfImporter target;
+    target.OnParseText = TParseTextEvent::BindFunction<&CollectRun>(&runs);
+    TTokenReader reader(Rtf, &target);
+    EXPECT_TRUE(reader.ReadsThroughTokens());
+    reader.Run();
+    return runs;
+}
+
+// The reader takes groups opened by a style word, style words, text, line
+// ends and group ends straight off the bytes; it must give the runs the
+// tokens give, next to everything that sends it back to them.
+TEST(RtfReaderFastPaths, TheCommonShapesReadAsTheTokensDo)
+{
+    static const char* const Pieces[] = {
+        "{\\cf1 ",  "{\\cf2 ", "{\\cf9 ",  "\\cf1",   "{\\fs20 ", "\\fs24",  "\\fs20.5 ", "\\fs2e3 ", "\\fs- ",
+        "\\fs ",    "\\fs",    "\\fs 30",  "{\\b ",   "{\\b0 ",   "\\B1 ",   "{\\Cf2 ",  "\\i",       "\\ulnone ",
+        "{\\f1 ",   "\\f0",    "\\f7 ",    "\\plain ", "\\highlight1 ", "\\tab ", "{\\line ", "\\par", "\\u233?",
+        "{\\u-3913 x", "\\~",  "\\'e9",    "\\\\",   "\\{",     "\\bin2 {}", "\\BIN2 ", "{\\*\\gen x}", "\\x ",
+        "\\fcharset0", " ",      "  ",       "\r\n",   "\r",      "\n",      "\t",       "text",      "20",
+        "-",        "{text",   "{ ",       "{\r\n\\b x", "}",   "}}",       "\\",      "{\\",       "\\b-",
+        "{\\colortbl;\\red1\\green2\\blue3;}", "{\\fonttbl{\\f1 Arial;}}", "\\fs99999999999 ", "\\cf-1 ",
+    };
+    const std::string head = "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
+                             "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+    // The same opening bytes again before other bytes: what was taken
+    // from the first must not decide the second.
+    const char* const words[] = {"\\b", "\\cf", "\\fs", "\\super", "\\line", "\\f", "\\plain"};
+    const char* const parameters[] = {"", "1", "12", "123", "1234", "-", "-1", "0", "00"};
+    const char* const afters[] = {"x", "5", "-", "-5", " ", "{", "}", "\r\n", "\\b", ".5", "e", "\\'e9", "\\u233?"};
+    for (const char* word : words)
+        for (const char* parameter : parameters)
+            for (const char* blank : {"", " "}) {
+                std::string forward = head, backward = head;
+                for (size_t i = 0; i < std::size(afters); ++i) {
+                    forward += std::string("{") + word + parameter + blank + afters[i] + "}";
+                    backward += std::string("{") + word + parameter + blank + afters[std::size(afters) - 1 - i] + "}";
+                }
+                ASSERT_EQ(ReadRuns(forward), ReadThroughTokens(forward)) << forward;
+                ASSERT_EQ(ReadRuns(backward), ReadThroughTokens(backward)) << backward;
+            }
+    std::mt19937 random(3030);
+    std::uniform_int_distribution<size_t> piece(0, std::size(Pieces) - 1);
+    std::uniform_int_distribution<int> count(1, 40);
+    for (int round = 0; round < 1000; ++round) {
+        std::string data = round % 3 ? head : "";
+        for (int n = count(random); n > 0; --n)
+            data += Pieces[piece(random)];
+        const auto expected = ReadThroughTokens(data);
+        ASSERT_EQ(ReadRuns(data), expected) << data;
+        // Cut short: every piece may meet the end of the data.
+        data.resize(data.size() / 2);
+        ASSERT_EQ(ReadRuns(data), ReadThroughTokens(data)) << data;
     }
 }
 
