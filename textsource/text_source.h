@@ -577,8 +577,18 @@ private:
     TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight = 1);
     void RecordMove(Integer LineDelta, Integer CharDelta);
     void TrimUndo();
-    void ApplyInverse(const TUndoRecord& R);
+    void ApplyInverse(TUndoRecord& R);
+    void MoveAsRecorded(Integer LineDelta, Integer CharDelta, bool LimitEOL);
     void UndoColorChange(const TUndoRecord& R);
+    // Replace-all's one record per changed line (memo_source_line_edit.cpp).
+    TUndoRecord* LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count);
+    void UndoLineEdit(TUndoRecord& R);
+    void WeighMirror(Integer Weight);
+    void PutLineBack(Integer Line, std::string_view Text, std::string_view Colors);
+    // Records a primitive would write while it is absorbed: weighed into the
+    // newest record, as if written (Weigh), or not at all (Drop).
+    enum class TAbsorb : Byte { None, Weigh, Drop };
+    void WeighAbsorbed(Integer Weight);
     void SetModifiedValue(bool Value);
     void RunUndo(bool IsRedo);
 
@@ -642,6 +652,7 @@ private:
     void PlaceMatch(const TMatch& Found);
     bool ReplaceOne();
     void ReplaceMatch(const TMatch& Found);
+    TDisplayColumn ColumnAfter(Integer Line, TDisplayColumn Column, std::size_t Count) const;
     void ReplaceAllMatches();
     bool ReplaceRun();
     void SeedSearchOptions();
@@ -703,6 +714,8 @@ private:
     bool UndoSwapped = false;
     Integer UndoBlockCount = 0;
     bool FirstRecord = false;
+    TAbsorb Absorb = TAbsorb::None;
+    std::string SpareImage; // a line record's buffer, left for the next
     bool SavedModified = false;
     Integer SavedUndoIndex = -1;
     bool AllowUndo = true;
