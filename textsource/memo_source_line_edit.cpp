@@ -59,25 +59,26 @@ void TCustomMemoSource::WeighAbsorbed(Integer Weight)
     CurrentUndo().AddWeight(Weight);
 }
 
-// Writes the mirror record for redo into the buffer the last record
-// undone left, and leaves R's for the next: undoing a replace-all then
-// allocates nothing per line.
+// The mirror record for redo is written into R's own buffer once the line
+// has its old text back: undoing a replace-all allocates nothing per line.
 void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
 {
     const TLineEditImage image(R);
     const Integer line = R.Int1;
-    TUndoRecord* mirror = NewUndoRecord(ukLineEdit, 0);
-    if (mirror) {
-        mirror->Str1 = std::move(SpareImage);
-        StartLineEdit(*mirror, line, Cursor, GetLineText(line),
-                      StoresColors() ? GetLineItem(line)->ColorString() : std::string_view());
-        WeighMirror(R.Weight);
-    }
+    const TTextPos back = image.Cursor();
+    const TTextPos cursor = Cursor;
+    // What the mirror puts back, taken before the line changes.
+    const std::string_view text = GetLineText(line);
+    const std::size_t textSize = text.size();
+    MirrorText.assign(text);
+    if (StoresColors())
+        MirrorText.append(GetLineItem(line)->ColorString());
+    MirrorOps.clear();
     if (LineEditable(line)) {
         // The inverses newest first, each deleting what its edit inserted
         // (no further than the line's end, which trimming may have moved)
         // and inserting what it deleted.
-        Integer length = Integer(GetLineText(line).size());
+        Integer length = Integer(textSize);
         for (std::size_t i = image.OpCount(); i-- > 0;) {
             const TLineEditOp op = image.Op(i);
             const TTextPos at{TDisplayColumn(op.Column), line};
@@ -92,14 +93,30 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
                 Bookmarks.ShiftForInsert(line, op.Column, op.Deleted);
                 ShiftPositions(TShiftKind::skInsert, at, op.Deleted);
             }
-            if (mirror)
-                AddLineEditOp(CurrentUndo().Last(), {op.Column, gone, op.Deleted});
+            MirrorOps.push_back({op.Column, gone, op.Deleted});
         }
         PutLineBack(line, image.Text(), image.Colors());
     }
-    SpareImage = std::move(R.Str1);
+    if (TUndoRecord* mirror = NewUndoRecord(ukLineEdit, 0)) {
+        mirror->Str1 = std::move(R.Str1);
+        StartLineEdit(*mirror, line, cursor, std::string_view(MirrorText).substr(0, textSize),
+                      std::string_view(MirrorText).substr(textSize));
+        for (const TLineEditOp& op : MirrorOps)
+            AddLineEditOp(*mirror, op);
+        WeighMirror(R.Weight);
+    }
     const TScopedValue drop(Absorb, TAbsorb::Drop);
-    MoveAsRecorded(image.Cursor().Line - Cursor.Line, image.Cursor().Column.Value - Cursor.Column.Value, false);
+    MoveAsRecorded(back.Line - Cursor.Line, back.Column.Value - Cursor.Column.Value, false);
+}
+
+// Undoing a replace-all is bound by memory: the next line record's image
+// and its line's entry are fetched while this one is replayed.
+void TCustomMemoSource::PrefetchLineEdit(const TUndoRecord& Next) const
+{
+    if (Next.Kind != ukLineEdit)
+        return;
+    __builtin_prefetch(Next.Str1.data());
+    __builtin_prefetch(GetLineItem(Next.Int1));
 }
 
 // The mirror weighs what the record undone weighs: each record an undo

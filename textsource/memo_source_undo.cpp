@@ -256,6 +256,8 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
             TUndoRecord& r = list.Last();
             if (r.Code != code && !r.InBlock)
                 break;
+            if (list.Count() > 1)
+                PrefetchLineEdit(list[list.Count() - 2]);
             ApplyInverse(r);
             if (list.Count() == SavedUndoIndex + 1) {
                 SavedUndoIndex = -1;

@@ -21,6 +21,7 @@
 #include "textsource/bookmark_list.h"
 #include "textsource/tracked_position.h"
 #include "textsource/undo_list.h"
+#include "textsource/undo_line_edit.h"
 #include "textsource/visible_lines.h"
 
 #include <functional>
@@ -583,6 +584,7 @@ private:
     // Replace-all's one record per changed line (memo_source_line_edit.cpp).
     TUndoRecord* LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count);
     void UndoLineEdit(TUndoRecord& R);
+    void PrefetchLineEdit(const TUndoRecord& Next) const;
     void WeighMirror(Integer Weight);
     void PutLineBack(Integer Line, std::string_view Text, std::string_view Colors);
     // Records a primitive would write while it is absorbed: weighed into the
@@ -715,7 +717,9 @@ private:
     Integer UndoBlockCount = 0;
     bool FirstRecord = false;
     TAbsorb Absorb = TAbsorb::None;
-    std::string SpareImage; // a line record's buffer, left for the next
+    // The parts of a line record's mirror, kept to be reused line after line.
+    std::string MirrorText;
+    std::vector<TLineEditOp> MirrorOps;
     bool SavedModified = false;
     Integer SavedUndoIndex = -1;
     bool AllowUndo = true;

@@ -6,6 +6,7 @@ namespace {
 
 // The image starts with the cursor's line and column and the text's size.
 constexpr std::size_t HeaderSize = 3 * sizeof(Integer);
+constexpr std::size_t Slack = 16;
 
 void Append(std::string& To, Integer Value)
 {
@@ -29,8 +30,11 @@ void StartLineEdit(TUndoRecord& R, Integer Line, TTextPos Cursor, std::string_vi
     R.Int1 = Line;
     R.Int2 = Integer(Colors.size());
     R.Str1.clear();
-    // Most lines take one or two matches: room for them up front.
-    R.Str1.reserve(HeaderSize + Text.size() + Colors.size() + 2 * TLineEditImage::OpSize);
+    // Room for two matches, and slack for the mirror record, which takes
+    // this buffer when the record is undone, to hold a line grown a little.
+    const std::size_t need = HeaderSize + Text.size() + Colors.size() + 2 * TLineEditImage::OpSize;
+    if (R.Str1.capacity() < need)
+        R.Str1.reserve(need + Slack);
     Append(R.Str1, Cursor.Line);
     Append(R.Str1, Cursor.Column.Value);
     Append(R.Str1, Integer(Text.size()));
