@@ -103,6 +103,17 @@ void TLineStore::SetText(Integer Index, std::string_view S)
         SetPlace(*item, S, item->Colored(), item->ColorString());
 }
 
+bool TLineStore::Overwrite(Integer Index, std::string_view S)
+{
+    TStringItem* item = Item(Index);
+    if (!item || item->Colored() || S.empty() || S.size() > item->Length)
+        return false;
+    std::memmove(const_cast<char*>(item->Data()), S.data(), S.size());
+    item->SetTabFree(false);
+    DeleteChars(Index, S.size(), item->Length - S.size());
+    return true;
+}
+
 void TLineStore::SetColors(Integer Index, std::string_view Colors)
 {
     TStringItem* item = Item(Index);

@@ -89,6 +89,9 @@ public:
     // A coloured line keeps its colours, cut or padded with byte 0 to the
     // new text.
     void SetText(Integer Index, std::string_view S);
+    // SetText where the text stands, for an uncoloured line whose text is
+    // at least as long as S; false, changing nothing, for any other.
+    bool Overwrite(Integer Index, std::string_view S);
     // Colours cut or padded with byte 0 to the text; empty colours (or an
     // empty text) leave the line uncoloured.
     void SetColors(Integer Index, std::string_view Colors);

@@ -4,9 +4,11 @@
 #include "platform/classes/message_dialog.h"
 #include "platform/system/cleanup_on_throw.h"
 #include "textsource/scoped_search_state.h"
+#include "textsource/scoped_value.h"
 #include "textsource/search_options.h"
 #include "textsource/text_consts.h"
 #include "textsource/text_source.h"
+#include "textsource/undo_line_edit.h"
 
 #include <optional>
 
@@ -130,8 +132,9 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
     // holds no text to replace.
     if (Found.Start.Column.Value >= DisplayLength(line))
         return;
-    const bool forward = GetSearchOptions()->GetDirection() == sdForward;
-    const std::string& replacement = GetSearchOptions()->GetReplaceWith();
+    const TSearchOptions& options = *GetSearchOptions();
+    const bool forward = options.GetDirection() == sdForward;
+    const std::string& replacement = options.GetReplaceWith();
     struct TRestore {
         bool& Flag;
         bool Was;
@@ -139,24 +142,43 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
     } manual{ManualPosition, std::exchange(ManualPosition, true)};
     TMemoUpdate update(*this, ChangeCode::Replace);
     const std::string_view text = GetLineText(line);
-    const Integer count = MatchedChars(TabRack, text, Found.Start.Column,
-                                       TDisplayColumn(Found.Start.Column.Value + Found.Length));
+    // Without a tab a column is a character index.
+    const Integer count = LineHoldsTab(line) ? MatchedChars(TabRack, text, Found.Start.Column,
+                                                            TDisplayColumn(Found.Start.Column.Value + Found.Length))
+                                             : std::max(Found.Length, 0);
     if (forward && StoresColors()) {
         const std::string_view colors = GetLineItem(line)->ColorString();
-        const Integer at = DisplayPosToCharPos(text, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);
+        const Integer at = LineCharPos(line, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);
         if (at >= 0 && at < Integer(colors.size()))
             DefaultAttribute = Byte(colors[std::size_t(at)]);
     }
-    SetCursorPos(Found.Start);
-    DeleteChars(count);
-    if (!replacement.empty()) {
-        InsertText(replacement);
-        if (forward) {
-            const std::string_view now = GetLineText(line);
-            const std::size_t k = std::size_t(DisplayPosToCharPos(now, Found.Start.Column).Value);
-            SetCursorPos({TDisplayColumn(Integer(TabRack.Expand(now.substr(0, k + replacement.size())).size())), line});
+    // Inside a replace-all the primitives' records go into one per line.
+    const bool asLine = LineEditRecord(options, line, count) != nullptr;
+    {
+        const TScopedValue absorb(Absorb, asLine ? TAbsorb::Weigh : Absorb);
+        SetCursorPos(Found.Start);
+        const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
+        DeleteChars(count);
+        const Integer after = Integer(GetLineText(line).size());
+        if (!replacement.empty()) {
+            InsertText(replacement);
+            if (forward)
+                SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
         }
+        if (asLine)
+            AddLineEditOp(CurrentUndo().Last(), {column, before - after, Integer(GetLineText(line).size()) - after});
     }
     ++ReplacedCount;
     update.Close();
+}
+
+// The display column Count characters after the one at Column, no further
+// than the line's end.
+TDisplayColumn TCustomMemoSource::ColumnAfter(Integer Line, TDisplayColumn Column, std::size_t Count) const
+{
+    const std::string_view text = GetLineText(Line);
+    const std::size_t end = std::min(std::size_t(LineCharPos(Line, Column).Value) + Count, text.size());
+    if (!LineHoldsTab(Line))
+        return TDisplayColumn(Integer(end));
+    return TDisplayColumn(Integer(TabRack.Expand(text.substr(0, end)).size()));
 }

@@ -3,6 +3,7 @@
 #include "foundation/simple_parser.h"
 #include "platform/system/cleanup_on_throw.h"
 #include "textsource/line_run.h"
+#include "textsource/scoped_value.h"
 #include "textsource/text_source.h"
 
 #include <utility>
@@ -11,6 +12,10 @@ TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind, Integer Weight)
 {
     if (!AllowUndo)
         return nullptr;
+    if (Absorb != TAbsorb::None) {
+        WeighAbsorbed(Weight);
+        return nullptr;
+    }
     TrimUndo();
     TUndoRecord& record = CurrentUndo().Emplace(Weight, std::exchange(FirstRecord, false));
     record.Kind = Kind;
@@ -25,6 +30,10 @@ TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind, Integer Weight)
 // each match from just after the last, so writes a quarter fewer records.
 void TCustomMemoSource::RecordMove(Integer LineDelta, Integer CharDelta)
 {
+    if (AllowUndo && Absorb != TAbsorb::None) {
+        WeighAbsorbed(1);
+        return;
+    }
     TUndoList& list = CurrentUndo();
     const TUndoRecord* last = AllowUndo && !FirstRecord && !list.Empty() ? &list.Last() : nullptr;
     const bool joins = last && last->Kind == ukMove && last->Int1 == 0 && !last->LimitEOL &&
@@ -129,27 +138,12 @@ void TCustomMemoSource::SetUndoLimit(Integer Value)
     TrimUndo();
 }
 
-void TCustomMemoSource::ApplyInverse(const TUndoRecord& R)
+void TCustomMemoSource::ApplyInverse(TUndoRecord& R)
 {
     switch (R.Kind) {
-    case ukMove: {
-        // Mostly the rule the options hold already: nothing to swap.
-        if (R.LimitEOL == Options.Contains(soLimitEOL)) {
-            MoveCursor(-R.Int1, -R.Int2);
-            break;
-        }
-        const TStringsOptions options = Options;
-        if (R.LimitEOL)
-            Options.Include(soLimitEOL);
-        else
-            Options.Exclude(soLimitEOL);
-        {
-            const TCleanupOnThrow restore([&] { Options = options; });
-            MoveCursor(-R.Int1, -R.Int2);
-        }
-        Options = options;
+    case ukMove:
+        MoveAsRecorded(-R.Int1, -R.Int2, R.LimitEOL);
         break;
-    }
     case ukInsert:
         DeleteChars(R.Int1);
         break;
@@ -174,7 +168,27 @@ void TCustomMemoSource::ApplyInverse(const TUndoRecord& R)
     case ukLinesIn:
         RemoveLineRun(R.Int1, R.Int2);
         break;
+    case ukLineEdit:
+        UndoLineEdit(R);
+        break;
     }
+}
+
+// Moves the cursor under the cursor rule a move was recorded with.
+void TCustomMemoSource::MoveAsRecorded(Integer LineDelta, Integer CharDelta, bool LimitEOL)
+{
+    // Mostly the rule the options hold already: nothing to swap.
+    if (LimitEOL == Options.Contains(soLimitEOL)) {
+        MoveCursor(LineDelta, CharDelta);
+        return;
+    }
+    TStringsOptions rule = Options;
+    if (LimitEOL)
+        rule.Include(soLimitEOL);
+    else
+        rule.Exclude(soLimitEOL);
+    const TScopedValue swap(Options, rule);
+    MoveCursor(LineDelta, CharDelta);
 }
 
 void TCustomMemoSource::UndoColorChange(const TUndoRecord& R)
@@ -239,9 +253,11 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
         TFinish finish{*this};
         UpdateState.Include(msUndoRedo);
         while (!list.Empty()) {
-            const TUndoRecord& r = list.Last();
+            TUndoRecord& r = list.Last();
             if (r.Code != code && !r.InBlock)
                 break;
+            if (list.Count() > 1)
+                PrefetchLineEdit(list[list.Count() - 2]);
             ApplyInverse(r);
             if (list.Count() == SavedUndoIndex + 1) {
                 SavedUndoIndex = -1;

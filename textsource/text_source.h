@@ -21,6 +21,7 @@
 #include "textsource/bookmark_list.h"
 #include "textsource/tracked_position.h"
 #include "textsource/undo_list.h"
+#include "textsource/undo_line_edit.h"
 #include "textsource/visible_lines.h"
 
 #include <functional>
@@ -577,8 +578,19 @@ private:
     TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight = 1);
     void RecordMove(Integer LineDelta, Integer CharDelta);
     void TrimUndo();
-    void ApplyInverse(const TUndoRecord& R);
+    void ApplyInverse(TUndoRecord& R);
+    void MoveAsRecorded(Integer LineDelta, Integer CharDelta, bool LimitEOL);
     void UndoColorChange(const TUndoRecord& R);
+    // Replace-all's one record per changed line (memo_source_line_edit.cpp).
+    TUndoRecord* LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count);
+    void UndoLineEdit(TUndoRecord& R);
+    void PrefetchLineEdit(const TUndoRecord& Next) const;
+    void WeighMirror(Integer Weight);
+    void PutLineBack(Integer Line, std::string_view Text, std::string_view Colors);
+    // Records a primitive would write while it is absorbed: weighed into the
+    // newest record, as if written (Weigh), or not at all (Drop).
+    enum class TAbsorb : Byte { None, Weigh, Drop };
+    void WeighAbsorbed(Integer Weight);
     void SetModifiedValue(bool Value);
     void RunUndo(bool IsRedo);
 
@@ -643,6 +655,7 @@ private:
     void PlaceMatch(const TMatch& Found);
     bool ReplaceOne();
     void ReplaceMatch(const TMatch& Found);
+    TDisplayColumn ColumnAfter(Integer Line, TDisplayColumn Column, std::size_t Count) const;
     void ReplaceAllMatches();
     bool ReplaceRun();
     void SeedSearchOptions();
@@ -704,6 +717,10 @@ private:
     bool UndoSwapped = false;
     Integer UndoBlockCount = 0;
     bool FirstRecord = false;
+    TAbsorb Absorb = TAbsorb::None;
+    // The parts of a line record's mirror, kept to be reused line after line.
+    std::string MirrorText;
+    std::vector<TLineEditOp> MirrorOps;
     bool SavedModified = false;
     Integer SavedUndoIndex = -1;
     bool AllowUndo = true;

@@ -124,6 +124,25 @@ TEST(LineStore, SetTextFromAnotherLineOfTheStore)
     EXPECT_EQ(LinesOf(store), (std::vector<std::string>{"source", "source", "source"}));
 }
 
+// Overwrite writes where the text stands only when that is sound: a text
+// no longer than the line's, on a line without colours.
+TEST(LineStore, OverwriteKeepsThePlaceOrRefuses)
+{
+    TLineStore store;
+    store.Load("a longer line\r\ncoloured\r\nshort", false);
+    const char* place = store.Text(0).data();
+    EXPECT_TRUE(store.Overwrite(0, "shorter"));
+    EXPECT_EQ(store.Text(0).data(), place);
+    EXPECT_TRUE(store.Overwrite(0, "7 bytes"));
+    store.SetColors(1, "\1\2\3\4\5\6\7\10");
+    EXPECT_FALSE(store.Overwrite(1, "colour"));
+    EXPECT_FALSE(store.Overwrite(2, "too long"));
+    EXPECT_FALSE(store.Overwrite(2, ""));
+    EXPECT_FALSE(store.Overwrite(5, "x"));
+    EXPECT_EQ(LinesOf(store), (std::vector<std::string>{"7 bytes", "coloured", "short"}));
+    EXPECT_EQ(store.Item(1)->ColorString(), "\1\2\3\4\5\6\7\10");
+}
+
 TEST(LineStore, MostlyDeadChunksAreReclaimed)
 {
     TLineStore store;

@@ -1,6 +1,7 @@
 // What views set and read on a source: the active view, the navigate hook,
 // the typing attribute, the selection's colour bytes and the longest line.
 #include "source_fixture.h"
+#include "storing_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -8,28 +9,6 @@
 #include <memory>
 
 namespace {
-
-// Colours are document data, made once per line: each character's byte is
-// its digit value, or 9.
-class TStoringParser : public TSimpleParser {
-public:
-    using TSimpleParser::TSimpleParser;
-    bool StoresAttributes() const override { return true; }
-    void PrepareColorString(Integer, std::string_view Text, std::string& ColorS) override
-    {
-        if (!ColorS.empty())
-            return;
-        for (char c : Text)
-            ColorS += char(c >= '0' && c <= '9' ? c - '0' : 9);
-    }
-    Integer ParseLine(std::string_view, Integer StartState, std::string&) override
-    {
-        if (OnParse)
-            OnParse();
-        return StartState;
-    }
-    std::function<void()> OnParse;
-};
 
 std::string Bytes(std::initializer_list<int> Values)
 {

@@ -3,8 +3,13 @@
 #include "platform/classes/application.h"
 #include "platform/classes/form.h"
 #include "textsource/search_dialogs.h"
+#include "storing_parser.h"
 #include "tests/support/ui/ui_driver.h"
 #include "textsource/tracked_position.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
 
 namespace {
 
@@ -344,4 +349,210 @@ INSTANTIATE_TEST_SUITE_P(
                         RepeatedJoined("\tcde cde", 60) + "|end", 3}),
     [](const ::testing::TestParamInfo<TReplaceUndoRow>& Info) { return std::string(Info.param.Name); });
 
+// A replace-all keeps one undo record per changed line. Undoing and redoing
+// it must leave everything where undoing the same replacements made one at
+// a time (each match with its own records) leaves it: the text, the stored
+// colours, the cursor, bookmarks and tracked positions inside and after the
+// matches, hidden lines, line states, Modified and the notices.
+struct TLineRecordRow {
+    const char* Name;
+    std::string Text, From, To;
+    TTextPos Cursor;
+    std::vector<TTextPos> Marks;
+    bool Colored = false;
+    bool Collapsed = false; // lines 2 and 3 a collapsed block under line 1
+    Integer Limit = 0;      // with an edit before the replace-all for it to cut
+};
+
+struct TSourceState {
+    std::string Text;
+    TTextPos Cursor;
+    std::vector<TTextPos> Bookmarks, Tracked;
+    std::vector<std::string> Colors;
+    std::vector<Integer> Hidden;
+    std::vector<bool> States;
+    bool Modified = false, CanUndo = false, CanRedo = false;
+    friend bool operator==(const TSourceState&, const TSourceState&) = default;
+};
+
+void PrintTo(const TSourceState& S, std::ostream* Out)
+{
+    const auto pos = [&](TTextPos P) { *Out << " (" << P.Column.Value << "," << P.Line << ")"; };
+    *Out << "\"" << S.Text << "\" cursor";
+    pos(S.Cursor);
+    *Out << " bookmarks";
+    for (const TTextPos p : S.Bookmarks)
+        pos(p);
+    *Out << " tracked";
+    for (const TTextPos p : S.Tracked)
+        pos(p);
+    *Out << " colours";
+    for (const std::string& c : S.Colors) {
+        *Out << " ";
+        for (const char b : c)
+            *Out << int(b);
+    }
+    *Out << " hidden";
+    for (const Integer h : S.Hidden)
+        *Out << " " << h;
+    *Out << " states";
+    for (const bool b : S.States)
+        *Out << " " << b;
+    *Out << " modified " << S.Modified << " undo " << S.CanUndo << " redo " << S.CanRedo;
+}
+
+class LineRecords : public ReplaceTest, public ::testing::WithParamInterface<TLineRecordRow> {
+protected:
+    struct TSide {
+        TTestSource Source{nullptr};
+        TStoringParser Parser{nullptr};
+        std::vector<std::unique_ptr<TTrackedPosition>> Tracked;
+        TRecordingView View;
+    };
+
+    static constexpr Integer StateBit = 3;
+
+    static void Prepare(TSide& Side, const TLineRecordRow& Row)
+    {
+        TTestSource& source = Side.Source;
+        if (Row.Colored)
+            source.SetSyntaxParser(&Side.Parser);
+        LoadText(source, Row.Text);
+        Options(source, {soUseTabCharacter}, {soSelectFoundText});
+        if (Row.Colored)
+            source.ParseRange(0, MaxInt, true);
+        if (Row.Collapsed) {
+            source.MakeBlockChild(2);
+            source.MakeBlockChild(3);
+            source.SetBlockState(1, lbCollapsed);
+        }
+        for (Integer line = 0; line < source.GetLineCount(); line += 2)
+            source.SetLineState(line, StateBit, true);
+        if (Row.Limit > 0) {
+            const Integer last = source.GetLineCount() - 1;
+            source.SetCursorPos(At(Integer(source.GetLineText(last).size()), last));
+            Type(source, "z");
+            source.SetUndoLimit(Row.Limit);
+        }
+        for (std::size_t i = 0; i < Row.Marks.size(); ++i) {
+            source.SetCursorPos(Row.Marks[i]);
+            source.SetBookmark(Integer(i) + 1);
+            Side.Tracked.push_back(std::make_unique<TTrackedPosition>(source, Row.Marks[i]));
+        }
+        source.SetCursorPos(Row.Cursor);
+        source.SetModified(false);
+        source.AddNotifier(false, Side.View.Proc());
+    }
+
+    static TSourceState State(TSide& Side, std::size_t Marks)
+    {
+        TTestSource& source = Side.Source;
+        TSourceState state;
+        state.Text = Joined(source);
+        state.Cursor = source.GetCursor();
+        for (std::size_t i = 0; i < Marks; ++i) {
+            TTextPos mark;
+            source.GetBookmarkPos(Integer(i) + 1, mark);
+            state.Bookmarks.push_back(mark);
+        }
+        for (const auto& tracked : Side.Tracked)
+            state.Tracked.push_back(tracked->Pos);
+        for (Integer line = 0; line < source.GetLineCount(); ++line) {
+            std::string colors;
+            source.GetLineAttributes(line, colors);
+            state.Colors.push_back(colors);
+            state.States.push_back(source.HasLineState(line, StateBit));
+        }
+        for (Integer i = 0; i < source.GetHiddenLines().Count(); ++i)
+            state.Hidden.push_back(source.GetHiddenLines()[i]);
+        state.Modified = source.GetModified();
+        state.CanUndo = source.CanUndo();
+        state.CanRedo = source.CanRedo();
+        return state;
+    }
+};
+
+TEST_P(LineRecords, UndoAndRedoAgreeWithReplacingMatchByMatch)
+{
+    const TLineRecordRow& row = GetParam();
+    TSide all, single;
+    Prepare(all, row);
+    Prepare(single, row);
+    const TSourceState original = State(all, row.Marks.size());
+
+    Replace(row.From, row.To, true, false);
+    ASSERT_TRUE(all.Source.ReplaceText());
+    const Integer replaced = all.Source.GetReplacedCount();
+    // The reference: each match replaced on its own, in one update so that
+    // one undo takes them all back.
+    Replace(row.From, row.To, false, false);
+    single.Source.BeginUpdate(ChangeCode::Replace);
+    for (Integer i = 0; i < replaced; ++i)
+        ASSERT_TRUE(single.Source.ReplaceText()) << i;
+    single.Source.EndUpdate();
+    // The last single replace leaves its match marked found, which a
+    // replace-all does not: any update forgets it.
+    single.Source.BeginUpdate(ChangeCode::Search);
+    single.Source.EndUpdate();
+    ASSERT_EQ(State(all, row.Marks.size()), State(single, row.Marks.size()));
+    // Fewer records: the lines' own, not a move, a deletion and an insertion per match.
+    EXPECT_LT(all.Source.GetUndoList().Count(), single.Source.GetUndoList().Count());
+
+    for (int round = 0; round < 2; ++round) {
+        all.View.Notices.clear();
+        single.View.Notices.clear();
+        all.Source.Undo();
+        single.Source.Undo();
+        const TSourceState undone = State(all, row.Marks.size());
+        EXPECT_EQ(undone, State(single, row.Marks.size())) << round;
+        EXPECT_EQ(undone.Text, original.Text) << round;
+        EXPECT_EQ(undone.Colors, original.Colors) << round;
+        EXPECT_FALSE(undone.Modified) << round;
+        EXPECT_EQ(all.View.Notices, single.View.Notices) << round;
+        const auto changesText = [](const TNotice& N) { return (N.State & (1u << Byte(msTextChanged))) != 0; };
+        EXPECT_EQ(std::count_if(all.View.Notices.begin(), all.View.Notices.end(), changesText), 1) << round;
+
+        all.Source.Redo();
+        single.Source.Redo();
+        EXPECT_EQ(State(all, row.Marks.size()), State(single, row.Marks.size())) << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LineRecords,
+    ::testing::Values(
+        TLineRecordRow{"OneMatchPerLine", "a ab b\nx ab\nab\nend", "ab", "wxyz", At(1, 3), {At(1, 0), At(3, 1)}},
+        TLineRecordRow{"MarksInsideAndAfterSeveralMatches",
+                       "ab ab ab tail\nxx ab ab\nend",
+                       "ab",
+                       "q",
+                       At(0, 2),
+                       {At(1, 0), At(4, 0), At(7, 0), At(10, 0), At(13, 0), At(4, 1), At(8, 1), At(20, 0)}},
+        TLineRecordRow{"LongerReplacementMarksInside",
+                       "abc abc abc\nabcabc\nend",
+                       "abc",
+                       "wxyzuv",
+                       At(2, 2),
+                       {At(1, 0), At(2, 0), At(5, 0), At(11, 0), At(3, 1), At(4, 1), At(6, 1)}},
+        TLineRecordRow{"EmptyReplacementTrimsAndComesBack",
+                       "abc abc \nabcabc\n  abc\nend",
+                       "abc",
+                       "",
+                       At(0, 3),
+                       {At(4, 0), At(8, 0), At(5, 1), At(3, 2)}},
+        TLineRecordRow{"ReplacementEndingInBlanks", "a-b a-b\nx a-b\nend", "-b", "- ", At(3, 2),
+                       {At(2, 0), At(7, 0), At(4, 1)}},
+        TLineRecordRow{"ColouredLines", "12ab34ab5\n7ab\nab\n99", "ab", "8x", At(0, 3),
+                       {At(3, 0), At(8, 0), At(2, 1)}, true},
+        TLineRecordRow{"ColouredShorter", "12ab34ab5\n7ab\n99", "ab", "", At(1, 2), {At(3, 0), At(7, 0)}, true},
+        TLineRecordRow{"InACollapsedBlock", "head\nblock ab\nab child ab\nab\nab after", "ab", "cde", At(0, 0),
+                       {At(7, 2), At(2, 3), At(8, 4)}, false, true},
+        TLineRecordRow{"CursorOnAMatchLine", "ab ab\nab\nend", "ab", "xyz", At(1, 0), {At(0, 0), At(5, 0)}},
+        TLineRecordRow{"TabsOnSomeLines", "\tab ab\nab ab\nx\tab", "ab", "long", At(0, 0),
+                       {At(9, 0), At(3, 1), At(4, 2)}},
+        TLineRecordRow{"UnderASmallUndoLimit", Repeated("ab ab x", 40) + "\nend", "ab", "cde", At(0, 0),
+                       {At(4, 0), At(5, 3)}, false, false, 5}),
+    [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
+
 } // namespace
+

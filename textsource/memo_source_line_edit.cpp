@@ -1,0 +1,150 @@
+// Replace-all's undo record per changed line: the line's old text and the
+// edits of its matches, put back in one pass. Every mark on the line moves
+// as the per-match inverses (a deletion of the replacement, an insertion of
+// what it replaced) would move it, and the cursor ends where they leave it.
+#include "textsource/scoped_value.h"
+#include "textsource/search_options.h"
+#include "textsource/source_strings.h"
+#include "textsource/text_source.h"
+#include "textsource/undo_line_edit.h"
+
+#include <algorithm>
+
+// A line record serves a replace-all's matches in lines without a tab (a
+// tab's expansion moves marks after it by other amounts than the edit's
+// width), on a coloured line only when its colours cover its text, and not
+// where deleting could empty the document.
+TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count)
+{
+    const std::string& replacement = Search.GetReplaceWith();
+    if (!AllowUndo || UndoSwapped || Absorb != TAbsorb::None || ReplaceLevels == 0 ||
+        Search.GetPromptOnReplace() || Search.GetDirection() != sdForward || Count <= 0 ||
+        GetLineCount() < 2 || !LineEditable(Line) || LineHoldsTab(Line) ||
+        replacement.find('\t') != std::string::npos)
+        return nullptr;
+    if (StoresColors() && GetLineItem(Line)->ColorString().size() != GetLineText(Line).size())
+        return nullptr;
+    // The search's move to the match, made after the last line's record,
+    // joins this line's: undoing either goes where the move came from, as
+    // the move's own inverse would, leaving the line it trims.
+    TUndoList& list = CurrentUndo();
+    TTextPos origin = Cursor;
+    Integer weight = 0;
+    if (!FirstRecord && list.Count() >= 2 && list.Last().Kind == ukMove && !list.Last().First &&
+        !list.Last().LimitEOL && list[list.Count() - 2].Kind == ukLineEdit &&
+        list.Last().InBlock == list[list.Count() - 2].InBlock) {
+        const TUndoRecord& move = list.Last();
+        origin = {TDisplayColumn(Cursor.Column.Value - move.Int2), Cursor.Line - move.Int1};
+        weight = move.Weight;
+        list.DeleteLast();
+    }
+    // A move along the line its record already serves adds to that record.
+    if (Cursor.Line == Line && origin.Line == Line && weight > 0 && list.Last().Int1 == Line) {
+        list.AddWeight(weight);
+        return &list.Last();
+    }
+    const std::string_view text = GetLineText(Line);
+    const std::string_view colors = StoresColors() ? GetLineItem(Line)->ColorString() : std::string_view();
+    TUndoRecord* record = NewUndoRecord(ukLineEdit, weight);
+    if (record)
+        StartLineEdit(*record, Line, origin, text, colors);
+    return record;
+}
+
+void TCustomMemoSource::WeighAbsorbed(Integer Weight)
+{
+    if (Absorb != TAbsorb::Weigh)
+        return;
+    TrimUndo();
+    CurrentUndo().AddWeight(Weight);
+}
+
+// The mirror record for redo is written into R's own buffer once the line
+// has its old text back: undoing a replace-all allocates nothing per line.
+void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
+{
+    const TLineEditImage image(R);
+    const Integer line = R.Int1;
+    const TTextPos back = image.Cursor();
+    const TTextPos cursor = Cursor;
+    // What the mirror puts back, taken before the line changes.
+    const std::string_view text = GetLineText(line);
+    const std::size_t textSize = text.size();
+    MirrorText.assign(text);
+    if (StoresColors())
+        MirrorText.append(GetLineItem(line)->ColorString());
+    MirrorOps.clear();
+    if (LineEditable(line)) {
+        // The inverses newest first, each deleting what its edit inserted
+        // (no further than the line's end, which trimming may have moved)
+        // and inserting what it deleted.
+        Integer length = Integer(textSize);
+        for (std::size_t i = image.OpCount(); i-- > 0;) {
+            const TLineEditOp op = image.Op(i);
+            const TTextPos at{TDisplayColumn(op.Column), line};
+            const Integer gone = op.Column < length ? std::min(op.Inserted, length - op.Column) : 0;
+            if (gone > 0) {
+                length -= gone;
+                ShiftPositions(TShiftKind::skDelete, at, gone);
+                Bookmarks.ShiftForDelete(line, op.Column, gone);
+            }
+            if (op.Deleted > 0) {
+                length = std::max(length, op.Column) + op.Deleted;
+                Bookmarks.ShiftForInsert(line, op.Column, op.Deleted);
+                ShiftPositions(TShiftKind::skInsert, at, op.Deleted);
+            }
+            MirrorOps.push_back({op.Column, gone, op.Deleted});
+        }
+        PutLineBack(line, image.Text(), image.Colors());
+    }
+    if (TUndoRecord* mirror = NewUndoRecord(ukLineEdit, 0)) {
+        mirror->Str1 = std::move(R.Str1);
+        StartLineEdit(*mirror, line, cursor, std::string_view(MirrorText).substr(0, textSize),
+                      std::string_view(MirrorText).substr(textSize));
+        for (const TLineEditOp& op : MirrorOps)
+            AddLineEditOp(*mirror, op);
+        WeighMirror(R.Weight);
+    }
+    const TScopedValue drop(Absorb, TAbsorb::Drop);
+    MoveAsRecorded(back.Line - Cursor.Line, back.Column.Value - Cursor.Column.Value, false);
+}
+
+// Undoing a replace-all is bound by memory: the next line record's image
+// and its line's entry are fetched while this one is replayed.
+void TCustomMemoSource::PrefetchLineEdit(const TUndoRecord& Next) const
+{
+    if (Next.Kind != ukLineEdit)
+        return;
+    __builtin_prefetch(Next.Str1.data());
+    __builtin_prefetch(GetLineItem(Next.Int1));
+}
+
+// The mirror weighs what the record undone weighs: each record an undo
+// replays writes one, and a redo may trim older updates at each.
+void TCustomMemoSource::WeighMirror(Integer Weight)
+{
+    if (UndoSwapped || UndoLimit == 0) {
+        CurrentUndo().AddWeight(Weight);
+        return;
+    }
+    for (Integer w = 0; w < Weight; ++w) {
+        TrimUndo();
+        CurrentUndo().AddWeight(1);
+    }
+}
+
+void TCustomMemoSource::PutLineBack(Integer Line, std::string_view Text, std::string_view Colors)
+{
+    if (!Store().Overwrite(Line, Text))
+        Store().SetText(Line, Text);
+    if (StoresColors())
+        Store().SetColors(Line, Colors);
+    GetLineItem(Line)->SetFlag(lfParsed, false);
+    MarkTextChanged(Line, Line);
+    const bool shrankLongest = NeedMaxLineLength && MaxLineIndex == Line && MeasureLine(Line) < MaxLineLength;
+    const bool changed = ReparseEditedLine(Line);
+    if (changed || shrankLongest)
+        RecomputeMaxLine();
+    else
+        UpdateMaxLineAfterInsert(Line, false);
+}

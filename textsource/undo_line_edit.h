@@ -1,0 +1,45 @@
+// A replace-all changes a line at many matches; it keeps one undo record
+// for the line instead of a move, a deletion and an insertion per match.
+// The record's Str1 holds where the cursor was, the line's text and colours
+// to put back, and each edit made after them, oldest first, so that undoing
+// puts the line back in one pass and still moves every mark on it as the
+// per-match inverses would.
+#pragma once
+
+#include "textsource/text_coords.h"
+#include "textsource/undo_record.h"
+
+#include <cstddef>
+#include <string_view>
+
+// One match's edit: Deleted characters taken out at Column, then Inserted
+// characters put in there. The line holds no tab, so a column is a
+// character index.
+struct TLineEditOp {
+    Integer Column = 0;
+    Integer Deleted = 0;
+    Integer Inserted = 0;
+};
+
+// Makes R a ukLineEdit record of Line: Text and Colors are what undoing
+// puts back, Cursor where it leaves the cursor.
+void StartLineEdit(TUndoRecord& R, Integer Line, TTextPos Cursor, std::string_view Text, std::string_view Colors);
+void AddLineEditOp(TUndoRecord& R, const TLineEditOp& Op);
+
+// Reads a ukLineEdit record made by StartLineEdit and AddLineEditOp.
+class TLineEditImage {
+public:
+    explicit TLineEditImage(const TUndoRecord& R);
+
+    TTextPos Cursor() const { return Where; }
+    std::string_view Text() const { return TextPart; }
+    std::string_view Colors() const { return ColorPart; }
+    std::size_t OpCount() const { return Ops.size() / OpSize; }
+    TLineEditOp Op(std::size_t I) const;
+
+    static constexpr std::size_t OpSize = 3 * sizeof(Integer);
+
+private:
+    TTextPos Where;
+    std::string_view TextPart, ColorPart, Ops;
+};
