@@ -4,6 +4,8 @@
 #include "editor/dc_memo.h"
 
 #include "foundation/font_manager.h"
+#include "textsource/source_strings.h"
+#include "textsource/string_item.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +16,24 @@ namespace {
 Integer Saturated(Int64 Value)
 {
     return static_cast<Integer>(std::clamp<Int64>(Value, -MaxInt, MaxInt));
+}
+
+// Moves Row and Top down over the lines that end at or above Y, reading each
+// measured line's height where its record lies; for views whose rows are
+// their lines. Stops at a line not measured yet, which the caller measures.
+void SkipMeasuredLines(const TLineStore& Store, Integer DefaultHeight, Int64 Y, Integer& Row, Int64& Top)
+{
+    Store.VisitRange(Row, MaxInt - 2, [&](const TStringItem& Item) {
+        if (!Item.HasFlag(lfParsed))
+            return false;
+        const Integer stored = Item.LineHeight();
+        const Integer height = stored != 0 ? stored : DefaultHeight;
+        if (Top + height > Y)
+            return false;
+        Top += height;
+        ++Row;
+        return true;
+    });
 }
 
 } // namespace
@@ -117,7 +137,13 @@ Integer TCustomDCMemo::ClientYToLine(Integer& Y, Integer& RowStartCol, bool Stop
     Integer row = TopLine;
     Int64 top = 0;
     if (Y >= 0) {
+        // Pages are walked on every caret move: rows that are whole lines
+        // are read in one pass over the line records.
+        const TLineStore* lines =
+            !WordWrap && !HasCollapseColumn() ? &GetTextSource()->GetInternalStrings()->GetStore() : nullptr;
         for (;;) {
+            if (lines)
+                SkipMeasuredLines(*lines, h, Y, row, top);
             if (row > lastRow && !stopAtLast) {
                 // Below the text every row is one line tall.
                 const Int64 skip = (Y - top) / h;

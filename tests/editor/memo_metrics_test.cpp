@@ -2,11 +2,15 @@
 
 #include "foundation/font_helpers.h"
 #include "platform/classes/form.h"
+#include "tests/support/lambda_event.h"
 #include "textsource/source_strings.h"
+#include "textsource/url_marking.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -155,4 +159,67 @@ TEST_F(MetricsFixture, LineLayoutAndSpaceWidths)
     TDCMemo* windowless = NewObject<TDCMemo>(nullptr);
     EXPECT_EQ(windowless->GetSpaceWidth(4, TTextPos{}), 0);
     delete windowless;
+}
+
+// Proportional rows of two heights: every line divisible by 3 is coloured in
+// a style twice the size. The line at a client y must be the one a plain walk
+// of GetRowHeight from the top row finds, whether the lines below the top
+// are measured already or are measured on the way, and below the text.
+TEST_F(MetricsFixture, ClientYFindsTheLineOverRowsOfDifferentHeights)
+{
+    TLambdaHandler<void(TObject*, Integer, std::string_view, std::string&)> tall;
+    TCustomMemoSource* source = memo->GetTextSource();
+    source->OnAfterParse = tall.Bind([](TObject*, Integer Line, std::string_view Text, std::string& Colors) {
+        if (Line % 3 == 0)
+            Colors.assign(Text.size(), static_cast<char>(UrlStyle));
+    });
+    memo->SetHighlightUrls(true);
+    memo->SetUseMonoFont(false);
+    memo->GetTextStyles()->GetItem(UrlStyle)->GetFont()->SetSize(memo->GetFont()->GetSize() * 2);
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    memo->GetLines()->SetText(text);
+    memo->SetTopLine(4);
+
+    // Answers taken before anything is measured, far down first; lines are
+    // measured a stretch at a time, so the walk meets unmeasured ones.
+    struct Answer {
+        Integer Y, Line, Top;
+    };
+    std::vector<Answer> fresh;
+    for (Integer y = 12000; y >= 0; y -= 13) {
+        Integer top = y, start = 0;
+        const Integer line = memo->ClientYToLine(top, start, false);
+        EXPECT_EQ(start, 1);
+        fresh.push_back({y, line, top});
+    }
+    ASSERT_GT(memo->GetRowHeight(6), memo->GetRowHeight(7));
+    std::vector<Integer> tops{0};  // of lines 4, 5, ... and the first row below the text
+    for (Integer line = 4; line < 400; ++line)
+        tops.push_back(tops.back() + memo->GetRowHeight(line));
+    const Integer h = memo->GetLineHeight();
+    for (const Answer& a : fresh) {
+        Integer row = 0;
+        while (row + 1 < Integer(tops.size()) && tops[std::size_t(row) + 1] <= a.Y)
+            ++row;
+        Integer top = tops[std::size_t(row)];
+        if (row == Integer(tops.size()) - 1) {
+            row += (a.Y - top) / h;
+            top += (a.Y - top) / h * h;
+        }
+        EXPECT_EQ(a.Line, row + 4) << a.Y;
+        EXPECT_EQ(a.Top, top) << a.Y;
+    }
+    // A line made tall after it was measured is walked at its new height.
+    memo->GetLines()->SetText(text);
+    const Integer y = memo->TextToClientY(TTextPos{TDisplayColumn(0), 10});
+    source->OnAfterParse = tall.Bind([](TObject*, Integer Line, std::string_view Text, std::string& Colors) {
+        if (Line % 3 == 0 || Line == 8)
+            Colors.assign(Text.size(), static_cast<char>(UrlStyle));
+    });
+    source->ReparseAll();
+    Integer top = y, start = 0;
+    EXPECT_EQ(memo->ClientYToLine(top, start, false), 9);
+    EXPECT_EQ(memo->TextToClientY(TTextPos{TDisplayColumn(0), 10}), y + memo->GetRowHeight(8) - memo->GetRowHeight(7));
 }
