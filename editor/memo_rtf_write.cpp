@@ -223,9 +223,15 @@ void TCustomDCMemo::WriteRtf(TStream* Stream, bool SelectionOnly)
     const bool selected = SelectionOnly && source->HasSelection();
     const Integer firstLine = selected ? source->GetTopLeft().Line : 0;
     const Integer lastLine = std::min(selected ? source->GetBottomRight().Line : MaxInt, source->GetLineCount() - 1);
+    // The first lines tell how large the document grows: a sixteenth of a
+    // long document is written before the stream makes room for the whole.
+    const Integer lineCount = lastLine - firstLine + 1;
+    const Integer sizingStep = std::max<Integer>(lineCount / 16, 1024);
     for (Integer line = firstLine; line <= lastLine; ++line) {
         if (line > firstLine)
             exporter->LineBreak();
+        if ((line - firstLine) % sizingStep == 0 && line > firstLine)
+            exporter->ExpectShare(line - firstLine, lineCount);
         // The whole line unless the selection cuts it.
         Integer first = 0, stop = MaxInt;
         if (selected && !SelectedChars(*source, source->GetTopLeft(), source->GetBottomRight(),

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+class TMemoryStream;
 class TStream;
 
 // Something of the document that writes itself, and may take over group
@@ -259,6 +260,15 @@ public:
     void CloseObject();
     TWriterObject* TopObject() const { return Open.empty() ? nullptr : Open.back(); }
 
+    // The stream WriteToStream will be given. When it is a memory stream
+    // written at its end and the document's chunk comes first, each full
+    // block of text goes into it at once, behind room kept for the start
+    // and the tables, so that the document is never held twice.
+    void SetDestination(TStream* Stream) { Destination = Stream; }
+    // Done of Total parts of the document are written: the destination
+    // makes room for the whole at once, as far as the bytes so far tell,
+    // instead of growing by copies of itself.
+    void ExpectShare(Int64 Done, Int64 Total);
     void WriteToStream(TStream* Stream);
 
 private:
@@ -381,8 +391,37 @@ private:
     void BeginOtherGroup(std::string_view Word);
     void EndOtherGroup(std::string_view Word);
     void WriteChunk(const TChunk& Chunk, std::string& Out) const;
+    // Whether the open text chunk's bytes go to the destination when it
+    // is full: only while nothing but the document's chunk is before them.
+    bool Flushing() const { return Direct.Stream && Cursor && Chunks.size() == 2; }
+    void FlushBlock();
+    // The room before the text brought up to the start and the tables
+    // as they are now, while there is little text to move.
+    void FitRoom();
+    // By more bytes of room before the text that went to the destination.
+    void MoveFlushed(Int64 By);
+    // The document's start and tables written into their room.
+    void PlaceHead();
+
+    // Where the text goes as it is written (see SetDestination).
+    struct TDirect {
+        TMemoryStream* Stream = nullptr;
+        // Where the document starts, the room kept there for its start
+        // and tables, and the text behind the room.
+        Int64 Start = 0;
+        Int64 Room = 0;
+        Int64 Flushed = 0;
+        // The tables' entries when the room was measured.
+        Integer Fonts = -1;
+        Integer Colors = -1;
+        // The tables outgrew the room after too much text to move at once:
+        // the text moves once, when the document ends.
+        bool Late = false;
+    };
 
     std::vector<TChunk> Chunks;
+    TStream* Destination = nullptr;
+    TDirect Direct;
     // Where the open text chunk's next byte goes, and its end.
     char* Cursor = nullptr;
     char* Limit = nullptr;
