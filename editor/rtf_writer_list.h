@@ -196,15 +196,15 @@ public:
             AppendChunkText(std::string_view(Record.Bytes.data(), Record.Size));
         }
     }
-    // Text in one copy of sixteen bytes when it is that short, needs no
-    // escape, and Readable (at least its size) bytes from its start may be
-    // read; false, and nothing written, otherwise.
+    // Text in one copy of sixteen bytes when it is that short and needs no
+    // escape; false, and nothing written, otherwise. Readable (at least its
+    // size) bytes from its start may be read.
     bool AppendShortPlain(std::string_view Text, size_t Readable)
     {
         const size_t n = Text.size();
-        if (n > 16 || Readable < 16 || !Open.empty() || static_cast<size_t>(Limit - Cursor) < 16)
+        if (n > 16 || !Open.empty() || static_cast<size_t>(Limit - Cursor) < 16)
             return false;
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
+        const __m128i bytes = LoadShort(Text, Readable);
         if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) != 0)
             return false;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(Cursor), bytes);
@@ -220,10 +220,10 @@ public:
     {
         constexpr size_t padded = TRecordedBytes::Padded;
         const size_t n = Text.size();
-        const bool fits = (n <= 16) & (Readable >= 16) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
+        const bool fits = (n <= 16) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
                           (static_cast<size_t>(Limit - Cursor) >= 2 * padded + 16) & Open.empty();
         if (fits) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
+            const __m128i bytes = LoadShort(Text, Readable);
             if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) == 0) {
                 char* at = Cursor;
                 std::memcpy(at, OpenGroups.Bytes.data(), padded);
@@ -331,6 +331,18 @@ private:
         } else {
             AppendSplit(Text);
         }
+    }
+    // Text, at most sixteen bytes, in a register; the bytes after it are
+    // any. Readable (at least its size) bytes from its start may be read: a
+    // text near the end of its line, as each line's last run is, goes
+    // through memory of its own rather than the long way.
+    static __m128i LoadShort(std::string_view Text, size_t Readable)
+    {
+        if (Readable >= 16)
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
+        char bytes[16] = {};
+        CopyBytes(bytes, Text);
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     }
     // A few bytes are copied by two overlapping moves of fixed size, which
     // the compiler inlines: a call to memcpy per word of a run cost more
