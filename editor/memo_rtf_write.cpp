@@ -11,6 +11,7 @@
 #include "platform/classes/text_case.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -112,6 +113,7 @@ public:
             colors = Colors;
         }
         colors = colors.substr(std::size_t(First), text.size());
+        CopyTail(whole);
         TStyleChanges changes(colors);
         std::size_t start = 0;
         while (start < text.size()) {
@@ -121,7 +123,14 @@ public:
             const TLook& look = LookOf(colors[start]);
             const std::string_view run = text.substr(start, end - start);
             if (!Memo.OnExportString) {
-                E.WriteRun(look.Open[start == 0], run, readable(start), look.Close[start == 0]);
+                // Near the line's end the same bytes are read from the copy,
+                // where sixteen of them may be.
+                const std::size_t at = std::size_t(First) + start;
+                if (whole.size() - at >= 16)
+                    E.WriteRun(look.Open[start == 0], run, readable(start), look.Close[start == 0]);
+                else
+                    E.WriteRun(look.Open[start == 0], std::string_view(Tail.data() + (at - TailStart), run.size()),
+                               Tail.size() - (at - TailStart), look.Close[start == 0]);
             } else {
                 E.WriteRecorded(look.Open[start == 0]);
                 Text(run, readable(start));
@@ -154,6 +163,31 @@ private:
         std::array<TRecordedBytes, 2> Close;
     };
 
+    // The line's last sixteen bytes, or all of it when shorter, where
+    // sixteen more may be read: runs near its end are read from here. Copied
+    // as the line begins, so that the copy is in the cache, not still on its
+    // way there, when those runs read it.
+    void CopyTail(std::string_view Whole)
+    {
+        const std::size_t n = Whole.size();
+        TailStart = n > 16 ? n - 16 : 0;
+        const char* from = Whole.data() + TailStart;
+        char* to = Tail.data();
+        if (n >= 16) {
+            std::memcpy(to, from, 16);
+        } else if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+
     // Whether the control draws the two styles alike, asked once a pair.
     bool DrawAlike(char A, char B)
     {
@@ -180,6 +214,8 @@ private:
     std::vector<signed char> Alike = std::vector<signed char>(256 * 256, -1);
     std::string Colors;
     std::string Escaped;
+    std::array<char, 32> Tail{};
+    std::size_t TailStart = 0;
 };
 
 // Asked at the style's first run, so that the font and colour tables take
