@@ -11,7 +11,6 @@
 #include "platform/classes/text_case.h"
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -169,23 +168,8 @@ private:
     // way there, when those runs read it.
     void CopyTail(std::string_view Whole)
     {
-        const std::size_t n = Whole.size();
-        TailStart = n > 16 ? n - 16 : 0;
-        const char* from = Whole.data() + TailStart;
-        char* to = Tail.data();
-        if (n >= 16) {
-            std::memcpy(to, from, 16);
-        } else if (n >= 8) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + n - 8, from + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + n - 4, from + n - 4, 4);
-        } else if (n > 0) {
-            to[0] = from[0];
-            to[n / 2] = from[n / 2];
-            to[n - 1] = from[n - 1];
-        }
+        TailStart = Whole.size() > 16 ? Whole.size() - 16 : 0;
+        TRTFWriterList::CopyBytes(Tail.data(), Whole.substr(TailStart));
     }
 
     // Whether the control draws the two styles alike, asked once a pair.

@@ -260,6 +260,28 @@ public:
     void CloseObject();
     TWriterObject* TopObject() const { return Open.empty() ? nullptr : Open.back(); }
 
+    // A few bytes are copied by two overlapping moves of fixed size, which
+    // the compiler inlines: a call to memcpy per word of a run cost more
+    // than the word.
+    static void CopyBytes(char* To, std::string_view Text)
+    {
+        const char* from = Text.data();
+        const size_t n = Text.size();
+        if (n > 16) {
+            std::memcpy(To, from, n);
+        } else if (n >= 8) {
+            std::memcpy(To, from, 8);
+            std::memcpy(To + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(To, from, 4);
+            std::memcpy(To + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            To[0] = from[0];
+            To[n / 2] = from[n / 2];
+            To[n - 1] = from[n - 1];
+        }
+    }
+
     // The stream WriteToStream will be given. When it is a memory stream
     // written at its end and the document's chunk comes first, each full
     // block of text goes into it at once, behind room kept for the start
@@ -343,27 +365,6 @@ private:
         char bytes[16] = {};
         CopyBytes(bytes, Text);
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    }
-    // A few bytes are copied by two overlapping moves of fixed size, which
-    // the compiler inlines: a call to memcpy per word of a run cost more
-    // than the word.
-    static void CopyBytes(char* To, std::string_view Text)
-    {
-        const char* from = Text.data();
-        const size_t n = Text.size();
-        if (n > 16) {
-            std::memcpy(To, from, n);
-        } else if (n >= 8) {
-            std::memcpy(To, from, 8);
-            std::memcpy(To + n - 8, from + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(To, from, 4);
-            std::memcpy(To + n - 4, from + n - 4, 4);
-        } else if (n > 0) {
-            To[0] = from[0];
-            To[n / 2] = from[n / 2];
-            To[n - 1] = from[n - 1];
-        }
     }
     void AppendSplit(std::string_view Text);
     void AppendToObject(std::string_view Text);
