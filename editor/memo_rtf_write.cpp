@@ -112,6 +112,7 @@ public:
             colors = Colors;
         }
         colors = colors.substr(std::size_t(First), text.size());
+        CopyTail(whole);
         TStyleChanges changes(colors);
         std::size_t start = 0;
         while (start < text.size()) {
@@ -121,7 +122,14 @@ public:
             const TLook& look = LookOf(colors[start]);
             const std::string_view run = text.substr(start, end - start);
             if (!Memo.OnExportString) {
-                E.WriteRun(look.Open[start == 0], run, readable(start), look.Close[start == 0]);
+                // Near the line's end the same bytes are read from the copy,
+                // where sixteen of them may be.
+                const std::size_t at = std::size_t(First) + start;
+                if (whole.size() - at >= 16)
+                    E.WriteRun(look.Open[start == 0], run, readable(start), look.Close[start == 0]);
+                else
+                    E.WriteRun(look.Open[start == 0], std::string_view(Tail.data() + (at - TailStart), run.size()),
+                               Tail.size() - (at - TailStart), look.Close[start == 0]);
             } else {
                 E.WriteRecorded(look.Open[start == 0]);
                 Text(run, readable(start));
@@ -154,6 +162,16 @@ private:
         std::array<TRecordedBytes, 2> Close;
     };
 
+    // The line's last sixteen bytes, or all of it when shorter, where
+    // sixteen more may be read: runs near its end are read from here. Copied
+    // as the line begins, so that the copy is in the cache, not still on its
+    // way there, when those runs read it.
+    void CopyTail(std::string_view Whole)
+    {
+        TailStart = Whole.size() > 16 ? Whole.size() - 16 : 0;
+        TRTFWriterList::CopyBytes(Tail.data(), Whole.substr(TailStart));
+    }
+
     // Whether the control draws the two styles alike, asked once a pair.
     bool DrawAlike(char A, char B)
     {
@@ -180,6 +198,8 @@ private:
     std::vector<signed char> Alike = std::vector<signed char>(256 * 256, -1);
     std::string Colors;
     std::string Escaped;
+    std::array<char, 32> Tail{};
+    std::size_t TailStart = 0;
 };
 
 // Asked at the style's first run, so that the font and colour tables take
@@ -223,9 +243,15 @@ void TCustomDCMemo::WriteRtf(TStream* Stream, bool SelectionOnly)
     const bool selected = SelectionOnly && source->HasSelection();
     const Integer firstLine = selected ? source->GetTopLeft().Line : 0;
     const Integer lastLine = std::min(selected ? source->GetBottomRight().Line : MaxInt, source->GetLineCount() - 1);
+    // The first lines tell how large the document grows: a sixteenth of a
+    // long document is written before the stream makes room for the whole.
+    const Integer lineCount = lastLine - firstLine + 1;
+    const Integer sizingStep = std::max<Integer>(lineCount / 16, 1024);
     for (Integer line = firstLine; line <= lastLine; ++line) {
         if (line > firstLine)
             exporter->LineBreak();
+        if ((line - firstLine) % sizingStep == 0 && line > firstLine)
+            exporter->ExpectShare(line - firstLine, lineCount);
         // The whole line unless the selection cuts it.
         Integer first = 0, stop = MaxInt;
         if (selected && !SelectedChars(*source, source->GetTopLeft(), source->GetBottomRight(),

@@ -16,6 +16,7 @@ std::unique_ptr<TRTFWriterList> TDCRTFExporter::GetWriterListClass() const
 TRTFWriterList& TDCRTFExporter::MakeWriterList()
 {
     WriterList = GetWriterListClass();
+    WriterList->SetDestination(GetStream());
     return *WriterList;
 }
 

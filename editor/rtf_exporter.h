@@ -47,6 +47,8 @@ public:
     {
         GetWriterList().AppendRun(Open, Text, Readable, Close);
     }
+    // See TRTFWriterList::ExpectShare.
+    void ExpectShare(Int64 Done, Int64 Total) { GetWriterList().ExpectShare(Done, Total); }
     void BeginParagraph(TExportAlignment Alignment) override;
     void EndParagraph() override;
     void BeginBlock() override;

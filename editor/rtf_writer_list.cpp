@@ -1,5 +1,7 @@
 #include "editor/rtf_writer_list.h"
 
+#include "platform/classes/memory_stream.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -33,6 +35,10 @@ void TRTFWriterList::NewTextChunk()
     // A record that outgrew its room would end up in the document.
     if (Recording)
         throw std::logic_error("RTF group record exceeds its room");
+    if (Flushing()) {
+        FlushBlock();
+        return;
+    }
     CloseTextChunk();
     TChunk chunk{TChunkKind::Text, {}, nullptr, nullptr, 0};
     // Not zero-filled: every byte up to the chunk's size is written.
@@ -109,6 +115,9 @@ void TRTFWriterList::AppendGroup(std::string_view Word)
 
 void TRTFWriterList::BeginDocumentChunk(std::string_view Word)
 {
+    auto* memory = dynamic_cast<TMemoryStream*>(Destination);
+    if (Chunks.empty() && memory && memory->GetPosition() == memory->GetSize())
+        Direct = TDirect{memory, memory->GetPosition()};
     PushChunk(TChunk{TChunkKind::Document, "{\\" + std::string(Word) + " ", nullptr, nullptr, 0});
     AppendChunkText("\r\n");
 }

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+class TMemoryStream;
 class TStream;
 
 // Something of the document that writes itself, and may take over group
@@ -195,15 +196,15 @@ public:
             AppendChunkText(std::string_view(Record.Bytes.data(), Record.Size));
         }
     }
-    // Text in one copy of sixteen bytes when it is that short, needs no
-    // escape, and Readable (at least its size) bytes from its start may be
-    // read; false, and nothing written, otherwise.
+    // Text in one copy of sixteen bytes when it is that short and needs no
+    // escape; false, and nothing written, otherwise. Readable (at least its
+    // size) bytes from its start may be read.
     bool AppendShortPlain(std::string_view Text, size_t Readable)
     {
         const size_t n = Text.size();
-        if (n > 16 || Readable < 16 || !Open.empty() || static_cast<size_t>(Limit - Cursor) < 16)
+        if (n > 16 || !Open.empty() || static_cast<size_t>(Limit - Cursor) < 16)
             return false;
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
+        const __m128i bytes = LoadShort(Text, Readable);
         if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) != 0)
             return false;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(Cursor), bytes);
@@ -219,10 +220,10 @@ public:
     {
         constexpr size_t padded = TRecordedBytes::Padded;
         const size_t n = Text.size();
-        const bool fits = (n <= 16) & (Readable >= 16) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
+        const bool fits = (n <= 16) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
                           (static_cast<size_t>(Limit - Cursor) >= 2 * padded + 16) & Open.empty();
         if (fits) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
+            const __m128i bytes = LoadShort(Text, Readable);
             if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) == 0) {
                 char* at = Cursor;
                 std::memcpy(at, OpenGroups.Bytes.data(), padded);
@@ -259,6 +260,37 @@ public:
     void CloseObject();
     TWriterObject* TopObject() const { return Open.empty() ? nullptr : Open.back(); }
 
+    // A few bytes are copied by two overlapping moves of fixed size, which
+    // the compiler inlines: a call to memcpy per word of a run cost more
+    // than the word.
+    static void CopyBytes(char* To, std::string_view Text)
+    {
+        const char* from = Text.data();
+        const size_t n = Text.size();
+        if (n > 16) {
+            std::memcpy(To, from, n);
+        } else if (n >= 8) {
+            std::memcpy(To, from, 8);
+            std::memcpy(To + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(To, from, 4);
+            std::memcpy(To + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            To[0] = from[0];
+            To[n / 2] = from[n / 2];
+            To[n - 1] = from[n - 1];
+        }
+    }
+
+    // The stream WriteToStream will be given. When it is a memory stream
+    // written at its end and the document's chunk comes first, each full
+    // block of text goes into it at once, behind room kept for the start
+    // and the tables, so that the document is never held twice.
+    void SetDestination(TStream* Stream) { Destination = Stream; }
+    // Done of Total parts of the document are written: the destination
+    // makes room for the whole at once, as far as the bytes so far tell,
+    // instead of growing by copies of itself.
+    void ExpectShare(Int64 Done, Int64 Total);
     void WriteToStream(TStream* Stream);
 
 private:
@@ -322,26 +354,17 @@ private:
             AppendSplit(Text);
         }
     }
-    // A few bytes are copied by two overlapping moves of fixed size, which
-    // the compiler inlines: a call to memcpy per word of a run cost more
-    // than the word.
-    static void CopyBytes(char* To, std::string_view Text)
+    // Text, at most sixteen bytes, in a register; the bytes after it are
+    // any. Readable (at least its size) bytes from its start may be read: a
+    // text near the end of its line, as each line's last run is, goes
+    // through memory of its own rather than the long way.
+    static __m128i LoadShort(std::string_view Text, size_t Readable)
     {
-        const char* from = Text.data();
-        const size_t n = Text.size();
-        if (n > 16) {
-            std::memcpy(To, from, n);
-        } else if (n >= 8) {
-            std::memcpy(To, from, 8);
-            std::memcpy(To + n - 8, from + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(To, from, 4);
-            std::memcpy(To + n - 4, from + n - 4, 4);
-        } else if (n > 0) {
-            To[0] = from[0];
-            To[n / 2] = from[n / 2];
-            To[n - 1] = from[n - 1];
-        }
+        if (Readable >= 16)
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
+        char bytes[16] = {};
+        CopyBytes(bytes, Text);
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     }
     void AppendSplit(std::string_view Text);
     void AppendToObject(std::string_view Text);
@@ -381,8 +404,37 @@ private:
     void BeginOtherGroup(std::string_view Word);
     void EndOtherGroup(std::string_view Word);
     void WriteChunk(const TChunk& Chunk, std::string& Out) const;
+    // Whether the open text chunk's bytes go to the destination when it
+    // is full: only while nothing but the document's chunk is before them.
+    bool Flushing() const { return Direct.Stream && Cursor && Chunks.size() == 2; }
+    void FlushBlock();
+    // The room before the text brought up to the start and the tables
+    // as they are now, while there is little text to move.
+    void FitRoom();
+    // By more bytes of room before the text that went to the destination.
+    void MoveFlushed(Int64 By);
+    // The document's start and tables written into their room.
+    void PlaceHead();
+
+    // Where the text goes as it is written (see SetDestination).
+    struct TDirect {
+        TMemoryStream* Stream = nullptr;
+        // Where the document starts, the room kept there for its start
+        // and tables, and the text behind the room.
+        Int64 Start = 0;
+        Int64 Room = 0;
+        Int64 Flushed = 0;
+        // The tables' entries when the room was measured.
+        Integer Fonts = -1;
+        Integer Colors = -1;
+        // The tables outgrew the room after too much text to move at once:
+        // the text moves once, when the document ends.
+        bool Late = false;
+    };
 
     std::vector<TChunk> Chunks;
+    TStream* Destination = nullptr;
+    TDirect Direct;
     // Where the open text chunk's next byte goes, and its end.
     char* Cursor = nullptr;
     char* Limit = nullptr;

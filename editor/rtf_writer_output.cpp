@@ -9,6 +9,7 @@
 #include "platform/classes/text_case.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -184,11 +185,20 @@ void TRTFWriterList::WriteToStream(TStream* Stream)
     if (!Stream)
         return;
     CloseTextChunk();
+    // What went to the destination already is preceded by its start and
+    // tables; the rest follows it.
+    size_t first = 0;
+    if (Direct.Stream) {
+        if (Stream != Direct.Stream)
+            throw std::logic_error("RTF document written to another stream than its destination");
+        PlaceHead();
+        first = 1;
+    }
     // The parts that are not plain text are small: render them first, so
     // that the stream can take its final size at once and never regrow.
     std::vector<std::string> rendered(Chunks.size());
     Int64 total = 0;
-    for (size_t i = 0; i < Chunks.size(); ++i) {
+    for (size_t i = first; i < Chunks.size(); ++i) {
         WriteChunk(Chunks[i], rendered[i]);
         total += static_cast<Int64>(Chunks[i].Kind == TChunkKind::Text ? Chunks[i].Size : rendered[i].size());
     }
@@ -201,7 +211,7 @@ void TRTFWriterList::WriteToStream(TStream* Stream)
         Stream->SetSize(start + total);
         Stream->SetPosition(start);
     }
-    for (size_t i = 0; i < Chunks.size(); ++i) {
+    for (size_t i = first; i < Chunks.size(); ++i) {
         const TChunk& chunk = Chunks[i];
         WriteBytes(Stream, chunk.Kind == TChunkKind::Text ? std::string_view(chunk.Block.get(), chunk.Size) : rendered[i]);
     }

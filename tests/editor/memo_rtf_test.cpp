@@ -364,6 +364,41 @@ TEST_F(RichTextFixture, AnExportHandlerSeesAndChangesEachRunsEscapedText)
     EXPECT_NE(changed.find("\\'FF plain text past eight bytes\\par "), std::string::npos) << changed;
 }
 
+// Runs near a line's end are read from a copy of it: lines of every length
+// to past sixteen, with escapes and a coloured run near their ends, whole
+// and cut by column blocks, are written as a handler that changes nothing
+// has them written, each run the long way.
+TEST_F(RichTextFixture, RunsNearALinesEndAreWrittenAsTheLongWayWritesThem)
+{
+    Memo->SetClipboardType(cbRtf);
+    const std::string bytes = "ab{}\\\t\xFF\x01 cd";
+    std::string text;
+    for (std::size_t n = 0; n <= 40; ++n) {
+        for (std::size_t i = 0; i < n; ++i)
+            text += bytes[(i * 7 + n) % bytes.size()];
+        text += "\n";
+    }
+    Memo->GetLines()->SetText(text);
+    for (Integer line = 3; line <= 40; ++line)
+        Format(At(line / 3, line), At(line - 1, line), clRed, {fsBold});
+    const auto write = [&](bool Selected) {
+        TStringStream rtf("");
+        Memo->WriteRtf(&rtf, Selected);
+        return rtf.GetDataString();
+    };
+    TExportRecorder recorder;
+    for (Integer first = -1; first < 20; first += 3) {
+        if (first >= 0)
+            Select(At(first, 0), At(60, 40), stBlock);
+        const std::string direct = write(first >= 0);
+        Memo->OnExportString = TExportStringEvent::Bind<&TExportRecorder::Export>(&recorder);
+        const std::string longWay = write(first >= 0);
+        Memo->OnExportString = {};
+        EXPECT_EQ(direct, longWay) << "from column " << first;
+    }
+    EXPECT_FALSE(recorder.Seen.empty());
+}
+
 TEST_F(RichTextFixture, AnEmptySelectionPutsNoRtf)
 {
     Memo->SetClipboardType(cbRtf);
