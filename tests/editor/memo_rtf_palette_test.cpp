@@ -82,7 +82,8 @@ struct PaletteOverflow : MemoViewFixture {
         return kept;
     }
 
-    // Entry i takes RunColor(999 + i) while no character uses any entry.
+    // Entries 1, 2, ... take RunColor(1000), RunColor(1001), ... while no
+    // character uses any of them.
     void FillPaletteUnused()
     {
         TAttributeParser* parser = Parser();
