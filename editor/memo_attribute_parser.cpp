@@ -121,15 +121,25 @@ void TAttributeParser::PutUrlEntry()
 Integer TAttributeParser::AddAttributes(TMemoAttributes* Attributes)
 {
     if (Palette.empty())
-        return AppendEntry(*Attributes);
+        return HandOut(AppendEntry(*Attributes));
     const Integer found = Lookup->Find(dcmemo::TFontList::KeyOf(*Attributes));
     if (found >= 0)
-        return found;
+        return HandOut(found);
     if (GetCount() == UrlIndex)
         PutUrlEntry();
     if (GetCount() < MaxPalette)
-        return AppendEntry(*Attributes);
-    return MayReuse() ? ReuseFreeIndex(*Attributes) : 0;
+        return HandOut(AppendEntry(*Attributes));
+    return MayReuse() ? HandOut(ReuseFreeIndex(*Attributes)) : 0;
+}
+
+// Outside an update the caller writes the index before it asks again, and
+// the index is in the text by then.
+Integer TAttributeParser::HandOut(Integer Index)
+{
+    TCustomMemoSource* source = GetSource();
+    if (source && source->GetUpdateCount() > 0)
+        HandedOut.set(std::size_t(Index));
+    return Index;
 }
 
 bool TAttributeParser::MayReuse() const
@@ -141,12 +151,23 @@ bool TAttributeParser::MayReuse() const
 Integer TAttributeParser::ReuseFreeIndex(TMemoAttributes& Attributes)
 {
     TCustomMemoSource* source = GetSource();
-    if (FreeIndexes.empty() && (!FreeListBuilt || !source || source->GetUpdateCount() == 0))
+    const bool inUpdate = source && source->GetUpdateCount() > 0;
+    // With no update open, an update that wrote nothing may have ended
+    // without a change notice: what it handed out never reached the text.
+    if (!inUpdate)
+        HandedOut.reset();
+    if (FreeIndexes.empty() && (!FreeListBuilt || !inUpdate))
         BuildFreeIndexes();
-    if (FreeIndexes.empty())
+    // An entry found again through the lookup since the list was built is
+    // in use, though no character shows it yet.
+    const auto free =
+        std::ranges::find_if(FreeIndexes, [this](Integer Index) { return !HandedOut.test(std::size_t(Index)); });
+    if (free == FreeIndexes.end()) {
+        FreeIndexes.clear();
         return 0;
-    const Integer index = FreeIndexes.front();
-    FreeIndexes.erase(FreeIndexes.begin());
+    }
+    const Integer index = *free;
+    FreeIndexes.erase(FreeIndexes.begin(), free + 1);
     TMemoAttributes& entry = *Palette[std::size_t(index)];
     Lookup->Remove(dcmemo::TFontList::KeyOf(entry), index);
     entry.Assign(&Attributes);
@@ -161,6 +182,8 @@ void TAttributeParser::BuildFreeIndexes()
 {
     std::array<bool, MaxPalette> used{};
     used[0] = used[UrlIndex] = true;
+    for (std::size_t i = 0; i < used.size(); ++i)
+        used[i] = used[i] || HandedOut.test(i);
     if (TCustomMemoSource* source = GetSource()) {
         for (Integer line = 0; line < source->GetLineCount(); ++line)
             for (char c : source->GetLineItem(line)->ColorString())
@@ -171,6 +194,14 @@ void TAttributeParser::BuildFreeIndexes()
     for (Integer i = 1; i < MaxPalette; ++i)
         if (!used[std::size_t(i)])
             FreeIndexes.push_back(i);
+}
+
+// A list built before the update may name entries the update went on to use.
+void TAttributeParser::UpdateEnded()
+{
+    FreeListBuilt = false;
+    FreeIndexes.clear();
+    HandedOut.reset();
 }
 
 void TAttributeParser::UpdateDefaults(TFont* Font, TColor Color)

@@ -12,6 +12,7 @@
 #include "textsource/text_coords.h"
 
 #include <array>
+#include <bitset>
 #include <map>
 #include <memory>
 #include <string>
@@ -182,9 +183,9 @@ public:
                            TMemoAttributes* Attributes);
     // The first entry takes the control's font and colour.
     void UpdateDefaults(TFont* Font, TColor Color);
-    // An outermost update of the source ended: the free indexes may be
-    // looked for again.
-    void UpdateEnded() { FreeListBuilt = false; }
+    // An outermost update of the source ended: what it handed out is in the
+    // text now, and the free indexes may be looked for again.
+    void UpdateEnded();
 
 private:
     TCustomDCMemo* GetControl() const;
@@ -192,6 +193,7 @@ private:
     Integer AppendEntry(TMemoAttributes& Attributes);
     void PutUrlEntry();
     Integer ReuseFreeIndex(TMemoAttributes& Attributes);
+    Integer HandOut(Integer Index);
     void BuildFreeIndexes();
     bool MayReuse() const;
     // Calls Visit(Line, FirstChar, EndChar) for the selected characters.
@@ -200,6 +202,9 @@ private:
 
     std::vector<std::unique_ptr<TMemoAttributes>> Palette;
     std::vector<Integer> FreeIndexes;
+    // Indexes given out in the open update, whose bytes may not be in the
+    // text yet: never free before the update ends.
+    std::bitset<MaxPalette> HandedOut;
     std::unique_ptr<dcmemo::TFontList> Lookup;
     bool ResetOnOverFlow = false;
     bool FreeListBuilt = false;
