@@ -1,7 +1,7 @@
 // A rich-text paste lays each run's look on exactly that run's characters,
 // wherever the paste lands and however the runs fall across lines; the text
 // around it keeps its own; the paste is one change and one undo step.
-#include "tests/editor/memo_view_fixture.h"
+#include "tests/editor/rich_text_memo_fixture.h"
 #include "tests/editor/rtf_runs.h"
 
 #include "editor/editor_startup.h"
@@ -33,26 +33,7 @@ struct TDocumentState {
     friend bool operator==(const TDocumentState&, const TDocumentState&) = default;
 };
 
-struct RichTextInsert : MemoViewFixture {
-    TDCMemo* Memo = AddMemo(0);
-    TCustomMemoSource* Source = Memo->GetTextSource();
-
-    void SetUp() override
-    {
-        ResetClipboard();
-        Memo->GetFont()->SetName("Courier New");
-        Memo->GetFont()->SetSize(10);
-        Memo->SetClipboardType(cbRtf);
-    }
-    void TearDown() override { ResetClipboard(); }
-
-    TAttributeParser* Parser() const { return dynamic_cast<TAttributeParser*>(Memo->GetSyntaxParser()); }
-    std::string Colors(Integer Line) const
-    {
-        std::string s;
-        Source->GetLineAttributes(Line, s);
-        return s;
-    }
+struct RichTextInsert : RichTextMemoFixture {
     TDocumentState State() const
     {
         TDocumentState state;

@@ -1,7 +1,7 @@
 // The attribute palette filling up during one paste: an index given to a
 // run earlier in the paste is not in the document's attribute bytes yet, and
 // must not be given to a later look.
-#include "tests/editor/memo_view_fixture.h"
+#include "tests/editor/rich_text_memo_fixture.h"
 
 #include "editor/editor_startup.h"
 #include "editor/memo_attributes.h"
@@ -13,21 +13,12 @@
 
 namespace {
 
-struct PaletteOverflow : MemoViewFixture {
-    TDCMemo* Memo = AddMemo(0);
-    TCustomMemoSource* Source = Memo->GetTextSource();
-
+struct PaletteOverflow : RichTextMemoFixture {
     void SetUp() override
     {
-        ResetClipboard();
-        Memo->GetFont()->SetName("Courier New");
-        Memo->GetFont()->SetSize(10);
-        Memo->SetClipboardType(cbRtf);
+        RichTextMemoFixture::SetUp();
         Memo->GetLines()->SetText("abc\n");
     }
-    void TearDown() override { ResetClipboard(); }
-
-    TAttributeParser* Parser() const { return dynamic_cast<TAttributeParser*>(Memo->GetSyntaxParser()); }
     static TColor RunColor(int Run) { return RGB(Byte(Run % 256), Byte(Run / 256), 7); }
 
     static std::vector<int> Range(int First, int Runs)
@@ -65,8 +56,7 @@ struct PaletteOverflow : MemoViewFixture {
     // Returns how many kept theirs.
     int CheckRuns(const std::vector<int>& Looks, int Column = 0)
     {
-        std::string colors;
-        Source->GetLineAttributes(0, colors);
+        const std::string colors = Colors(0);
         int kept = 0;
         for (int i = 0; i < int(Looks.size()); ++i) {
             const std::size_t at = std::size_t(Column + i * 2);
