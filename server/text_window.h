@@ -102,6 +102,7 @@ constexpr Cardinal WM_LANGUAGEFILESREADCOUNT = 0x8000 + 0x127;
 
 class TParameterCommands;
 class TSyntaxParser;
+class TTextEditorPreferences;
 class TTextPanel;
 class TTextSource;
 class TTextView;
@@ -196,6 +197,7 @@ protected:
     virtual void SetupControls();
 
 private:
+    void AssignDefaultAttribute(const TTextEditorPreferences& Preferences);
     void ReloadLanguage();
     // Only a window the user can see takes the focus.
     void TakeFocus();
