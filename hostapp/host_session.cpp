@@ -263,10 +263,12 @@ void THostSession::ExpectCaret(const std::string& Text)
                               std::to_string(atColumn + 1));
 }
 
+// The editor is painted for the picture: a headless host's windows are
+// never on screen, so nothing has painted them there.
 void THostSession::Picture(const std::string& Path)
 {
     std::string error;
-    if (!SaveWindowPng(EditorWindow(), Path, error))
+    if (!SavePrintedWindowPng(EditorWindow(), Path, error))
         throw ESessionFailure("cannot write " + Path + ": " + error);
     Log << "  picture " << Path << "\n";
 }

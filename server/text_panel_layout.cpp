@@ -1,4 +1,5 @@
-// The search panel's layout, in the text form of a form resource.
+// The search panel's layout, in the text form of a form resource. The
+// labels are transparent: the panel paints a gradient behind its controls.
 #include "server/text_panel_layout.h"
 
 const char* const TextPanelLayout = R"(object TextPanel: TTextPanel
@@ -22,6 +23,7 @@ const char* const TextPanelLayout = R"(object TextPanel: TTextPanel
     Left = 8
     Top = 8
     Caption = 'Search for'
+    Transparent = True
   end
   object SearchForBevel: TBevel
     Left = 8
@@ -35,6 +37,7 @@ const char* const TextPanelLayout = R"(object TextPanel: TTextPanel
     Left = 16
     Top = 32
     Caption = 'Search text'
+    Transparent = True
   end
   object ebSearchText: TdxEdit
     Left = 16
@@ -72,6 +75,7 @@ const char* const TextPanelLayout = R"(object TextPanel: TTextPanel
     Left = 8
     Top = 110
     Caption = 'Search Results'
+    Transparent = True
   end
   object SearchResultsBevel: TBevel
     Left = 8
@@ -116,6 +120,7 @@ const char* const TextPanelLayout = R"(object TextPanel: TTextPanel
     Left = 8
     Top = 384
     Caption = 'Search Options'
+    Transparent = True
   end
   object SearchOptionsBevel: TBevel
     Left = 8

@@ -1,5 +1,6 @@
 #include "server/text_window.h"
 
+#include "editor/attr_item.h"
 #include "editor/syntax_parser.h"
 #include "host/client_gui.h"
 #include "host/client_message_form.h"
@@ -136,8 +137,19 @@ bool TTextWindow::SetDocumentFile(const std::string& FileName)
 void TTextWindow::ApplyPreferences()
 {
     ++PreferencesApplied;
-    View->AssignPreferences(GlobalEditorPreferences());
+    const TTextEditorPreferences& preferences = GlobalEditorPreferences();
+    AssignDefaultAttribute(preferences);
+    View->AssignPreferences(preferences);
     ReloadLanguage();
+}
+
+// Every attribute that takes the default takes its back colour from here,
+// so text cells share the editor's background with the rest of the row.
+void TTextWindow::AssignDefaultAttribute(const TTextEditorPreferences& Preferences)
+{
+    TDefAttrItem* attribute = Parser->GetDefaultAttr();
+    attribute->SetBackColor(Preferences.WindowColor);
+    attribute->GetFont()->Assign(Preferences.GetFont());
 }
 
 void TTextWindow::Dispatch(TMessage& Message)

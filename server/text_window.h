@@ -102,6 +102,7 @@ constexpr Cardinal WM_LANGUAGEFILESREADCOUNT = 0x8000 + 0x127;
 
 class TParameterCommands;
 class TSyntaxParser;
+class TTextEditorPreferences;
 class TTextPanel;
 class TTextSource;
 class TTextView;
@@ -124,8 +125,9 @@ public:
     // Binds the window to FileName: the object name, the language key of
     // its extension, unset bookmarks, not modified.
     bool SetDocumentFile(const std::string& FileName);
-    // The library-wide settings into the view, then the language's scheme
-    // and templates again.
+    // The library-wide settings into the parser's default attribute (window
+    // colour and font) and the view, then the language's scheme and
+    // templates again.
     void ApplyPreferences();
     Integer GetPreferencesApplied() const { return PreferencesApplied; }
     // Reads the file through the host when the host has it. A file that
@@ -196,6 +198,7 @@ protected:
     virtual void SetupControls();
 
 private:
+    void AssignDefaultAttribute(const TTextEditorPreferences& Preferences);
     void ReloadLanguage();
     // Only a window the user can see takes the focus.
     void TakeFocus();

@@ -31,6 +31,12 @@ void TCheckBox::SetAlignment(TAlignment Value)
     Invalidate();
 }
 
+void TCheckBox::SetParentBackground(bool Value)
+{
+    ParentBackground = Value;
+    Invalidate();
+}
+
 void TCheckBox::Toggle()
 {
     switch (State) {
@@ -91,7 +97,7 @@ void TCheckBox::Paint()
     TCanvas* canvas = GetCanvas();
     canvas->SetFont(GetFont());
     const TRect client = GetClientRect();
-    FillWith(canvas, client, GetColor());
+    PaintControlBackground(this, canvas, client, ParentBackground);
     DrawCheckControl(canvas, client, GetCaption(), State == cbChecked, State == cbGrayed, false, GetEnabled());
 }
 

@@ -21,6 +21,10 @@ public:
     void SetAllowGrayed(bool Value) { AllowGrayed = Value; }
     TAlignment GetAlignment() const { return Alignment; }
     void SetAlignment(TAlignment Value);
+    // Shows the parent's background around the box and the caption, as the
+    // parent erases it, rather than filling with Color.
+    bool GetParentBackground() const { return ParentBackground; }
+    void SetParentBackground(bool Value);
 
     // The next state: unchecked, checked, grayed when allowed.
     virtual void Toggle();
@@ -39,5 +43,6 @@ private:
     TCheckBoxState State = cbUnchecked;
     bool AllowGrayed = false;
     TAlignment Alignment = taRightJustify;
+    bool ParentBackground = false;
     bool SpaceDown = false;
 };

@@ -1,6 +1,9 @@
 #include "platform/classes/control_paint.h"
 
+#include "platform/classes/win_control.h"
+#include "platform/system/cleanup_on_throw.h"
 #include "platform/system/dc.h"
+#include "platform/system/messages.h"
 #include "platform/system/text.h"
 
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopLeft, TColor BottomRight)
@@ -36,6 +39,28 @@ void FillWith(TCanvas* Canvas, const TRect& Rect, TColor Color)
     Canvas->FillRect(Rect);
 }
 
+void PaintControlBackground(TWinControl* Control, TCanvas* Canvas, const TRect& Rect, bool FromParent)
+{
+    TWinControl* parent = Control->GetParent();
+    if (!FromParent || !parent || !parent->HandleAllocated()) {
+        FillWith(Canvas, Rect, Control->GetColor());
+        return;
+    }
+    // The parent erases in its own client coordinates; the shifted origin
+    // and the clip put the part under Control into Rect.
+    const HDC dc = Canvas->GetHandle();
+    const int saved = SaveDC(dc);
+    {
+        const TCleanupOnThrow restore([&] { RestoreDC(dc, saved); });
+        IntersectClipRect(dc, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
+        TPoint origin;
+        GetViewportOrgEx(dc, origin);
+        SetViewportOrgEx(dc, origin.X - Control->GetLeft(), origin.Y - Control->GetTop(), nullptr);
+        parent->Perform(WM_ERASEBKGND, static_cast<NativeUInt>(dc), 0);
+    }
+    RestoreDC(dc, saved);
+}
+
 void DrawCaption(TCanvas* Canvas, const std::string& Text, TRect Rect, unsigned Format, bool Enabled)
 {
     const HDC dc = Canvas->GetHandle();
@@ -44,29 +69,65 @@ void DrawCaption(TCanvas* Canvas, const std::string& Text, TRect Rect, unsigned 
     DrawText(dc, Text, Rect, Format);
 }
 
+namespace {
+
+constexpr int CheckBoxSize = 13;
+
+void DrawCheckBox(TCanvas* Canvas, TRect Box, bool Checked, bool Grayed, bool Enabled)
+{
+    DrawSunkenEdge(Canvas, Box);
+    FillWith(Canvas, Box, Enabled && !Grayed ? clWindow : clBtnFace);
+    if (!Checked && !Grayed)
+        return;
+    TPen* pen = Canvas->GetPen();
+    pen->SetColor(Enabled ? clWindowText : clGrayText);
+    for (int d = 0; d < 3; ++d) {
+        Canvas->MoveTo(Box.Left + 1, Box.Top + 3 + d);
+        Canvas->LineTo(Box.Left + 3, Box.Top + 5 + d);
+        Canvas->LineTo(Box.Left + 8, Box.Top + d);
+    }
+}
+
+// The classic sunken circle: two rings, shadowed on the upper left and lit
+// on the lower right, round the field and its dot. Pixels outside the outer
+// ring are left as they are. Distances are doubled, so that the centre of
+// the 13-pixel box is a whole number.
+void DrawRadioCircle(TCanvas* Canvas, const TRect& Box, bool Checked, bool Enabled)
+{
+    constexpr int Centre = CheckBoxSize - 1;
+    // Radii 6.5, 5.5, 4.5 and 2.5, doubled and squared.
+    constexpr int Outside = 13 * 13, OuterRing = 11 * 11, InnerRing = 9 * 9, Dot = 5 * 5;
+    for (int y = 0; y < CheckBoxSize; ++y)
+        for (int x = 0; x < CheckBoxSize; ++x) {
+            const int dx = 2 * x - Centre, dy = 2 * y - Centre;
+            const int distance = dx * dx + dy * dy;
+            if (distance >= Outside)
+                continue;
+            const bool upperLeft = x + y < Centre;
+            TColor color;
+            if (distance >= OuterRing)
+                color = upperLeft ? clBtnShadow : clBtnHighlight;
+            else if (distance >= InnerRing)
+                color = upperLeft ? cl3DDkShadow : clBtnFace;
+            else if (Checked && distance < Dot)
+                color = Enabled ? clWindowText : clGrayText;
+            else
+                color = Enabled ? clWindow : clBtnFace;
+            Canvas->SetPixel(Box.Left + x, Box.Top + y, color);
+        }
+}
+
+} // namespace
+
 void DrawCheckControl(TCanvas* Canvas, const TRect& Rect, const std::string& Caption, bool Checked, bool Grayed,
                       bool Radio, bool Enabled)
 {
-    constexpr int Box = 13;
-    const int top = Rect.Top + (Rect.Height() - Box) / 2;
-    TRect box{Rect.Left, top, Rect.Left + Box, top + Box};
-    DrawSunkenEdge(Canvas, box);
-    FillWith(Canvas, box, Enabled && !Grayed ? clWindow : clBtnFace);
-    if (Checked || Grayed) {
-        // A mark drawn with the pen: a tick, or a dot for a radio button.
-        TPen* pen = Canvas->GetPen();
-        pen->SetColor(Enabled ? clWindowText : clGrayText);
-        if (Radio) {
-            Canvas->GetBrush()->SetColor(pen->GetColor());
-            Canvas->Rectangle(box.Left + 3, box.Top + 3, box.Right - 3, box.Bottom - 3);
-        } else {
-            for (int d = 0; d < 3; ++d) {
-                Canvas->MoveTo(box.Left + 1, box.Top + 3 + d);
-                Canvas->LineTo(box.Left + 3, box.Top + 5 + d);
-                Canvas->LineTo(box.Left + 8, box.Top + d);
-            }
-        }
-    }
-    TRect text{Rect.Left + Box + 4, Rect.Top, Rect.Right, Rect.Bottom};
+    const int top = Rect.Top + (Rect.Height() - CheckBoxSize) / 2;
+    const TRect box{Rect.Left, top, Rect.Left + CheckBoxSize, top + CheckBoxSize};
+    if (Radio)
+        DrawRadioCircle(Canvas, box, Checked, Enabled);
+    else
+        DrawCheckBox(Canvas, box, Checked, Grayed, Enabled);
+    TRect text{Rect.Left + CheckBoxSize + 4, Rect.Top, Rect.Right, Rect.Bottom};
     DrawCaption(Canvas, Caption, text, DT_SINGLELINE | DT_VCENTER | DT_LEFT, Enabled);
 }

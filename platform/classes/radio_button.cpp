@@ -39,6 +39,12 @@ void TRadioButton::SetAlignment(TAlignment Value)
     Invalidate();
 }
 
+void TRadioButton::SetParentBackground(bool Value)
+{
+    ParentBackground = Value;
+    Invalidate();
+}
+
 void TRadioButton::UncheckSiblings()
 {
     if (!GetParent())
@@ -126,7 +132,7 @@ void TRadioButton::Paint()
     TCanvas* canvas = GetCanvas();
     canvas->SetFont(GetFont());
     const TRect client = GetClientRect();
-    FillWith(canvas, client, GetColor());
+    PaintControlBackground(this, canvas, client, ParentBackground);
     DrawCheckControl(canvas, client, GetCaption(), Checked, false, true, GetEnabled());
 }
 

@@ -16,6 +16,10 @@ public:
     void SetChecked(bool Value);
     TAlignment GetAlignment() const { return Alignment; }
     void SetAlignment(TAlignment Value);
+    // Shows the parent's background around the box and the caption, as the
+    // parent erases it, rather than filling with Color.
+    bool GetParentBackground() const { return ParentBackground; }
+    void SetParentBackground(bool Value);
 
     void Dispatch(TMessage& Message) override;
 
@@ -34,5 +38,6 @@ private:
 
     bool Checked = false;
     TAlignment Alignment = taRightJustify;
+    bool ParentBackground = false;
     bool SpaceDown = false;
 };

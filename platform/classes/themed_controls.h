@@ -1,5 +1,7 @@
 // The skinning pack's controls: the standard controls with a published
-// ThemeEngine. They draw as the standard ones do.
+// ThemeEngine. They draw as the standard ones do; those that have the
+// choice draw on their parent's background, so that a parent that paints
+// its own background shows around their text and box.
 #pragma once
 
 #include "platform/classes/button.h"
@@ -12,13 +14,27 @@
 #include "platform/classes/radio_group.h"
 #include "platform/classes/theme_engine.h"
 
+// Themed controls that can draw on their parent's background do.
+inline void DrawOnParentBackground(TCheckBox* Control)
+{
+    Control->SetParentBackground(true);
+}
+inline void DrawOnParentBackground(TRadioButton* Control)
+{
+    Control->SetParentBackground(true);
+}
+inline void DrawOnParentBackground(TControl*) {}
+
 // The engine link every themed control keeps; cleared when the engine goes.
 #define DECLARE_THEMED_CONTROL(Name, Base)                                   \
     class Name : public Base {                                               \
         DECLARE_CLASS(Name, Base)                                            \
         DECLARE_PUBLISHED(Name)                                              \
     public:                                                                  \
-        using Base::Base;                                                    \
+        explicit Name(TComponent* AOwner) : Base(AOwner)                     \
+        {                                                                    \
+            DrawOnParentBackground(this);                                    \
+        }                                                                    \
         TTeThemeEngine* GetThemeEngine() const { return ThemeEngine; }       \
         void SetThemeEngine(TTeThemeEngine* Value)                           \
         {                                                                    \

@@ -47,12 +47,15 @@ void SubtractAbove(Region& R, const std::vector<HWND>& List, HWND From)
     }
 }
 
-// What the window may draw on, in surface pixels.
-Region VisibleRegion(const Window& W, bool Client)
+// What the window may draw on, in pixels of its top-level window's surface.
+// Below Root, the windows from W up must be shown; Root itself, and what
+// lies above it, decides nothing: 0 for a window on screen, the printed
+// window while one is printed.
+Region VisibleRegion(const Window& W, bool Client, HWND Root)
 {
     Region r(pfsys::SurfaceRect(W.Handle, Client));
     const Window* w = &W;
-    for (; w->Parent; w = FindWindowRecord(w->Parent)) {
+    for (; w->Parent && w->Handle != Root; w = FindWindowRecord(w->Parent)) {
         if (!Shown(*w) || !w->Redraw)
             return Region();
         r.Intersect(pfsys::SurfaceRect(w->Parent, true));
@@ -62,6 +65,16 @@ Region VisibleRegion(const Window& W, bool Client)
         return Region();
     SubtractAbove(r, W.Children, 0);
     return r;
+}
+
+pfsys::PrintTarget Printing;
+
+bool IsPrinted(HWND h)
+{
+    for (const Window* w = FindWindowRecord(h); w && Printing.Root; w = FindWindowRecord(w->Parent))
+        if (w->Handle == Printing.Root)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -100,21 +113,30 @@ TRect SurfaceRect(HWND h, bool Client)
     return Moved(own, -top.Left, -top.Top);
 }
 
+void SetPrintTarget(PrintTarget Target)
+{
+    Printing = std::move(Target);
+}
+
 HDC MakeWindowDc(HWND h, bool Client, const TRect* ClientClip)
 {
     const Window* w = FindWindowRecord(h);
     if (!w)
         return 0;
+    const bool printed = IsPrinted(h);
     Dc& d = AddDc(DcKind::Window);
     d.Window = h;
-    d.Target = WindowSurface(TopLevelOf(h));
+    d.Target = printed ? Printing.Pixels : WindowSurface(TopLevelOf(h));
     const TRect area = SurfaceRect(h, Client);
-    d.Origin = TPoint{area.Left, area.Top};
-    Region visible = VisibleRegion(*w, Client);
+    Region visible = VisibleRegion(*w, Client, printed ? Printing.Root : 0);
     if (ClientClip) {
         const TRect client = SurfaceRect(h, true);
         visible.Intersect(Moved(*ClientClip, client.Left, client.Top));
     }
+    // A printed window's picture starts at its own top-left corner.
+    const TRect root = printed ? SurfaceRect(Printing.Root, false) : TRect{};
+    visible.Offset(-root.Left, -root.Top);
+    d.Origin = TPoint{area.Left - root.Left, area.Top - root.Top};
     d.Visible = std::move(visible);
     return d.Handle;
 }
@@ -152,12 +174,16 @@ HBITMAP CopyWindowBitmap(HWND Window) noexcept
 
 bool SaveWindowPng(HWND Window, const std::string& Path, std::string& Error) noexcept
 {
-    const HBITMAP b = CopyWindowBitmap(Window);
-    if (!b) {
+    return pfsys::SaveWindowPicture(CopyWindowBitmap(Window), Path, Error);
+}
+
+bool pfsys::SaveWindowPicture(HBITMAP Picture, const std::string& Path, std::string& Error) noexcept
+{
+    if (!Picture) {
         Error = "not a window";
         return false;
     }
-    const bool saved = SavePng(b, Path, Error);
-    DeleteObject(b);
+    const bool saved = SavePng(Picture, Path, Error);
+    DeleteObject(Picture);
     return saved;
 }

@@ -23,6 +23,14 @@ PFSYS_API HBITMAP CopyWindowBitmap(HWND Window) noexcept;
 // Writes those pixels as a PNG file; false with the reason in Error.
 PFSYS_API bool SaveWindowPng(HWND Window, const std::string& Path, std::string& Error) noexcept;
 
+// A new colour bitmap of the window's size with the window and its shown
+// descendants painted afresh by their own window procedures, frames
+// included, whether or not the window is on screen; what was due to be
+// painted on screen stays due. 0 for a handle that names no window.
+PFSYS_API HBITMAP PrintWindowBitmap(HWND Window) noexcept;
+// Writes that picture as a PNG file; false with the reason in Error.
+PFSYS_API bool SavePrintedWindowPng(HWND Window, const std::string& Path, std::string& Error) noexcept;
+
 namespace pfsys {
 struct Surface;
 // The surface of a top-level window, at the window's size (pixels that
@@ -35,4 +43,14 @@ TRect SurfaceRect(HWND h, bool Client);
 // coordinates) narrows what it may draw on, as a paint context's update
 // region does. 0 for a handle that names no window.
 HDC MakeWindowDc(HWND h, bool Client, const TRect* ClientClip);
+// While a window is printed, the contexts of it and its descendants draw
+// on Pixels, placed as in the window, shown or not; a Root of 0 ends it.
+struct PrintTarget {
+    HWND Root = 0;
+    std::shared_ptr<Surface> Pixels;
+};
+void SetPrintTarget(PrintTarget Target);
+// Writes a picture of a window as a PNG file and deletes it; false with the
+// reason in Error, also when there is no picture (0): no such window.
+bool SaveWindowPicture(HBITMAP Picture, const std::string& Path, std::string& Error) noexcept;
 } // namespace pfsys

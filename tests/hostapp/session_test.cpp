@@ -2,11 +2,13 @@
 // the README's main-job command runs it: both plug-ins loaded across
 // dlopen, the session's log on standard output, the exit status.
 #include "tests/hostapp/host_files.h"
+#include "tests/support/png_pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -173,11 +175,12 @@ TEST_F(Session, DialogAnswersTickAndUntickBoxes)
 }
 
 // The png action writes the editor view as the session shows it: a PNG of
-// the editor window's size; a path that cannot be written fails the line.
+// the editor window's size, left in the build folder, with the text on the
+// editor's colour; a path that cannot be written fails the line.
 TEST_F(Session, ThePngActionWritesTheEditorViewOrFailsItsLine)
 {
     const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
-    const fs::path picture = Scratch / "editor.png";
+    const fs::path picture = BuildFolderPicture("session_editor.png");
     const fs::path script = Write("picture.session", "open\npng " + picture.string() + "\nclose\n");
     ASSERT_EQ(RunHost(script, file, false), 0) << Log;
     EXPECT_NE(Log.find("picture " + picture.string()), std::string::npos) << Log;
@@ -193,6 +196,26 @@ TEST_F(Session, ThePngActionWritesTheEditorViewOrFailsItsLine)
     // An editor view, not an empty or one-pixel picture.
     EXPECT_GT(bigEndian(16), 100u);
     EXPECT_GT(bigEndian(20), 50u);
+
+    // The text is painted on the default window colour, which fills the
+    // rest of the view; its letters' cells are not white.
+    std::string error;
+    const PngPixels shown = ReadPngPixels(picture.string(), error);
+    ASSERT_GT(shown.Width, 100) << error;
+    const std::uint32_t windowColour = 0xFFFFE8;
+    EXPECT_EQ(shown.At(shown.Width / 2, shown.Height / 2), windowColour);
+    const auto dark = [](std::uint32_t P) { return (P >> 16) < 0x80 && (P >> 8 & 0xFF) < 0x80 && (P & 0xFF) < 0x80; };
+    int textLeft = 0; // right of the gutter
+    while (textLeft < shown.Width && shown.At(textLeft, shown.Height / 2) != windowColour)
+        ++textLeft;
+    int ink = 0, white = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = textLeft; x < shown.Width / 2; ++x) {
+            ink += dark(shown.At(x, y));
+            white += shown.At(x, y) == 0xFFFFFF;
+        }
+    EXPECT_GT(ink, 20) << "the two lines' letters";
+    EXPECT_EQ(white, 0) << "text cells on white";
 
     const fs::path nowhere = Scratch / "missing-folder" / "editor.png";
     const fs::path failing = Write("failing.session", "open\npng " + nowhere.string() + "\nclose\n");

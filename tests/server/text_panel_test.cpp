@@ -4,6 +4,7 @@
 
 #include "hostapp/standin_client.h"
 #include "tests/support/lines.h"
+#include "tests/support/png_pixels.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "host/library_globals.h"
@@ -19,6 +20,7 @@
 #include "platform/system/draw.h"
 #include "platform/system/messages.h"
 #include "platform/system/window.h"
+#include "platform/system/window_dc.h"
 #include "platform/system/window_styles.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,37 @@ TEST_F(TextPanel, ErasesItsBackgroundWithTheGradient)
     GetPanelGradientColors(top, bottom);
     EXPECT_EQ(GetPixel(dc, 50, 0), top);
     EXPECT_EQ(GetPixel(dc, 50, 255), bottom);
+}
+
+// The panel as shown is left in the build folder for a person to look at.
+// Its labels and themed check boxes show the gradient around their text:
+// most of each one's pixels are the gradient's colour for their row.
+TEST_F(TextPanel, LabelsAndCheckBoxesShowTheGradientAroundTheirText)
+{
+    Panel->Show();
+    UiDriver::Pump();
+    std::string error;
+    const std::string path = BuildFolderPicture("search_panel.png");
+    ASSERT_TRUE(SaveWindowPng(Panel->GetHandle(), path, error)) << error;
+    const PngPixels picture = ReadPngPixels(path, error);
+    ASSERT_EQ(picture.Width, Panel->GetWidth()) << error;
+
+    TBitmap gradient;
+    gradient.SetSize(Panel->GetClientWidth(), Panel->GetClientHeight());
+    TMessage erase{WM_ERASEBKGND, static_cast<NativeUInt>(gradient.GetCanvas()->GetHandle()), 0, 0};
+    Panel->Dispatch(erase);
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "chkCaseSensitive", "chkWholeWord",
+                             "chkRegularExpression", "chkDoAllTextDocument"}) {
+        const TControl* control = Control<TControl>(name);
+        const TRect r = control->GetBoundsRect();
+        int onGradient = 0;
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            const std::uint32_t row = PixelOf(GetPixel(gradient.GetCanvas()->GetHandle(), 0, y));
+            for (int x = r.Left; x < r.Right; ++x)
+                onGradient += picture.At(x, y) == row;
+        }
+        EXPECT_GT(onGradient * 2, r.Width() * r.Height()) << name;
+    }
 }
 
 TEST_F(TextPanel, SearchingKeepsOneHistoryEntryPerTextIgnoringCase)

@@ -16,9 +16,11 @@
 #include "platform/classes/themed_controls.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
+#include "editor/attr_item.h"
 #include "editor/syntax_parser.h"
 #include "editor/syntax_scheme.h"
 #include "textsource/code_templates.h"
+#include "server/editor_preferences.h"
 #include "server/text_panel.h"
 #include "server/text_source.h"
 #include "server/text_view.h"
@@ -252,6 +254,46 @@ TEST_F(TextWindow, TheExtensionChoosesTheLanguagesScheme)
     ASSERT_TRUE(Window->LoadFromFile(PathOf("README")));
     EXPECT_EQ(Window->GetParser()->GetSyntaxScheme()->GetName(), "") << "the empty scheme";
     EXPECT_EQ(Source()->GetCodeTemplates()->GetCount(), 0);
+}
+
+// Text is painted on the editor's colour: every attribute that takes the
+// default back colour, and the substitute for a FontID without one, takes
+// WindowColor, with a scheme and without one, when the file is bound and
+// again when a changed setting is applied.
+TEST_F(TextWindow, AttributesTakeTheWindowColourAndTheEditorFont)
+{
+    TTextEditorPreferences& preferences = GlobalEditorPreferences();
+    struct TRestore {
+        TTextEditorPreferences& Global;
+        TTextEditorPreferences Saved;
+        ~TRestore() { Global.Assign(Saved); }
+    } restore{preferences, {}};
+    restore.Saved.Assign(preferences);
+    const TColor savedColour = preferences.WindowColor;
+    const Integer savedSize = preferences.GetFont()->GetSize();
+    TSyntaxParser* parser = Window->GetParser();
+    const auto check = [&](TColor Expected, Integer Size) {
+        EXPECT_EQ(parser->GetDefaultAttr()->GetBackColor(), Expected);
+        EXPECT_EQ(parser->GetDefaultAttr()->GetFont()->GetSize(), Size);
+        TColor back = clNone;
+        ASSERT_TRUE(parser->GetBackColor(255, back));
+        EXPECT_EQ(back, Expected) << "the substitute attribute";
+        const TFontList* fonts = parser->GetSyntaxScheme()->GetFontTable();
+        for (Integer i = 0; i < fonts->GetCount(); ++i)
+            EXPECT_EQ(fonts->GetItem(i)->GetUsedBack(), Expected) << "FontID " << fonts->GetItem(i)->FontID;
+    };
+    for (const auto& [file, attributes] : {std::pair{"counter.vhd", true}, {"netlist.nsx", false}}) {
+        SCOPED_TRACE(file);
+        preferences.WindowColor = savedColour;
+        preferences.GetFont()->SetSize(savedSize);
+        ASSERT_TRUE(Window->LoadFromFile(PathOf(file)));
+        EXPECT_EQ(parser->GetSyntaxScheme()->GetFontTable()->GetCount() > 0, attributes);
+        check(savedColour, savedSize);
+        preferences.WindowColor = clAqua;
+        preferences.GetFont()->SetSize(savedSize + 4);
+        Window->ApplyPreferences();
+        check(clAqua, savedSize + 4);
+    }
 }
 
 TEST_F(TextWindow, AGarbageSchemeOpensTheDocumentUncolouredWithOneMessage)

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -186,6 +188,58 @@ TEST_F(WindowDc, AWindowIsWrittenToPngWithItsChildren)
     EXPECT_EQ(pixels[5 * 200 + 5], 0xFFFFFFu);
     DeleteObject(back);
     EXPECT_FALSE(SaveWindowPng(0x7FFFFFFF, path, error));
+}
+
+// A window that is not on screen is printed as it would show: its own
+// paint and its shown children's, frames included, with nothing drawn on
+// any screen surface and nothing that was due to paint taken away.
+TEST_F(WindowDc, PrintingPaintsAHiddenWindowAsItWouldShow)
+{
+    const HWND hidden = Rec.Make(0, TRect{10, 10, 130, 90}, 0);
+    const HWND shownChild = Rec.Make(hidden, TRect{10, 10, 60, 40}, WS_VISIBLE | WS_BORDER);
+    const HWND hiddenChild = Rec.Make(hidden, TRect{70, 10, 110, 40}, 0);
+    Rec.OnMessage = [&](HWND h, UINT Msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (Msg != WM_PAINT || (h != hidden && h != shownChild && h != hiddenChild))
+            return std::nullopt;
+        PAINTSTRUCT ps;
+        BeginPaint(h, ps);
+        const HBRUSH b = CreateSolidBrush(h == hidden ? kBlue : h == shownChild ? kRed : kWhite);
+        FillRect(ps.hdc, TRect{0, 0, 200, 200}, b);
+        DeleteObject(b);
+        EndPaint(h, ps);
+        return 0;
+    };
+    Rec.Pump();
+    const TRect due{1, 1, 5, 5};
+    InvalidateRect(shownChild, &due, true);
+    const auto pixels = [](HBITMAP Bitmap) {
+        std::vector<std::uint32_t> out;
+        EXPECT_TRUE(GetBitmapPixels(Bitmap, out));
+        DeleteObject(Bitmap);
+        return out;
+    };
+    const std::vector<std::uint32_t> screenBefore = pixels(CopyWindowBitmap(hidden));
+
+    const std::vector<std::uint32_t> printed = pixels(PrintWindowBitmap(hidden));
+    ASSERT_EQ(printed.size(), 120u * 80u);
+    const auto at = [&](int X, int Y) { return printed[static_cast<std::size_t>(Y) * 120 + X]; };
+    EXPECT_EQ(at(5, 5), 0x0000FFu) << "the window's own paint";
+    EXPECT_EQ(at(20, 20), 0xFF0000u) << "its shown child's";
+    EXPECT_EQ(at(80, 20), 0x0000FFu) << "a hidden child paints nothing";
+    EXPECT_EQ(pixels(CopyWindowBitmap(hidden)), screenBefore) << "the screen surface is left alone";
+    TRect stillDue;
+    ASSERT_TRUE(GetUpdateRect(shownChild, stillDue));
+    EXPECT_EQ(stillDue, due);
+
+    // Shown, the windows paint the very same picture on screen.
+    ShowWindow(hidden, SW_SHOW);
+    Rec.Pump();
+    EXPECT_EQ(pixels(CopyWindowBitmap(hidden)), printed);
+
+    EXPECT_EQ(PrintWindowBitmap(0x7FFFFFFF), 0u);
+    std::string error;
+    EXPECT_FALSE(SavePrintedWindowPng(0x7FFFFFFF, std::string(std::getenv("TMPDIR")) + "/none.png", error));
+    EXPECT_EQ(error, "not a window");
 }
 
 TEST_F(WindowDc, ASurfaceFollowsTheWindowsSizeKeepingItsPixels)
