@@ -56,11 +56,14 @@ TEST(LineView, TheControlsReadersDoNotOverwriteEachOther)
 {
     TDCMemo* memo = nullptr;
     const std::unique_ptr<TForm> form = NewWindowedMemo(memo);
+    TCustomMemoSource* source = memo->GetTextSource();
+    source->SetOptions(source->GetOptions() + TStringsOptions{soUseTabCharacter});
     memo->GetLines()->SetText("a\tb\r\n\t\t\t\tmuch longer text after four tabs, long enough to wrap twice over\r\n");
+    ASSERT_EQ(source->GetLineText(0), "a\tb");  // kept, so the views expand it
     std::string_view text, colors;
     memo->GetLineText(0, text, colors);
     const std::string before(text);
-    ASSERT_NE(before, "a\tb");
+    ASSERT_EQ(before, "a" + std::string(8, ' ') + "b");
     EXPECT_GT(memo->GetLinePixelWidth(1), 0);
     EXPECT_EQ(text, before);
     memo->SetWordWrap(true);
