@@ -8,6 +8,7 @@
 
 #include "editor/display_pos.h"
 #include "editor/gutter_images.h"
+#include "editor/line_view.h"
 #include "editor/memo_display.h"
 #include "editor/memo_runs.h"
 #include "editor/style_widths.h"
@@ -819,8 +820,14 @@ private:
     TLineLayout LineLayout(Integer Line);
     TLineLayout MeasureLineLayout(const TStringItem& Item);
     bool KeepsNoLayout() const { return Printing && WordWrap && !UseMonoFont; }
+    // Line views (memo_rows.cpp): Item, or Line once parsed, in display
+    // form, with its colour string when colouring.
+    void ReadItem(const TStringItem& Item, TLineView& View);
+    void ReadLine(Integer Line, TLineView& View);
     // Word wrap internals (memo_wrap.cpp).
     std::string_view DisplayView(Integer Line);
+    // The line as wrapping measures it: its text alone with the mono font.
+    void ReadWrapLine(Integer Line);
     Integer NextRowStart(Integer Line, std::string_view Text, std::string_view Colors, Integer Col, TRect& Size,
                          Integer& Extent);
     // Room is the wrap width less the text's left edge, asked once per batch.
@@ -934,15 +941,15 @@ private:
     Integer WrapHorizon = 0;
     bool Rewrapping = false;
     Integer WrapNesting = 0;
-    // Scratch buffers of the line views; reused, so reading a line with a
-    // tab allocates nothing once they have grown.
-    std::string LineScratch;
-    std::string ColorScratch;
+    // One line view per reader, so that none overwrites the line another
+    // holds: GetLineText's, DisplayView's, the wrap's (which the other
+    // readers may set off), and the layout measuring's (which parsing sets
+    // off).
+    TLineView RowLine;
+    TLineView DisplayLine;
+    TLineView WrapLine;
+    TLineView LayoutLine;
     std::string MeasureScratch;
-    // A line measured for its layout values: asked for by readers that may
-    // hold views of the buffers above.
-    std::string LayoutScratch;
-    std::string LayoutColorScratch;
     std::vector<TWrapEntry> EntryScratch;
     // Where vertical moves keep the cursor: the pixel x and LeftColumn of
     // the first move, until a horizontal or direct move.

@@ -52,7 +52,8 @@ void TCustomDCMemo::GetCaretSize(TPoint& Size, Integer& Offset)
             if (d.Column == 0)
                 ++i;
         }
-        // The conversion may have wrapped lines through the same views.
+        // The conversion may have parsed lines, and storing their colours
+        // may move the stored text the views point into.
         GetLineText(p.Line, text, colors);
         MeasureText(text, colors, Size, Offset, 1, std::max(i - 1, 0));
         Size = TPoint{std::max(Size.X, 1), std::max(Size.Y, 1)};

@@ -3,6 +3,7 @@
 #include "editor/memo_env_listeners.h"
 #include "editor/scheme_links.h"
 #include "platform/classes/graphics_typinfo.h"
+#include "platform/classes/library_object.h"
 #include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
@@ -201,18 +202,18 @@ public:
     }
 };
 
-TEnvStyleSource EnvStyleSource;
+constinit TLibraryObject<TEnvStyleSource> EnvStyleSource;
 
 } // namespace
 
 void InstallMemoEnvStyleSource()
 {
-    SetSchemeStyleSource(&EnvStyleSource);
+    SetSchemeStyleSource(EnvStyleSource.Get());
 }
 
 void RemoveMemoEnvStyleSource()
 {
-    if (GetSchemeStyleSource() == &EnvStyleSource)
+    if (GetSchemeStyleSource() == EnvStyleSource.Get())
         SetSchemeStyleSource(nullptr);
 }
 

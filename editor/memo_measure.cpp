@@ -8,7 +8,6 @@
 #include "textsource/string_item.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -92,10 +91,7 @@ Integer TCustomDCMemo::CharsInWidth(Integer Line, Integer, bool Truncate, TRect&
     std::string_view rest = Text.substr(static_cast<std::size_t>(straddle.Start),
                                         static_cast<std::size_t>(straddle.Count));
     if (straddle.UpperCase) {
-        MeasureScratch.assign(rest);
-        for (char& c : MeasureScratch)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        rest = MeasureScratch;
+        rest = UpperCasedInto(rest, MeasureScratch);
     }
     Integer charX = 0;
     const Integer index =

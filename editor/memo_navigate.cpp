@@ -28,25 +28,10 @@ void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem* Item)
 
 TCustomDCMemo::TLineLayout TCustomDCMemo::MeasureLineLayout(const TStringItem& Item)
 {
-    TCustomMemoSource* source = GetTextSource();
-    const std::string_view stored = Item.Text();
-    std::string_view text = stored;
-    std::string_view colors;
-    const bool tabs = stored.find('\t') != std::string_view::npos;
-    if (tabs) {
-        source->GetTabRack().ExpandInto(stored, LayoutScratch);
-        text = LayoutScratch;
-    }
-    if (IsColoring()) {
-        colors = Item.ColorString();
-        if (tabs) {
-            source->GetTabRack().ExpandColorsInto(stored, colors, LayoutColorScratch);
-            colors = LayoutColorScratch;
-        }
-    }
+    ReadItem(Item, LayoutLine);
     TPoint size;
     Integer extent = 0;
-    MeasureText(text, colors, size, extent, MaxInt, 0);
+    MeasureText(LayoutLine.Text(), LayoutLine.Colors(), size, extent, MaxInt, 0);
     return TLineLayout{size.Y, size.X, extent};
 }
 

@@ -7,7 +7,6 @@
 #include "textsource/string_item.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -244,10 +243,7 @@ void TMemoPainter::DrawRuns(const TRowPlace& Row, const TRunRequest& Q)
         if (M.DoCustomDraw(C, rect, states + TDrawStates{dsBeforeDraw}, Row.Line, column, piece))
             continue;
         if (run.UpperCase) {
-            upper.assign(piece);
-            for (char& c : upper)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            piece = upper;
+            piece = UpperCasedInto(piece, upper);
         }
         C->SetFont(run.Font);
         SetColors(run.FontColor, run.BackColor);

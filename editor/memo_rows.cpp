@@ -7,34 +7,34 @@
 
 #include <algorithm>
 
-void TCustomDCMemo::GetLineText(Integer Line, std::string_view& Text, std::string_view& ColorStr)
+void TCustomDCMemo::ReadItem(const TStringItem& Item, TLineView& View)
+{
+    const TTabStops& tabs = GetTextSource()->GetTabRack();
+    if (IsColoring())
+        View.Read(tabs, Item.Text(), Item.ColorString());
+    else
+        View.Read(tabs, Item.Text());
+}
+
+void TCustomDCMemo::ReadLine(Integer Line, TLineView& View)
 {
     TCustomMemoSource* source = GetTextSource();
     const TStringItem* item = source->GetLineItem(Line);
-    Text = {};
-    ColorStr = {};
-    if (!item)
-        return;
-    if (!item->HasFlag(lfParsed)) {
+    if (item && !item->HasFlag(lfParsed)) {
         source->ParseToLine(Line, true);
         item = source->GetLineItem(Line);
     }
-    const std::string_view stored = item->Text();
-    const bool tabs = stored.find('\t') != std::string_view::npos;
-    if (tabs) {
-        source->GetTabRack().ExpandInto(stored, LineScratch);
-        Text = LineScratch;
-    } else {
-        Text = stored;
-    }
-    if (!IsColoring())
-        return;
-    if (tabs) {
-        source->GetTabRack().ExpandColorsInto(stored, item->ColorString(), ColorScratch);
-        ColorStr = ColorScratch;
-    } else {
-        ColorStr = item->ColorString();
-    }
+    if (item)
+        ReadItem(*item, View);
+    else
+        View.Clear();
+}
+
+void TCustomDCMemo::GetLineText(Integer Line, std::string_view& Text, std::string_view& ColorStr)
+{
+    ReadLine(Line, RowLine);
+    Text = RowLine.Text();
+    ColorStr = RowLine.Colors();
 }
 
 void TCustomDCMemo::GetRowText(TTextPos Pos, std::string_view& Text, std::string_view& ColorStr)

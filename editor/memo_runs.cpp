@@ -4,10 +4,10 @@
 #include "editor/dc_memo.h"
 
 #include "foundation/font_manager.h"
+#include "platform/classes/text_case.h"
 #include "textsource/url_marking.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -22,15 +22,15 @@ struct TRunBounds {
     bool InMatch(Integer Column) const { return Column >= MatchStart && Column < MatchEnd; }
 };
 
-std::string_view UpperCased(std::string_view Text, std::string& Scratch)
-{
-    Scratch.assign(Text);
-    for (char& c : Scratch)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return Scratch;
-}
-
 } // namespace
+
+std::string_view UpperCasedInto(std::string_view Text, std::string& Out)
+{
+    Out.resize(Text.size());
+    std::transform(Text.begin(), Text.end(), Out.begin(),
+                   [](char c) { return static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c))); });
+    return Out;
+}
 
 void TCustomDCMemo::ComputeRuns(const TRunRequest& Q, const TRect& R, TRunLayout& Layout)
 {
@@ -113,7 +113,7 @@ void TCustomDCMemo::ComputeRuns(const TRunRequest& Q, const TRect& R, TRunLayout
         } else {
             std::string_view piece = Q.Text.substr(static_cast<std::size_t>(s), static_cast<std::size_t>(n));
             if (run.UpperCase)
-                piece = UpperCased(piece, MeasureScratch);
+                piece = UpperCasedInto(piece, MeasureScratch);
             const Integer width = FontTextWidth(run.Font->GetHandle(), piece, {}, &metrics);
             run.Rect = TRect{x, R.Top, static_cast<int>(std::min<Int64>(Int64(x) + width, MaxInt)),
                              R.Top + metrics.Ascent + metrics.Descent};

@@ -8,6 +8,7 @@
 #include "platform/classes/types.h"
 #include "platform/system/window_types.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,3 +63,8 @@ struct TRunLayout {
     bool Straddled = false;
     TMemoRun Straddle;
 };
+
+// A run of an upper-cased style as it is measured and drawn: Text in the
+// code page's upper case (never the process locale's), held in Out, whose
+// storage is reused.
+std::string_view UpperCasedInto(std::string_view Text, std::string& Out);

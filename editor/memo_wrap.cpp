@@ -65,21 +65,17 @@ Integer TCustomDCMemo::NextRowStart(Integer Line, std::string_view Text, std::st
 
 void TCustomDCMemo::ComputeRow(Integer Line, Integer& Col, TRect& Size, Integer& Extent)
 {
-    std::string_view text, colors;
-    if (UseMonoFont)
-        text = DisplayView(Line);
-    else
-        GetLineText(Line, text, colors);
+    ReadWrapLine(Line);
+    const std::string_view text = WrapLine.Text();
+    const std::string_view colors = WrapLine.Colors();
     Col = NextRowStart(Line, text, colors, std::max(Col, 1), Size, Extent);
 }
 
 void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
 {
-    std::string_view text, colors;
-    if (UseMonoFont)
-        text = DisplayView(Line);
-    else
-        GetLineText(Line, text, colors);
+    ReadWrapLine(Line);
+    const std::string_view text = WrapLine.Text();
+    const std::string_view colors = WrapLine.Colors();
     const Integer length = static_cast<Integer>(std::min<std::size_t>(text.size(), MaxInt - 1));
     if (length == 0 || (UseMonoFont && length <= WrapColumns))
         return;
@@ -246,9 +242,16 @@ void TCustomDCMemo::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 std::string_view TCustomDCMemo::DisplayView(Integer Line)
 {
     TCustomMemoSource* source = GetTextSource();
-    const std::string_view stored = source->GetLineText(Line);
-    if (stored.find('\t') == std::string_view::npos)
-        return stored;
-    source->GetTabRack().ExpandInto(stored, LineScratch);
-    return LineScratch;
+    DisplayLine.Read(source->GetTabRack(), source->GetLineText(Line));
+    return DisplayLine.Text();
+}
+
+void TCustomDCMemo::ReadWrapLine(Integer Line)
+{
+    if (!UseMonoFont) {
+        ReadLine(Line, WrapLine);
+        return;
+    }
+    TCustomMemoSource* source = GetTextSource();
+    WrapLine.Read(source->GetTabRack(), source->GetLineText(Line));
 }

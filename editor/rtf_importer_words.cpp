@@ -34,7 +34,6 @@ Integer LeadingNumber(std::string_view Text)
 
 void TRtfImporter::EmitInNewLook(std::string_view Text)
 {
-    static const std::string NoName;
     const TImportRecord& level = Top();
     EmittedFont = level.Font;
     EmittedKey = level.LookKey();
@@ -48,7 +47,7 @@ void TRtfImporter::EmitInNewLook(std::string_view Text)
     TFont* out = Target->GetFont();
     const bool all = !HasEmitted;
     if (all || font != Emitted.Font) {
-        out->SetName(font ? font->Name : NoName);
+        out->SetName(font ? font->Name : std::string());
         out->SetCharset(font ? font->Charset : DEFAULT_CHARSET);
         Emitted.Font = font;
     }

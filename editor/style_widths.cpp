@@ -1,9 +1,9 @@
 #include "editor/style_widths.h"
 
 #include "editor/width_blocks.h"
+#include "platform/classes/text_case.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <string>
 
@@ -27,7 +27,7 @@ const TStyleWidths::TLook& TStyleWidths::Store(Integer Style, HFONT Font, bool U
         made->UpperCase = UpperCase;
         std::string codes(256, '\0');
         for (int c = 0; c < 256; ++c)
-            codes[static_cast<std::size_t>(c)] = static_cast<char>(UpperCase ? std::toupper(c) : c);
+            codes[static_cast<std::size_t>(c)] = static_cast<char>(UpperCase ? AnsiUpperChar(static_cast<unsigned char>(c)) : c);
         FontTextWidth(Font, codes, made->Widths, &made->Metrics);
         made->ByteSized = CanSumWidthBlocks() && std::ranges::all_of(made->Widths, [](Integer w) {
                               return w >= 0 && w <= std::numeric_limits<std::uint8_t>::max();

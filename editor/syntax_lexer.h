@@ -85,7 +85,7 @@ private:
     bool MatchWholeAt(std::size_t At, const std::string& T) const;
     bool InsideWord(std::size_t At) const;
     const TCompiledToken* FirstWholeMatch(const std::vector<TCompiledToken>& Tokens) const;
-    std::size_t FindClosing(const std::string& T) const;
+    std::size_t FindClosing(std::string_view T) const;
     std::size_t SkipIdentifier(std::size_t At) const;
     std::size_t SkipDigits(std::size_t At) const;
     std::size_t SkipHexDigits(std::size_t At) const;
@@ -93,7 +93,7 @@ private:
     bool ParseNumSuffixes(bool Multiple);
     const TCompiledToken* MatchList(const std::vector<TCompiledToken>& Tokens, std::size_t At) const;
     bool IsKeyword(std::size_t Start);
-    const std::string& OpenRightDelimiter() const;
+    std::string_view OpenRightDelimiter() const;
 
     TSyntaxScheme& Scheme;
     TObject* Sender;

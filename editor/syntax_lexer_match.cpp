@@ -48,9 +48,9 @@ const TCompiledToken* TSyntaxLexer::MatchList(const std::vector<TCompiledToken>&
     return nullptr;
 }
 
-std::size_t TSyntaxLexer::FindClosing(const std::string& T) const
+std::size_t TSyntaxLexer::FindClosing(std::string_view T) const
 {
-    const std::string_view closing(T.data(), T.size() & 255);
+    const std::string_view closing = T.substr(0, T.size() & 255);
     const std::size_t at = Text.find(closing, Pos);
     if (at == std::string_view::npos || closing.empty())
         return at;

@@ -21,9 +21,8 @@ const TToken* ItemOf(const std::vector<TCompiledToken>& Tokens, const TCollectio
 
 } // namespace
 
-const std::string& TSyntaxLexer::OpenRightDelimiter() const
+std::string_view TSyntaxLexer::OpenRightDelimiter() const
 {
-    static const std::string none;
     const TCompiledBlock& C = Block->Compiled;
     const TToken* item = nullptr;
     if (LexState == lsMultiLineComment)
@@ -32,7 +31,7 @@ const std::string& TSyntaxLexer::OpenRightDelimiter() const
         item = ItemOf(C.SingleLineStrings, *Block->GetSingleLineStringDelimiters(), ItemIndex);
     else if (LexState == lsMultiLineString)
         item = ItemOf(C.MultiLineStrings, *Block->GetMultiLineStringDelimiters(), ItemIndex);
-    return item ? static_cast<const TBlockToken*>(item)->RightDelimiter : none;
+    return item ? std::string_view(static_cast<const TBlockToken*>(item)->RightDelimiter) : std::string_view();
 }
 
 void TSyntaxLexer::ParseToken()
@@ -67,7 +66,7 @@ void TSyntaxLexer::ParseInString()
 {
     const bool single = LexState == lsSingleLineString;
     TokenKind = single ? tkSingleLineString : tkMultiLineString;
-    const std::string& T = OpenRightDelimiter();
+    const std::string_view T = OpenRightDelimiter();
     const std::size_t at = FindClosing(T);
     if (at == std::string_view::npos) {
         const bool wraps = Block->UseMetaSymbol && Block->UseMetaToWrapLines && Text.back() == Block->MetaSymbol;

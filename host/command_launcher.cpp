@@ -1,6 +1,6 @@
 #include "host/command_launcher.h"
 
-#include "host/guarded.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/interface_ptr.h"
 
 TCommandLauncher::TCommandLauncher()

@@ -1,6 +1,6 @@
 #include "host/external_form.h"
 
-#include "host/guarded.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/form.h"
 
 TFormHolding::TFormHolding(TCustomForm* Form) : Form(Form)

@@ -2,8 +2,8 @@
 
 #include "host/buffer_text.h"
 #include "host/document_notification.h"
-#include "host/guarded.h"
 #include "host/server_view.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/text_case.h"
 
 TServerDocument::TServerDocument(IServerModule* Module, std::string Kind, std::string FileName)
@@ -46,7 +46,7 @@ LongBool TServerDocument::GetModified()
 
 const char* TServerDocument::SetFileName(const char* NewName)
 {
-    return Guarded<const char*>("", [&] {
+    return Guarded("", [&] {
         PreviousFileName = FileName;
         FileName = TextOf(NewName);
         BroadcastRename(this, PreviousFileName, FileName);
@@ -66,12 +66,12 @@ IServerDocumentView* TServerDocument::ViewAt(Integer Index) const
 
 IServerDocumentView* TServerDocument::GetView(Integer Index)
 {
-    return Guarded<IServerDocumentView*>(nullptr, [&] { return TInterfacePtr(ViewAt(Index)).Detach(); });
+    return Guarded(nullptr, [&] { return TInterfacePtr(ViewAt(Index)).Detach(); });
 }
 
 IServerDocumentView* TServerDocument::GetViewByName(const char* ViewName)
 {
-    return Guarded<IServerDocumentView*>(nullptr, [&]() -> IServerDocumentView* {
+    return Guarded(nullptr, [&]() -> IServerDocumentView* {
         const std::string name = TextOf(ViewName);
         for (Integer i = 0; i < Views.GetCount(); ++i)
             if (SameText(TextOf(ViewAt(i)->GetViewName()), name))

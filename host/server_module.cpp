@@ -1,11 +1,11 @@
 #include "host/server_module.h"
 
 #include "host/buffer_text.h"
-#include "host/guarded.h"
 #include "host/library_globals.h"
 #include "host/recent_expressions.h"
 #include "host/server_document.h"
 #include "platform/classes/application.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/class_module.h"
 #include "platform/system/message_queue.h"
 #include "platform/system/messages.h"
@@ -56,7 +56,7 @@ void TServerModule::ApplicationIdle()
 
 IServerDocument* TServerModule::CreateDocument(const char* Kind, const char* FileName)
 {
-    return Guarded<IServerDocument*>(nullptr, [&]() -> IServerDocument* {
+    return Guarded(nullptr, [&]() -> IServerDocument* {
         TInterfacePtr<IServerDocument> document(NewDocument(TextOf(Kind), TextOf(FileName)));
         if (!document)
             return nullptr;
@@ -77,14 +77,14 @@ IClient* TServerModule::GetClient()
 
 IServerDocument* TServerModule::GetDocument(Integer Index)
 {
-    return Guarded<IServerDocument*>(nullptr, [&] {
+    return Guarded(nullptr, [&] {
         return TInterfacePtr(static_cast<IServerDocument*>(Documents.GetItem(Index))).Detach();
     });
 }
 
 IServerView* TServerModule::GetView(Integer Index)
 {
-    return Guarded<IServerView*>(nullptr, [&] {
+    return Guarded(nullptr, [&] {
         return TInterfacePtr(static_cast<IServerView*>(Views.GetItem(Index))).Detach();
     });
 }

@@ -1,7 +1,7 @@
 #include "host/server_view.h"
 
 #include "host/form_with_help.h"
-#include "host/guarded.h"
+#include "platform/classes/boundary.h"
 
 TServerDocumentView::TServerDocumentView(Integer IsPanel, std::string ViewName, IServerDocument* Document,
                                          TCustomForm* Form)
@@ -13,7 +13,7 @@ TServerDocumentView::TServerDocumentView(Integer IsPanel, std::string ViewName, 
 
 const char* TServerDocumentView::GetKind()
 {
-    return Guarded<const char*>("", [&] { return OwnerDocument ? OwnerDocument->GetKind() : ""; });
+    return Guarded("", [&] { return OwnerDocument ? OwnerDocument->GetKind() : ""; });
 }
 
 IServerDocument* TServerDocumentView::GetOwnerDocument()

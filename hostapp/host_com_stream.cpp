@@ -1,6 +1,6 @@
 #include "hostapp/host_com_stream.h"
 
-#include "host/guarded.h"
+#include "platform/classes/boundary.h"
 
 #include <algorithm>
 

@@ -13,6 +13,7 @@
 #include "platform/system/window_dc.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -277,7 +278,7 @@ void THostSession::Picture(const std::string& Path)
 // bar shows once per action, as it stands after it.
 void THostSession::LogHostCalls()
 {
-    static const std::string status = "SetStatusBarText ";
+    constexpr std::string_view status = "SetStatusBarText ";
     const std::vector<std::string>& calls = HostCalls();
     bool statusChanged = false;
     for (; LoggedCalls < calls.size(); ++LoggedCalls) {

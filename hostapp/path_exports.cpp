@@ -2,8 +2,8 @@
 #include "hostapp/host_export.h"
 
 #include "host/buffer_text.h"
-#include "host/guarded.h"
 #include "host/host_exports.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/path_text.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "hostapp/plugin_library.h"
 
-#include "host/guarded.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/exception.h"
 
 #include <dlfcn.h>

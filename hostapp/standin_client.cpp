@@ -4,7 +4,7 @@
 #include "hostapp/text_edit_server.h"
 
 #include "host/buffer_text.h"
-#include "host/guarded.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/text_case.h"
 
 #include <algorithm>
@@ -161,7 +161,7 @@ IServerModule* TStandInClient::ModuleOfProcess(const std::string& ProcessName) c
 
 IServerDocument* TStandInClient::OpenDocument(const char* Kind, const char* FileName)
 {
-    return Guarded<IServerDocument*>(nullptr, [&]() -> IServerDocument* {
+    return Guarded(nullptr, [&]() -> IServerDocument* {
         RecordHostCall("OpenDocument " + TextOf(Kind) + " " + TextOf(FileName));
         IServerModule* module = ModuleForKind(TextOf(Kind));
         if (!module)
@@ -194,7 +194,7 @@ void TStandInClient::ShowDocument(IServerDocument* Document)
 // The server name before the colon names a loaded module.
 const char* TStandInClient::GetProcessServerFileName(const char* ProcessReference)
 {
-    return Guarded<const char*>("", [&] {
+    return Guarded("", [&] {
         const std::string reference = TextOf(ProcessReference);
         const std::string server = reference.substr(0, reference.find(':'));
         const auto known = ServerFiles.find(UpperCase(server));

@@ -3,7 +3,7 @@
 #include "hostapp/host_log.h"
 
 #include "host/buffer_text.h"
-#include "host/guarded.h"
+#include "platform/classes/boundary.h"
 
 #include <algorithm>
 

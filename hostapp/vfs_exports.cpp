@@ -5,8 +5,8 @@
 #include "hostapp/host_streams.h"
 
 #include "host/buffer_text.h"
-#include "host/guarded.h"
 #include "host/host_exports.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/path_text.h"
 #include "platform/classes/stream.h"
 #include "platform/system/files.h"

@@ -13,6 +13,7 @@
 #include "platform/classes/text_case.h"
 #include "platform/system/files.h"
 #include "platform/system/virtual_keys.h"
+#include "server/editor_preferences.h"
 #include "server/grid_row_select.h"
 #include "server/input_forms.h"
 #include "textsource/code_templates.h"
@@ -72,7 +73,7 @@ void TCodeTemplateEditorForm::AfterConstruction()
     TemplateSource->SetOptions(TStringsOptions{soBackUnindents, soGroupUndo, soBeyondFileEnd, soAutoIndent,
                                                soOverwriteBlocks, soLimitEOL});
     TemplateSource->SetUseGlobalOptions(false);
-    TemplateSource->SetTabStops("4,7");
+    TemplateSource->SetTabStops(std::string(DefaultTabStops));
     TemplateSource->SetSpacesInTab(8);
     TemplateSource->SetUndoLimit(1000);
     TemplateSource->SetHighlightUrls(false);

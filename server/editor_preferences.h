@@ -9,8 +9,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TFont;
+
+// The tab stops of the server's text sources until the settings say
+// otherwise: four columns to a tab.
+inline constexpr std::string_view DefaultTabStops = "4,7";
 
 // The plain fields of the record, with their defaults.
 struct TEditorSettingValues {
@@ -34,7 +39,7 @@ struct TEditorSettingValues {
     bool DisableDragging = false;
     bool UseSpecialSymbols = false;
     Integer BlockIndent = 1;
-    std::string TabStops = "4,7"; // at most 255 characters
+    std::string TabStops{DefaultTabStops}; // at most 255 characters
     TColor WindowColor = 255 | 255 << 8 | 232 << 16;
     bool WordWrap = false;
     bool WrapAtMargin = false;

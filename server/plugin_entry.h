@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host/client_interfaces.h"
-#include "host/guarded.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/interface_ptr.h"
 #include "platform/system/gdi_types.h"
 

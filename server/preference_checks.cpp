@@ -1,7 +1,6 @@
 #include "server/preference_checks.h"
 
 #include "host/text_conversions.h"
-#include "platform/classes/string_list.h"
 #include "platform/classes/text_utils.h"
 #include "server/setting_rules.h"
 #include "textsource/tab_stops.h"
@@ -13,12 +12,10 @@ namespace {
 // Item by item: conversion, then order, then range.
 std::optional<std::string> TabStopsRefusal(const std::string& Text)
 {
-    TStringList items;
-    items.SetCommaText(Text);
     std::optional<Integer> previous;
-    for (int i = 0; i < items.GetCount(); ++i) {
+    for (const std::string_view item : TabRackItems(Text)) {
         Integer stop = 0;
-        if (!TryTextToInt(items.Get(i), stop))
+        if (!TryTextToInt(item, stop))
             return STabStopRefused;
         if (previous && stop <= *previous)
             return STabStopOrder;

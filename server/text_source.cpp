@@ -7,6 +7,7 @@
 #include "platform/classes/text_utils.h"
 #include "platform/system/cleanup_on_throw.h"
 #include "platform/system/files.h"
+#include "server/editor_preferences.h"
 #include "server/language_file_cache.h"
 #include "server/language_manager.h"
 #include "server/scheme_routines.h"
@@ -46,7 +47,7 @@ void TTextSource::SetDefaults()
     SetDelimeters(SProgramDelimiters);
     SetBlockOption(bkBoth);
     SetUndoLimit(1000);
-    SetTabStops("4,7");
+    SetTabStops(std::string(DefaultTabStops));
     SetSpacesInTab(4);
 }
 

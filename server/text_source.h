@@ -20,8 +20,8 @@ public:
     explicit TTextSource(TComponent* AOwner);
     ~TTextSource() override;
 
-    // The 27 delimiters, both kinds of block, 1000 undo steps, tab stops
-    // "4,7", four spaces to a tab.
+    // The 27 delimiters, both kinds of block, 1000 undo steps, the default
+    // tab stops, four spaces to a tab.
     void SetDefaults();
 
     // At column 0 with soLimitEOL, the end of the line above; the

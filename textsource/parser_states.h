@@ -6,6 +6,7 @@
 // line's side record (TParserStates::Wide), so no state is ever cut short.
 #pragma once
 
+#include "platform/classes/library_object.h"
 #include "platform/classes/object.h"
 
 #include <unordered_map>
@@ -19,10 +20,11 @@ public:
     // Slot 0 is state 0, so a record that was never parsed reads 0.
     TParserStates() : Values{0} {}
 
+    // The table of this copy of the library, freed when it unloads.
     static TParserStates& Shared()
     {
-        static TParserStates states;
-        return states;
+        static constinit TLibraryObject<TParserStates> states;
+        return *states;
     }
 
     // The value's slot, numbered on first sight; Wide once the table is full.

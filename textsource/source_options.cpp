@@ -1,6 +1,7 @@
 #include "textsource/source_options.h"
 
 #include "textsource/memo_source.h"
+#include "textsource/tab_stops.h"
 
 BEGIN_PUBLISHED(TMemoSourceOptions)
     PROPERTY(KeepTrailingBlanks, GetKeepTrailingBlanks, SetKeepTrailingBlanks),
@@ -48,7 +49,7 @@ void TMemoSourceOptions::SetDefaults()
 {
     KeepTrailingBlanks = false;
     Options = DefaultStringsOptions;
-    TabStops = "9,17";
+    TabStops = TTabStops::DefaultRack;
     Delimeters = "/{}+-*():=,;><$.#[]^@&~|%'";
     BlockIndent = 1;
 }

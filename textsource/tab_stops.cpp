@@ -15,7 +15,7 @@ Integer Saturate(Int64 V)
 
 } // namespace
 
-TTabStops::TTabStops() : List{9, 17} {}
+TTabStops::TTabStops() : List(ParseTabRack(DefaultRack)) {}
 
 void TTabStops::Assign(const std::vector<Integer>& Stops)
 {
@@ -134,20 +134,36 @@ bool TTabStops::TabExpansionAt(std::string_view Text, TDisplayColumn Column, TDi
     return false;
 }
 
-std::vector<Integer> ParseTabRack(const std::string& Text)
+std::vector<std::string_view> TabRackItems(std::string_view Text)
+{
+    const auto isBlank = [&](std::size_t k) { return static_cast<unsigned char>(Text[k]) <= ' '; };
+    const auto skipBlanks = [&](std::size_t k) {
+        while (k < Text.size() && isBlank(k))
+            ++k;
+        return k;
+    };
+    std::vector<std::string_view> items;
+    std::size_t i = skipBlanks(0);
+    while (i < Text.size()) {
+        const std::size_t start = i;
+        while (i < Text.size() && !isBlank(i) && Text[i] != ',')
+            ++i;
+        items.push_back(Text.substr(start, i - start));
+        i = skipBlanks(i);
+        if (i < Text.size() && Text[i] == ',') {
+            if (i + 1 == Text.size())
+                items.emplace_back();
+            i = skipBlanks(i + 1);
+        }
+    }
+    return items;
+}
+
+std::vector<Integer> ParseTabRack(std::string_view Text)
 {
     std::vector<Integer> stops;
-    std::size_t i = 0;
-    while (i < Text.size()) {
-        const auto isSeparator = [&](std::size_t k) { return Text[k] == ',' || static_cast<unsigned char>(Text[k]) <= ' '; };
-        while (i < Text.size() && isSeparator(i))
-            ++i;
-        std::size_t j = i;
-        while (j < Text.size() && !isSeparator(j))
-            ++j;
-        if (j > i)
-            stops.push_back(StrToInt(std::string_view(Text).substr(i, j - i)));
-        i = j;
-    }
+    for (const std::string_view item : TabRackItems(Text))
+        if (!item.empty())
+            stops.push_back(StrToInt(item));
     return stops;
 }

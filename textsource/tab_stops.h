@@ -13,6 +13,8 @@ class TTabStops {
 public:
     // The largest stop accepted; beyond it a rack is refused.
     static constexpr Integer MaxStop = 9999;
+    // A text source's stops until it is told otherwise.
+    static constexpr std::string_view DefaultRack = "9,17";
 
     TTabStops();
 
@@ -51,6 +53,12 @@ private:
     std::vector<Integer> List;
 };
 
-// Splits a tab-rack text ("9,17", blanks also separate) into stops; a
-// non-number raises the conversion error.
-std::vector<Integer> ParseTabRack(const std::string& Text);
+// The items of a tab-rack text ("9,17", blanks also separate), in order: the
+// runs of bytes other than commas and blanks (bytes up to the space). A
+// comma with no item since the one before (or since the start), and a comma
+// that ends the text, each stand for an empty item, which a reader that
+// checks item by item sees as a stop of 0.
+std::vector<std::string_view> TabRackItems(std::string_view Text);
+// The stops of a tab-rack text, empty items left out; a non-number raises
+// the conversion error.
+std::vector<Integer> ParseTabRack(std::string_view Text);

@@ -669,7 +669,7 @@ private:
 
     TStringsOptions Options = DefaultStringsOptions;
     TTabStops TabRack;
-    std::string TabStopsText = "9,17";
+    std::string TabStopsText{TTabStops::DefaultRack};
     TDelimiterSet DelimiterSet;
     std::string Delimeters;
     Integer SpacesInTab = 8;

@@ -24,8 +24,8 @@ struct ClipboardState {
 
 ClipboardState& Clip()
 {
-    static ClipboardState State;
-    return State;
+    static auto* state = new ClipboardState;
+    return *state;
 }
 
 void EmptyLocked(ClipboardState& State, HWND NewOwner)

@@ -47,8 +47,8 @@ struct Formats {
 
 Formats& CurrentFormats()
 {
-    static Formats State;
-    return State;
+    static auto* state = new Formats;
+    return *state;
 }
 
 } // namespace

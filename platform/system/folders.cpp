@@ -36,8 +36,8 @@ struct ProgramFolderState {
 
 ProgramFolderState& ProgramFolder()
 {
-    static ProgramFolderState State;
-    return State;
+    static auto* state = new ProgramFolderState;
+    return *state;
 }
 
 } // namespace

@@ -11,8 +11,8 @@ struct HelpRecord {
 
 HelpRecord& Record()
 {
-    static HelpRecord State;
-    return State;
+    static auto* state = new HelpRecord;
+    return *state;
 }
 
 } // namespace

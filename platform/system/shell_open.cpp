@@ -36,8 +36,8 @@ struct HookState {
 
 HookState& Hooks()
 {
-    static HookState State;
-    return State;
+    static auto* state = new HookState;
+    return *state;
 }
 
 } // namespace

@@ -216,3 +216,21 @@ TEST_F(MeasureBothWays, ARowScrolledSidewaysPaintsAsTheRunRoutineDoes)
         EXPECT_TRUE(summed == cut) << "left column " << left;
     }
 }
+
+// Both ways measure an upper-cased style's accented letters as the code
+// page's capitals, whatever the process locale says.
+TEST_F(MeasureBothWays, AnUpperCasedStyleMeasuresTheCodePagesCapitals)
+{
+    const std::string small(8, '\xE9'), capital(8, '\xC9');
+    const auto width = [&](const std::string& Text, char Style) {
+        TPoint size;
+        Integer extent = 0;
+        memo->MeasureText(Text, std::string(Text.size(), Style), size, extent, MaxInt, 0);
+        return size.X;
+    };
+    ASSERT_NE(width(small, 0), width(capital, 0));
+    EXPECT_EQ(width(small, 3), width(capital, 0));
+    memo->OnGetColorStyle = TGetColorStyleEvent::Bind<&TKeepStyle::Keep>(&keep);
+    EXPECT_EQ(width(small, 3), width(capital, 0));
+    EXPECT_GT(keep.Calls, 0);
+}

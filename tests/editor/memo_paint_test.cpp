@@ -588,3 +588,16 @@ TEST_F(PaintFixture, CollapseButtonsShowEachBlocksState)
         lines.push_back(p.Line);
     EXPECT_EQ(lines, (std::vector<Integer>{0, 1, 2, 4}));
 }
+
+// Upper case is the code page's, whatever the process locale says: accented
+// letters and the letters above 0x80 get their capitals too.
+TEST_F(PaintFixture, AnUpperCasedStyleDrawsTheCodePagesCapitals)
+{
+    Memo->GetTextStyles()->GetItem(3)->SetUpperCase(true);
+    StyleSetter setter{std::string(4, char(3))};
+    Memo->OnCustomString = TCustomStringEvent::Bind<&StyleSetter::Set>(&setter);
+    Memo->GetLines()->SetText("\xE9t\xFF\x9A");
+    Record();
+    Paint();
+    EXPECT_EQ(TextsOf(Runs(TextAfter)), (std::vector<std::string>{"\xC9T\x9F\x8A"}));
+}

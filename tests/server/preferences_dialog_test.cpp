@@ -18,6 +18,7 @@
 #include "platform/classes/page_control.h"
 #include "platform/classes/paint_box.h"
 #include "platform/classes/radio_button.h"
+#include "platform/system/files.h"
 #include "platform/system/focus.h"
 #include "platform/system/folders.h"
 #include "platform/system/window.h"
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,35 +42,84 @@ namespace {
 
 using UiDriver::Find;
 
-// The switches in the dialog's tab order, with their fields.
-const std::vector<std::pair<const char*, bool TEditorSettingValues::*>>& Switches()
-{
-    using V = TEditorSettingValues;
-    static const std::vector<std::pair<const char*, bool V::*>> rows = {
-        {"AutoIndentCheck", &V::AutoIndentMode},
-        {"InsertModeCheck", &V::InsertMode},
-        {"SmartTabCheck", &V::SmartTab},
-        {"BackspaceUnindentsCheck", &V::BackspaceUnindents},
-        {"UseTabCheck", &V::UseTabCharacter},
-        {"OptimalFillCheck", &V::OptimalFill},
-        {"PersistentBlocksCheck", &V::PersistentBlocks},
-        {"OverwriteBlocksCheck", &V::OverwriteBlocks},
-        {"CursorOnTabsCheck", &V::CursorOnTabs},
-        {"UseSyntaxHighlightCheck", &V::SyntaxHighlight},
-        {"VisibleMarginCheck", &V::VisibleMargin},
-        {"UseSpecialSymbolsCheck", &V::UseSpecialSymbols},
-        {"CursorBeyondEOLCheck", &V::CursorBeyondEOL},
-        {"CursorBeyondEOFCheck", &V::CursorBeyondEOF},
-        {"GroupUndoCheck", &V::GroupUndo},
-        {"OverwriteCursorCheck", &V::OverwriteCursorAsBlock},
-        {"DoubleClickLineCheck", &V::DoubleClickLine},
-        {"FindTextAtCursorCheck", &V::FindTextAtCursor},
-        {"ShowLineNumbersCheck", &V::ShowLineNumbers},
-        {"DisableDraggingCheck", &V::DisableDragging},
-        {"WrapCheck", &V::WordWrap},
-    };
-    return rows;
-}
+// The switches in the dialog's tab order, with the settings-file key each
+// one changes.
+constexpr std::pair<const char*, const char*> Switches[] = {
+    {"AutoIndentCheck", "AutoIndentMode"},
+    {"InsertModeCheck", "InsertMode"},
+    {"SmartTabCheck", "SmartTab"},
+    {"BackspaceUnindentsCheck", "BackspaceUnindents"},
+    {"UseTabCheck", "UseTabCharacter"},
+    {"OptimalFillCheck", "OptimalFill"},
+    {"PersistentBlocksCheck", "PersistentBlocks"},
+    {"OverwriteBlocksCheck", "OverwriteBlocks"},
+    {"CursorOnTabsCheck", "CursorOnTabs"},
+    {"UseSyntaxHighlightCheck", "UnseSyntaxHighlighting"},
+    {"VisibleMarginCheck", "VisibleMargin"},
+    {"UseSpecialSymbolsCheck", "UseSpecialSymbols"},
+    {"CursorBeyondEOLCheck", "CursorBeyondEOL"},
+    {"CursorBeyondEOFCheck", "CursorBeyondEOF"},
+    {"GroupUndoCheck", "GroupUndo"},
+    {"OverwriteCursorCheck", "OverwriteCursorAsBlock"},
+    {"DoubleClickLineCheck", "DoubleClickLine"},
+    {"FindTextAtCursorCheck", "FindTextAtCursor"},
+    {"ShowLineNumbersCheck", "ShowLineNumbers"},
+    {"DisableDraggingCheck", "DisableDragging"},
+    {"WrapCheck", "WordWrap"},
+};
+
+// The settings file of a record is written and read through the settings in
+// force, which are put back afterwards.
+class TSettingsFileOf {
+public:
+    TSettingsFileOf() : Path(std::string(std::getenv("TMPDIR")) + "/preferences-dialog.ini")
+    {
+        Kept->Assign(GlobalEditorPreferences());
+        SetTextSettingsFileName(Path);
+    }
+    ~TSettingsFileOf()
+    {
+        SetTextSettingsFileName("");
+        DeleteFile(Path);
+        GlobalEditorPreferences().Assign(*Kept);
+    }
+    TSettingsFileOf(const TSettingsFileOf&) = delete;
+    TSettingsFileOf& operator=(const TSettingsFileOf&) = delete;
+
+    // The file's text with P saved into it.
+    std::string Text(const TTextEditorPreferences& P)
+    {
+        DeleteFile(Path);
+        GlobalEditorPreferences().Assign(P);
+        SaveTextPreferences();
+        std::string bytes;
+        EXPECT_TRUE(ReadFileBytes(Path, bytes));
+        return bytes;
+    }
+    // The value the file gives Key once P is saved into it.
+    std::string Value(const TTextEditorPreferences& P, const std::string& Key)
+    {
+        const std::string text = Text(P);
+        const std::string start = "\r\n" + Key + "=";
+        const std::size_t at = text.find(start);
+        if (at == std::string::npos)
+            return "(no key " + Key + ")";
+        const std::size_t from = at + start.size();
+        return text.substr(from, text.find("\r\n", from) - from);
+    }
+    // P read back from a file that holds Lines ("Key=Value\r\n" each).
+    void Read(TTextEditorPreferences& P, const std::string& Lines)
+    {
+        EXPECT_TRUE(WriteFileAtomically(Path, "[Text Preferences]\r\n" + Lines));
+        GlobalEditorPreferences().Assign(P);
+        LoadTextPreferences();
+        P.Assign(GlobalEditorPreferences());
+    }
+
+private:
+    std::string Path;
+    std::unique_ptr<TTextEditorPreferences> Kept{NewObject<TTextEditorPreferences>()};
+};
 
 // A host that runs no processes: asking it for a colour throws in the
 // library, before anything reaches the host.
@@ -136,17 +187,11 @@ protected:
             return check->GetChecked();
         return Find<TRadioButton>(&F, Name)->GetChecked();
     }
-    // Every field the dialog shows, to compare records.
+    // Every field the dialog shows, to compare records: the settings file's
+    // keys, and the keyboard mapping, which the file does not keep.
     static std::string Fields(const TTextEditorPreferences& P)
     {
-        std::string text;
-        for (const auto& [name, field] : Switches())
-            text += std::string(name) + "=" + (P.*field ? "1 " : "0 ");
-        return text + "margin=" + std::to_string(P.WrapAtMargin) + " indent=" + std::to_string(P.BlockIndent) +
-               " width=" + std::to_string(P.MarginWidth) + " tabs=" + P.TabStops + " map=" + P.KeyMapping +
-               " color=" + std::to_string(P.WindowColor) + " font=" + P.GetFont()->GetName() + "/" +
-               std::to_string(P.GetFont()->GetSize()) + " print=" + std::to_string(P.PrintHeader) +
-               std::to_string(P.PrintInColour) + "/" + std::to_string(P.PrintIndent);
+        return TSettingsFileOf().Text(P) + "map=" + P.KeyMapping;
     }
 
     TInterfacePtr<IClient> Client{NewObject<TStandInClient>()};
@@ -177,10 +222,13 @@ TEST_F(PreferencesDialog, BothPagesAreLaidOutInsideTheDialog)
 
 TEST_F(PreferencesDialog, ShowsEverySwitchAndFieldOfTheRecordAndStoresThemOnOk)
 {
-    // Alternate ticks so that a control wired to its neighbour's field shows.
+    // Alternate ticks so that a control wired to its neighbour's key shows.
+    std::string lines;
     bool tick = false;
-    for (const auto& [name, field] : Switches())
-        (*Record).*field = (tick = !tick);
+    for (const auto& [name, key] : Switches)
+        lines += std::string(key) + "=" + ((tick = !tick) ? "True" : "False") + "\r\n";
+    TSettingsFileOf file;
+    file.Read(*Record, lines);
     Record->WrapAtMargin = true;
     Record->BlockIndent = 3;
     Record->MarginWidth = 72;
@@ -203,7 +251,7 @@ TEST_F(PreferencesDialog, ShowsEverySwitchAndFieldOfTheRecordAndStoresThemOnOk)
         EXPECT_EQ(pages->GetActivePageIndex(), 0);
         bool expected = false;
         int order = 0;
-        for (const auto& [name, field] : Switches()) {
+        for (const auto& [name, key] : Switches) {
             SCOPED_TRACE(name);
             EXPECT_EQ(Ticked(F, name), (expected = !expected));
             EXPECT_EQ(Find<TWinControl>(&F, name)->GetTabOrder(), order++);
@@ -221,7 +269,7 @@ TEST_F(PreferencesDialog, ShowsEverySwitchAndFieldOfTheRecordAndStoresThemOnOk)
             EXPECT_EQ(Find<TEdit>(&F, edit)->GetMaxLength(), 255) << edit;
 
         UiDriver::ClickNamed(F, "WindowWrapRadio");
-        for (const auto& [name, field] : Switches())
+        for (const auto& [name, key] : Switches)
             UiDriver::ClickNamed(F, name);
         SetEdit(F, "BlockIndentEdit", "-1");
         SetEdit(F, "MarginEdit", "2");
@@ -230,8 +278,8 @@ TEST_F(PreferencesDialog, ShowsEverySwitchAndFieldOfTheRecordAndStoresThemOnOk)
         UiDriver::ClickNamed(F, "OK");
     }));
     bool expectedTick = false;
-    for (const auto& [name, field] : Switches()) {
-        EXPECT_EQ((*Record).*field, expectedTick) << name;
+    for (const auto& [name, key] : Switches) {
+        EXPECT_EQ(file.Value(*Record, key), expectedTick ? "True" : "False") << name;
         expectedTick = !expectedTick;
     }
     EXPECT_FALSE(Record->WrapAtMargin);

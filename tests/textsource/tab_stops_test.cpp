@@ -89,3 +89,40 @@ TEST(TabStops, RackTextsSplitOnCommasAndBlanks)
     EXPECT_EQ(ParseTabRack(""), std::vector<Integer>{});
     EXPECT_THROW(ParseTabRack("4,x"), EConvertError);
 }
+
+// The items a checker walks one by one: empty ones only where a comma has
+// nothing before it or ends the text, and "\"4\"" is an item like any other.
+TEST(TabStops, RackTextsGiveTheirItemsInOrder)
+{
+    struct Row {
+        const char* Text;
+        std::vector<std::string_view> Items;
+        std::vector<Integer> Stops;
+    };
+    const Row rows[] = {
+        {"", {}, {}},
+        {"   ", {}, {}},
+        {"4,7", {"4", "7"}, {4, 7}},
+        {"  4 7  ", {"4", "7"}, {4, 7}},
+        {"4 , 7", {"4", "7"}, {4, 7}},
+        {"4,,7", {"4", "", "7"}, {4, 7}},
+        {"4, ,7", {"4", "", "7"}, {4, 7}},
+        {",4", {"", "4"}, {4}},
+        {"4,", {"4", ""}, {4}},
+        {"4, ", {"4"}, {4}},
+        {",", {"", ""}, {}},
+        {"4\t8\r\n12", {"4", "8", "12"}, {4, 8, 12}},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(TabRackItems(r.Text), r.Items) << r.Text;
+        EXPECT_EQ(ParseTabRack(r.Text), r.Stops) << r.Text;
+    }
+    EXPECT_EQ(TabRackItems("\"4\" 7"), (std::vector<std::string_view>{"\"4\"", "7"}));
+    EXPECT_THROW(ParseTabRack("\"4\" 7"), EConvertError);
+}
+
+TEST(TabStops, ANewRackHoldsTheDefaultStops)
+{
+    EXPECT_EQ(TTabStops().Stops(), (std::vector<Integer>{9, 17}));
+    EXPECT_EQ(TTabStops::DefaultRack, "9,17");
+}

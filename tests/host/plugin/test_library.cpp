@@ -2,10 +2,10 @@
 // the one export the host calls.
 #include "tests/host/plugin/test_module.h"
 
-#include "host/guarded.h"
 #include "host/library_globals.h"
 #include "host/parameter_string.h"
 #include "host/vfs_api.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/library_object.h"
 #include "platform/system/startup_list.h"
 

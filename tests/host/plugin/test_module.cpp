@@ -3,12 +3,12 @@
 #include "tests/host/plugin/test_document.h"
 
 #include "host/document_notification.h"
-#include "host/guarded.h"
 #include "host/help_files.h"
 #include "host/library_globals.h"
 #include "host/parameter_string.h"
 #include "host/process_calls.h"
 #include "host/vfs_stream.h"
+#include "platform/classes/boundary.h"
 #include "platform/classes/exception.h"
 
 TTestModule::TTestModule(IClient* Client) : TServerModule(Client, "TestServer")
