@@ -48,17 +48,18 @@ TWordSpan WordAround(std::string_view Line, Integer X, const TSysCharSet& Delimi
 
 // One search: the text (upper-cased for a plain search without case), the
 // options and a buffer that holds each upper-cased line in turn. A plain
-// forward search reads the lines as they are through a substring scan,
-// unless whole words are looked for without case: the word test reads the
-// upper-cased line.
+// forward search without case reads the lines as they are through a
+// substring scan instead, unless it looks for whole words: the word test
+// reads the upper-cased line. With case, find's memchr for the first byte
+// costs fewer instructions than the scan's word tests.
 class TLineScan {
 public:
     TLineScan(std::string_view Text, TLineSearchOptions Options, const TSysCharSet& Delimiters,
               const TSearchMatcher& Matcher)
         : Fold(!Matcher && !Options.Contains(lsoCaseSensitive)),
           WholeWords(Options.Contains(lsoWholeWords)),
-          Direct(!Matcher && !Options.Contains(lsoBackward) && !(Fold && WholeWords)), Delimiters(Delimiters),
-          Matcher(Matcher), Scan(Text, Fold)
+          Direct(Fold && !Options.Contains(lsoBackward) && !WholeWords), Delimiters(Delimiters),
+          Matcher(Matcher), Scan(Text)
     {
         if (Fold)
             FoldInto(Text, FoldedText);
@@ -70,7 +71,8 @@ public:
 
 private:
     std::string_view Prepared(std::string_view Line);
-    bool Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const;
+    // Inlined: it runs once per line.
+    [[gnu::always_inline]] bool Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const;
     bool IsWholeWord(std::string_view Line, Integer X, Integer FoundLen, TWordSpan& Word) const;
     bool LineForward(std::string_view Line, TSearchPos& Pos, Integer& FoundLen);
     bool LineBackward(std::string_view Line, TSearchPos& Pos, Integer& FoundLen);
@@ -94,7 +96,7 @@ std::string_view TLineScan::Prepared(std::string_view Line)
     return FoldedLine;
 }
 
-bool TLineScan::Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const
+inline bool TLineScan::Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const
 {
     if (Matcher)
         return Matcher(Line, Pos, FoundLen, Forward) || Pos.X != 0;

@@ -43,11 +43,10 @@ const std::array<unsigned char, 256>& UpperCaseMap()
     return map;
 }
 
-TSubstringScan::TSubstringScan(std::string_view Text, bool Folded) : Text(Text), Folded(Folded)
+TSubstringScan::TSubstringScan(std::string_view Text) : Text(Text)
 {
-    if (Folded)
-        for (char& c : this->Text)
-            c = static_cast<char>(UpperCaseMap()[static_cast<unsigned char>(c)]);
+    for (char& c : this->Text)
+        c = static_cast<char>(UpperCaseMap()[static_cast<unsigned char>(c)]);
     if (!this->Text.empty()) {
         First = ClassOf(static_cast<unsigned char>(this->Text.front()));
         Last = ClassOf(static_cast<unsigned char>(this->Text.back()));
@@ -56,8 +55,6 @@ TSubstringScan::TSubstringScan(std::string_view Text, bool Folded) : Text(Text),
 
 TSubstringScan::TByteClass TSubstringScan::ClassOf(unsigned char C) const
 {
-    if (!Folded)
-        return {Ones * C, Ones * C, true};
     unsigned char members[2] = {};
     int count = 0;
     for (unsigned b = 0; b < 256; ++b)
@@ -73,8 +70,6 @@ TSubstringScan::TByteClass TSubstringScan::ClassOf(unsigned char C) const
 
 bool TSubstringScan::SameAt(const char* P) const
 {
-    if (!Folded)
-        return std::memcmp(P, Text.data(), Text.size()) == 0;
     const auto& map = UpperCaseMap();
     for (std::size_t k = 0; k < Text.size(); ++k)
         if (map[static_cast<unsigned char>(P[k])] != static_cast<unsigned char>(Text[k]))
@@ -119,14 +114,10 @@ std::size_t TSubstringScan::FindFiltered(std::string_view Line, std::size_t From
 std::size_t TSubstringScan::FindLong(std::string_view Line, std::size_t From) const
 {
     const std::string_view rest = Line.substr(From);
-    const char* base = rest.data();
-    if (Folded) {
-        FoldedLine.resize(rest.size());
-        const auto& map = UpperCaseMap();
-        for (std::size_t i = 0; i < rest.size(); ++i)
-            FoldedLine[i] = static_cast<char>(map[static_cast<unsigned char>(rest[i])]);
-        base = FoldedLine.data();
-    }
-    const void* hit = memmem(base, rest.size(), Text.data(), Text.size());
-    return hit ? From + std::size_t(static_cast<const char*>(hit) - base) : NotFound;
+    FoldedLine.resize(rest.size());
+    const auto& map = UpperCaseMap();
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        FoldedLine[i] = static_cast<char>(map[static_cast<unsigned char>(rest[i])]);
+    const void* hit = memmem(FoldedLine.data(), rest.size(), Text.data(), Text.size());
+    return hit ? From + std::size_t(static_cast<const char*>(hit) - FoldedLine.data()) : NotFound;
 }

@@ -1,8 +1,10 @@
-// Finding one text in many short lines, as a search through a document
-// does. A place is a candidate only where the text's first and last bytes
-// stand, which is checked for eight places at once in two 64-bit words;
-// only candidates are compared whole. A long line goes to memmem, whose
-// time stays linear however many candidates there are.
+// Finding one text in many short lines without regard to case, as a
+// search through a document does: bytes compare equal when the
+// Windows-1252 upper-case map makes them so. A place is a candidate only
+// where the text's first and last bytes stand, in either case, which is
+// checked for eight places at once in two 64-bit words; only candidates
+// are compared whole, so no line is folded. A long line is folded and goes
+// to memmem, whose time stays linear however many candidates there are.
 #pragma once
 
 #include <array>
@@ -15,8 +17,7 @@ class TSubstringScan {
 public:
     static constexpr std::size_t NotFound = std::string_view::npos;
 
-    // Folded: bytes are compared after the Windows-1252 upper-case map.
-    TSubstringScan(std::string_view Text, bool Folded);
+    explicit TSubstringScan(std::string_view Text);
 
     // The first place >= From at which the text lies wholly in Line;
     // NotFound if none (or the text is empty).
@@ -35,8 +36,7 @@ private:
     std::size_t FindFiltered(std::string_view Line, std::size_t From) const;
     std::size_t FindLong(std::string_view Line, std::size_t From) const;
 
-    std::string Text; // upper-cased when Folded
-    bool Folded;
+    std::string Text; // upper-cased
     TByteClass First, Last;
     mutable std::string FoldedLine; // a long line, folded for memmem
 };

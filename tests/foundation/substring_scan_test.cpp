@@ -1,4 +1,5 @@
-// The substring scan against comparing at every place: every text of a
+// The substring scan against comparing the upper-cased line and text at
+// every place: every text of a
 // small alphabet at every start in lines of every length up to past eight
 // words, so that candidates fall at each byte of a word, at the last place
 // a word can test and in the bytes left after it; long lines take the
@@ -14,10 +15,10 @@
 
 namespace {
 
-std::size_t FindByComparing(std::string_view Line, std::string_view Text, std::size_t From, bool Folded)
+std::size_t FindByComparing(std::string_view Line, std::string_view Text, std::size_t From)
 {
-    const std::string line = Folded ? AnsiUpperCase(std::string(Line)) : std::string(Line);
-    const std::string text = Folded ? AnsiUpperCase(std::string(Text)) : std::string(Text);
+    const std::string line = AnsiUpperCase(Line);
+    const std::string text = AnsiUpperCase(Text);
     if (text.empty())
         return TSubstringScan::NotFound;
     for (std::size_t at = From; at + text.size() <= line.size(); ++at)
@@ -44,23 +45,20 @@ std::string RandomText(TFixedSequence& R, std::size_t Length)
 TEST(SubstringScan, FindsWhatComparingAtEveryPlaceFinds)
 {
     TFixedSequence r(0x2545F4914F6CDD1DULL);
-    for (const bool folded : {false, true}) {
-        for (int round = 0; round < 3000; ++round) {
-            const std::size_t length = r.Next(round % 100 == 0 ? 600 : 80);
-            std::string line = RandomText(r, length);
-            // Planted copies, one cut short, make hits and near misses.
-            const std::string text = RandomText(r, 1 + r.Next(round % 7 == 0 ? 40 : 10));
-            for (int copies = int(r.Next(3)); copies > 0 && line.size() >= text.size(); --copies) {
-                const std::size_t at = r.Next(unsigned(line.size() - text.size() + 1));
-                const std::string copy = folded && r.Next(2) ? AnsiLowerCase(text) : text;
-                line.replace(at, copy.size(), copy.substr(0, copy.size() - (r.Next(3) == 0 ? 1 : 0)));
-            }
-            const TSubstringScan scan(text, folded);
-            for (std::size_t from = 0; from <= line.size() + 1; ++from)
-                ASSERT_EQ(scan.Find(line, from), FindByComparing(line, text, from, folded))
-                    << (folded ? "ignoring case" : "with case") << ", text \"" << text << "\" from " << from
-                    << " in \"" << line << "\"";
+    for (int round = 0; round < 6000; ++round) {
+        const std::size_t length = r.Next(round % 100 == 0 ? 600 : 80);
+        std::string line = RandomText(r, length);
+        // Planted copies, one cut short, make hits and near misses.
+        const std::string text = RandomText(r, 1 + r.Next(round % 7 == 0 ? 40 : 10));
+        for (int copies = int(r.Next(3)); copies > 0 && line.size() >= text.size(); --copies) {
+            const std::size_t at = r.Next(unsigned(line.size() - text.size() + 1));
+            const std::string copy = r.Next(2) ? AnsiLowerCase(text) : text;
+            line.replace(at, copy.size(), copy.substr(0, copy.size() - (r.Next(3) == 0 ? 1 : 0)));
         }
+        const TSubstringScan scan(text);
+        for (std::size_t from = 0; from <= line.size() + 1; ++from)
+            ASSERT_EQ(scan.Find(line, from), FindByComparing(line, text, from))
+                << "text \"" << text << "\" from " << from << " in \"" << line << "\"";
     }
 }
 
@@ -68,22 +66,21 @@ TEST(SubstringScan, EdgesOfTheLineAndTheText)
 {
     const struct {
         std::string_view Line, Text;
-        bool Folded;
         std::size_t From, Found;
     } rows[] = {
-        {"", "a", false, 0, TSubstringScan::NotFound},
-        {"abc", "", false, 0, TSubstringScan::NotFound},
-        {"abc", "abcd", false, 0, TSubstringScan::NotFound},
-        {"abc", "abc", false, 0, 0},
-        {"abc", "abc", false, 1, TSubstringScan::NotFound},
-        {"xxxxxxxxabc", "abc", false, 0, 8},                 // in the bytes after the last word
-        {"xxxxxxxabcxxxxxxxxxx", "abc", false, 0, 7},        // at a word's last byte
-        {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxAbC", "aBc", true, 3, 30},
-        {"\xE9t\xE9", "\xC9T\xC9", true, 0, 0},
-        {"\xE9t\xE9", "\xC9T\xC9", false, 0, TSubstringScan::NotFound},
-        {std::string_view("a\0\x01" "b", 4), std::string_view("\x01" "b", 2), false, 0, 2},
+        {"", "a", 0, TSubstringScan::NotFound},
+        {"abc", "", 0, TSubstringScan::NotFound},
+        {"abc", "abcd", 0, TSubstringScan::NotFound},
+        {"abc", "ABC", 0, 0},
+        {"abc", "abc", 1, TSubstringScan::NotFound},
+        {"xxxxxxxxabc", "abc", 0, 8},          // in the bytes after the last word
+        {"xxxxxxxabcxxxxxxxxxx", "abc", 0, 7}, // at a word's last byte
+        {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxAbC", "aBc", 3, 30},
+        {"\xE9t\xE9", "\xC9T\xC9", 0, 0},
+        {"\xE9t\xE8", "\xC9T\xC9", 0, TSubstringScan::NotFound},
+        {std::string_view("a\0\x01" "b", 4), std::string_view("\x01" "B", 2), 0, 2},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(TSubstringScan(row.Text, row.Folded).Find(row.Line, row.From), row.Found)
+        EXPECT_EQ(TSubstringScan(row.Text).Find(row.Line, row.From), row.Found)
             << "\"" << row.Text << "\" in \"" << row.Line << "\" from " << row.From;
 }
