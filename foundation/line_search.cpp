@@ -59,7 +59,7 @@ public:
         : Fold(!Matcher && !Options.Contains(lsoCaseSensitive)),
           WholeWords(Options.Contains(lsoWholeWords)),
           Direct(Fold && !Options.Contains(lsoBackward) && !WholeWords), Delimiters(Delimiters),
-          Matcher(Matcher), Scan(Text)
+          Matcher(Matcher), Scan(Direct ? Text : std::string_view())
     {
         if (Fold)
             FoldInto(Text, FoldedText);

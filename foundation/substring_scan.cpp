@@ -53,19 +53,26 @@ TSubstringScan::TSubstringScan(std::string_view Text) : Text(Text)
     }
 }
 
-TSubstringScan::TByteClass TSubstringScan::ClassOf(unsigned char C) const
+// A search step builds its scan anew for every match a replace-all
+// replaces, so the bytes folding to each byte are found once.
+TSubstringScan::TByteClass TSubstringScan::ClassOf(unsigned char C)
 {
-    unsigned char members[2] = {};
-    int count = 0;
-    for (unsigned b = 0; b < 256; ++b)
-        if (UpperCaseMap()[b] == C) {
-            if (count == 2)
-                return {};
-            members[count++] = static_cast<unsigned char>(b);
+    static const std::array<TByteClass, 256> classes = [] {
+        std::array<TByteClass, 256> all{};
+        std::array<int, 256> count{};
+        for (unsigned b = 0; b < 256; ++b) {
+            TByteClass& of = all[UpperCaseMap()[b]];
+            const int n = count[UpperCaseMap()[b]]++;
+            if (n == 0)
+                of = {Ones * b, Ones * b, true};
+            else if (n == 1)
+                of.B = Ones * b;
+            else // more than two bytes fold alike: left to the plain scan
+                of.Testable = false;
         }
-    if (count == 0) // not an upper-case byte: left to the plain scan
-        return {};
-    return {Ones * members[0], Ones * members[count - 1], true};
+        return all;
+    }();
+    return classes[C];
 }
 
 bool TSubstringScan::SameAt(const char* P) const

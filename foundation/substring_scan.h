@@ -31,7 +31,7 @@ private:
         std::uint64_t A = 0, B = 0;
         bool Testable = false;
     };
-    TByteClass ClassOf(unsigned char C) const;
+    static TByteClass ClassOf(unsigned char C);
     bool SameAt(const char* P) const;
     std::size_t FindFiltered(std::string_view Line, std::size_t From) const;
     std::size_t FindLong(std::string_view Line, std::size_t From) const;
