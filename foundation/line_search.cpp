@@ -1,10 +1,11 @@
 #include "foundation/line_search.h"
 
+#include "foundation/substring_scan.h"
+
 #include "platform/classes/strings.h"
 #include "platform/classes/text_case.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace {
@@ -13,22 +14,9 @@ constexpr std::size_t ShortHaystack = 256;
 
 Integer Length(std::string_view S) { return static_cast<Integer>(S.size()); }
 
-// The Windows-1252 upper-case map as one table, so that folding a line costs
-// a lookup per byte and no call.
-const std::array<unsigned char, 256>& UpperMap()
-{
-    static const std::array<unsigned char, 256> map = [] {
-        std::array<unsigned char, 256> m{};
-        for (unsigned c = 0; c < 256; ++c)
-            m[c] = AnsiUpperChar(static_cast<unsigned char>(c));
-        return m;
-    }();
-    return map;
-}
-
 void FoldInto(std::string_view S, std::string& Out)
 {
-    const auto& map = UpperMap();
+    const auto& map = UpperCaseMap();
     Out.resize(S.size());
     for (std::size_t i = 0; i < S.size(); ++i)
         Out[i] = static_cast<char>(map[static_cast<unsigned char>(S[i])]);
@@ -59,13 +47,19 @@ TWordSpan WordAround(std::string_view Line, Integer X, const TSysCharSet& Delimi
 }
 
 // One search: the text (upper-cased for a plain search without case), the
-// options and a buffer that holds each upper-cased line in turn.
+// options and a buffer that holds each upper-cased line in turn. A plain
+// forward search without case reads the lines as they are through a
+// substring scan instead, unless it looks for whole words: the word test
+// reads the upper-cased line. With case, find's memchr for the first byte
+// costs fewer instructions than the scan's word tests.
 class TLineScan {
 public:
     TLineScan(std::string_view Text, TLineSearchOptions Options, const TSysCharSet& Delimiters,
               const TSearchMatcher& Matcher)
         : Fold(!Matcher && !Options.Contains(lsoCaseSensitive)),
-          WholeWords(Options.Contains(lsoWholeWords)), Delimiters(Delimiters), Matcher(Matcher)
+          WholeWords(Options.Contains(lsoWholeWords)),
+          Direct(Fold && !Options.Contains(lsoBackward) && !WholeWords), Delimiters(Delimiters),
+          Matcher(Matcher), Scan(Direct ? Text : std::string_view())
     {
         if (Fold)
             FoldInto(Text, FoldedText);
@@ -77,15 +71,18 @@ public:
 
 private:
     std::string_view Prepared(std::string_view Line);
-    bool Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const;
+    // Inlined: it runs once per line.
+    [[gnu::always_inline]] bool Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const;
     bool IsWholeWord(std::string_view Line, Integer X, Integer FoundLen, TWordSpan& Word) const;
     bool LineForward(std::string_view Line, TSearchPos& Pos, Integer& FoundLen);
     bool LineBackward(std::string_view Line, TSearchPos& Pos, Integer& FoundLen);
 
     bool Fold;
     bool WholeWords;
+    bool Direct;
     const TSysCharSet& Delimiters;
     const TSearchMatcher& Matcher;
+    TSubstringScan Scan;
     std::string_view Text;
     std::string FoldedText;
     std::string FoldedLine;
@@ -93,16 +90,21 @@ private:
 
 std::string_view TLineScan::Prepared(std::string_view Line)
 {
-    if (!Fold)
+    if (!Fold || Direct)
         return Line;
     FoldInto(Line, FoldedLine);
     return FoldedLine;
 }
 
-bool TLineScan::Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const
+inline bool TLineScan::Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const
 {
     if (Matcher)
         return Matcher(Line, Pos, FoundLen, Forward) || Pos.X != 0;
+    if (Direct) {
+        const std::size_t at = Scan.Find(Line, Pos.X < 1 ? 0 : std::size_t(Pos.X) - 1);
+        Pos.X = at == TSubstringScan::NotFound ? 0 : Integer(at) + 1;
+        return Pos.X != 0;
+    }
     Pos.X = Forward ? PosFrom(Text, Line, Pos.X) : BackPos(Text, Line, Pos.X);
     return Pos.X != 0;
 }

@@ -90,11 +90,15 @@ void TOptionExt::EndUpdate()
         Changed();
 }
 
+// Searching and replacing ask for their options several times per match,
+// so the class is compared first, and its name without a copy.
 TOptionExt* FindGlobalOptions(TClass OptionClass)
 {
-    for (TOptionExt* Options : Globals())
-        if (AnsiSameText(Options->ClassName(), OptionClass->Name))
+    for (TOptionExt* Options : Globals()) {
+        const TClass found = Options->ClassType();
+        if (found == OptionClass || AnsiSameText(found->Name, OptionClass->Name))
             return Options;
+    }
     return nullptr;
 }
 

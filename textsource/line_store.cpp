@@ -8,6 +8,9 @@
 namespace {
 
 constexpr std::size_t ChunkSize = 256 * 1024;
+// Spare record capacity a loaded document keeps, so that its first added
+// line opens the gap in place (see MoveGap).
+constexpr std::size_t LoadedRoom = 64;
 
 // The breaks of a text in order, found by two memchr scans (CR, LF) that each
 // move on only once passed: a loaded file is not looked at byte by byte.
@@ -273,13 +276,32 @@ void TLineStore::BoundGap()
         Relayout(Slack(count));
 }
 
+// A loaded document has no gap, nor has one whose lines went back into
+// their own slots; laying out every record anew for the first line added
+// would write the whole vector into fresh memory. Where the vector's spare
+// capacity holds the room, the gap opens at Index in place instead, moving
+// only the records after it and mapping nothing.
 void TLineStore::MoveGap(std::size_t Index, std::size_t Room)
 {
+    const auto at = [&](std::size_t I) { return Lines.begin() + std::ptrdiff_t(I); };
+    const std::size_t spare = Lines.capacity() - Lines.size();
+    if (GapLength < Room && GapLength + spare >= Room) {
+        MoveGap(Index, 0);
+        const std::size_t size = Lines.size();
+        const std::size_t wider = std::min(spare, Room - GapLength + Slack(size - GapLength));
+        Lines.resize(size + wider); // within the capacity: nothing moves
+        std::move_backward(at(GapStart + GapLength), at(size), at(size + wider));
+        GapLength += wider;
+        return;
+    }
     if (GapLength < Room) {
         GapStart = std::min(GapStart, Lines.size() - GapLength);
         Grow(Room);
     }
-    const auto at = [&](std::size_t I) { return Lines.begin() + std::ptrdiff_t(I); };
+    if (GapLength == 0) { // nothing to carry
+        GapStart = Index;
+        return;
+    }
     if (Index < GapStart)
         std::move_backward(at(Index), at(GapStart), at(GapStart + GapLength));
     else if (Index > GapStart)
@@ -530,15 +552,21 @@ void TLineStore::PutRecords(std::size_t Index, TRecords&& Items)
     if (Items.Begin >= Index && Items.Slots.size() - Items.End >= after) {
         std::vector<TStringItem>& slots = Items.Slots;
         const std::size_t front = Items.Begin - Index;
+        // Without free slots in front, those after the run stay free
+        // there, up to a gap's worth, so that typing on after the run
+        // finds its gap.
+        const std::size_t trailing = slots.size() - Items.End - after;
+        const std::size_t gap = front > 0 ? 0 : std::min(trailing, Slack(count + n));
         for (std::size_t line = 0; line < Index; ++line)
             slots[front + line] = std::move(Lines[Slot(Integer(line))]);
         for (std::size_t line = Index; line < count; ++line)
-            slots[Items.End + line - Index] = std::move(Lines[Slot(Integer(line))]);
-        slots.erase(slots.begin() + std::ptrdiff_t(Items.End + after), slots.end());
+            slots[Items.End + gap + line - Index] = std::move(Lines[Slot(Integer(line))]);
+        // Erasing keeps the capacity, which later opens a gap in place.
+        slots.erase(slots.begin() + std::ptrdiff_t(Items.End + gap + after), slots.end());
         Lines = std::move(slots);
         Items = TRecords();
-        GapStart = 0;
-        GapLength = front;
+        GapStart = front > 0 ? 0 : Index + n;
+        GapLength = front > 0 ? front : gap;
         BoundGap();
         return;
     }
@@ -668,7 +696,7 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
     Clear();
     const char* p = Text.data();
     const char* end = p + Text.size();
-    Lines.reserve(CountLines(p, end));
+    Lines.reserve(CountLines(p, end) + LoadedRoom);
     auto chunk = std::make_unique<TChunk>();
     chunk->Bytes = std::move(Text);
     p = chunk->Begin();

@@ -13,7 +13,8 @@
 // a range of lines goes in or out with one move of the records after it.
 // The gap never holds more than half as many slots as there are lines (or
 // 64), and a loaded text has none, so a loaded document's records take
-// their own 24 bytes a line.
+// their own size; its vector keeps 64 spare slots, in which the first line
+// added opens the gap without laying the records out anew.
 // A large document keeps one emptied chunk for the next texts instead of
 // giving its memory back and asking for fresh pages at once. A coloured
 // line's colour bytes follow its text in the same place, so they move, die

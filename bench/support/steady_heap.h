@@ -19,9 +19,11 @@
 #include <functional>
 #include <vector>
 
-// Work's figures, computed in a child with the steady allocator; empty if
-// the child failed.
-inline std::vector<double> InSteadyHeap(const std::function<std::vector<double>()>& Work)
+// Work's figures, computed in a child process, with the steady allocator
+// when Steady; empty if the child failed. Without it the child's allocator
+// is the one a freshly started program has, mapping and giving back large
+// blocks as it sees fit.
+inline std::vector<double> InChildProcess(const std::function<std::vector<double>()>& Work, bool Steady)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -35,8 +37,10 @@ inline std::vector<double> InSteadyHeap(const std::function<std::vector<double>(
     }
     if (child == 0) {
         ::close(pipeEnds[0]);
-        mallopt(M_MMAP_MAX, 0);
-        mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+        if (Steady) {
+            mallopt(M_MMAP_MAX, 0);
+            mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+        }
         const std::vector<double> figures = Work();
         const auto* bytes = reinterpret_cast<const char*>(figures.data());
         std::size_t left = figures.size() * sizeof(double);
@@ -67,4 +71,11 @@ inline std::vector<double> InSteadyHeap(const std::function<std::vector<double>(
     std::vector<double> figures(bytes.size() / sizeof(double));
     std::memcpy(figures.data(), bytes.data(), figures.size() * sizeof(double));
     return figures;
+}
+
+// Work's figures, computed in a child with the steady allocator; empty if
+// the child failed.
+inline std::vector<double> InSteadyHeap(const std::function<std::vector<double>()>& Work)
+{
+    return InChildProcess(Work, true);
 }

@@ -68,44 +68,113 @@ double KeystrokeMs(TCustomMemoSource& Source)
     return MsSince(start);
 }
 
+double EnterMs(TCustomMemoSource& Source)
+{
+    const auto start = TClock::now();
+    TMemoUpdate update(Source, 5);
+    Source.BreakLine();
+    update.Close();
+    return MsSince(start);
+}
+
 namespace {
 
-// The medians of DeleteAndUndoAgainstLoad's figures, in the order printed.
+// What one delete-and-undo round measures, in milliseconds.
+struct TDeleteRound {
+    double Load, Remove, Undo, FirstKey, PlacedKey, Typing;
+};
+
+// Loads Text, prepares it, selects all, deletes, undoes and presses Enter
+// in the middle of the document, then at another placed cursor, then types
+// 50 characters.
+TDeleteRound DeleteRound(const std::string& Text, const std::function<void(TCustomMemoSource&)>& Prepare)
+{
+    TDeleteRound round{};
+    TCustomMemoSource source(nullptr);
+    auto start = TClock::now();
+    LoadSource(source, Text);
+    round.Load = MsSince(start);
+    Prepare(source);
+    start = TClock::now();
+    source.SelectAll();
+    source.DeleteSelection();
+    round.Remove = MsSince(start);
+    start = TClock::now();
+    source.Undo();
+    round.Undo = MsSince(start);
+    source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 2});
+    round.FirstKey = EnterMs(source);
+    source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 3});
+    round.PlacedKey = EnterMs(source);
+    std::vector<double> keys;
+    for (int i = 0; i < 50; ++i)
+        keys.push_back(KeystrokeMs(source));
+    round.Typing = Median(keys);
+    return round;
+}
+
+// The first Enter in the middle of a freshly loaded and prepared document.
+double FreshDocumentKeyMs(const std::string& Text, const std::function<void(TCustomMemoSource&)>& Prepare)
+{
+    TCustomMemoSource source(nullptr);
+    LoadSource(source, Text);
+    Prepare(source);
+    source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 2});
+    return EnterMs(source);
+}
+
+// The medians of DeleteAndUndoAgainstLoad's figures, in the order printed:
+// a round in a freshly loaded document and a delete-and-undo round in
+// turn, in one process.
 std::vector<double> DeleteAndUndoFigures(const std::string& Text,
                                          const std::function<void(TCustomMemoSource&)>& Prepare)
 {
     constexpr int Runs = 6;
-    std::vector<double> load, remove, undo, first, placed, typing;
+    std::vector<double> load, remove, undo, first, placed, typing, fresh;
     for (int run = 0; run < Runs; ++run) {
-        TCustomMemoSource source(nullptr);
-        auto start = TClock::now();
-        LoadSource(source, Text);
-        const double loaded = MsSince(start);
-        Prepare(source);
-        start = TClock::now();
-        source.SelectAll();
-        source.DeleteSelection();
-        const double removed = MsSince(start);
-        start = TClock::now();
-        source.Undo();
-        const double undone = MsSince(start);
-        source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 2});
-        const double firstKey = KeystrokeMs(source);
-        source.SetCursorPos({TDisplayColumn(3), source.GetLineCount() / 3});
-        const double placedKey = KeystrokeMs(source);
-        std::vector<double> keys;
-        for (int i = 0; i < 50; ++i)
-            keys.push_back(KeystrokeMs(source));
+        const double freshKey = FreshDocumentKeyMs(Text, Prepare);
+        const TDeleteRound round = DeleteRound(Text, Prepare);
         if (run == 0)
             continue;
-        load.push_back(loaded);
-        remove.push_back(removed);
-        undo.push_back(undone);
-        first.push_back(firstKey);
-        placed.push_back(placedKey);
-        typing.push_back(Median(keys));
+        load.push_back(round.Load);
+        remove.push_back(round.Remove);
+        undo.push_back(round.Undo);
+        first.push_back(round.FirstKey);
+        placed.push_back(round.PlacedKey);
+        typing.push_back(round.Typing);
+        fresh.push_back(freshKey);
     }
-    return {Median(load), Median(remove), Median(undo), Median(first), Median(placed), Median(typing)};
+    return {Median(load),  Median(remove), Median(undo), Median(first),
+            Median(placed), Median(typing), Median(fresh)};
+}
+
+// The same steps, each round in a process of its own with the allocator a
+// started program has: a delete-and-undo round and a freshly loaded
+// document's first key in turn. Medians of load, delete, undo, first key
+// after the undo, first key in a fresh document; empty if a process failed.
+std::vector<double> FreshProcessFigures(const std::string& Text,
+                                        const std::function<void(TCustomMemoSource&)>& Prepare)
+{
+    constexpr int Rounds = 5;
+    std::vector<double> load, remove, undo, first, fresh;
+    for (int run = 0; run < Rounds; ++run) {
+        const std::vector<double> round = InChildProcess(
+            [&] {
+                const TDeleteRound r = DeleteRound(Text, Prepare);
+                return std::vector<double>{r.Load, r.Remove, r.Undo, r.FirstKey};
+            },
+            false);
+        const std::vector<double> key =
+            InChildProcess([&] { return std::vector<double>{FreshDocumentKeyMs(Text, Prepare)}; }, false);
+        if (round.size() != 4 || key.size() != 1)
+            return {};
+        load.push_back(round[0]);
+        remove.push_back(round[1]);
+        undo.push_back(round[2]);
+        first.push_back(round[3]);
+        fresh.push_back(key[0]);
+    }
+    return {Median(load), Median(remove), Median(undo), Median(first), Median(fresh)};
 }
 
 } // namespace
@@ -115,18 +184,28 @@ void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Label,
 {
     for (auto _ : State) {
         const std::vector<double> figures = InSteadyHeap([&] { return DeleteAndUndoFigures(Text, Prepare); });
-        if (figures.size() != 6) {
+        const std::vector<double> started = FreshProcessFigures(Text, Prepare);
+        if (figures.size() != 7 || started.size() != 5) {
             State.SkipWithError("the measuring process failed");
             return;
         }
-        const double l = figures[0], d = figures[1], u = figures[2], f = figures[3], k = figures[4], t = figures[5];
+        const double l = figures[0], d = figures[1], u = figures[2], f = figures[3], k = figures[4], t = figures[5],
+                     n = figures[6];
         State.counters["load_ms"] = l;
         State.counters["delete_per_load"] = d / l;
         State.counters["undo_per_load"] = u / l;
         State.counters["first_key_per_key"] = f / k;
+        State.counters["first_key_per_fresh_key"] = f / n;
         std::printf("%s: load %.1f ms, select all + delete %.1f ms (%.3fx, bar 0.3), undo %.1f ms (%.3fx, bar 0.5), "
-                    "first keystroke after it %.4f ms = %.2fx one at another placed cursor (bar 10); "
-                    "typing on %.4f ms a key\n",
-                    Label.c_str(), l, d, d / l, u, u / l, f, f / k, t);
+                    "first Enter after it %.4f ms = %.2fx one at another placed cursor (bar 10) = %.2fx the "
+                    "first in a freshly loaded document (%.4f ms, bar 2); typing on %.4f ms a key\n",
+                    Label.c_str(), l, d, d / l, u, u / l, f, f / k, f / n, n, t);
+        const double sl = started[0], sd = started[1], su = started[2], sf = started[3], sn = started[4];
+        State.counters["started_delete_per_load"] = sd / sl;
+        State.counters["started_first_key_per_fresh_key"] = sf / sn;
+        std::printf("%s, each round in a started process: load %.1f ms, select all + delete %.1f ms (%.3fx, bar "
+                    "0.2), undo %.1f ms, first Enter after it %.4f ms = %.2fx the first in a freshly loaded "
+                    "document (%.4f ms, bar 2)\n",
+                    Label.c_str(), sl, sd, sd / sl, su, sf, sf / sn, sn);
     }
 }

@@ -29,12 +29,17 @@ void LoadSource(TCustomMemoSource& Source, const std::string& Text);
 double ReferenceLoadMs(const std::string& Text);
 // One keystroke as a view types it.
 double KeystrokeMs(TCustomMemoSource& Source);
-// Load, Prepare, select all + delete, undo, the first keystroke after the
-// undo (it empties the redo list), and as the ordinary keystroke the same at
-// another freshly placed cursor of the same document, each run one after the
+// Enter pressed as a view presses it.
+double EnterMs(TCustomMemoSource& Source);
+// Load, Prepare, select all + delete, undo, the first key after the undo
+// (Enter, which empties the redo list and adds a line), and as the ordinary
+// key the same at another freshly placed cursor of the same document, each run one after the
 // other; the first run maps the memory and is not counted. Typing on at one
-// place is cheaper still and is printed beside. Label starts the printed line.
-// Measured with the allocator steady (InSteadyHeap), so that the load and
-// the steps alike reuse warm memory.
+// place is cheaper still and is printed beside. The first Enter after the
+// undo is also set against the first Enter in the middle of a freshly
+// loaded document. Label starts the printed line. Measured with the allocator
+// steady (InSteadyHeap), so that the load and the steps alike reuse warm
+// memory, and again with each round in a process of its own whose
+// allocator maps fresh memory as a started program's does.
 void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Label, const std::string& Text,
                               const std::function<void(TCustomMemoSource&)>& Prepare);

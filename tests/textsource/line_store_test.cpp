@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -421,6 +422,69 @@ TEST(LineStore, ExtractedRunsOutliveTheirStore)
             EXPECT_EQ(items[std::size_t(i)].ColorString(),
                       line == 3 ? std::string("\x01\x02\0\0\0\0", 6) : std::string()) << line;
         }
+    }
+}
+
+// The first line added where the records have no gap (a loaded document,
+// or one whose run of most lines went back into its own slots) opens the
+// gap in the records' own memory: no record vector is laid out anew, so the
+// records before the new line stay where they were. A run put back without free
+// slots in front of it keeps those after it as the gap, where the next
+// line goes without moving any record.
+TEST(LineStore, TheFirstAddedLineKeepsTheRecordsWhereTheyAre)
+{
+    constexpr Integer Lines = 1000;
+    const std::string text = NumberedText(Lines);
+    TLineStore plain;
+    plain.Load(text, false);
+    const auto loaded = [&](TLineStore& Store) { Store.Load(text, false); };
+    const auto runBack = [&](Integer Index, Integer Count, Integer GapAt) {
+        return [=, &text](TLineStore& Store) {
+            Store.Load(text, false);
+            if (GapAt >= 0) {
+                Store.Insert(GapAt, "gone again");
+                Store.Delete(GapAt);
+            }
+            TLineStore::TRecords items;
+            TLineStore::TDetached texts;
+            Store.ExtractRange(Index, Count, items, texts);
+            Store.InsertRange(Index, std::move(items), std::move(texts));
+        };
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TLineStore&)> Prepare;
+        Integer At;
+        bool NoMove; // the gap is already there: not even the capacity changes
+    } rows[] = {
+        {"loaded, in the middle", loaded, Lines / 2, false},
+        {"loaded, at the end", loaded, Lines, false},
+        {"all but the last line back", runBack(0, Lines - 1, -1), Lines / 2, false},
+        {"all but the ends back", runBack(1, Lines - 2, -1), Lines / 3, false},
+        {"all lines back", runBack(0, Lines, -1), Lines / 2, false},
+        {"a run back that had free slots after it", runBack(0, Lines - 1, Lines - 1), Lines - 1, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TLineStore store;
+        row.Prepare(store);
+        std::vector<std::string> expected = LinesOf(plain);
+        ASSERT_EQ(LinesOf(store), expected);
+        const TStringItem* first = store.Item(0);
+        const Integer capacity = store.Capacity();
+        store.Insert(row.At, "new");
+        EXPECT_EQ(store.Item(0), first);
+        if (row.NoMove) {
+            EXPECT_EQ(store.Capacity(), capacity);
+        }
+        expected.insert(expected.begin() + row.At, "new");
+        EXPECT_EQ(LinesOf(store), expected);
+        // Lines go on coming in the gap opened.
+        store.Insert(row.At + 1, "newer");
+        store.Delete(0);
+        expected.insert(expected.begin() + row.At + 1, "newer");
+        expected.erase(expected.begin());
+        EXPECT_EQ(LinesOf(store), expected);
     }
 }
 

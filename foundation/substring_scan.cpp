@@ -1,0 +1,130 @@
+#include "foundation/substring_scan.h"
+
+#include "platform/classes/text_case.h"
+
+#include <bit>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "byte K of a loaded word is its bits 8K..8K+7");
+
+namespace {
+
+// Longer lines go to memmem: below this a line's whole filtered scan
+// costs less than memmem's preparation of the text.
+constexpr std::size_t ShortLine = 256;
+
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+
+std::uint64_t Word(const char* P)
+{
+    std::uint64_t word;
+    std::memcpy(&word, P, sizeof word);
+    return word;
+}
+
+// The high bit of every zero byte of V is set; a byte just above a zero
+// byte may be marked too, so marks are candidates, never answers.
+std::uint64_t ZeroBytes(std::uint64_t V)
+{
+    return (V - Ones) & ~V & Highs;
+}
+
+} // namespace
+
+const std::array<unsigned char, 256>& UpperCaseMap()
+{
+    static const std::array<unsigned char, 256> map = [] {
+        std::array<unsigned char, 256> m{};
+        for (unsigned c = 0; c < 256; ++c)
+            m[c] = AnsiUpperChar(static_cast<unsigned char>(c));
+        return m;
+    }();
+    return map;
+}
+
+TSubstringScan::TSubstringScan(std::string_view Text) : Text(Text)
+{
+    for (char& c : this->Text)
+        c = static_cast<char>(UpperCaseMap()[static_cast<unsigned char>(c)]);
+    if (!this->Text.empty()) {
+        First = ClassOf(static_cast<unsigned char>(this->Text.front()));
+        Last = ClassOf(static_cast<unsigned char>(this->Text.back()));
+    }
+}
+
+// A search step builds its scan anew for every match a replace-all
+// replaces, so the bytes folding to each byte are found once.
+TSubstringScan::TByteClass TSubstringScan::ClassOf(unsigned char C)
+{
+    static const std::array<TByteClass, 256> classes = [] {
+        std::array<TByteClass, 256> all{};
+        std::array<int, 256> count{};
+        for (unsigned b = 0; b < 256; ++b) {
+            TByteClass& of = all[UpperCaseMap()[b]];
+            const int n = count[UpperCaseMap()[b]]++;
+            if (n == 0)
+                of = {Ones * b, Ones * b, true};
+            else if (n == 1)
+                of.B = Ones * b;
+            else // more than two bytes fold alike: left to the plain scan
+                of.Testable = false;
+        }
+        return all;
+    }();
+    return classes[C];
+}
+
+bool TSubstringScan::SameAt(const char* P) const
+{
+    const auto& map = UpperCaseMap();
+    for (std::size_t k = 0; k < Text.size(); ++k)
+        if (map[static_cast<unsigned char>(P[k])] != static_cast<unsigned char>(Text[k]))
+            return false;
+    return true;
+}
+
+std::size_t TSubstringScan::Find(std::string_view Line, std::size_t From) const
+{
+    if (Text.empty() || Line.size() < Text.size() || From > Line.size() - Text.size())
+        return NotFound;
+    if (Line.size() - From > ShortLine)
+        return FindLong(Line, From);
+    return FindFiltered(Line, From);
+}
+
+std::size_t TSubstringScan::FindFiltered(std::string_view Line, std::size_t From) const
+{
+    const char* line = Line.data();
+    const std::size_t last = Line.size() - Text.size(); // the last place the text fits
+    std::size_t at = From;
+    if (First.Testable && Last.Testable) {
+        const std::size_t back = Text.size() - 1;
+        // Eight places at a time while the word at the last byte fits.
+        for (; at + back + sizeof(std::uint64_t) <= Line.size(); at += sizeof(std::uint64_t)) {
+            const std::uint64_t head = Word(line + at), tail = Word(line + at + back);
+            std::uint64_t marks = (ZeroBytes(head ^ First.A) | ZeroBytes(head ^ First.B)) &
+                                  (ZeroBytes(tail ^ Last.A) | ZeroBytes(tail ^ Last.B));
+            for (; marks != 0; marks &= marks - 1) {
+                const std::size_t place = at + std::size_t(std::countr_zero(marks)) / 8;
+                if (SameAt(line + place))
+                    return place;
+            }
+        }
+    }
+    for (; at <= last; ++at)
+        if (SameAt(line + at))
+            return at;
+    return NotFound;
+}
+
+std::size_t TSubstringScan::FindLong(std::string_view Line, std::size_t From) const
+{
+    const std::string_view rest = Line.substr(From);
+    FoldedLine.resize(rest.size());
+    const auto& map = UpperCaseMap();
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        FoldedLine[i] = static_cast<char>(map[static_cast<unsigned char>(rest[i])]);
+    const void* hit = memmem(FoldedLine.data(), rest.size(), Text.data(), Text.size());
+    return hit ? From + std::size_t(static_cast<const char*>(hit) - FoldedLine.data()) : NotFound;
+}

@@ -1,0 +1,86 @@
+// The substring scan against comparing the upper-cased line and text at
+// every place: every text of a
+// small alphabet at every start in lines of every length up to past eight
+// words, so that candidates fall at each byte of a word, at the last place
+// a word can test and in the bytes left after it; long lines take the
+// other road and must agree too.
+#include "foundation/substring_scan.h"
+
+#include "platform/classes/text_case.h"
+#include "tests/support/generated_netlist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::size_t FindByComparing(std::string_view Line, std::string_view Text, std::size_t From)
+{
+    const std::string line = AnsiUpperCase(Line);
+    const std::string text = AnsiUpperCase(Text);
+    if (text.empty())
+        return TSubstringScan::NotFound;
+    for (std::size_t at = From; at + text.size() <= line.size(); ++at)
+        if (line.compare(at, text.size(), text) == 0)
+            return at;
+    return TSubstringScan::NotFound;
+}
+
+// Letters in both cases, accented ones whose upper and lower case are
+// two bytes apart in Windows-1252 (e, s and y with marks), a byte 0x01
+// that follows a zero byte in the word tests, and bytes with no case.
+constexpr char Alphabet[] = "aAb\x01\xE9\xC9\x9A\x8A\xFF\x9F\x80 9";
+
+std::string RandomText(TFixedSequence& R, std::size_t Length)
+{
+    std::string s;
+    for (std::size_t k = 0; k < Length; ++k)
+        s += Alphabet[R.Next(sizeof Alphabet - 1)];
+    return s;
+}
+
+} // namespace
+
+TEST(SubstringScan, FindsWhatComparingAtEveryPlaceFinds)
+{
+    TFixedSequence r(0x2545F4914F6CDD1DULL);
+    for (int round = 0; round < 6000; ++round) {
+        const std::size_t length = r.Next(round % 100 == 0 ? 600 : 80);
+        std::string line = RandomText(r, length);
+        // Planted copies, one cut short, make hits and near misses.
+        const std::string text = RandomText(r, 1 + r.Next(round % 7 == 0 ? 40 : 10));
+        for (int copies = int(r.Next(3)); copies > 0 && line.size() >= text.size(); --copies) {
+            const std::size_t at = r.Next(unsigned(line.size() - text.size() + 1));
+            const std::string copy = r.Next(2) ? AnsiLowerCase(text) : text;
+            line.replace(at, copy.size(), copy.substr(0, copy.size() - (r.Next(3) == 0 ? 1 : 0)));
+        }
+        const TSubstringScan scan(text);
+        for (std::size_t from = 0; from <= line.size() + 1; ++from)
+            ASSERT_EQ(scan.Find(line, from), FindByComparing(line, text, from))
+                << "text \"" << text << "\" from " << from << " in \"" << line << "\"";
+    }
+}
+
+TEST(SubstringScan, EdgesOfTheLineAndTheText)
+{
+    const struct {
+        std::string_view Line, Text;
+        std::size_t From, Found;
+    } rows[] = {
+        {"", "a", 0, TSubstringScan::NotFound},
+        {"abc", "", 0, TSubstringScan::NotFound},
+        {"abc", "abcd", 0, TSubstringScan::NotFound},
+        {"abc", "ABC", 0, 0},
+        {"abc", "abc", 1, TSubstringScan::NotFound},
+        {"xxxxxxxxabc", "abc", 0, 8},          // in the bytes after the last word
+        {"xxxxxxxabcxxxxxxxxxx", "abc", 0, 7}, // at a word's last byte
+        {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxAbC", "aBc", 3, 30},
+        {"\xE9t\xE9", "\xC9T\xC9", 0, 0},
+        {"\xE9t\xE8", "\xC9T\xC9", 0, TSubstringScan::NotFound},
+        {std::string_view("a\0\x01" "b", 4), std::string_view("\x01" "B", 2), 0, 2},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(TSubstringScan(row.Text).Find(row.Line, row.From), row.Found)
+            << "\"" << row.Text << "\" in \"" << row.Line << "\" from " << row.From;
+}
