@@ -3,8 +3,12 @@
 # Dependencies point downwards only:
 #   plugins -> server -> host, editor -> textsource -> foundation -> platform
 # (platform/classes above platform/system; host and editor side by side).
+# The plug-ins reach the component only through the server's classes, and
+# the stand-in host sees a plug-in only through the host contract, as a
+# host written elsewhere would.
+#   scripts/check-layers.sh [source tree]    (the repository by default)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 declare -A allowed=(
   [platform/system]="platform/system"
   [platform/classes]="platform/system platform/classes"
@@ -13,13 +17,19 @@ declare -A allowed=(
   [editor]="platform foundation textsource editor"
   [host]="platform foundation textsource host"
   [server]="platform foundation textsource editor host server"
+  [plugins]="platform host server plugins"
+  [hostapp]="platform host hostapp"
 )
 layers="platform/system platform/classes platform foundation textsource editor host server plugins hostapp tests bench"
 status=0
 for folder in "${!allowed[@]}"; do
+  [[ -d $folder ]] || continue
   while IFS= read -r line; do
     file=${line%%:*}
-    header=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${line#*:}")
+    # Matched in the shell, not by a program per line: thousands of
+    # includes, and CI may run on a machine busy with other work.
+    [[ ${line#*:} =~ include[[:space:]]*\"([^\"]+)\" ]] || continue
+    header=${BASH_REMATCH[1]}
     ok=0
     for below in ${allowed[$folder]}; do
       [[ $header == "$below"/* ]] && ok=1

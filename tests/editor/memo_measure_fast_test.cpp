@@ -137,16 +137,26 @@ std::string WordsOfEveryLength()
     return text;
 }
 
-} // namespace
+// A text to measure both ways at one width, a test of its own: the text is
+// wrapped both ways there, with every prefix of it measured.
+struct TMeasureCase {
+    const char* What;
+    std::string Text;
+    std::string Pattern;
+    int Width = 0;
+    friend void PrintTo(const TMeasureCase& c, std::ostream* Out)
+    {
+        for (const char* p = c.What; *p; ++p)
+            *Out << (*p == ' ' ? '_' : *p);
+        *Out << "_at_" << c.Width;
+    }
+};
 
-TEST_F(MeasureBothWays, RowsAndWidthsAgree)
+// Each text at each width.
+std::vector<TMeasureCase> MeasureCases()
 {
     const std::initializer_list<int> widths{400, 160, 61, 25, 9};
-    struct Case {
-        const char* What;
-        std::string Text;
-        std::string Pattern;
-    };
+    using Case = TMeasureCase;
     const std::vector<Case> cases{
         {"tabs", "a\tbb\tccc dddd\teeeee ffffff\tg hhh iiii jjjjj kkkkkk", ""},
         {"mixed styles", "entity counter is port ( clk : in std_logic; q : out bit );",
@@ -167,9 +177,25 @@ TEST_F(MeasureBothWays, RowsAndWidthsAgree)
         {"rows of one wide character", "iWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW i",
          "0666666666666666666666666666666666666666666666666666666666666666666666666666666666666600"},
     };
-    for (const Case& c : cases) {
+    std::vector<TMeasureCase> atWidths;
+    for (const Case& c : cases)
+        for (const int width : widths)
+            atWidths.push_back({c.What, c.Text, c.Pattern, width});
+    return atWidths;
+}
+
+struct RowsAndWidths : MeasureBothWays, testing::WithParamInterface<TMeasureCase> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(MeasureBothWays, RowsAndWidths, testing::ValuesIn(MeasureCases()));
+
+TEST_P(RowsAndWidths, Agree)
+{
+    const TMeasureCase& c = GetParam();
+    {
         SCOPED_TRACE(c.What);
-        Expect(c.Text, c.Pattern, widths);
+        Expect(c.Text, c.Pattern, {c.Width});
     }
 }
 
@@ -182,8 +208,13 @@ TEST_F(MeasureBothWays, TextWithoutColoursAgrees)
 
 // Painting a row scrolled sideways sums the widths left of the view from the
 // tables instead of cutting them into runs: the picture is the one the run
-// routine paints, selection and tall and upper-cased styles included.
-TEST_F(MeasureBothWays, ARowScrolledSidewaysPaintsAsTheRunRoutineDoes)
+// routine paints, selection and tall and upper-cased styles included. Each
+// left column is a test of its own: a picture is read back pixel by pixel.
+struct ARowScrolledSideways : MeasureBothWays, testing::WithParamInterface<Integer> {};
+
+INSTANTIATE_TEST_SUITE_P(MeasureBothWays, ARowScrolledSideways, testing::Values(0, 1, 7, 1490, 1511, 3000));
+
+TEST_P(ARowScrolledSideways, PaintsAsTheRunRoutineDoes)
 {
     const std::string text = "entity counter is port ( clk : in std_logic; q : out bit ); abcDEFghi WWW www";
     std::string line, pattern;
@@ -205,7 +236,8 @@ TEST_F(MeasureBothWays, ARowScrolledSidewaysPaintsAsTheRunRoutineDoes)
                 pixels.push_back(picture.GetCanvas()->GetPixel(x, y));
         return pixels;
     };
-    for (const Integer left : {0, 1, 7, 1490, 1511, 3000}) {
+    {
+        const Integer left = GetParam();
         memo->SetLeftColumn(left);
         memo->OnGetColorStyle = {};
         const std::vector<TColor> summed = paint();

@@ -54,20 +54,22 @@ struct RichTextPaste : MemoViewFixture {
     }
 };
 
-// In two halves, each well inside the time a test may take.
-TEST_F(RichTextPaste, HostileDocumentsFirstHalf)
+// The hostile documents are pasted in HostileSlices tests, so that each
+// stays well inside the time a test may take: test k takes every
+// HostileSlices-th document from the k-th on, so that every document is in
+// one of them however many there are, and the large ones spread out.
+constexpr std::size_t HostileSlices = 8;
+
+struct HostileDocumentPastes : RichTextPaste, testing::WithParamInterface<std::size_t> {};
+
+TEST_P(HostileDocumentPastes, KeepTheTextAroundAndUndoInOneStep)
 {
     const std::vector<THostileCase> cases = HostileDocuments();
-    for (std::size_t i = 0; i < cases.size() / 2; ++i)
+    for (std::size_t i = GetParam(); i < cases.size(); i += HostileSlices)
         PasteChecked(cases[i].Data, cases[i].Label);
 }
 
-TEST_F(RichTextPaste, HostileDocumentsSecondHalf)
-{
-    const std::vector<THostileCase> cases = HostileDocuments();
-    for (std::size_t i = cases.size() / 2; i < cases.size(); ++i)
-        PasteChecked(cases[i].Data, cases[i].Label);
-}
+INSTANTIATE_TEST_SUITE_P(RichTextPaste, HostileDocumentPastes, testing::Range<std::size_t>(0, HostileSlices));
 
 TEST_F(RichTextPaste, TheExampleCutAtEveryByte)
 {
@@ -88,24 +90,18 @@ void PasteRandomBuffers(RichTextPaste& Fixture, int First, int Last)
     }
 }
 
-TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedFirstQuarter)
+// The 10,000 rounds in slices of RandomSlice, one test each; the parameter
+// is the slice's first round.
+constexpr int RandomRounds = 10000;
+constexpr int RandomSlice = 500;
+
+struct RandomBufferPastes : RichTextPaste, testing::WithParamInterface<int> {};
+
+TEST_P(RandomBufferPastes, FromAFixedSeedKeepTheTextAroundAndUndoInOneStep)
 {
-    PasteRandomBuffers(*this, 0, 2500);
+    PasteRandomBuffers(*this, GetParam(), GetParam() + RandomSlice);
 }
 
-TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedSecondQuarter)
-{
-    PasteRandomBuffers(*this, 2500, 5000);
-}
-
-TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedThirdQuarter)
-{
-    PasteRandomBuffers(*this, 5000, 7500);
-}
-
-TEST_F(RichTextPaste, RandomBuffersFromAFixedSeedLastQuarter)
-{
-    PasteRandomBuffers(*this, 7500, 10000);
-}
+INSTANTIATE_TEST_SUITE_P(RichTextPaste, RandomBufferPastes, testing::Range(0, RandomRounds, RandomSlice));
 
 } // namespace

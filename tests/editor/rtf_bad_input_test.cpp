@@ -69,11 +69,22 @@ size_t ReadChecked(std::string_view Data, const std::string& Label)
     return bytes;
 }
 
-TEST(RtfBadInput, HostileDocumentsAreReadSafely)
+// The hostile documents are read in HostileSlices tests, so that each stays
+// well inside the time a test may take: test k reads every HostileSlices-th
+// document from the k-th on, so that every document is in one of them
+// however many there are, and the large ones spread out.
+constexpr std::size_t HostileSlices = 8;
+
+struct HostileRtfDocuments : testing::TestWithParam<std::size_t> {};
+
+TEST_P(HostileRtfDocuments, AreReadSafely)
 {
-    for (const THostileCase& c : HostileDocuments())
-        ReadChecked(c.Data, c.Label);
+    const std::vector<THostileCase> cases = HostileDocuments();
+    for (std::size_t i = GetParam(); i < cases.size(); i += HostileSlices)
+        ReadChecked(cases[i].Data, cases[i].Label);
 }
+
+INSTANTIATE_TEST_SUITE_P(RtfBadInput, HostileRtfDocuments, testing::Range<std::size_t>(0, HostileSlices));
 
 TEST(RtfBadInput, TheExampleCutAtEveryByteGivesAPrefixOfItsText)
 {
@@ -87,8 +98,7 @@ TEST(RtfBadInput, TheExampleCutAtEveryByteGivesAPrefixOfItsText)
     }
 }
 
-// Rounds First to Last of 10,000 buffers drawn from one fixed seed; split in
-// four tests, each well inside the time a test may take.
+// Rounds First to Last of 10,000 buffers drawn from one fixed seed.
 void ReadRandomBuffers(int First, int Last)
 {
     std::mt19937 random(20261212);
@@ -102,24 +112,19 @@ void ReadRandomBuffers(int First, int Last)
     }
 }
 
-TEST(RtfBadInput, RandomBuffersFromAFixedSeedFirstQuarter)
+// The rounds are read in slices of RandomSlice, one test each, so that each
+// stays well inside the time a test may take; the parameter is the slice's
+// first round.
+constexpr int RandomRounds = 10000;
+constexpr int RandomSlice = 500;
+
+struct RandomRtfBuffers : testing::TestWithParam<int> {};
+
+TEST_P(RandomRtfBuffers, FromAFixedSeedAreReadSafely)
 {
-    ReadRandomBuffers(0, 2500);
+    ReadRandomBuffers(GetParam(), GetParam() + RandomSlice);
 }
 
-TEST(RtfBadInput, RandomBuffersFromAFixedSeedSecondQuarter)
-{
-    ReadRandomBuffers(2500, 5000);
-}
-
-TEST(RtfBadInput, RandomBuffersFromAFixedSeedThirdQuarter)
-{
-    ReadRandomBuffers(5000, 7500);
-}
-
-TEST(RtfBadInput, RandomBuffersFromAFixedSeedLastQuarter)
-{
-    ReadRandomBuffers(7500, 10000);
-}
+INSTANTIATE_TEST_SUITE_P(RtfBadInput, RandomRtfBuffers, testing::Range(0, RandomRounds, RandomSlice));
 
 } // namespace

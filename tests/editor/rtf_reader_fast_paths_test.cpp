@@ -195,22 +195,25 @@ std::vector<TRun> ReadThroughTokens(std::string_view Rtf)
     return runs;
 }
 
+// The pieces of the common shapes, and the table a document opens with.
+const char* const ShapePieces[] = {
+    "{\\cf1 ",  "{\\cf2 ", "{\\cf9 ",  "\\cf1",   "{\\fs20 ", "\\fs24",  "\\fs20.5 ", "\\fs2e3 ", "\\fs- ",
+    "\\fs ",    "\\fs",    "\\fs 30",  "{\\b ",   "{\\b0 ",   "\\B1 ",   "{\\Cf2 ",  "\\i",       "\\ulnone ",
+    "{\\f1 ",   "\\f0",    "\\f7 ",    "\\plain ", "\\highlight1 ", "\\tab ", "{\\line ", "\\par", "\\u233?",
+    "{\\u-3913 x", "\\~",  "\\'e9",    "\\\\",   "\\{",     "\\bin2 {}", "\\BIN2 ", "{\\*\\gen x}", "\\x ",
+    "\\fcharset0", " ",      "  ",       "\r\n",   "\r",      "\n",      "\t",       "text",      "20",
+    "-",        "{text",   "{ ",       "{\r\n\\b x", "}",   "}}",       "\\",      "{\\",       "\\b-",
+    "{\\colortbl;\\red1\\green2\\blue3;}", "{\\fonttbl{\\f1 Arial;}}", "\\fs99999999999 ", "\\cf-1 ",
+};
+const std::string ShapeHead = "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
+                              "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+
 // The reader takes groups opened by a style word, style words, text, line
 // ends and group ends straight off the bytes; it must give the runs the
 // tokens give, next to everything that sends it back to them.
 TEST(RtfReaderFastPaths, TheCommonShapesReadAsTheTokensDo)
 {
-    static const char* const Pieces[] = {
-        "{\\cf1 ",  "{\\cf2 ", "{\\cf9 ",  "\\cf1",   "{\\fs20 ", "\\fs24",  "\\fs20.5 ", "\\fs2e3 ", "\\fs- ",
-        "\\fs ",    "\\fs",    "\\fs 30",  "{\\b ",   "{\\b0 ",   "\\B1 ",   "{\\Cf2 ",  "\\i",       "\\ulnone ",
-        "{\\f1 ",   "\\f0",    "\\f7 ",    "\\plain ", "\\highlight1 ", "\\tab ", "{\\line ", "\\par", "\\u233?",
-        "{\\u-3913 x", "\\~",  "\\'e9",    "\\\\",   "\\{",     "\\bin2 {}", "\\BIN2 ", "{\\*\\gen x}", "\\x ",
-        "\\fcharset0", " ",      "  ",       "\r\n",   "\r",      "\n",      "\t",       "text",      "20",
-        "-",        "{text",   "{ ",       "{\r\n\\b x", "}",   "}}",       "\\",      "{\\",       "\\b-",
-        "{\\colortbl;\\red1\\green2\\blue3;}", "{\\fonttbl{\\f1 Arial;}}", "\\fs99999999999 ", "\\cf-1 ",
-    };
-    const std::string head = "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
-                             "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+    const std::string& head = ShapeHead;
     // The same opening bytes again before other bytes: what was taken
     // from the first must not decide the second.
     const char* const words[] = {"\\b", "\\cf", "\\fs", "\\super", "\\line", "\\f", "\\plain"};
@@ -227,13 +230,30 @@ TEST(RtfReaderFastPaths, TheCommonShapesReadAsTheTokensDo)
                 ASSERT_EQ(ReadRuns(forward), ReadThroughTokens(forward)) << forward;
                 ASSERT_EQ(ReadRuns(backward), ReadThroughTokens(backward)) << backward;
             }
+}
+
+// 1,000 documents of random pieces from one fixed seed, in slices of
+// ShapeSlice, one test each; the parameter is the slice's first round.
+constexpr int ShapeRounds = 1000;
+constexpr int ShapeSlice = 125;
+
+struct RandomShapes : testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(RtfReaderFastPaths, RandomShapes, testing::Range(0, ShapeRounds, ShapeSlice));
+
+TEST_P(RandomShapes, ReadAsTheTokensDo)
+{
+    const std::string& head = ShapeHead;
+    const auto& Pieces = ShapePieces;
     std::mt19937 random(3030);
     std::uniform_int_distribution<size_t> piece(0, std::size(Pieces) - 1);
     std::uniform_int_distribution<int> count(1, 40);
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < GetParam() + ShapeSlice; ++round) {
         std::string data = round % 3 ? head : "";
         for (int n = count(random); n > 0; --n)
             data += Pieces[piece(random)];
+        if (round < GetParam())
+            continue;
         const auto expected = ReadThroughTokens(data);
         ASSERT_EQ(ReadRuns(data), expected) << data;
         // Cut short: every piece may meet the end of the data.

@@ -55,6 +55,43 @@ std::uint32_t CommonColour(const std::vector<std::uint32_t>& Pixels, int Stride,
     return std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
 }
 
+// Where the editor's background lies in a picture of the host's window:
+// most of the window, right of the search panel; the status bar runs along
+// the bottom below it.
+struct TLayout {
+    static constexpr int StatusBar = 20;
+    std::uint32_t Editor = 0, StatusColour = 0;
+    int Left = 0, Right = 0, Top = 0, Bottom = 0;
+    std::string EditorInStatusBar; // the first pixel of it found there
+
+    bool AsExpected(int W, int H) const
+    {
+        return Left > 200 && Right - Left > W / 2 && Top < 40 && Bottom > H / 2 && Bottom < H - StatusBar &&
+               EditorInStatusBar.empty() && StatusColour != Editor;
+    }
+};
+
+TLayout LayoutOf(const std::vector<std::uint32_t>& Pixels, int W, int H)
+{
+    const auto at = [&](int X, int Y) { return Pixels[static_cast<std::size_t>(Y) * W + X]; };
+    TLayout l;
+    l.Editor = CommonColour(Pixels, W, W / 2, H / 4, W - 40, H / 2);
+    l.Left = W, l.Top = H;
+    for (int x = 0; x < W; ++x)
+        if (at(x, H / 2) == l.Editor)
+            l.Left = std::min(l.Left, x), l.Right = std::max(l.Right, x);
+    for (int y = 0; y < H; ++y)
+        if (at(W / 2, y) == l.Editor)
+            l.Top = std::min(l.Top, y), l.Bottom = std::max(l.Bottom, y);
+    const int statusTop = H - TLayout::StatusBar;
+    for (int y = statusTop; y < H - 2 && l.EditorInStatusBar.empty(); ++y)
+        for (int x = 2; x < W - 2 && l.EditorInStatusBar.empty(); ++x)
+            if (at(x, y) == l.Editor)
+                l.EditorInStatusBar = std::to_string(x) + "," + std::to_string(y);
+    l.StatusColour = CommonColour(Pixels, W, 0, statusTop, W, H - 2);
+    return l;
+}
+
 struct Scratch : testing::Test {
     fs::path Folder;
     fs::path File;
@@ -147,46 +184,32 @@ TEST_F(HostWindow, KeysTypedOnTheDisplayEditTheCounterAndCtrlSSavesIt)
     expected.insert(expected.begin(), "-- typed on the display");
     EXPECT_EQ(ReadAll(File), JoinCrLf(expected));
 
-    // The typed line shows in the editor on the server; the picture is
-    // taken once the window has settled.
+    // The typed line shows in the editor on the server. The picture is read
+    // until it shows the window laid out (a busy machine paints slowly), and
+    // its layout then tested: a picture taken once the screen stops changing
+    // for a while may be one the host has not yet painted.
+    const int w = Area.Width, h = Area.Height;
     std::vector<std::uint32_t> after;
-    ASSERT_TRUE(WaitUntil([&] { return (after = Pixels()) != before; }, 5s));
-    ASSERT_TRUE(WaitUntil(
+    TLayout layout;
+    WaitUntil(
         [&] {
-            std::this_thread::sleep_for(200ms);
-            std::vector<std::uint32_t> now = Pixels();
-            const bool settled = now == after;
-            after = std::move(now);
-            return settled;
+            after = Pixels();
+            layout = LayoutOf(after, w, h);
+            return after != before && layout.AsExpected(w, h);
         },
-        10s)); // as long as the other waits: a loaded machine paints slowly
+        20s);
     const HBITMAP picture = CreateBitmap(Area.Width, Area.Height, 1, 32, after.data());
     std::string error;
     EXPECT_TRUE(SavePng(picture, BuildFolderFile("host_window.png"), error)) << error;
     DeleteObject(picture);
-
-    // The editor's background fills most of the window, right of the search
-    // panel; the status bar runs along the bottom below it.
-    const int w = Area.Width, h = Area.Height;
-    const auto at = [&](int X, int Y) { return after[static_cast<std::size_t>(Y) * w + X]; };
-    const std::uint32_t editor = CommonColour(after, w, w / 2, h / 4, w - 40, h / 2);
-    int left = w, right = 0, top = h, bottom = 0;
-    for (int x = 0; x < w; ++x)
-        if (at(x, h / 2) == editor)
-            left = std::min(left, x), right = std::max(right, x);
-    for (int y = 0; y < h; ++y)
-        if (at(w / 2, y) == editor)
-            top = std::min(top, y), bottom = std::max(bottom, y);
-    EXPECT_GT(left, 200) << "the search panel is on the left";
-    EXPECT_GT(right - left, w / 2);
-    EXPECT_LT(top, 40);
-    EXPECT_GT(bottom, h / 2);
-    const int statusTop = h - 20;
-    EXPECT_LT(bottom, statusTop);
-    for (int y = statusTop; y < h - 2; ++y)
-        for (int x = 2; x < w - 2; ++x)
-            ASSERT_NE(at(x, y), editor) << "status bar at " << x << "," << y;
-    EXPECT_NE(CommonColour(after, w, 0, statusTop, w, h - 2), editor);
+    ASSERT_NE(after, before) << "the typed line shows";
+    EXPECT_GT(layout.Left, 200) << "the search panel is on the left";
+    EXPECT_GT(layout.Right - layout.Left, w / 2);
+    EXPECT_LT(layout.Top, 40);
+    EXPECT_GT(layout.Bottom, h / 2);
+    EXPECT_LT(layout.Bottom, h - TLayout::StatusBar);
+    EXPECT_EQ(layout.EditorInStatusBar, std::string()) << "the status bar holds no editor background";
+    EXPECT_NE(layout.StatusColour, layout.Editor);
 
     // Saved, so closing the window ends the host at once.
     Peer->AskToClose(Window);

@@ -328,7 +328,35 @@ std::string NumberedText(int Count)
     return text;
 }
 
+// Each run and place of the gap is a test of its own: a store of 50,000
+// lines built and rewritten thrice under the sanitizers takes a while.
+struct TExtractCase {
+    int Lines, Index, Count, GapAt;
+    friend void PrintTo(const TExtractCase& c, std::ostream* Out)
+    {
+        *Out << c.Index << "+" << c.Count << "_of_" << c.Lines << "_gap_at_" << c.GapAt;
+    }
+};
+
+std::vector<TExtractCase> ExtractCases()
+{
+    struct TCase {
+        int Lines, Index, Count;
+    };
+    std::vector<TExtractCase> cases;
+    for (const TCase& c : {TCase{50000, 10, 5}, TCase{50000, 100, 30000}, TCase{50000, 1, 49998},
+                           TCase{50000, 0, 50000}, TCase{300, 100, 150}})
+        for (const int gapAt : {-1, c.Index / 2, c.Index + c.Count / 8, c.Index + c.Count / 2,
+                                c.Index + c.Count * 7 / 8, c.Lines - 2})
+            cases.push_back({c.Lines, c.Index, c.Count, gapAt});
+    return cases;
+}
+
+struct ExtractedRuns : testing::TestWithParam<TExtractCase> {};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(LineStore, ExtractedRuns, testing::ValuesIn(ExtractCases()));
 
 // A run taken out and put back, at each place and size that takes a
 // different path: small runs copy their texts and records, a run holding
@@ -339,15 +367,11 @@ std::string NumberedText(int Count)
 // chunk with a short text of the run, so that a run of most lines also
 // copies. The texts come back, also after every line of the store has been
 // rewritten meanwhile, and the bytes held stay bounded.
-TEST(LineStore, ExtractedRunsComeBackWhole)
+TEST_P(ExtractedRuns, ComeBackWhole)
 {
-    struct TCase {
-        int Lines, Index, Count;
-    };
-    for (const TCase& c : {TCase{50000, 10, 5}, TCase{50000, 100, 30000}, TCase{50000, 1, 49998},
-                           TCase{50000, 0, 50000}, TCase{300, 100, 150}})
-    for (const int gapAt : {-1, c.Index / 2, c.Index + c.Count / 8, c.Index + c.Count / 2, c.Index + c.Count * 7 / 8,
-                            c.Lines - 2}) {
+    const TExtractCase& c = GetParam();
+    const int gapAt = c.GapAt;
+    {
         SCOPED_TRACE(testing::Message() << c.Index << "+" << c.Count << " of " << c.Lines << ", gap at " << gapAt);
         TLineStore store;
         store.Load(NumberedText(c.Lines), false);
@@ -529,14 +553,27 @@ std::string RandomBytes(std::mt19937& Random, std::size_t Size, char First)
     return s;
 }
 
+// The sweep is one sequence of 3,000 edits from one seed; each test makes
+// the edits up to the end of its slice of EditSlice steps and compares the
+// store whole after each step of that slice only, so every step is compared
+// once across the tests and each stays well inside the time a test may take.
+// The parameter is the slice's first step.
+constexpr int EditSteps = 3000;
+constexpr int EditSlice = 500;
+
+struct ColoursFollowTheirTexts : testing::TestWithParam<int> {};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(LineStore, ColoursFollowTheirTexts, testing::Range(0, EditSteps, EditSlice));
 
 // Colours live beside the texts, so every move of a text (edits, typing in
 // place, splices, compaction, runs taken out and put back) must carry them
 // along, and with them whether the text holds a tab: random edits against a
 // model of strings, compared whole after each step.
-TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
+TEST_P(ColoursFollowTheirTexts, ThroughEveryEdit)
 {
+    const int firstCompared = GetParam();
     std::mt19937 random(18);
     TLineStore store;
     std::vector<TModelLine> model;
@@ -551,7 +588,7 @@ TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
         // Mostly short lines, now and then one long enough to fill chunks.
         return random() % 50 == 0 ? std::size_t(20000 + random() % 20000) : std::size_t(random() % 120);
     };
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < firstCompared + EditSlice; ++step) {
         const Integer count = Integer(model.size());
         const Integer at = count == 0 ? 0 : Integer(random() % std::uint32_t(count));
         const std::size_t u = std::size_t(at);
@@ -631,6 +668,8 @@ TEST(LineStore, ColoursFollowTheirTextsThroughEveryEdit)
             }
             store.InsertRange(at, std::move(items), std::move(texts));
         }
+        if (step < firstCompared)
+            continue;
         ASSERT_EQ(store.Count(), Integer(model.size())) << step;
         for (std::size_t i = 0; i < model.size(); ++i) {
             ASSERT_EQ(store.Text(Integer(i)), model[i].Text) << step << " line " << i;

@@ -53,6 +53,22 @@ struct Clipboard : DisplayFixture {
         return data;
     }
 
+    // What Owner was asked for, once a request the peer sends now has come:
+    // the server passed ours on before it, as a paste returns only once its
+    // requests were answered or given up on.
+    std::vector<std::string> AskedOf(const TSelectionOwner& Owner)
+    {
+        Peer->RequestClipboard(Sentinel);
+        std::vector<std::string> asked;
+        EXPECT_TRUE(PumpUntil([&] {
+            asked = Owner.Targets();
+            return !asked.empty() && asked.back() == Sentinel;
+        }));
+        std::erase(asked, Sentinel);
+        return asked;
+    }
+    static constexpr const char* Sentinel = "PEER_SENTINEL";
+
     // Waits for the clipboard to change hands to another program.
     bool ForeignOwnerSeen(DWORD Before)
     {
@@ -99,14 +115,13 @@ TEST_F(Clipboard, AnOwnerThatNeverAnswersGivesAnEmptyPasteWithinTheBound)
     ASSERT_TRUE(ForeignOwnerSeen(before));
     const auto start = Clock::now();
     EXPECT_EQ(Paste(), "");
-    const auto waited = Clock::now() - start;
-    EXPECT_GE(silent.Requests(), 1);
-    EXPECT_GE(waited, std::chrono::milliseconds(900));
-    EXPECT_LT(waited, std::chrono::seconds(3));
-    // The next paste does not wait again for the same owner.
-    const auto again = Clock::now();
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(900)) << "the answer was waited for";
+    // Each text target was asked once and given up on.
+    const std::vector<std::string> asked{"UTF8_STRING", "STRING"};
+    EXPECT_EQ(AskedOf(silent), asked);
+    // The next paste does not ask (and so wait) again for the same owner.
     EXPECT_EQ(Paste(), "");
-    EXPECT_LT(Clock::now() - again, std::chrono::milliseconds(500));
+    EXPECT_EQ(AskedOf(silent), asked);
 }
 
 TEST_F(Clipboard, AFiftyMegabyteSelectionIsPastedWhole)

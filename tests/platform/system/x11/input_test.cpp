@@ -105,6 +105,16 @@ struct InputForm : DisplayFixture {
         return p;
     }
 
+    // A key sent after a test's own keys: once its event Last is recorded,
+    // everything the test's keys caused has come, without waiting a while
+    // to see that nothing more does. It types nothing.
+    void AfterTheSentinel(const std::string& Last)
+    {
+        Peer->Stroke(XK_F9);
+        ASSERT_TRUE(PumpUntil([&] { return !Events.empty() && Events.back() == Last; })) << Events.size();
+    }
+    static inline const std::string F9 = std::to_string(VK_F9);
+
     void Record(const std::string& What) { Events.push_back(What); }
     void ShortCut(TMessage& Msg, bool& Handled)
     {
@@ -145,9 +155,8 @@ TEST_F(InputForm, KeysFollowThePipelineOrderWithTheFormsShortcutsFirst)
     Peer->Key(XK_Control_L, true);
     Peer->Stroke(XK_s);
     Peer->Key(XK_Control_L, false);
-    ASSERT_TRUE(PumpUntil([&] { return Events.size() >= 3; }));
-    PumpFor(std::chrono::milliseconds(50));
-    EXPECT_EQ(Events, (Lines{"shortcut 17", "keydown 17", "shortcut 83"}));
+    AfterTheSentinel("keydown " + F9);
+    EXPECT_EQ(Events, (Lines{"shortcut 17", "keydown 17", "shortcut 83", "shortcut " + F9, "keydown " + F9}));
     EXPECT_EQ(Edit1->GetText(), "a");
 }
 
@@ -158,9 +167,8 @@ TEST_F(InputForm, AltChordsReachTheFormAndTypeNothing)
     Peer->Key(XK_Alt_L, true);
     Peer->Stroke(XK_x);
     Peer->Key(XK_Alt_L, false);
-    ASSERT_TRUE(PumpUntil([&] { return Events.size() >= 4; }));
-    PumpFor(std::chrono::milliseconds(50));
-    EXPECT_EQ(Events, (Lines{"shortcut 18", "keydown 18", "shortcut 88", "keydown 88"}));
+    AfterTheSentinel("keydown " + F9);
+    EXPECT_EQ(Events, (Lines{"shortcut 18", "keydown 18", "shortcut 88", "keydown 88", "shortcut " + F9, "keydown " + F9}));
     EXPECT_EQ(Edit1->GetText(), "");
     EXPECT_GE(GetKeyState(VK_MENU), 0) << "Alt was released";
 }
@@ -169,11 +177,11 @@ TEST_F(InputForm, AHeldKeyRepeatsWithoutReleasesBetween)
 {
     Edit1->OnKeyUp = TKeyEvent::Bind<&InputForm::Released>(this);
     Peer->Key(XK_a, true);
-    PumpFor(std::chrono::milliseconds(1500));
+    // The server repeats the key after its delay, however busy the machine.
+    EXPECT_TRUE(PumpUntil([&] { return Edit1->GetText().size() >= 3; }, std::chrono::seconds(30)));
     Peer->Key(XK_a, false);
-    ASSERT_TRUE(PumpUntil([&] { return !Events.empty(); }));
-    EXPECT_EQ(Events, (Lines{"keyup 65"})) << "one release, at the end";
-    EXPECT_GE(Edit1->GetText().size(), 3u);
+    AfterTheSentinel("keyup " + F9);
+    EXPECT_EQ(Events, (Lines{"keyup 65", "keyup " + F9})) << "one release, at the end";
     EXPECT_EQ(Edit1->GetText().find_first_not_of('a'), std::string::npos) << Edit1->GetText();
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 TPeer::TPeer(const std::string& DisplayName) : D(XOpenDisplay(DisplayName.c_str())) {}
@@ -279,7 +280,8 @@ struct TSelectionOwner::TState {
     std::string Text;
     TMode Mode = TMode::Answer;
     std::atomic<bool> Stop{false};
-    std::atomic<int> Requests{0};
+    mutable std::mutex Lock;
+    std::vector<std::string> Targets;
     std::thread Thread;
     // An incremental transfer under way.
     ::Window Requestor = 0;
@@ -305,7 +307,11 @@ struct TSelectionOwner::TState {
 
     void Request(const XSelectionRequestEvent& R)
     {
-        ++Requests;
+        if (char* name = XGetAtomName(D, R.target)) {
+            const std::lock_guard guard(Lock);
+            Targets.emplace_back(name);
+            XFree(name);
+        }
         if (Mode == TMode::Silent)
             return;
         if (R.target != A("UTF8_STRING")) {
@@ -388,7 +394,8 @@ TSelectionOwner::~TSelectionOwner()
     XCloseDisplay(State->D);
 }
 
-int TSelectionOwner::Requests() const
+std::vector<std::string> TSelectionOwner::Targets() const
 {
-    return State->Requests;
+    const std::lock_guard guard(State->Lock);
+    return State->Targets;
 }

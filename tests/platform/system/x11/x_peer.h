@@ -91,7 +91,8 @@ public:
     TSelectionOwner& operator=(const TSelectionOwner&) = delete;
 
     bool Owns() const { return Owning; }
-    int Requests() const;
+    // The targets asked for so far, in the order the requests came.
+    std::vector<std::string> Targets() const;
 
 private:
     struct TState;
