@@ -241,6 +241,9 @@ void TMemoPainter::DrawRuns(const TRowPlace& Row, const TRunRequest& Q)
         if (!Mono && rect.Right <= TL + Area.Left)
             continue;
         const Integer column = Row.Start + run.Start;
+        // The handler asked before the run sees the run's own look on the canvas.
+        C->SetFont(run.Font);
+        SetColors(run.FontColor, run.BackColor);
         if (M.DoCustomDraw(C, rect, states + TDrawStates{dsBeforeDraw}, Row.Line, column, piece))
             continue;
         if (run.UpperCase) {
@@ -249,8 +252,6 @@ void TMemoPainter::DrawRuns(const TRowPlace& Row, const TRunRequest& Q)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             piece = upper;
         }
-        C->SetFont(run.Font);
-        SetColors(run.FontColor, run.BackColor);
         const bool memoBack = run.BackColor == Back;
         if (!Mono && !(OverPicture && memoBack)) {
             // The strips above and below a shorter run belong to the row.
