@@ -161,12 +161,18 @@ TEST_F(PaletteOverflow, APasteFillingThePaletteKeepsTheTypingLook)
     const Integer typing = Source->GetDefaultAttribute();
     ASSERT_GT(typing, 0);
     ASSERT_EQ(ColorToRGB(parser->EntryOf(typing).GetColor()), ColorToRGB(RunColor(5000)));
+    // A paste between ends an update, so the next looks for free entries
+    // afresh; the typing look outlives the first change of the text.
+    InjectForeignClipboardData(GetRichTextFormat(), Document({4000}));
+    Memo->PasteFromClipboard();
+    ASSERT_EQ(Source->GetDefaultAttribute(), typing);
     constexpr int Runs = 300;
     InjectForeignClipboardData(GetRichTextFormat(), Document(Range(0, Runs)));
     Memo->PasteFromClipboard();
     EXPECT_EQ(ColorToRGB(parser->EntryOf(typing).GetColor()), ColorToRGB(RunColor(5000)));
-    // Index 0, the URL entry and the typing look's stay reserved.
-    EXPECT_EQ(CheckRuns(Range(0, Runs)), TAttributeParser::MaxPalette - 3);
+    // Index 0, the URL entry, the first paste's look and the typing look's
+    // stay reserved.
+    EXPECT_EQ(CheckRuns(Range(0, Runs), 2), TAttributeParser::MaxPalette - 4);
 }
 
 } // namespace
