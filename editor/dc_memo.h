@@ -76,6 +76,8 @@ using TClickGutterEvent = TEvent<void(TObject* Sender, Integer LinePos, Integer 
 using TGetLineNumberEvent = TEvent<void(TObject* Sender, std::string& S, Integer& MaxLen)>;
 using TGetColorStyleEvent = TEvent<void(TObject* Sender, TPoint APoint, Integer& AStyle)>;
 using TCustomStringEvent = TEvent<void(TObject* Sender, std::string& S, std::string& ColorS)>;
+// Font nil when BackColor is asked for, and the reverse.
+using TGetStyleAttributesEvent = TEvent<void(TObject* Sender, Integer Style, TFont** Font, TColor* BackColor)>;
 using TVerticalScrollEvent =
     TEvent<void(TObject* Sender, Integer TopLine, bool EndScroll, bool& ShowScrollHint, std::string& ScrollHint)>;
 using TCollapseStateChangingEvent =
@@ -168,9 +170,15 @@ public:
     bool HasCollapseColumn() const;
     Integer GetLeftIndentWidth();
     Integer GetTextLeft();
+    // A sum of widths, each as large as its type allows (a component stream
+    // may bring any), put in 0 .. ClientWidth: beyond it nothing shows.
+    Integer ClampToClient(Int64 X);
     bool IsColoring() const;
     void ForceStreamSelection(bool Force);
     Integer GetGutterWidth() const;
+    // The gutter as painted: one wider than the client ends just past it,
+    // its edge out of sight, and no coordinate runs out of range.
+    Integer GetShownGutterWidth();
     Integer GetLineNumberWidth() const { return LineNumberWidth; }
 
     // --- Metrics (memo_metrics.cpp) -------------------------------------------
@@ -679,6 +687,10 @@ public:
     void SetReadOnly(bool Value) { GetTextSource()->SetReadOnly(Value); }
     TStrings* GetLines() const;
     void SetLines(TStrings* Value) { GetTextSource()->SetLines(Value); }
+    // The whole text of Lines, not the window text.
+    std::string GetText() const;
+    // The selection's text, a line break after each of its lines.
+    std::string GetSelText() const;
     Integer GetBlockIndent() const { return GetTextSource()->GetBlockIndent(); }
     void SetBlockIndent(Integer Value) { GetTextSource()->SetBlockIndent(Value); }
     Integer GetSpacesInTab() const { return GetTextSource()->GetSpacesInTab(); }
@@ -722,6 +734,8 @@ public:
     TGetHintPosEvent OnGetHintPos;
     // Unpublished: fired after CM_MOUSELEAVE.
     TNotifyEvent MouseLeaveHook;
+    // Unpublished: may change what a style resolved to (DoGetStyleAttributes).
+    TGetStyleAttributesEvent StyleAttributesHook;
 
 protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -793,6 +807,7 @@ private:
     TPoint CursorToView(TTextPos Pos);
     TTextPos ViewToCursor(TPoint P);
     void ScrollContent(Integer OldColumn, Integer OldRow);
+    void WMChar(TMessage& Message);
     void WMVScroll(TMessage& Message);
     void WMHScroll(TMessage& Message);
     void WMMouseWheel(TMessage& Message);

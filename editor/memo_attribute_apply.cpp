@@ -125,7 +125,10 @@ void TAttributeParser::GetConsistentMask(TTextPos From, TTextPos To, TSelectionT
             Mask &= ~AttrBit::Pitch;
         if (other.GetSize() != start.GetSize())
             Mask &= ~AttrBit::Size;
-        if (other.GetStyle() != start.GetStyle())
-            Mask &= ~(AttrBit::Style | AttrBit::Bold | AttrBit::Italic | AttrBit::StrikeOut | AttrBit::Underline);
+        // Each style on its own: a selection all italic but partly bold is
+        // consistent in italic.
+        for (const auto& [style, bit] : StyleBits)
+            if (other.GetStyle().Contains(style) != start.GetStyle().Contains(style))
+                Mask &= ~(bit | AttrBit::Style);
     }
 }

@@ -185,6 +185,9 @@ void TAttributeParser::BuildFreeIndexes()
     for (std::size_t i = 0; i < used.size(); ++i)
         used[i] = used[i] || HandedOut.test(i);
     if (TCustomMemoSource* source = GetSource()) {
+        // The look chosen for typing is no character's yet, but is in use.
+        if (const Integer typing = source->GetDefaultAttribute(); typing >= 0 && typing < MaxPalette)
+            used[std::size_t(typing)] = true;
         for (Integer line = 0; line < source->GetLineCount(); ++line)
             for (char c : source->GetLineItem(line)->ColorString())
                 used[Byte(c)] = true;

@@ -7,14 +7,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr std::pair<TFontStyle, Integer> StyleBits[] = {
-    {fsBold, AttrBit::Bold}, {fsItalic, AttrBit::Italic}, {fsStrikeOut, AttrBit::StrikeOut},
-    {fsUnderline, AttrBit::Underline}};
-
-} // namespace
-
 TMemoAttributes::TMemoAttributes(TCustomDCMemo* Control) : Control(Control), Font(std::make_unique<TFont>())
 {
     if (!Control) {

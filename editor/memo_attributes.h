@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class TCustomDCMemo;
@@ -37,6 +38,11 @@ constexpr Integer Underline = 0x200;
 constexpr Integer Style = 0x400;
 constexpr Integer All = 0x7FF;
 } // namespace AttrBit
+
+// The mask bit of each font style.
+inline constexpr std::pair<TFontStyle, Integer> StyleBits[] = {
+    {fsBold, AttrBit::Bold}, {fsItalic, AttrBit::Italic}, {fsStrikeOut, AttrBit::StrikeOut},
+    {fsUnderline, AttrBit::Underline}};
 
 // The characters [First, Stop) of Line inside the selection From..To of
 // SelType (display columns, tabs as the source expands them); false when

@@ -122,6 +122,16 @@ TStrings* TCustomDCMemo::GetLines() const
     return GetTextSource()->GetLines();
 }
 
+std::string TCustomDCMemo::GetText() const
+{
+    return GetLines()->GetText();
+}
+
+std::string TCustomDCMemo::GetSelText() const
+{
+    return GetTextSource()->GetSelectionStrings()->GetText();
+}
+
 void TCustomDCMemo::Loaded()
 {
     inherited::Loaded();

@@ -248,7 +248,7 @@ TGutterBackground::TGutterBackground(TCustomDCMemo* AMemo) : TControlBackground(
 
 void TGutterBackground::GetBackgroundRect(TRect& R)
 {
-    R = Memo->HandleAllocated() ? TRect{0, 0, Memo->GetGutterWidth(), Memo->GetClientHeight() + 1}
+    R = Memo->HandleAllocated() ? TRect{0, 0, Memo->GetShownGutterWidth(), Memo->GetClientHeight() + 1}
                                 : TRect{0, 0, 0, 0};
 }
 

@@ -11,12 +11,17 @@ bool TCustomDCMemo::HasCollapseColumn() const
     return Options.Contains(moHideInvisibleLines) && !WordWrap;
 }
 
+Integer TCustomDCMemo::ClampToClient(Int64 X)
+{
+    return static_cast<Integer>(std::clamp<Int64>(X, 0, std::max(GetClientWidth(), 0)));
+}
+
 Integer TCustomDCMemo::GetLeftIndentWidth()
 {
-    Integer width = Options.Contains(moLeftIndent) && LeftIndent > 0 ? LeftIndent : 0;
+    Int64 width = Options.Contains(moLeftIndent) && LeftIndent > 0 ? LeftIndent : 0;
     if (HasCollapseColumn())
         width += GetLineHeight();
-    return width;
+    return ClampToClient(width);
 }
 
 Integer TCustomDCMemo::GetGutterWidth() const
@@ -28,13 +33,18 @@ Integer TCustomDCMemo::GetGutterWidth() const
     return GutterWidth;
 }
 
+Integer TCustomDCMemo::GetShownGutterWidth()
+{
+    return static_cast<Integer>(std::min<Int64>(GetGutterWidth(), Int64(std::max(GetClientWidth(), 0)) + 2));
+}
+
 Integer TCustomDCMemo::GetTextLeft()
 {
     const Integer gutter = GetGutterWidth();
-    Integer left = gutter;
+    Int64 left = gutter;
     if (Options.Contains(moLineNumbers) && (gutter == 0 || !Options.Contains(moLineNumbersOnGutter)))
         left += LineNumberWidth;
-    return left + GetLeftIndentWidth();
+    return ClampToClient(left + GetLeftIndentWidth());
 }
 
 bool TCustomDCMemo::IsColoring() const

@@ -81,7 +81,7 @@ bool TCustomDCMemo::DoDrawGutter(TCanvas* Canvas, const TRect& Rect, Integer Dra
 
 void TCustomDCMemo::PaintGutter(TCanvas* Canvas, const TRect& Clip)
 {
-    const Integer width = GetGutterWidth();
+    const Integer width = GetShownGutterWidth();
     const TRect gutter{0, 0, width, GetClientHeight() + 1};
     const TRect area{std::max(gutter.Left, Clip.Left), std::max(gutter.Top, Clip.Top),
                      std::min(gutter.Right, Clip.Right), std::min(gutter.Bottom, Clip.Bottom)};
@@ -118,11 +118,13 @@ void TCustomDCMemo::DrawLineNumbers(TCanvas* Canvas, const TRect& Clip)
 
     const Integer gutter = GetGutterWidth();
     const bool onGutter = Options.Contains(moLineNumbersOnGutter) && gutter > 0;
-    Integer x = gutter;
+    Int64 left = gutter;
     if (onGutter)
-        x = LineNumAlign == taRightJustify ? gutter - LineNumberWidth - GutterLineIndent : GutterLineIndent;
+        left = LineNumAlign == taRightJustify ? Int64(gutter) - LineNumberWidth - GutterLineIndent : GutterLineIndent;
     else if (Options.Contains(moLeftIndent) && LeftIndent > 0)
-        x += LeftIndent;
+        left += LeftIndent;
+    // Numbers right of the client do not show; left of it they may in part.
+    const Integer x = static_cast<Integer>(std::clamp<Int64>(left, -MaxInt, std::max(GetClientWidth(), 0)));
     const bool beyondEnd = source->GetOptions().Contains(soBeyondFileEnd);
     const bool limited = Options.Contains(moLimitLineNumbers);
     const Integer fontHeight = GetFontTextHeight(Font.get());
@@ -173,7 +175,8 @@ void TCustomDCMemo::DrawGutterImages(TCanvas* Canvas, const TRect& Clip)
                     return;
                 x += size.cx + 1;
             }
-            if (size.cx <= 0 || size.cy <= 0)
+            // Right of the client (a gutter wider than it) nothing shows.
+            if (size.cx <= 0 || size.cy <= 0 || left >= GetClientWidth())
                 return;
             TBitmap* glyph = GutterImgs->GetItem(Index)->GetGlyph();
             const Integer top = Row.Top + (Row.Height - size.cy) / 2;

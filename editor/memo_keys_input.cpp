@@ -40,6 +40,18 @@ void TCustomDCMemo::KeyDown(Word& Key, TShiftState Shift)
     SwallowChar = Key == 0;
 }
 
+// The short cut's character (a space for Ctrl+Space) is not typed; it arms
+// the code-parameter hint instead.
+void TCustomDCMemo::WMChar(TMessage& Message)
+{
+    if (IsCodeParameterKey(static_cast<Word>(Message.WParam), KeyDataToShiftState(Message.LParam))) {
+        Message.WParam = 0;
+        StartHintTimer();
+        return;
+    }
+    inherited::Dispatch(Message);
+}
+
 void TCustomDCMemo::KeyPress(char& Key)
 {
     if (std::exchange(SwallowChar, false)) {

@@ -73,6 +73,9 @@ void TCustomDCMemo::Dispatch(TMessage& Message)
         inherited::Dispatch(Message);
         SizeChanged();
         return;
+    case WM_CHAR:
+        WMChar(Message);
+        return;
     case WM_VSCROLL:
         WMVScroll(Message);
         return;

@@ -125,7 +125,7 @@ void TCustomDCMemo::SetUseMonoFont(bool Value)
 Integer TCustomDCMemo::GetWrapRight()
 {
     if (Options.Contains(moBreakWordAtMargin))
-        return GetCharWidth() * MarginPos + GetTextLeft();
+        return static_cast<Integer>(std::min<Int64>(Int64(GetCharWidth()) * MarginPos + GetTextLeft(), MaxInt));
     return GetClientWidth();
 }
 

@@ -63,7 +63,7 @@ void TCustomDCMemo::Paint()
     const Integer height = GetClientHeight() + 1;
     const Integer gutter = GetGutterWidth();
     if (Options.Contains(moLeftIndent) && LeftIndent > 0)
-        FillWithin(canvas, TRect{gutter, 0, gutter + LeftIndent, height}, clip, GetColor());
+        FillWithin(canvas, TRect{gutter, 0, ClampToClient(Int64(gutter) + LeftIndent), height}, clip, GetColor());
     if (HasCollapseColumn())
         FillWithin(canvas, TRect{GetTextLeft() - GetLineHeight(), 0, GetTextLeft(), height}, clip, GetColor());
     PaintGutter(canvas, clip);

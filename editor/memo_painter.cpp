@@ -240,13 +240,14 @@ void TMemoPainter::DrawRuns(const TRowPlace& Row, const TRunRequest& Q)
         if (!Mono && rect.Right <= TL + Area.Left)
             continue;
         const Integer column = Row.Start + run.Start;
+        // The handler asked before the run sees the run's own look on the canvas.
+        C->SetFont(run.Font);
+        SetColors(run.FontColor, run.BackColor);
         if (M.DoCustomDraw(C, rect, states + TDrawStates{dsBeforeDraw}, Row.Line, column, piece))
             continue;
         if (run.UpperCase) {
             piece = UpperCasedInto(piece, upper);
         }
-        C->SetFont(run.Font);
-        SetColors(run.FontColor, run.BackColor);
         const bool memoBack = run.BackColor == Back;
         if (!Mono && !(OverPicture && memoBack)) {
             // The strips above and below a shorter run belong to the row.

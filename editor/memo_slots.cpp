@@ -4,7 +4,10 @@
 
 #include "editor/memo_env_listeners.h"
 
-void TCustomDCMemo::DoGetStyleAttributes(Integer, TFont**, TColor*) {}
+void TCustomDCMemo::DoGetStyleAttributes(Integer Style, TFont** Font, TColor* BackColor)
+{
+    StyleAttributesHook(this, Style, Font, BackColor);
+}
 
 void TCustomDCMemo::DoMemoScroll(TScrollStyle ScrollStyle, Integer Delta)
 {

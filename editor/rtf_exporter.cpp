@@ -20,6 +20,17 @@ TRTFWriterList& TDCRTFExporter::MakeWriterList()
     return *WriterList;
 }
 
+void TDCRTFExporter::ConvertText(std::string_view Text, std::string& Result)
+{
+    Result.clear();
+    for (std::size_t at = Text.find('\xFF'); at != std::string_view::npos; at = Text.find('\xFF')) {
+        AppendRtfText(Result, Text.substr(0, at));
+        Result += '\xFF';
+        Text.remove_prefix(at + 1);
+    }
+    AppendRtfText(Result, Text);
+}
+
 void TDCRTFExporter::WriteEscaped255(std::string_view Text)
 {
     Scratch.clear();

@@ -23,12 +23,9 @@ public:
         else
             WriteEscaped255(Text);
     }
-    // Text as RTF text: see AppendRtfText.
-    void ConvertText(std::string_view Text, std::string& Result) final
-    {
-        Result.clear();
-        AppendRtfText(Result, Text);
-    }
+    // Text as RTF text (see AppendRtfText), but byte 255 as it stands:
+    // WriteText escapes it, so a handler between the two sees the byte.
+    void ConvertText(std::string_view Text, std::string& Result) final;
     // Text escaped as ConvertText escapes it, straight into the document:
     // no string between, and no second look for byte 255, which the escape
     // has already written as "\'FF". Readable bytes from Text's start may

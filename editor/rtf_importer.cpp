@@ -1,7 +1,9 @@
 #include "editor/rtf_importer.h"
 
 #include "platform/classes/stream.h"
+#include "platform/classes/text_case.h"
 
+#include <algorithm>
 #include <cstring>
 
 TDCImporter::TDCImporter() : Font(std::make_unique<TFont>()) {}
@@ -243,8 +245,11 @@ void TRtfImporter::UnknownWord()
         Emit(" ");
         return;
     }
-    Integer ignored = 0;
-    parser.ReadParameter(ignored);
+    // Words are told apart ignoring case, as the known ones are.
+    const bool standIns = SameText(parser.TokenText(), "\\uc");
+    Integer n = 0;
+    if (parser.ReadParameter(n) && standIns)
+        Top().StandIns = std::max(n, 0);
     WordEnd = parser.GetSourcePos();
     parser.SkipLoneDelimiter();
 }

@@ -67,6 +67,8 @@ struct TImportRecord {
     Integer Size = -1;
     TColor Color = -1;
     TColor BackColor = -1;
+    // How many characters after a "\u" stand in for it ("\uc").
+    Integer StandIns = 1;
     friend bool operator==(const TImportRecord&, const TImportRecord&) = default;
     // Everything but the font and the back colour in one number, so that a
     // run in the look of the one before is told by two comparisons: the

@@ -92,7 +92,7 @@ const char* TRtfImporter::WordAt(Integer Word, const char* P)
     const bool given = end != P;
     WordEnd = end;
     if (Word == rwU && given) {
-        // The blank may be the stand-in that Unicode drops.
+        // Unicode steps over the blank that ends the word with the stand-ins.
         parser.SetSourcePos(end);
         Unicode(n);
         return parser.GetSourcePos();
@@ -229,12 +229,28 @@ void TRtfImporter::Unicode(Integer N)
                                ? WideCharToMultiByte(CP_ACP, 0, &wide, 1, bytes, sizeof bytes, nullptr, nullptr)
                                : 0;
     Emit(std::string_view(bytes, length > 0 ? static_cast<size_t>(length) : 1));
-    // The stand-in for readers without Unicode follows: drop it, but never a
-    // brace or a control word.
+    // The stand-ins for readers without Unicode follow the blank that ends
+    // the word: as many characters as "\uc" said, a "\'hh" escape counting
+    // as one. Only they are dropped: a brace or a control word ends them
+    // early, and the text after them is read as usual.
     TDCRtfParser& parser = GetParser();
-    parser.PushState();
-    const Integer next = parser.NextToken();
-    parser.PopState();
-    if (next == rtText || next == rtInteger || next == rtFloat || next == rtChar)
-        parser.NextToken();
+    const char* p = parser.GetSourcePos();
+    const char* const end = parser.GetTextEnd();
+    if (p != end && *p == ' ')
+        ++p;
+    for (Integer left = Top().StandIns; left > 0 && p != end;) {
+        parser.SetSourcePos(p);
+        if (*p == '\r' || *p == '\n') {
+            p = parser.LineEndAt(p);
+            continue;
+        }
+        if (parser.AtCharEscape())
+            p += 4;
+        else if (TDCRtfParser::IsStop(*p))
+            break;
+        else
+            ++p;
+        --left;
+    }
+    parser.SetSourcePos(p);
 }

@@ -8,6 +8,7 @@
 #include "platform/system/draw.h"
 #include "platform/system/metrics.h"
 #include "platform/system/mouse.h"
+#include "platform/system/text.h"
 #include "platform/system/window_dc.h"
 #include "platform/system/window_rect.h"
 #include "platform/system/window_styles.h"
@@ -29,6 +30,15 @@ std::vector<std::string> SplitLines(const std::string& Text)
             return lines;
         start = end + 2;
     }
+}
+
+// The height DrawText gives Text with its line breaks honoured, in Font.
+int MultiLineHeight(TCanvas* Canvas, TFont* Font, const std::string& Text)
+{
+    Canvas->SetFont(Font);
+    TRect r{0, 0, 0, 0};
+    DrawText(Canvas->GetHandle(), Text, r, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    return r.Height();
 }
 
 void MakeBold(TFont& Bold, TFont* Font)
@@ -61,7 +71,7 @@ TSize MeasureHintText(TDCHintWindow* Window, const std::string& Text)
         return MeasureBoldText(canvas, font, Window->GetBoldFont(), Text);
     auto& lines = Window->MeasuredLines();
     lines.clear();
-    TSize size{0, MeasureText(font, Text, 0, false).cy};
+    TSize size{0, MultiLineHeight(canvas, font, Text)};
     for (const std::string& line : SplitLines(Text)) {
         const TSize extent = MeasureBoldText(canvas, font, Window->GetBoldFont(), line);
         size.cx = std::max(size.cx, extent.cx + 8);

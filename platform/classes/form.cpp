@@ -205,7 +205,7 @@ void TCustomForm::SetActiveControl(TWinControl* Control)
     if (Control == ActiveControl)
         return;
     if (Control && (Control == this || GetParentForm(Control) != this ||
-                    (!GetComponentState().Contains(csLoading) && !Control->CanFocus())))
+                    (!GetComponentState().Contains(csLoading) && !Control->CanFocusWhenFormShown())))
         throw EInvalidOperation(Consts::SCannotFocus);
     ActiveControl = Control;
     if (Active)

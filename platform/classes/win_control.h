@@ -67,8 +67,12 @@ public:
     int GetTabOrder() const;
     void SetTabOrder(int Value);
 
-    // Visible and enabled up to the form (or the top parent).
+    // CanFocusWhenFormShown, on a form that is itself visible and enabled:
+    // a control of a hidden or disabled form cannot take the focus yet.
     bool CanFocus() const;
+    // Visible and enabled up to the form (or the top parent): what a form's
+    // active control must be, even while the form is hidden.
+    bool CanFocusWhenFormShown() const;
     bool Focused() const;
     // Raises EInvalidOperation when the control cannot take the focus.
     virtual void SetFocus();

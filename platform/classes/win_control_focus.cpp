@@ -44,6 +44,14 @@ void TWinControl::SetTabOrder(int Value)
 bool TWinControl::CanFocus() const
 {
     const TCustomForm* form = GetParentForm(const_cast<TWinControl*>(this));
+    if (form && (!form->GetVisible() || !form->GetEnabled()))
+        return false;
+    return CanFocusWhenFormShown();
+}
+
+bool TWinControl::CanFocusWhenFormShown() const
+{
+    const TCustomForm* form = GetParentForm(const_cast<TWinControl*>(this));
     for (const TControl* c = this; c && c != form; c = c->GetParent())
         if (!c->GetVisible() || !c->GetEnabled())
             return false;

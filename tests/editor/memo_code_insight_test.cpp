@@ -11,6 +11,7 @@
 #include "platform/classes/string_list.h"
 #include "platform/system/dc.h"
 #include "platform/system/focus.h"
+#include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
 
 #include <cstdio>
@@ -218,6 +219,43 @@ TEST_F(CodeInsight, TheParameterHintShowsTheFirstStringUnderTheCaret)
     const TPoint caret = Memo->ClientToScreen(Memo->TextToClient(Source->GetCursor()));
     EXPECT_EQ(window->GetLeft(), caret.X);
     EXPECT_GE(window->GetTop(), caret.Y + Memo->GetRowHeight(0));
+}
+
+// The short cut's own character is not typed; pressing it asks for the
+// hint again, where other chords type as always.
+TEST_F(CodeInsight, TheCodeParameterShortCutTypesNothingAndArmsTheHint)
+{
+    Kind = 0;
+    Items = {"Resize(~Width~)"};
+    Memo->SetCodeParameterShortCut(ShortCut(VK_SPACE, TShiftState{ssCtrl}));
+    struct Row {
+        const char* Keys;
+        const char* Line;
+    };
+    const Row rows[] = {
+        {"Ctrl+Space", "x("},
+        {"Ctrl+Space Ctrl+Space", "x("},
+        {"Space", "x( "},
+        {"Shift+Space", "x( "},
+    };
+    for (const Row& r : rows) {
+        Memo->GetLines()->SetText("");
+        Source->SetCursorPos(At(0, 0));
+        UiDriver::Type("x(");
+        UiDriver::AdvanceTime(1000);
+        UiDriver::Press(r.Keys);
+        EXPECT_EQ(Line(), r.Line) << r.Keys;
+    }
+    // The caret has not moved since the short cut: the hint is asked for.
+    Memo->GetLines()->SetText("");
+    Source->SetCursorPos(At(0, 0));
+    UiDriver::Type("x(");
+    UiDriver::AdvanceTime(1000);
+    Asked = 0;
+    UiDriver::Press("Ctrl+Space");
+    EXPECT_EQ(Source->GetCursor(), At(2, 0));
+    UiDriver::AdvanceTime(1000);
+    EXPECT_EQ(Asked, 1);
 }
 
 TEST_F(CodeInsight, NothingPopsWithoutAHandlerOrAfterTheCaretMoved)

@@ -4,6 +4,7 @@
 
 #include "foundation/component_streaming.h"
 #include "platform/classes/application.h"
+#include "platform/classes/bitmap.h"
 #include "platform/classes/edit.h"
 #include "platform/classes/form.h"
 #include "tests/support/ui/ui_driver.h"
@@ -21,6 +22,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -133,6 +136,121 @@ TEST_F(MemoFixture, TextLeftRows)
     memo->SetOptions(TMemoOptions{moHideInvisibleLines});
     memo->SetLeftIndent(0);
     EXPECT_EQ(memo->GetTextLeft(), memo->GetLineHeight());
+}
+
+// Widths as large as their types allow, as a component stream may bring
+// them: the text starts at the client's right edge at the latest, wrapping
+// at the margin is as far right as a position can be, and painting, caret
+// and gutter picture all stay within reach.
+TEST_F(MemoFixture, TheLargestWidthsKeepTheTextLeftInsideTheClient)
+{
+    memo->SetBounds(0, 0, 300, 150);
+    memo->GetLines()->SetText("a line long enough to wrap somewhere\nsecond\n");
+    TBitmap picture;
+    picture.SetSize(8, 8);
+    memo->GetGutterBackground()->SetBackground(&picture);
+    memo->SetGutterImgsAlign(iaRight);
+    memo->GetTextSource()->SetBookmark(1);
+    form->Show();
+    UiDriver::Pump();
+    const Integer client = memo->GetClientWidth();
+    const Integer w = memo->GetCharWidth();
+    const TMemoOptions wide{moDrawGutter, moLeftIndent, moBreakWordAtMargin, moLineNumbers, moDrawMargin};
+    struct Row {
+        TMemoOptions Options;
+        Integer Gutter, Indent, Margin;
+        Integer TextLeft;  // -2: inside the client, from the widths
+        Int64 WrapRight;   // -1: the client width; -2: Margin columns right of the text left
+    };
+    const Row rows[] = {
+        {wide, 32, 10, 80, -2, -2},
+        {wide, MaxInt, MaxInt, MaxInt, client, MaxInt},
+        {wide, MaxInt, 0, 80, client, Int64(80) * w + client},
+        {wide - TMemoOptions{moDrawGutter}, 32, MaxInt, 80, client, Int64(80) * w + client},
+        {TMemoOptions{moLeftIndent, moHideInvisibleLines}, 5, MaxInt, 80, client, -1},
+        {wide, 32, 0, MaxInt, -2, MaxInt},
+    };
+    for (const bool wrap : {false, true}) {
+        memo->SetWordWrap(wrap);
+        for (const Row& r : rows) {
+            memo->SetOptions(r.Options);
+            memo->SetGutterWidth(r.Gutter);
+            memo->SetLeftIndent(r.Indent);
+            memo->SetMarginPos(r.Margin);
+            memo->Invalidate();
+            UiDriver::Pump();
+            const Integer left = memo->GetTextLeft();
+            if (r.TextLeft == -2) {
+                EXPECT_GT(left, 0) << r.Gutter << " " << r.Indent;
+                EXPECT_LT(left, client) << r.Gutter << " " << r.Indent;
+            } else {
+                EXPECT_EQ(left, r.TextLeft) << r.Gutter << " " << r.Indent;
+            }
+            const Int64 wrapRight = r.WrapRight == -1 ? client : r.WrapRight == -2 ? Int64(r.Margin) * w + left
+                                                                                   : r.WrapRight;
+            EXPECT_EQ(memo->GetWrapRight(), wrapRight) << r.Gutter << " " << r.Indent << " " << r.Margin;
+            EXPECT_GE(memo->GetLeftIndentWidth(), 0);
+            EXPECT_LE(memo->GetLeftIndentWidth(), client);
+            EXPECT_GE(memo->TextToClient(TTextPos{TDisplayColumn(0), 1}).X, left);
+            EXPECT_LE(memo->GetGutterBackground()->GetBitmap()->GetWidth(), client + 2);
+        }
+    }
+}
+
+TEST_F(MemoFixture, TextIsTheWholeLinesAndSelTextTheSelection)
+{
+    memo->GetLines()->SetText("abc\ndef");
+    EXPECT_EQ(memo->GetText(), "abc\r\ndef");
+    struct Row {
+        TSelectionType Type;
+        Integer FromCol, FromLine, ToCol, ToLine;
+        const char* Expected;
+    };
+    const Row rows[] = {
+        {stNone, 0, 0, 0, 0, ""},
+        {stStream, 1, 0, 3, 0, "bc\r\n"},
+        {stStream, 1, 0, 2, 1, "bc\r\nde\r\n"},
+        {stBlock, 1, 0, 1, 1, "b\r\ne\r\n"},
+    };
+    TCustomMemoSource* source = memo->GetTextSource();
+    for (const Row& r : rows) {
+        source->SetSelection(r.Type, TTextPos{TDisplayColumn(r.FromCol), r.FromLine},
+                             TTextPos{TDisplayColumn(r.ToCol), r.ToLine});
+        EXPECT_EQ(memo->GetSelText(), r.Expected) << r.FromCol << "," << r.FromLine << " " << r.ToCol;
+    }
+}
+
+namespace {
+
+// Swaps style 3's font and style 4's back colour, and notes each question.
+struct TStyleHook {
+    TFont* Font = nullptr;
+    std::vector<std::pair<Integer, bool>> Asked;  // style, font asked
+    void Hook(TObject*, Integer Style, TFont** Font, TColor* BackColor)
+    {
+        Asked.emplace_back(Style, Font != nullptr);
+        if (Font && Style == 3)
+            *Font = this->Font;
+        if (BackColor && Style == 4)
+            *BackColor = clLime;
+    }
+};
+
+} // namespace
+
+TEST_F(MemoFixture, TheStyleAttributesHookChangesWhatAStyleResolvedTo)
+{
+    TFont own;
+    TStyleHook hook{&own};
+    memo->StyleAttributesHook = TGetStyleAttributesEvent::Bind<&TStyleHook::Hook>(&hook);
+    EXPECT_EQ(memo->GetStyleFont(3), &own);
+    EXPECT_NE(memo->GetStyleFont(4), &own);
+    EXPECT_EQ(memo->GetStyleBackColor(4), clLime);
+    EXPECT_NE(memo->GetStyleBackColor(3), clLime);
+    const std::vector<std::pair<Integer, bool>> asked = {{3, true}, {4, true}, {4, false}, {3, false}};
+    EXPECT_EQ(hook.Asked, asked);
+    memo->StyleAttributesHook = {};
+    EXPECT_NE(memo->GetStyleFont(3), &own);
 }
 
 TEST_F(MemoFixture, WindowStylesAndRecreation)

@@ -215,6 +215,55 @@ TEST_F(PaintFixture, CustomDrawnPiecesAreLeftToTheHandler)
     EXPECT_EQ(Pixel(Memo->GetClientWidth() - 2, 2), clFuchsia);
 }
 
+TEST_F(PaintFixture, TheCallBeforeARunSeesTheRunsOwnLook)
+{
+    TTextStyles* styles = Memo->GetTextStyles();
+    styles->GetItem(3)->GetFont()->SetColor(clBlue);
+    styles->GetItem(3)->GetFont()->SetStyle(TFontStyles{fsBold});
+    StyleSetter setter{std::string(4, char(3)) + std::string(7, char(0))};
+    Memo->OnCustomString = TCustomStringEvent::Bind<&StyleSetter::Set>(&setter);
+    Memo->GetLines()->SetText("abcdefghijk");
+    Memo->GetTextSource()->SetSelection(stStream, At(8, 0), At(11, 0));
+    Memo->SetSelColor(clYellow);
+    Memo->SetSelBackColor(clNavy);
+    std::vector<bool> bold;
+    struct BoldRecorder {
+        PaintFixture* Fixture;
+        std::vector<bool>* Bold;
+        void Drawn(TObject* Sender, TCanvas* Canvas, const TRect& Rect, TDrawStates State, Integer Line,
+                   Integer Column, const std::string& Text, bool& Handled)
+        {
+            if (State.Contains(dsBeforeDraw) && State.Contains(dsTextRun))
+                Bold->push_back(Canvas->GetFont()->GetStyle().Contains(fsBold));
+            Fixture->Drawn(Sender, Canvas, Rect, State, Line, Column, Text, Handled);
+        }
+    } recorder{this, &bold};
+    Memo->OnCustomDraw = TCustomDrawEvent::Bind<&BoldRecorder::Drawn>(&recorder);
+    Paint();
+    std::vector<TDrawnPiece> before;
+    for (const TDrawnPiece& p : Pieces)
+        if ((p.State & TextBefore) == TextBefore)
+            before.push_back(p);
+    struct Expect {
+        const char* Text;
+        TColor Font, Back;
+        bool Bold;
+    };
+    const Expect rows[] = {
+        {"abcd", clBlue, clWhite, true},
+        {"efgh", clBlack, clWhite, false},
+        {"ijk", clYellow, clNavy, false},
+    };
+    ASSERT_EQ(before.size(), std::size(rows));
+    ASSERT_EQ(bold.size(), std::size(rows));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].Text, rows[i].Text);
+        EXPECT_EQ(before[i].FontColor, rows[i].Font) << rows[i].Text;
+        EXPECT_EQ(before[i].BackColor, rows[i].Back) << rows[i].Text;
+        EXPECT_EQ(bold[i], rows[i].Bold) << rows[i].Text;
+    }
+}
+
 TEST_F(PaintFixture, RepaintLinesInvalidatesTheBandOfTheLines)
 {
     Form->SetBounds(0, 0, 420, 320);

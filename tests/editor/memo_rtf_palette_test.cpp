@@ -147,4 +147,32 @@ TEST_F(PaletteOverflow, FreeIndexesFoundInAnEarlierPasteAreLookedForAgain)
     EXPECT_EQ(CheckRuns({0}, 4), 1);
 }
 
+// The look chosen for typing, with no selection, is no character's yet; a
+// paste that uses up every free entry must leave it alone, or what is typed
+// next, and the paste's runs in the control's own look, would show another.
+TEST_F(PaletteOverflow, APasteFillingThePaletteKeepsTheTypingLook)
+{
+    TAttributeParser* parser = Parser();
+    ASSERT_NE(parser, nullptr);
+    parser->SetResetOnOverFlow(true);
+    FillPaletteUnused();
+    Source->SetCursorPos(At(0, 0));
+    Memo->GetAttributes()->SetColor(RunColor(5000));
+    const Integer typing = Source->GetDefaultAttribute();
+    ASSERT_GT(typing, 0);
+    ASSERT_EQ(ColorToRGB(parser->EntryOf(typing).GetColor()), ColorToRGB(RunColor(5000)));
+    // A paste between ends an update, so the next looks for free entries
+    // afresh; the typing look outlives the first change of the text.
+    InjectForeignClipboardData(GetRichTextFormat(), Document({4000}));
+    Memo->PasteFromClipboard();
+    ASSERT_EQ(Source->GetDefaultAttribute(), typing);
+    constexpr int Runs = 300;
+    InjectForeignClipboardData(GetRichTextFormat(), Document(Range(0, Runs)));
+    Memo->PasteFromClipboard();
+    EXPECT_EQ(ColorToRGB(parser->EntryOf(typing).GetColor()), ColorToRGB(RunColor(5000)));
+    // Index 0, the URL entry, the first paste's look and the typing look's
+    // stay reserved.
+    EXPECT_EQ(CheckRuns(Range(0, Runs), 2), TAttributeParser::MaxPalette - 4);
+}
+
 } // namespace

@@ -150,6 +150,33 @@ TEST_F(RichTextFixture, TheConsistentMaskFollowsTheSelection)
     EXPECT_NE(Memo->GetAttributes()->ConsistentMask() & AttrBit::Size, 0);
 }
 
+TEST_F(RichTextFixture, TheConsistentMaskKeepsEachStyleApart)
+{
+    Memo->SetClipboardType(cbRtf);
+    Memo->GetLines()->SetText("abcdefgh\n");
+    Format(At(0, 0), At(3, 0), clRed, {fsBold, fsItalic});
+    Format(At(3, 0), At(6, 0), clRed, {fsItalic});
+    Format(At(6, 0), At(8, 0), clRed, {fsItalic, fsUnderline, fsStrikeOut});
+    constexpr Integer styles = AttrBit::Style | AttrBit::Bold | AttrBit::Italic | AttrBit::Underline | AttrBit::StrikeOut;
+    struct Row {
+        Integer From, To;
+        Integer Mixed;  // the style bits that must be cleared
+    };
+    const Row rows[] = {
+        {0, 3, 0},
+        {0, 6, AttrBit::Style | AttrBit::Bold},
+        {2, 5, AttrBit::Style | AttrBit::Bold},
+        {3, 8, AttrBit::Style | AttrBit::Underline | AttrBit::StrikeOut},
+        {0, 8, styles & ~AttrBit::Italic},
+    };
+    for (const Row& r : rows) {
+        Select(At(r.From, 0), At(r.To, 0));
+        const Integer mask = Memo->GetAttributes()->ConsistentMask();
+        EXPECT_EQ(mask & styles, styles & ~r.Mixed) << r.From << ".." << r.To;
+        EXPECT_NE(mask & AttrBit::Size, 0) << r.From << ".." << r.To;
+    }
+}
+
 TEST_F(RichTextFixture, WithoutASelectionTheLookBecomesTheTypingAttribute)
 {
     Memo->SetClipboardType(cbRtf);
@@ -352,7 +379,8 @@ TEST_F(RichTextFixture, AnExportHandlerSeesAndChangesEachRunsEscapedText)
     TExportRecorder recorder;
     Memo->OnExportString = TExportStringEvent::Bind<&TExportRecorder::Export>(&recorder);
     EXPECT_EQ(write(), direct);
-    const std::vector<std::string> runs = {"a\\{b\\}", "\\\\", "c d\\'01", "\\'FF plain text past eight bytes",
+    // Byte 255 reaches the handler as it stands; writing the text escapes it.
+    const std::vector<std::string> runs = {"a\\{b\\}", "\\\\", "c d\\'01", "\xFF plain text past eight bytes",
                                            "second", " line", escaped};
     EXPECT_EQ(recorder.Seen, runs);
 
@@ -429,6 +457,16 @@ TEST_F(RichTextFixture, PasteBringsTextAndLooksInAndUndoesInOneStep)
     EXPECT_EQ(Text(), before);
     EXPECT_EQ(Colors(1), colorsBefore);
     EXPECT_FALSE(Source->CanUndo());
+}
+
+TEST_F(RichTextFixture, APastedUnicodeCharacterLeavesTheTextAfterItsStandIn)
+{
+    Memo->SetClipboardType(cbRtf);
+    Memo->GetLines()->SetText("[]\n");
+    Source->SetCursorPos(At(1, 0));
+    InjectForeignClipboardData(GetRichTextFormat(), "{\\rtf1 \\u8364?100 euros}");
+    Memo->PasteFromClipboard();
+    EXPECT_EQ(Text(), "[\x80" "100 euros]");
 }
 
 TEST_F(RichTextFixture, RunsInTheControlsOwnLookKeepTheTypingAttribute)

@@ -1,5 +1,6 @@
 #include "tests/editor/memo_view_fixture.h"
 
+#include "platform/classes/edit.h"
 #include "platform/system/mouse.h"
 #include "editor/popup_hint.h"
 #include "platform/system/dc.h"
@@ -134,6 +135,32 @@ TEST_F(Scroll, ThumbAndLineMessagesOfTheVerticalBar)
     SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_TOP);
     EXPECT_EQ(Memo->GetTextSource()->GetCursor(), At(0, 0));
     EXPECT_EQ(Memo->GetTopLine(), 0);
+}
+
+// A form not shown yet, or disabled, cannot give its controls the focus: a
+// bar message scrolls without it.
+TEST(ScrollOnAnInactiveForm, BarMessagesScrollWithoutTheFocus)
+{
+    for (const bool shown : {false, true}) {
+        TForm form(nullptr);
+        form.SetBounds(50, 50, 320, 340);
+        auto* edit = NewObject<TEdit>(&form);
+        edit->SetParent(&form);
+        auto* memo = NewObject<TDCMemo>(&form);
+        memo->SetParent(&form);
+        memo->SetBounds(0, 30, 300, 150);
+        memo->GetLines()->SetText(MemoViewFixture::Numbered(200));
+        memo->HandleNeeded();
+        if (shown) {
+            form.Show();
+            edit->SetFocus();
+            UiDriver::Pump();
+            form.SetEnabled(false);
+        }
+        SendScrollMessage(memo->GetHandle(), SB_VERT, SB_LINEDOWN);
+        EXPECT_EQ(memo->GetTopLine(), 1) << shown;
+        EXPECT_FALSE(memo->Focused()) << shown;
+    }
 }
 
 TEST_F(Scroll, HorizontalLeftAndRightAreAbsolute)

@@ -99,7 +99,25 @@ TEST(RtfReader, TextComesThroughEscapesAndSkippedGroups)
         // line end.
         {"{\\rtf1 {\\b }x{\\b  y}{\\fs20 }z\\fs20  w}", "x yz w"},
         {"{\\rtf1 {\\b\n x}}", " x"},
-        {"{\\rtf1 \\u233 \\'e9x}", "\xE9\xE9x"},
+        // Only the stand-ins after "\u" are dropped, as many as "\uc" says
+        // (one by default, in the group that said it); the blank before
+        // them ends the word, and a brace or another word ends them early.
+        {"{\\rtf1 \\u233 \\'e9x}", "\xE9x"},
+        {"{\\rtf1 \\u8364?100 euros}", "\x80" "100 euros"},
+        {"{\\rtf1 \\u233 ?x}", "\xE9x"},
+        {"{\\rtf1 \\u233 x y}", "\xE9 y"},
+        {"{\\rtf1 \\u233\r\n?x}", "\xE9x"},
+        {"{\\rtf1 \\uc2\\u233??x}", "\xE9x"},
+        {"{\\rtf1 \\uc2 \\u233\\'e9\\'e9x}", "\xE9x"},
+        {"{\\rtf1 \\uc0\\u233 x}", "\xE9x"},
+        {"{\\rtf1 \\uc-1\\u233 x}", "\xE9x"},
+        {"{\\rtf1 {\\uc2\\u233??}\\u233??}", "\xE9\xE9?"},
+        {"{\\rtf1 \\uc3\\u233?}x}", "\xE9x"},
+        {"{\\rtf1 \\uc2\\u233?\\b x}", "\xE9x"},
+        {"{\\rtf1 \\UC2\\u233??x}", "\xE9x"},
+        {"{\\rtf1 \\ucx2\\u233??x}", "\xE9?x"},
+        {"{\\rtf1 \\u233?", "\xE9"},
+        {"{\\rtf1 \\u233", "\xE9"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(JoinedText(ReadRuns(c.Rtf)), c.Text) << c.Rtf;

@@ -184,7 +184,9 @@ TEST(RtfWriterRecord, ShortTextsNeedingNoEscapeGoInOneMove)
                     const size_t readable = at % 3 == 0 ? size : at % 3 == 1 ? 16 : line.size();
                     e.WriteConverted(text, readable);
                     e.ConvertText(text, longWay);
-                    expected += longWay;
+                    // WriteText writes byte 255, which ConvertText leaves, as "\'FF".
+                    for (char c : longWay)
+                        c == '\xFF' ? expected += "\\'FF" : expected += c;
                 }
             }
         }

@@ -69,6 +69,34 @@ TEST(RtfWriter, TextIsEscapedInOnePass)
     }
 }
 
+// A handler between ConvertText and WriteText sees byte 255 as it stands;
+// the document gets it escaped all the same.
+TEST(RtfWriter, ConvertTextLeavesByte255ToWriteText)
+{
+    struct TCase {
+        std::string Text;
+        std::string Converted;
+    };
+    const TCase cases[] = {
+        {"x\xFFy", "x\xFFy"},
+        {"\xFF", "\xFF"},
+        {"{\xFF\xFF}\t", "\\{\xFF\xFF\\}\\tab "},
+        {std::string(20, 'a') + "\xFF\x01", std::string(20, 'a') + "\xFF\\'01"},
+    };
+    for (const TCase& c : cases) {
+        std::string converted;
+        const std::string document = Exported([&](TDCRTFExporter& e) {
+            e.BeginDocument("");
+            e.ConvertText(c.Text, converted);
+            e.WriteText(converted);
+            e.EndDocument();
+        });
+        EXPECT_EQ(converted, c.Converted) << c.Text;
+        EXPECT_EQ(document.find('\xFF'), std::string::npos) << c.Text;
+        EXPECT_NE(document.find("\\'FF"), std::string::npos) << c.Text;
+    }
+}
+
 // Each byte as the writer escapes text, one byte at a time.
 std::string EscapedByteByByte(std::string_view Text)
 {

@@ -120,10 +120,16 @@ TEST_F(HintTest, TwoLinesSizeTheWindowAndACaptionChangeResizesIt)
     ASSERT_TRUE(hint->GetVisible());
     const TSize wide = MeasureBoldText(window->GetCanvas(), window->GetFont(), window->GetBoldFont(),
                                        "a ~much~ longer line");
-    const int bothLines = MeasureText(window->GetFont(), "short\r\na much longer line", 0, false).cy;
+    const int lineHeight = FontLineHeight(window->GetFont());
     EXPECT_EQ(window->GetWidth(), wide.cx + 16);
-    EXPECT_EQ(window->GetHeight(), bothLines + 4);
+    EXPECT_EQ(window->GetHeight(), 2 * lineHeight + 4);
     ASSERT_EQ(window->GetLines().size(), 2u);
+
+    hint->CancelHint();
+    SetCursorPos(52, 112);
+    hint->ShowHintAt(TPoint{50, 110}, "one\r\ntwo\r\nthree");
+    EXPECT_EQ(window->GetHeight(), 3 * lineHeight + 4);
+    EXPECT_EQ(hint->GetHintRect().Height(), 3 * lineHeight);
 
     hint->SetCaption("x");
     const TSize one = MeasureBoldText(window->GetCanvas(), window->GetFont(), window->GetBoldFont(), "x");

@@ -70,6 +70,29 @@ TEST_F(FocusClick, DisabledAndHiddenControlsCannotTakeTheFocus)
     EXPECT_FALSE(Edit2->CanFocus());
 }
 
+TEST_F(FocusClick, ControlsOfAHiddenOrDisabledFormCannotTakeTheFocusYet)
+{
+    struct Row {
+        const char* What;
+        void (*Change)(TForm&, bool Undo);
+    };
+    const Row rows[] = {
+        {"hidden", [](TForm& F, bool Undo) { F.SetVisible(Undo); }},
+        {"disabled", [](TForm& F, bool Undo) { F.SetEnabled(Undo); }},
+    };
+    for (const Row& r : rows) {
+        r.Change(*Form, false);
+        EXPECT_FALSE(Edit2->CanFocus()) << r.What;
+        EXPECT_TRUE(Edit2->CanFocusWhenFormShown()) << r.What;
+        r.Change(*Form, true);
+        EXPECT_TRUE(Edit2->CanFocus()) << r.What;
+    }
+    // A hidden form may still name the control it will focus when shown.
+    Form->Hide();
+    EXPECT_NO_THROW(Form->SetActiveControl(Edit2));
+    EXPECT_EQ(Form->GetActiveControl(), Edit2);
+}
+
 TEST_F(FocusClick, TypingGoesWhereTheClickPutTheFocus)
 {
     UiDriver::Click(Edit2);
