@@ -413,11 +413,25 @@ TEST_F(LanguageDialog, TemplatesAreEditedAndSavedOnOk)
     saved.LoadFromFile(PathOf("VHDL.tpl"));
     EXPECT_EQ(saved.GetCount(), 0);
 
-    Write("VHDL.tpl", "garbage");
-    Answers = {Message()};
-    Form->EditTemplates();
-    EXPECT_EQ(Messages.size(), 1u) << "one message, no editor";
-    EXPECT_EQ(Read("VHDL.tpl"), "garbage");
+    // A file that does not read is reported with its line and kept: no
+    // editor opens on an empty list that OK would write over it.
+    const struct {
+        std::string Bytes;
+        const char* Error;
+    } unreadable[] = {
+        {"garbage", "OBJECT expected on line 1"},
+        {std::string("\0object TDCNamedItems\r\nend\r\n", 28), "Null character in text on line 1"},
+    };
+    for (const auto& file : unreadable) {
+        SCOPED_TRACE(file.Error);
+        Write("VHDL.tpl", file.Bytes);
+        Messages.clear();
+        Answers = {Message()};
+        Form->EditTemplates();
+        ASSERT_EQ(Messages.size(), 1u) << "one message, no editor";
+        EXPECT_NE(Messages[0].find(file.Error), std::string::npos) << Messages[0];
+        EXPECT_EQ(Read("VHDL.tpl"), file.Bytes);
+    }
 }
 
 namespace {
