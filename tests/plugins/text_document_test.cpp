@@ -282,6 +282,12 @@ TEST_F(TextDocument, LinesAreReadWrittenSavedAndStreamed)
     EXPECT_EQ(Text(document.Get()), (TLines{"one", std::string("two\0three", 9).c_str()}));
     EXPECT_EQ(lines->GetLineCount(), 2);
     EXPECT_TRUE(TakeBoxes().empty());
+
+    // No stream: each call is refused and says so; the text stays.
+    lines->SaveToStream(nullptr);
+    lines->LoadFromStream(nullptr);
+    EXPECT_EQ(lines->GetLineCount(), 2);
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>(2, "Pelorwin Error: No stream was given"));
 }
 
 // A line too long for the host's minimum buffer leaves it untouched.
