@@ -323,6 +323,33 @@ TEST_F(TextDocument, AFileThatCannotBeReadOpensNoDocument)
     EXPECT_EQ(std::filesystem::file_size(path), 3ULL << 30);
 }
 
+// A program folder that lacks one of the gutter pictures: no document can
+// be made, and the user is told which file is missing.
+class MissingGutterPicture : public TextDocument {
+protected:
+    void BeforeLoad() override
+    {
+        const std::filesystem::path buttons = Folder / "program" / "System" / "Buttons";
+        std::filesystem::create_directories(buttons);
+        for (const char* kept : {"TextBreakpoint.bmp", "TextExecution.bmp", "TextDisabledBreakpoint.bmp"})
+            std::filesystem::copy(std::filesystem::path(PROJECT_DATA_FOLDER) / "System" / "Buttons" / kept,
+                                  buttons / kept);
+        setenv("HOSTAPP_PROGRAM_DIR", ((Folder / "program").string() + "/").c_str(), 1);
+    }
+};
+
+TEST_F(MissingGutterPicture, OpeningADocumentNamesTheMissingFile)
+{
+    WriteFile("a.vhd", "entity a is end;");
+    EXPECT_FALSE(Open("VHDL", "a.vhd"));
+    EXPECT_EQ(Corvel->GetDocumentCount(), 0);
+    EXPECT_EQ(Host->GetOpenDocumentCount(), 0);
+    const std::string missing = (Folder / "program" / "System" / "Buttons" / "TextError.bmp").string();
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot open file \"" + missing + "\"", 0), 0u) << boxes[0];
+}
+
 TEST_F(TextDocument, AFailedSaveAnswersZeroAndKeepsTheTextModified)
 {
     std::filesystem::create_directories(Folder / "gone");
