@@ -5,11 +5,13 @@
 #include "tests/plugins/plugin_host.h"
 
 #include "hostapp/host_com_stream.h"
+#include "tests/support/refused_folder.h"
 
 #include <unistd.h>
 
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -350,19 +352,48 @@ TEST_F(MissingGutterPicture, OpeningADocumentNamesTheMissingFile)
     EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot open file \"" + missing + "\"", 0), 0u) << boxes[0];
 }
 
+// The host's stream writes the file only when it goes and tells no one when
+// that fails; a folder that refuses the new file leaves the old one, which
+// must not pass for the saved text.
 TEST_F(TextDocument, AFailedSaveAnswersZeroAndKeepsTheTextModified)
 {
-    std::filesystem::create_directories(Folder / "gone");
-    WriteFile("gone/a.vhd", "text");
-    const auto document = Open("VHDL", "gone/a.vhd");
-    Call(document.Get(), "InsertText", "more ");
-    std::filesystem::remove_all(Folder / "gone");
-    EXPECT_EQ(document->DoFileSave(nullptr), LongFalse);
-    EXPECT_EQ(document->GetModified(), LongTrue);
-    EXPECT_EQ(document->GetIsSaved(), LongFalse);
-    const std::vector<std::string> boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot save", 0), 0u) << boxes[0];
+    const struct {
+        const char* Folder;
+        bool Removed;     // the folder goes before the save
+        const char* Left; // the file afterwards; nullptr: none
+    } rows[] = {
+        {"gone", true, nullptr},
+        {"refusing", false, "text"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Folder);
+        const std::filesystem::path folder = Folder / row.Folder;
+        const std::string name = std::string(row.Folder) + "/a.vhd";
+        std::filesystem::create_directories(folder);
+        WriteFile(name, "text");
+        const auto document = Open("VHDL", name);
+        Call(document.Get(), "InsertText", "more ");
+        if (row.Removed)
+            std::filesystem::remove_all(folder);
+        {
+            std::optional<ScopedRefusedFolder> refused;
+            if (!row.Removed) {
+                refused.emplace(folder);
+                ASSERT_TRUE(refused->Refuses());
+            }
+            EXPECT_EQ(document->DoFileSave(nullptr), LongFalse);
+        }
+        EXPECT_EQ(document->GetModified(), LongTrue);
+        EXPECT_EQ(document->GetIsSaved(), LongFalse);
+        EXPECT_EQ(std::filesystem::exists(PathOf(name)), row.Left != nullptr);
+        if (row.Left) {
+            EXPECT_EQ(ReadFile(PathOf(name)), row.Left);
+        }
+        const std::vector<std::string> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot save", 0), 0u) << boxes[0];
+        Host->CloseDocument(document.Get());
+    }
 }
 
 // Reload always asks; a file that is gone keeps the text and its modified
