@@ -380,6 +380,7 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroAndKeepsTheTextModified)
             if (!row.Removed) {
                 refused.emplace(folder);
                 ASSERT_TRUE(refused->Refuses());
+                ASSERT_EQ(ReadFile(PathOf(name)), "text") << "the old file stays readable";
             }
             EXPECT_EQ(document->DoFileSave(nullptr), LongFalse);
         }
