@@ -25,6 +25,8 @@ bool Failed(HRESULT Result)
 TIStreamAdapter::TIStreamAdapter(IStream* AStream)
     : Stream(AStream)
 {
+    if (!AStream)
+        throw EStreamError("No stream was given");
 }
 
 Integer TIStreamAdapter::Read(void* Buffer, Integer Count)

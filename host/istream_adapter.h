@@ -9,7 +9,8 @@
 class TIStreamAdapter : public TStream {
     DECLARE_CLASS(TIStreamAdapter, TStream)
 public:
-    // Holds one reference on AStream for its lifetime.
+    // Holds one reference on AStream for its lifetime; EStreamError for a
+    // nil stream, so that no read or write reaches one.
     explicit TIStreamAdapter(IStream* AStream);
 
     // The count actually moved; failures show only as a smaller count.

@@ -213,8 +213,9 @@ void TRecentExpressionList::LoadCurrentFormat(TCustomIniFile& Ini)
     }
 }
 
-// Blocks of non-empty lines, each ended by an empty line; a last block
-// that no empty line ends is not taken.
+// Blocks of non-empty lines, each ended by an empty line or by the end of
+// the file: the file is rewritten in the current format when the module
+// goes, so a last block left out here would be lost for good.
 void TRecentExpressionList::LoadOldFormat(const std::string& FileName)
 {
     TStringList lines;
@@ -229,6 +230,8 @@ void TRecentExpressionList::LoadOldFormat(const std::string& FileName)
         Add(block, "");
         block.clear();
     }
+    if (GetCount() < Capacity)
+        Add(block, "");
 }
 
 void TRecentExpressionList::SaveTo(TCustomIniFile& Ini)

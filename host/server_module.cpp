@@ -3,6 +3,7 @@
 #include "host/buffer_text.h"
 #include "host/library_globals.h"
 #include "host/recent_expressions.h"
+#include "host/reported.h"
 #include "host/server_document.h"
 #include "platform/classes/application.h"
 #include "platform/classes/boundary.h"
@@ -54,9 +55,11 @@ void TServerModule::ApplicationIdle()
     });
 }
 
+// A document that cannot be made tells the user why (a missing file its
+// views need, say): the host learns only that none came.
 IServerDocument* TServerModule::CreateDocument(const char* Kind, const char* FileName)
 {
-    return Guarded(nullptr, [&]() -> IServerDocument* {
+    return Reported<IServerDocument*>(nullptr, [&]() -> IServerDocument* {
         TInterfacePtr<IServerDocument> document(NewDocument(TextOf(Kind), TextOf(FileName)));
         if (!document)
             return nullptr;

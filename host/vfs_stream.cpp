@@ -43,3 +43,21 @@ Int64 TVFS_Stream::GetSize()
         throw EReadError(Consts::SReadError);
     return size;
 }
+
+bool HostFileHolds(const std::string& FileName, std::string_view Bytes)
+{
+    TVFS_Stream stream(FileName, VFS_ModeRead);
+    if (!stream.GetHandle())
+        return false;
+    std::string chunk(std::size_t(64) << 10, '\0');
+    std::size_t at = 0;
+    for (;;) {
+        const Integer got = stream.Read(chunk.data(), Integer(chunk.size()));
+        if (got <= 0)
+            return got == 0 && at == Bytes.size();
+        const std::size_t n = std::size_t(got);
+        if (n > Bytes.size() - at || Bytes.compare(at, n, chunk.data(), n) != 0)
+            return false;
+        at += n;
+    }
+}

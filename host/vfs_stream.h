@@ -7,6 +7,7 @@
 #include "platform/classes/stream.h"
 
 #include <string>
+#include <string_view>
 
 class TVFS_Stream : public TStream {
     DECLARE_CLASS(TVFS_Stream, TStream)
@@ -32,3 +33,9 @@ public:
 private:
     THostStream Handle;
 };
+
+// Whether the host's file reads back as exactly Bytes. A host stream that
+// creates a file writes it only when it goes and tells no one when that
+// fails (a folder refusing the rename, a full disk), so a save is done only
+// when the file holds what was written.
+bool HostFileHolds(const std::string& FileName, std::string_view Bytes);

@@ -198,10 +198,13 @@ void TLanguageForm::InitControls()
     UpdateControls();
 }
 
+// The manager trims every name it looks up, so a name is stored trimmed too:
+// "  A  " stored as typed could never be found again.
 bool TLanguageForm::AskName(const char* Caption, std::string& Name)
 {
     if (!ShowSingleLineDialog(this, Caption, "Name :", Name))
         return false;
+    Name = Trim(Name);
     if (IsValidNewLanguageName(Name))
         return true;
     ShowErrorMessage(BuildLanguageNameMessage());

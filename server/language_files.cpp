@@ -27,14 +27,15 @@ std::string Dotted(const std::string& Extension)
 }
 
 // The language a file stands for: the host's name for the file, without the
-// listed extension when the answer still carries it.
+// listed extension when the answer still carries it. A file named only by
+// the extension stands for no language (the empty name).
 std::string LanguageOfFile(const std::string& Path, const std::string& Listed, const std::string& Extension)
 {
     std::string name = ExtractFileNameFromPath(Path);
     if (name.empty())
         name = Listed;
     const std::string suffix = Dotted(Extension);
-    if (name.size() > suffix.size() && TextEqualsIgnoreCase(name.substr(name.size() - suffix.size()), suffix))
+    if (name.size() >= suffix.size() && TextEqualsIgnoreCase(name.substr(name.size() - suffix.size()), suffix))
         name.resize(name.size() - suffix.size());
     return name;
 }

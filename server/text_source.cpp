@@ -133,7 +133,8 @@ std::string TTextSource::GetFileNameAtCursor()
 {
     const std::string kept = GetDelimeters();
     std::string pathDelimiters = kept;
-    std::erase_if(pathDelimiters, [](char C) { return C == '.' || C == '\\' || C == ':'; });
+    // Paths are written with either separator, so both belong to the word.
+    std::erase_if(pathDelimiters, [](char C) { return C == '.' || C == '\\' || C == '/' || C == ':'; });
     SetDelimeters(pathDelimiters);
     std::string name;
     {

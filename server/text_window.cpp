@@ -217,8 +217,7 @@ bool TTextWindow::SaveToFile(const std::string&, const std::string& FileName)
                 throw Exception("The host could not create it.");
             stream.WriteBuffer(bytes.data(), Integer(bytes.size()));
         }
-        // The host writes the file when its stream goes.
-        if (!VFS_FileExists(TextSource->GetObjectName()))
+        if (!HostFileHolds(TextSource->GetObjectName(), bytes))
             throw Exception("The host did not write it.");
     } catch (const Exception& e) {
         ShowErrorMessage("Cannot save \"" + FileName + "\". " + e.GetMessage());

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* NullCharacter = "Null character in text";
+
 bool IsSymbolStart(unsigned char C)
 {
     return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
@@ -65,6 +67,8 @@ char TParser::NextToken()
     const unsigned char c = Peek();
     if (AtEnd())
         token = toEOF;
+    else if (c == 0)
+        Error(NullCharacter); // not the end: a text that stops here is malformed
     else if (IsSymbolStart(c)) {
         while (IsSymbolChar(Peek()))
             ++pos;

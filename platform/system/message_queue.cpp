@@ -67,6 +67,18 @@ bool TakePosted(MSG& Msg, const Filter& f, bool Remove)
     return true;
 }
 
+MSG MakePosted(HWND h, UINT Message, WPARAM W, LPARAM L)
+{
+    MSG m;
+    m.hwnd = h;
+    m.message = Message;
+    m.wParam = W;
+    m.lParam = L;
+    m.time = GetTickCount();
+    pfsys::CurrentCursorPos(m.pt);
+    return m;
+}
+
 // Input is addressed when it is retrieved, as the focus and the capture
 // stand then: keys go to the focused window (the active one when none has the
 // focus), mouse input to the capture or to the window under the point.
@@ -109,6 +121,10 @@ bool TakeInput(MSG& Msg, const Filter& f, bool Remove)
         }
         if (IsMouseMessage(m.message))
             pfsys::SendSetCursor(m);
+        // The help request follows F1 even when a control or its form
+        // takes the key itself.
+        if (m.message == WM_KEYDOWN && m.wParam == VK_F1)
+            TheQueue().Posted.push_back(MakePosted(m.hwnd, WM_KEYF1, 0, 0));
         Msg = m;
         return true;
     }
@@ -126,18 +142,6 @@ bool TakeQuit(MSG& Msg, const Filter& f, bool Remove)
     if (Remove)
         q.Quit = false;
     return true;
-}
-
-MSG MakePosted(HWND h, UINT Message, WPARAM W, LPARAM L)
-{
-    MSG m;
-    m.hwnd = h;
-    m.message = Message;
-    m.wParam = W;
-    m.lParam = L;
-    m.time = GetTickCount();
-    pfsys::CurrentCursorPos(m.pt);
-    return m;
 }
 
 } // namespace

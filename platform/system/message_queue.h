@@ -25,6 +25,10 @@ PFSYS_API bool PeekMessage(MSG& Msg, HWND Window, UINT MsgMin, UINT MsgMax, UINT
 // else stays queued in its order, so a loop that serves one form leaves
 // the rest of the application's input for later.
 PFSYS_API bool PeekMessageWithin(MSG& Msg, HWND Root, UINT Remove) noexcept;
+// Posted to the window that gets an F1 key-down when the key is taken from
+// the queue, whoever then handles the key; its default handling asks for
+// help (WM_HELP).
+constexpr UINT WM_KEYF1 = 0x004D;
 // WM_KEYDOWN / WM_SYSKEYDOWN that give a character queue WM_CHAR /
 // WM_SYSCHAR (Alt held) ahead of every other message.
 PFSYS_API bool TranslateMessage(const MSG& Msg) noexcept;

@@ -2,6 +2,7 @@
 
 #include "platform/system/cursor.h"
 #include "platform/system/focus.h"
+#include "platform/system/message_queue.h"
 #include "platform/system/messages.h"
 #include "platform/system/mouse.h"
 #include "platform/system/frame_paint.h"
@@ -138,9 +139,8 @@ LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
         if (LOWORD(W) != WA_INACTIVE && GetFocus() != h && !IsChild(h, GetFocus()))
             SetFocus(h);
         return 0;
-    case WM_KEYDOWN:
-        if (W == VK_F1)
-            SendHelp(h);
+    case WM_KEYF1:
+        SendHelp(h);
         return 0;
     case WM_KEYUP:
         // The context key asks for the menu at no point (-1: the window

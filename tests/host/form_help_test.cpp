@@ -169,7 +169,7 @@ TEST_F(FormHelp, F1ShowsTheTopicOfTheAreaThatHoldsTheFocus)
                 : std::vector<THelpRequest>{{Client->GetApplicationHandle(), FileOf(r.Where), HELP_CONTEXT,
                                              static_cast<std::uintptr_t>(r.Context)}};
         EXPECT_EQ(GetHelpRequests(), expected);
-        EXPECT_TRUE(Form->GetF1Pressed());
+        EXPECT_FALSE(Form->GetF1Pressed()) << "the help request that follows F1 was taken";
     }
 }
 
@@ -209,24 +209,25 @@ TEST_F(FormHelp, WhatsThisAsksForThePopupOfTheControlClicked)
     }
 }
 
+// The system's help request that follows F1 is swallowed, and only that
+// one: each what's-this click after F1 shows its popup.
 TEST_F(FormHelp, TheHelpRequestAfterF1IsSwallowedOnce)
 {
     WriteMaps({"Dlg_LanguageForm=120"}, {"Dlg_LanguageForm_AddButton=77"}, {});
     MakeForm();
-    AddButton->SetFocus();
-    UiDriver::Press("F1");
-    ASSERT_EQ(GetHelpRequests().size(), 1u);
-    ClearHelpRequests();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        AddButton->SetFocus();
+        UiDriver::Press("F1");
+        ASSERT_EQ(GetHelpRequests().size(), 1u) << "the context help only, no popup";
+        EXPECT_EQ(GetHelpRequests()[0].Command, HELP_CONTEXT);
+        EXPECT_FALSE(Form->GetF1Pressed());
+        ClearHelpRequests();
 
-    // The request the system sends for that same F1.
-    HELPINFO info;
-    info.hItemHandle = AddButton->GetHandle();
-    SendMessage(AddButton->GetHandle(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
-    EXPECT_TRUE(GetHelpRequests().empty());
-    EXPECT_FALSE(Form->GetF1Pressed());
-
-    ASSERT_TRUE(UiDriver::WhatsThisClick(AddButton));
-    EXPECT_EQ(GetHelpRequests(), Popup(TWhere::WhatsThis, UiDriver::ScreenPoint(AddButton), 77));
+        ASSERT_TRUE(UiDriver::WhatsThisClick(AddButton));
+        EXPECT_EQ(GetHelpRequests(), Popup(TWhere::WhatsThis, UiDriver::ScreenPoint(AddButton), 77));
+        ClearHelpRequests();
+    }
 }
 
 TEST_F(FormHelp, WithoutHelpOrWithoutAClientNothingIsAsked)

@@ -89,3 +89,13 @@ TEST(IStreamAdapter, HoldsOneReferenceForItsLifetime)
     }
     EXPECT_EQ(com->GetRefCount(), 1);
 }
+
+TEST(IStreamAdapter, ANilStreamIsRefused)
+{
+    try {
+        const std::unique_ptr<TIStreamAdapter> adapter(CreateIStreamAdapter(nullptr));
+        ADD_FAILURE() << "an adapter over no stream was made";
+    } catch (const EStreamError& e) {
+        EXPECT_EQ(e.GetMessage(), "No stream was given");
+    }
+}

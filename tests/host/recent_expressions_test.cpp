@@ -221,13 +221,39 @@ TEST_F(RecentExpressions, AFullListKeepsTheFirstNinetyNine)
 TEST_F(RecentExpressions, AnOldFormatFileIsConvertedOnClosing)
 {
     WriteFile(RecentFile(), "a AND b\r\nor c\r\n\r\n\r\nsecond\r\nblock\r\n");
-    EXPECT_EQ(Texts(Open()), (std::vector<std::string>{"a AND b\r\nor c"}))
-        << "the last block, which no empty line ends, is dropped";
+    EXPECT_EQ(Texts(Open()), (std::vector<std::string>{"a AND b\r\nor c", "second\r\nblock"}));
     Close();
     const std::string expected = "[" + Section() +
-                                 "]\r\nNewFileFormat=True\r\nRecentExpressionCount=2\r\n"
-                                 "RecentExpression1=a AND b|or c\r\nRecentDescription1=\r\n";
+                                 "]\r\nNewFileFormat=True\r\nRecentExpressionCount=3\r\n"
+                                 "RecentExpression1=a AND b|or c\r\nRecentDescription1=\r\n"
+                                 "RecentExpression2=second|block\r\nRecentDescription2=\r\n";
     EXPECT_EQ(ReadFile(RecentFile()), expected);
+}
+
+// The file is rewritten in the current format when the module goes, so
+// every block is read, whether an empty line ends it or the file does.
+TEST_F(RecentExpressions, AnOldFormatFileKeepsItsLastBlock)
+{
+    const struct {
+        const char* Case;
+        std::string Bytes;
+        std::vector<std::string> Texts;
+    } rows[] = {
+        {"no empty line after the last block", "a\r\n\r\nb\r\n", {"a", "b"}},
+        {"no line end after the last line", "a\r\n\r\nb", {"a", "b"}},
+        {"an empty line after the last block", "a\r\n\r\nb\r\n\r\n", {"a", "b"}},
+        {"a single block", "one\r\ntwo", {"one\r\ntwo"}},
+        {"only empty lines", "\r\n\r\n", {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Case);
+        WriteFile(RecentFile(), r.Bytes);
+        EXPECT_EQ(Texts(Open()), r.Texts);
+        Close();
+        EXPECT_EQ(Texts(Open()), r.Texts) << "read back from the rewritten file";
+        Close();
+        Clean();
+    }
 }
 
 TEST_F(RecentExpressions, TheExampleFileIsReadOnlyWhileThereIsNoRecentFile)

@@ -8,6 +8,7 @@
 #include "host/user_folders.h"
 #include "platform/classes/exception.h"
 #include "platform/system/folders.h"
+#include "platform/system/modal.h"
 #include "platform/system/window.h"
 #include "platform/system/window_styles.h"
 
@@ -20,6 +21,41 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The boxes the plug-in shows go unanswered (this process cannot reach its
+// forms) and are collected while it lives, instead of failing the test.
+class ScopedCollectedBoxes {
+public:
+    ScopedCollectedBoxes()
+    {
+        ClearUnansweredModals();
+        SetUnansweredModalReporter(nullptr, nullptr);
+    }
+    ~ScopedCollectedBoxes()
+    {
+        ClearUnansweredModals();
+        SetUnansweredModalReporter(&Fail, nullptr);
+    }
+    ScopedCollectedBoxes(const ScopedCollectedBoxes&) = delete;
+    ScopedCollectedBoxes& operator=(const ScopedCollectedBoxes&) = delete;
+
+    // The texts shown since the last call.
+    std::vector<std::string> Take()
+    {
+        std::vector<std::string> texts;
+        for (const TModalRecord& box : GetUnansweredModals())
+            texts.push_back(box.Text);
+        ClearUnansweredModals();
+        return texts;
+    }
+
+private:
+    static void Fail(void*, const TModalRecord& Record) noexcept
+    {
+        ADD_FAILURE() << "unanswered modal form " << Record.ClassName << " \"" << Record.Caption
+                      << "\": " << Record.Text;
+    }
+};
 
 class RoundTrip : public testing::Test {
 protected:
@@ -140,7 +176,11 @@ TEST_F(RoundTrip, NotificationsTravelThroughTheHostToEveryModule)
         TInterfacePtr<IServerDocument>::Adopt(client->OpenDocument("Test", "/w/a.vhd"));
     ASSERT_TRUE(document);
     EXPECT_EQ(module->GetDocumentCount(), 1);
-    EXPECT_EQ(client->OpenDocument("Throw", "/w/x.vhd"), nullptr);
+    {
+        ScopedCollectedBoxes boxes;
+        EXPECT_EQ(client->OpenDocument("Throw", "/w/x.vhd"), nullptr);
+        EXPECT_EQ(boxes.Take(), std::vector<std::string>{"no such kind"});
+    }
 
     std::string text = "New=/w/b.vhd";
     EXPECT_EQ(Launch("Rename", text), 1);
@@ -271,12 +311,25 @@ TEST_F(RoundTrip, AViewKeptByTheHostOutlivesItsDocumentSafely)
     EXPECT_EQ(Alive(*this), "Documents=0|Forms=0");
 }
 
+
+// A document that could not be made says why, once per attempt; one the
+// module chose not to make says nothing.
 TEST_F(RoundTrip, FailuresInsideThePlugInAnswerNilAndLeaveNothing)
 {
-    const char* kinds[] = {"Throw", "None", "ThrowingViews"};
-    for (const char* kind : kinds) {
-        EXPECT_EQ(module->CreateDocument(kind, "/w/x.vhd"), nullptr) << kind;
-        EXPECT_EQ(client->OpenDocument(kind, "/w/x.vhd"), nullptr) << kind;
+    const struct {
+        const char* Kind;
+        const char* Said; // nullptr: nothing
+    } rows[] = {
+        {"Throw", "no such kind"},
+        {"None", nullptr},
+        {"ThrowingViews", "no editor for this kind"},
+    };
+    ScopedCollectedBoxes boxes;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Kind);
+        EXPECT_EQ(module->CreateDocument(row.Kind, "/w/x.vhd"), nullptr);
+        EXPECT_EQ(client->OpenDocument(row.Kind, "/w/x.vhd"), nullptr);
+        EXPECT_EQ(boxes.Take(), row.Said ? std::vector<std::string>(2, row.Said) : std::vector<std::string>{});
     }
     EXPECT_EQ(module->GetDocumentCount(), 0);
     EXPECT_EQ(Alive(*this), "Documents=0|Forms=0");

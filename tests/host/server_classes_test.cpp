@@ -1,6 +1,8 @@
 // The server base classes inside one library: documents and their views,
 // the module's lists, renames and the modified flag, and the contract's
 // failure answers.
+#include "tests/support/ui/ui_driver.h"
+
 #include "hostapp/host_window.h"
 #include "hostapp/standin_client.h"
 
@@ -185,10 +187,18 @@ TEST_F(ServerClasses, ViewsOutlivingTheirDocumentNoLongerReachIt)
     EXPECT_EQ(LiveForms, 0);
 }
 
+// The failure is shown to the user; the host only learns that no document
+// came.
 TEST_F(ServerClasses, AFailureWhileMakingViewsLeavesNothing)
 {
+    std::vector<std::string> boxes;
+    const UiDriver::TModalAnswer answer([&](TCustomForm& Form) {
+        boxes.push_back(Form.GetModalText());
+        UiDriver::Press("Enter");
+    });
     TProbeDocument::FailAfterFirstView = true;
     EXPECT_FALSE(Create("VHDL"));
+    EXPECT_EQ(boxes, std::vector<std::string>{"half made"});
     EXPECT_EQ(Module->GetDocumentCount(), 0);
     EXPECT_EQ(LiveForms, 0);
 }

@@ -5,11 +5,13 @@
 #include "tests/plugins/plugin_host.h"
 
 #include "hostapp/host_com_stream.h"
+#include "tests/support/refused_folder.h"
 
 #include <unistd.h>
 
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -282,6 +284,12 @@ TEST_F(TextDocument, LinesAreReadWrittenSavedAndStreamed)
     EXPECT_EQ(Text(document.Get()), (TLines{"one", std::string("two\0three", 9).c_str()}));
     EXPECT_EQ(lines->GetLineCount(), 2);
     EXPECT_TRUE(TakeBoxes().empty());
+
+    // No stream: each call is refused and says so; the text stays.
+    lines->SaveToStream(nullptr);
+    lines->LoadFromStream(nullptr);
+    EXPECT_EQ(lines->GetLineCount(), 2);
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>(2, "Pelorwin Error: No stream was given"));
 }
 
 // A line too long for the host's minimum buffer leaves it untouched.
@@ -317,19 +325,76 @@ TEST_F(TextDocument, AFileThatCannotBeReadOpensNoDocument)
     EXPECT_EQ(std::filesystem::file_size(path), 3ULL << 30);
 }
 
-TEST_F(TextDocument, AFailedSaveAnswersZeroAndKeepsTheTextModified)
+// A program folder that lacks one of the gutter pictures: no document can
+// be made, and the user is told which file is missing.
+class MissingGutterPicture : public TextDocument {
+protected:
+    void BeforeLoad() override
+    {
+        const std::filesystem::path buttons = Folder / "program" / "System" / "Buttons";
+        std::filesystem::create_directories(buttons);
+        for (const char* kept : {"TextBreakpoint.bmp", "TextExecution.bmp", "TextDisabledBreakpoint.bmp"})
+            std::filesystem::copy(std::filesystem::path(PROJECT_DATA_FOLDER) / "System" / "Buttons" / kept,
+                                  buttons / kept);
+        setenv("HOSTAPP_PROGRAM_DIR", ((Folder / "program").string() + "/").c_str(), 1);
+    }
+};
+
+TEST_F(MissingGutterPicture, OpeningADocumentNamesTheMissingFile)
 {
-    std::filesystem::create_directories(Folder / "gone");
-    WriteFile("gone/a.vhd", "text");
-    const auto document = Open("VHDL", "gone/a.vhd");
-    Call(document.Get(), "InsertText", "more ");
-    std::filesystem::remove_all(Folder / "gone");
-    EXPECT_EQ(document->DoFileSave(nullptr), LongFalse);
-    EXPECT_EQ(document->GetModified(), LongTrue);
-    EXPECT_EQ(document->GetIsSaved(), LongFalse);
+    WriteFile("a.vhd", "entity a is end;");
+    EXPECT_FALSE(Open("VHDL", "a.vhd"));
+    EXPECT_EQ(Corvel->GetDocumentCount(), 0);
+    EXPECT_EQ(Host->GetOpenDocumentCount(), 0);
+    const std::string missing = (Folder / "program" / "System" / "Buttons" / "TextError.bmp").string();
     const std::vector<std::string> boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot save", 0), 0u) << boxes[0];
+    EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot open file \"" + missing + "\"", 0), 0u) << boxes[0];
+}
+
+// The host's stream writes the file only when it goes and tells no one when
+// that fails; a folder that refuses the new file leaves the old one, which
+// must not pass for the saved text.
+TEST_F(TextDocument, AFailedSaveAnswersZeroAndKeepsTheTextModified)
+{
+    const struct {
+        const char* Folder;
+        bool Removed;     // the folder goes before the save
+        const char* Left; // the file afterwards; nullptr: none
+    } rows[] = {
+        {"gone", true, nullptr},
+        {"refusing", false, "text"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Folder);
+        const std::filesystem::path folder = Folder / row.Folder;
+        const std::string name = std::string(row.Folder) + "/a.vhd";
+        std::filesystem::create_directories(folder);
+        WriteFile(name, "text");
+        const auto document = Open("VHDL", name);
+        Call(document.Get(), "InsertText", "more ");
+        if (row.Removed)
+            std::filesystem::remove_all(folder);
+        {
+            std::optional<ScopedRefusedFolder> refused;
+            if (!row.Removed) {
+                refused.emplace(folder);
+                ASSERT_TRUE(refused->Refuses());
+                ASSERT_EQ(ReadFile(PathOf(name)), "text") << "the old file stays readable";
+            }
+            EXPECT_EQ(document->DoFileSave(nullptr), LongFalse);
+        }
+        EXPECT_EQ(document->GetModified(), LongTrue);
+        EXPECT_EQ(document->GetIsSaved(), LongFalse);
+        EXPECT_EQ(std::filesystem::exists(PathOf(name)), row.Left != nullptr);
+        if (row.Left) {
+            EXPECT_EQ(ReadFile(PathOf(name)), row.Left);
+        }
+        const std::vector<std::string> boxes = TakeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot save", 0), 0u) << boxes[0];
+        Host->CloseDocument(document.Get());
+    }
 }
 
 // Reload always asks; a file that is gone keeps the text and its modified

@@ -137,7 +137,7 @@ TEST_F(LanguageDialog, NewWritesTheSchemeAndNamesAreCheckedFirst)
     EXPECT_TRUE(Exists("My Lang.syn")) << "blanks are allowed";
     EXPECT_EQ(Form->GetSelectedLanguage(), "My Lang");
     EXPECT_TRUE(Enabled("RemovePopup"));
-    for (const char* bad : {"a|b", "a.b", "a*", "a=b", "[x]", "a;b", "a\x01"}) {
+    for (const char* bad : {"a|b", "a.b", "a*", "a=b", "[x]", "a;b", "a\x01" "b"}) {
         SCOPED_TRACE(bad);
         Messages.clear();
         Answers = {Typed(bad), Message()};
@@ -148,6 +148,36 @@ TEST_F(LanguageDialog, NewWritesTheSchemeAndNamesAreCheckedFirst)
     }
     EXPECT_EQ(Listed(), "My Lang");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 2) << "nothing but the scheme";
+}
+
+// The manager trims every name it looks up, so each command stores the name
+// trimmed; kept as typed, the language could not be found again.
+TEST_F(LanguageDialog, NamesAreStoredTrimmed)
+{
+    MakeLanguage("VHDL", true);
+    Open();
+    const struct {
+        const char* Case;
+        void (TLanguageForm::*Command)();
+        const char* Typed;
+        std::string Stored;
+        const char* Listed;
+    } rows[] = {
+        {"new", &TLanguageForm::NewLanguage, "  Spaced  ", "Spaced", "VHDL,Spaced"},
+        {"duplicate", &TLanguageForm::DuplicateLanguage, "\tCopied ", "Copied", "VHDL,Spaced,Copied"},
+        {"rename", &TLanguageForm::RenameLanguage, " Renamed\t", "Renamed", "Renamed,Spaced,Copied"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Case);
+        SelectLanguage("VHDL");
+        Answers = {Typed(r.Typed)};
+        (Form.get()->*r.Command)();
+        EXPECT_EQ(Listed(), r.Listed);
+        EXPECT_EQ(Form->GetSelectedLanguage(), r.Stored);
+        EXPECT_EQ(Manager.SyntaxFileOf(r.Stored), PathOf(r.Stored + ".syn"));
+        EXPECT_TRUE(Exists(r.Stored + ".syn"));
+    }
+    EXPECT_TRUE(Messages.empty());
 }
 
 // The menu button shows an arrow glyph before its caption, drawn over the
@@ -383,11 +413,25 @@ TEST_F(LanguageDialog, TemplatesAreEditedAndSavedOnOk)
     saved.LoadFromFile(PathOf("VHDL.tpl"));
     EXPECT_EQ(saved.GetCount(), 0);
 
-    Write("VHDL.tpl", "garbage");
-    Answers = {Message()};
-    Form->EditTemplates();
-    EXPECT_EQ(Messages.size(), 1u) << "one message, no editor";
-    EXPECT_EQ(Read("VHDL.tpl"), "garbage");
+    // A file that does not read is reported with its line and kept: no
+    // editor opens on an empty list that OK would write over it.
+    const struct {
+        std::string Bytes;
+        const char* Error;
+    } unreadable[] = {
+        {"garbage", "OBJECT expected on line 1"},
+        {std::string("\0object TDCNamedItems\r\nend\r\n", 28), "Null character in text on line 1"},
+    };
+    for (const auto& file : unreadable) {
+        SCOPED_TRACE(file.Error);
+        Write("VHDL.tpl", file.Bytes);
+        Messages.clear();
+        Answers = {Message()};
+        Form->EditTemplates();
+        ASSERT_EQ(Messages.size(), 1u) << "one message, no editor";
+        EXPECT_NE(Messages[0].find(file.Error), std::string::npos) << Messages[0];
+        EXPECT_EQ(Read("VHDL.tpl"), file.Bytes);
+    }
 }
 
 namespace {

@@ -131,13 +131,15 @@ TEST_F(LanguageFolder, FilesWithUnusableNamesAreSkippedAndReportedOncePerVersion
     Write("VHDL.syn", "s");
     Write("a=b.syn", "s");
     Write("x..y.tpl", "t");
+    Write(".syn", "s"); // a name that is all extension
+    Write(".TPL", "t");
     Write("Languages.ini", "[FileAssociations]\r\nvhd=VHDL\r\nv:1=VHDL\r\n");
     TErrorBoxes answer;
     Manager.Refresh();
     EXPECT_EQ(LanguagesOf(Manager), (Pairs{{"VHDL", "S"}}));
     EXPECT_EQ(AssociationsOf(Manager), (Pairs{{"vhd", "VHDL"}}));
     ASSERT_EQ(answer.Texts.size(), 1u);
-    for (const char* name : {"Languages.ini", "\"a=b.syn\"", "\"x..y.tpl\"", "\"v:1\""})
+    for (const char* name : {"Languages.ini", "\"a=b.syn\"", "\"x..y.tpl\"", "\"v:1\"", "\".syn\"", "\".TPL\""})
         EXPECT_NE(answer.Texts[0].find(name), std::string::npos) << name;
 
     TLanguageManager other; // the same version, read by another document

@@ -150,6 +150,24 @@ TEST_F(TextSource, TheFileNameAtTheCaretKeepsPathCharacters)
     Source->SetCursorPos(At(9, 1));
     EXPECT_EQ(Source->GetFileNameAtCursor(), "C:\\a\\b.vhd");
     EXPECT_EQ(Source->GetDelimeters(), SProgramDelimiters) << "the delimiters are put back";
+
+    // Either separator keeps the path one word, wherever the caret is in it.
+    Source->GetLines()->Clear();
+    Load({"use lib/unit.vhd;", "see /w/x\\y.vhd"});
+    const struct {
+        TTextPos Caret;
+        const char* Name;
+    } rows[] = {
+        {At(5, 0), "lib/unit.vhd"},
+        {At(9, 0), "lib/unit.vhd"},
+        {At(14, 0), "lib/unit.vhd"},
+        {At(6, 1), "/w/x\\y.vhd"},
+        {At(10, 1), "/w/x\\y.vhd"},
+    };
+    for (const auto& r : rows) {
+        Source->SetCursorPos(r.Caret);
+        EXPECT_EQ(Source->GetFileNameAtCursor(), r.Name) << r.Name;
+    }
 }
 
 TEST_F(TextSource, PanelStepsYieldEachLineOnceInOrder)

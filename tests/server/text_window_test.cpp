@@ -88,7 +88,8 @@ TEST_F(TextWindow, LoadsAndSavesThroughTheHost)
 }
 
 // The host's record of the streams the window asked for: the load reads
-// (mode 0), the save creates (mode 0xFFFF), one stream each.
+// (mode 0); the save creates (mode 0xFFFF), then reads back what the host
+// wrote, since the host tells no one when writing the file fails.
 TEST_F(TextWindow, LoadsReadAndSavesCreateTheHostsStreams)
 {
     WriteFile("counter.vhd", "entity counter is");
@@ -96,8 +97,9 @@ TEST_F(TextWindow, LoadsReadAndSavesCreateTheHostsStreams)
     ASSERT_TRUE(Window->LoadFromFile(PathOf("counter.vhd")));
     ASSERT_TRUE(Window->SaveToFile("", PathOf("counter.vhd")));
     using TRequest = THostStreams::TRequest;
-    EXPECT_EQ(HostStreams().GetRequests(),
-              (std::vector<TRequest>{{PathOf("counter.vhd"), 0}, {PathOf("counter.vhd"), 0xFFFF}}));
+    EXPECT_EQ(HostStreams().GetRequests(), (std::vector<TRequest>{{PathOf("counter.vhd"), 0},
+                                                                  {PathOf("counter.vhd"), 0xFFFF},
+                                                                  {PathOf("counter.vhd"), 0}}));
     HostStreams().ClearRequests();
 }
 

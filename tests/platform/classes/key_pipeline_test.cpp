@@ -42,8 +42,9 @@ TEST_F(KeyPipeline, ChordsAgainstTheMessagesTheFocusedControlReceives)
         {"Alt+F", 0, {"CN_SYSKEYDOWN 12", "SYSKEYDOWN 12", "CN_SYSKEYDOWN 46", "SYSKEYDOWN 46", "CN_SYSCHAR 66", "SYSCHAR 66"}},
         // the form's shortcut check consumes Ctrl+S: no key-down, no character
         {"Ctrl+S", 0, {"CN_KEYDOWN 11", "KEYDOWN 11", "CN_KEYDOWN 53"}},
-        // the child-key notice: the form takes F1
-        {"F1", 0, {"CN_KEYDOWN 70"}},
+        // the child-key notice: the form takes F1; the help request still
+        // follows, as the system sends it whoever takes the key
+        {"F1", 0, {"CN_KEYDOWN 70", "HELP 00"}},
         // not taken: the key-down runs, and its default handling asks for help
         {"F3", 0, {"CN_KEYDOWN 72", "KEYDOWN 72"}},
         // dialog keys go to the form unless the control claims them
@@ -95,8 +96,8 @@ TEST_F(KeyPipeline, ChildKeysWalkUpToTheFormWithTheReceivingControl)
     ASSERT_EQ(Form->ChildKeys.size(), 1u);
     EXPECT_EQ(Form->ChildKeys[0].first, VK_F1);
     EXPECT_EQ(Form->ChildKeys[0].second, Probe);
-    EXPECT_EQ(Probe->Log, (Lines{"CN_KEYDOWN 70"}));
-    // Not taken, F1 reaches the control, whose default handling asks for help.
+    EXPECT_EQ(Probe->Log, (Lines{"CN_KEYDOWN 70", "HELP 00"})) << "taken, F1 is still followed by help";
+    // Not taken, F1 reaches the control too; help follows once.
     Form->TakeF1 = false;
     Probe->Log.clear();
     UiDriver::Press("F1");

@@ -278,6 +278,10 @@ TEST(StreamText, MalformedTextIsRefusedWithAParserErrorAndItsLine)
         {"object TX\r\n  " + std::string(256, 'a') + " = 1\r\nend", "Identifier expected on line 2"},
         {"object " + std::string(256, 'a') + "\r\nend", "Identifier expected on line 1"},
         {"object A: " + std::string(256, 'a') + "\r\nend", "Identifier expected on line 1"},
+        // A NUL byte is malformed input, not the end of the text.
+        {std::string("\0object TX\r\nend", 15), "Null character in text on line 1"},
+        {std::string("\r\n \0", 4), "Null character in text on line 2"},
+        {std::string("object TX\r\n  S = 1\0\r\nend", 24), "Null character in text on line 2"},
     };
     for (const auto& row : rows) {
         try {
