@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build and the tests need and the machine lacks.
 set -euo pipefail
-packages=(g++ cmake ninja-build ccache lld libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ clang cmake ninja-build ccache lld libgtest-dev libgmock-dev libbenchmark-dev
           libfreetype-dev libfontconfig1-dev fonts-dejavu-core fonts-liberation2
           libpng-dev libx11-dev libxrandr-dev libxfixes-dev libxtst-dev xvfb locales)
 sudo_cmd=""
