@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TCustomDCMemo;
 class TFiler;
@@ -97,7 +98,7 @@ private:
 };
 
 // The pilcrow of the ANSI code page.
-inline constexpr std::string DefaultEOLString(1, '\xB6');
+inline constexpr std::string_view DefaultEOLString = "\xB6";
 
 // The marks shown with moDrawSpecialSymbols. The two strings stream as the
 // binary properties "EOLStringBinary" and "EOFStringBinary": a 32-bit
@@ -129,7 +130,7 @@ private:
     void WriteEOF(TStream* Stream);
 
     TCustomDCMemo* Memo;
-    std::string EOLString = DefaultEOLString;
+    std::string EOLString{DefaultEOLString};
     std::string EOFString = "_";
     char SpaceChar = 0;
     char TabChar = 0;

@@ -7,7 +7,7 @@
 #include "editor/dc_memo.h"
 
 #include "editor/style_runs.h"
-#include "editor/width_blocks.h"
+#include "editor/width_sums.h"
 #include "editor/wrap_breaks.h"
 #include "foundation/simple_parser.h"
 
@@ -32,65 +32,6 @@ constexpr std::size_t PieceLength = 128;
 Integer Saturated(Int64 Value)
 {
     return static_cast<Integer>(std::min<Int64>(Value, MaxInt));
-}
-
-// Four sums side by side, so the table reads do not wait on one another.
-template <std::size_t Count>
-Int64 SumBlock(const Integer* Widths, const char* First)
-{
-    static_assert(Count % 4 == 0);
-    Integer a = 0, b = 0, c = 0, d = 0;
-    for (std::size_t i = 0; i < Count; i += 4) {
-        a += Widths[static_cast<unsigned char>(First[i])];
-        b += Widths[static_cast<unsigned char>(First[i + 1])];
-        c += Widths[static_cast<unsigned char>(First[i + 2])];
-        d += Widths[static_cast<unsigned char>(First[i + 3])];
-    }
-    return Int64(a) + b + c + d;
-}
-
-// Adds the widths of the characters from First on to Width while it stays
-// within Limit, and answers the first character that would pass it (or
-// Last). Widths are never negative, so a block that stays within is summed
-// whole and only the block that passes is looked at closer: a row costs
-// about its own length once.
-const char* FitWidths(const TStyleWidths::TLook& Look, const char* First, const char* Last, Int64 Limit, Int64& Width)
-{
-    Int64 width = Width;
-    if (Look.Bytes && Last - First >= 64)
-        First = SumWidthBlocks(Look.Bytes, First, Last, Limit, width);
-    const Integer* widths = Look.Widths->data();
-    for (; Last - First >= 16; First += 16) {
-        const Int64 sum = SumBlock<16>(widths, First);
-        if (width + sum > Limit)
-            break;
-        width += sum;
-    }
-    for (; Last - First >= 4; First += 4) {
-        const Int64 sum = SumBlock<4>(widths, First);
-        if (width + sum > Limit)
-            break;
-        width += sum;
-    }
-    for (; First < Last; ++First) {
-        const Integer w = widths[static_cast<unsigned char>(*First)];
-        if (width + w > Limit)
-            break;
-        width += w;
-    }
-    Width = width;
-    return First;
-}
-
-// The widths of [First, Last) in one table, whatever their sum.
-Int64 SumWidths(const Integer* Widths, const char* First, const char* Last)
-{
-    Int64 width = 0;
-    for (; Last - First >= 4; First += 4)
-        width += SumBlock<4>(Widths, First);
-    for (; First < Last; ++First)
-        width += Widths[static_cast<unsigned char>(*First)];
-    return width;
 }
 
 Integer StyleByte(std::string_view Colors, std::size_t Index)
@@ -143,8 +84,9 @@ bool TCustomDCMemo::WalkWidths(std::string_view Text, std::string_view Colors, s
         std::size_t runEnd = End;
         if (coloured)
             runEnd = SameStyleEnd(Colors, k, std::min(End, k + PieceLength), Byte(style));
-        k = static_cast<std::size_t>(FitWidths(*look, Text.data() + k, Text.data() + runEnd, Limit, width) -
-                                     Text.data());
+        const char* fitted =
+            FitWidths(look->Widths->data(), look->Bytes, Text.data() + k, Text.data() + runEnd, Limit, width);
+        k = static_cast<std::size_t>(fitted - Text.data());
         if (k < runEnd || k >= End)
             break;
         if (static_cast<unsigned char>(Colors[k]) == style)

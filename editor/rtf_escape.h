@@ -1,10 +1,11 @@
 // Escaping of 8-bit text for Rich Text Format output.
 #pragma once
 
+#include "editor/byte_scan.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <emmintrin.h>
 #include <string>
 #include <string_view>
 
@@ -38,14 +39,9 @@ inline bool WordNeedsEscape(const unsigned char* At)
 }
 
 // One bit for each of sixteen bytes that needs an escape.
-inline unsigned EscapeMask16(__m128i Bytes)
+inline unsigned EscapeMask16(TBytes16 Bytes)
 {
-    const auto equal = [&](char C) { return _mm_cmpeq_epi8(Bytes, _mm_set1_epi8(C)); };
-    // Below 32 unsigned: nothing left after taking 31 away, saturating.
-    const __m128i low = _mm_cmpeq_epi8(_mm_subs_epu8(Bytes, _mm_set1_epi8(31)), _mm_setzero_si128());
-    const __m128i escaped = _mm_or_si128(_mm_or_si128(low, equal('\\')),
-                                         _mm_or_si128(_mm_or_si128(equal('{'), equal('}')), equal('\xFF')));
-    return static_cast<unsigned>(_mm_movemask_epi8(escaped));
+    return (Bytes.AtMost(31) | Bytes.Equal('\\') | Bytes.Equal('{') | Bytes.Equal('}') | Bytes.Equal('\xFF')).Mask();
 }
 
 template <class TOut>

@@ -4,7 +4,6 @@
 #include "platform/classes/text_utils.h"
 
 #include <algorithm>
-#include <emmintrin.h>
 #include <cstdint>
 #include <limits>
 
@@ -143,20 +142,18 @@ Integer TDCRtfParser::FindControlWord(std::string_view Word) const
 {
     Low = High = 0;
     const char* end = P + 1;
-    if (static_cast<size_t>(TextEnd - P) >= MaxFlatLength) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-        const __m128i lowered = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
-        const __m128i fromA = _mm_sub_epi8(lowered, _mm_set1_epi8('a'));
-        const __m128i letter = _mm_cmpeq_epi8(_mm_min_epu8(fromA, _mm_set1_epi8(25)), fromA);
-        const __m128i other = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('*')),
-                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+    if (VectorPathsOn() && static_cast<size_t>(TextEnd - P) >= MaxFlatLength) {
+        static_assert(MaxFlatLength == TBytes16::Size);
+        const TBytes16 bytes = TBytes16::Load(P);
+        const TBytes16 lowered = bytes | TBytes16::Splat(0x20);
+        const TBytes16 letter = lowered.Minus('a').AtMost(25);
         // Bit i set where byte i ends the word; the backslash is not a
         // word character, so byte 0 is left out.
-        const unsigned stops = ~unsigned(_mm_movemask_epi8(_mm_or_si128(letter, other))) & 0xFFFEu;
+        const unsigned stops = ~(letter | bytes.Equal('*') | bytes.Equal('_')).Mask() & (TBytes16::AllBytes - 1);
         end = P + MaxFlatLength;
         const bool fits = stops != 0 || end == TextEnd || !Is(*end, ccWord);
         if (fits) {
-            const int length = stops != 0 ? __builtin_ctz(stops) : int(MaxFlatLength);
+            const size_t length = stops != 0 ? FirstMarked(stops) : MaxFlatLength;
             // Sixteen bytes from the table's middle: length bytes of ones.
             static constexpr std::array<uint8_t, 32> Ones = [] {
                 std::array<uint8_t, 32> ones{};
@@ -164,18 +161,18 @@ Integer TDCRtfParser::FindControlWord(std::string_view Word) const
                     ones[i] = 0xFF;
                 return ones;
             }();
-            const __m128i inWord = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Ones.data() + 16 - length));
-            const __m128i flat = _mm_and_si128(lowered, inWord);
-            Low = static_cast<uint64_t>(_mm_cvtsi128_si64(flat));
-            High = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(flat, flat)));
+            const TBytes16 flat = lowered & TBytes16::Load(Ones.data() + 16 - length);
+            Low = flat.Low64();
+            High = flat.High64();
             return P + length;
         }
     } else {
-        // Fewer than sixteen bytes are left, so the word fits.
+        // The flat form of as much of the word as it holds.
         Low = uint64_t(static_cast<unsigned char>(*P) | 0x20u);
-        for (size_t n = 1; end != TextEnd && Is(*end, ccWord); ++end, ++n)
+        for (size_t n = 1; end != TextEnd && Is(*end, ccWord) && n < MaxFlatLength; ++end, ++n)
             (n < 8 ? Low : High) |= uint64_t(static_cast<unsigned char>(*end) | 0x20u) << (8 * (n % 8));
-        return end;
+        if (end == TextEnd || !Is(*end, ccWord))
+            return end;
     }
     // Longer than the flat table holds: only its end is wanted.
     while (end != TextEnd && Is(*end, ccWord))

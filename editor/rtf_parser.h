@@ -3,13 +3,13 @@
 // no number in the data sizes anything.
 #pragma once
 
+#include "editor/byte_scan.h"
 #include "foundation/dc_parser.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <cstdint>
-#include <emmintrin.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,17 +80,14 @@ public:
     // of nearly every run.
     const char* PlainTextEnd(const char* P) const
     {
-        while (static_cast<size_t>(TextEnd - P) >= 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-            const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes);
-            const __m128i backslash = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
-            const __m128i brace = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('{')),
-                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8('}')));
-            const unsigned stops =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(backslash, brace))));
-            if (stops != 0)
-                return P + __builtin_ctz(stops);
-            P += 16;
+        if (VectorPathsOn()) {
+            for (; static_cast<size_t>(TextEnd - P) >= TBytes16::Size; P += TBytes16::Size) {
+                const TBytes16 bytes = TBytes16::Load(P);
+                const unsigned stops =
+                    (bytes.AtMost(31) | bytes.Equal('\\') | bytes.Equal('{') | bytes.Equal('}')).Mask();
+                if (stops != 0)
+                    return P + FirstMarked(stops);
+            }
         }
         while (P != TextEnd && !IsStop(*P))
             ++P;

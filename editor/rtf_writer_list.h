@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <emmintrin.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -202,12 +201,13 @@ public:
     bool AppendShortPlain(std::string_view Text, size_t Readable)
     {
         const size_t n = Text.size();
-        if (n > 16 || !Open.empty() || static_cast<size_t>(Limit - Cursor) < 16)
+        if (n > TBytes16::Size || !Open.empty() || static_cast<size_t>(Limit - Cursor) < TBytes16::Size ||
+            !VectorPathsOn())
             return false;
-        const __m128i bytes = LoadShort(Text, Readable);
+        const TBytes16 bytes = LoadShort(Text, Readable);
         if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) != 0)
             return false;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(Cursor), bytes);
+        bytes.Store(Cursor);
         Cursor += n;
         return true;
     }
@@ -220,15 +220,15 @@ public:
     {
         constexpr size_t padded = TRecordedBytes::Padded;
         const size_t n = Text.size();
-        const bool fits = (n <= 16) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
-                          (static_cast<size_t>(Limit - Cursor) >= 2 * padded + 16) & Open.empty();
-        if (fits) {
-            const __m128i bytes = LoadShort(Text, Readable);
+        const bool fits = (n <= TBytes16::Size) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
+                          (static_cast<size_t>(Limit - Cursor) >= 2 * padded + TBytes16::Size) & Open.empty();
+        if (fits && VectorPathsOn()) {
+            const TBytes16 bytes = LoadShort(Text, Readable);
             if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) == 0) {
                 char* at = Cursor;
                 std::memcpy(at, OpenGroups.Bytes.data(), padded);
                 at += OpenGroups.Size;
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
+                bytes.Store(at);
                 at += n;
                 std::memcpy(at, CloseGroups.Bytes.data(), padded);
                 Cursor = at + CloseGroups.Size;
@@ -358,13 +358,13 @@ private:
     // any. Readable (at least its size) bytes from its start may be read: a
     // text near the end of its line, as each line's last run is, goes
     // through memory of its own rather than the long way.
-    static __m128i LoadShort(std::string_view Text, size_t Readable)
+    static TBytes16 LoadShort(std::string_view Text, size_t Readable)
     {
-        if (Readable >= 16)
-            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data()));
-        char bytes[16] = {};
+        if (Readable >= TBytes16::Size)
+            return TBytes16::Load(Text.data());
+        char bytes[TBytes16::Size] = {};
         CopyBytes(bytes, Text);
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        return TBytes16::Load(bytes);
     }
     void AppendSplit(std::string_view Text);
     void AppendToObject(std::string_view Text);

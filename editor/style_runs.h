@@ -2,24 +2,25 @@
 // colours into runs (measuring, RTF writing).
 #pragma once
 
+#include "editor/byte_scan.h"
 #include "platform/classes/types.h"
 
 #include <bit>
 #include <cstddef>
-#include <emmintrin.h>
 #include <string_view>
 
 // The first index from From on, before End, whose style byte is not Style
 // (End when there is none), comparing sixteen bytes at a time.
 inline std::size_t SameStyleEnd(std::string_view Colors, std::size_t From, std::size_t End, Byte Style)
 {
-    const __m128i style = _mm_set1_epi8(static_cast<char>(Style));
     std::size_t k = From;
-    for (; k + 16 <= End; k += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Colors.data() + k));
-        const auto differ = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, style)) & 0xFFFF);
-        if (differ != 0)
-            return k + static_cast<std::size_t>(std::countr_zero(differ));
+    if (VectorPathsOn()) {
+        const TBytes16 style = TBytes16::Splat(static_cast<char>(Style));
+        for (; k + TBytes16::Size <= End; k += TBytes16::Size) {
+            const unsigned differ = ~TBytes16::Load(Colors.data() + k).Equal(style).Mask() & TBytes16::AllBytes;
+            if (differ != 0)
+                return k + FirstMarked(differ);
+        }
     }
     while (k < End && static_cast<Byte>(Colors[k]) == Style)
         ++k;
@@ -54,19 +55,19 @@ private:
     {
         const char* bytes = Colors.data();
         const std::size_t size = Colors.size();
-        const auto changes = [&](std::size_t At) {
-            const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + At));
-            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + At - 1));
-            return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(now, before))) & 0xFFFF;
-        };
-        if (From + 16 <= size)
-            return changes(From);
-        // The last window: the sixteen places before the end, those before
-        // From dropped, when the colours are that long.
-        if (size >= 17)
-            return changes(size - 16) >> (From - (size - 16));
+        if (VectorPathsOn()) {
+            const auto changes = [&](std::size_t At) {
+                return ~TBytes16::Load(bytes + At).Equal(TBytes16::Load(bytes + At - 1)).Mask() & TBytes16::AllBytes;
+            };
+            if (From + TBytes16::Size <= size)
+                return changes(From);
+            // The last window: the sixteen places before the end, those
+            // before From dropped, when the colours are that long.
+            if (size > TBytes16::Size)
+                return changes(size - TBytes16::Size) >> (From - (size - TBytes16::Size));
+        }
         unsigned mask = 0;
-        for (std::size_t k = From; k < size; ++k)
+        for (std::size_t k = From; k < size && k < From + TBytes16::Size; ++k)
             mask |= unsigned(bytes[k] != bytes[k - 1]) << (k - From);
         return mask;
     }

@@ -1,11 +1,13 @@
 #include "editor/width_blocks.h"
 
+#include "editor/vector_paths.h"
+
 #include <immintrin.h>
 
 bool CanSumWidthBlocks()
 {
-    static const bool can = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                            __builtin_cpu_supports("avx512vbmi");
+    static const bool can = VectorPathsOn() && __builtin_cpu_supports("avx512f") &&
+                            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
     return can;
 }
 

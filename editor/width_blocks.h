@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-// Whether SumWidthBlocks can run on this processor.
+// Whether SumWidthBlocks can run on this processor, and may (VectorPathsOn).
 bool CanSumWidthBlocks();
 
 // Adds to Width the widths (Widths, by character code) of whole blocks of

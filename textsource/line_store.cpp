@@ -438,8 +438,8 @@ void TLineStore::ExtractRange(Integer Index, Integer Count, TRecords& Items, TDe
     // Settling one chunk may free or compact others: settle what is left
     // (the chunks that went with the run are no longer the store's).
     for (auto& [chunk, bytes] : held) {
-        const bool present =
-            std::any_of(Chunks.begin(), Chunks.end(), [&](const auto& entry) { return entry.second.get() == chunk; });
+        const bool present = std::any_of(Chunks.begin(), Chunks.end(),
+                                         [c = chunk](const auto& entry) { return entry.second.get() == c; });
         if (present)
             Settle(chunk);
     }

@@ -61,7 +61,7 @@ void BM_RewrapOneEditedLine(benchmark::State& State)
         V.Memo->EnsureWrapped(V.LastLine());
         TStrings* lines = V.Memo->GetLines();
         const std::string original = lines->Get(Line);
-        return [&V, lines, Line, original, n = 0]() mutable {
+        return [lines, Line, original, n = 0]() mutable {
             // Each edit adds a row to the line, or takes it away again.
             lines->Put(Line, ++n % 2 ? original + " and a tail long enough for one more row" : original);
         };

@@ -6,6 +6,7 @@
 #include "bench/editor/vhdl_corpus.h"
 
 #include "editor/syntax_parser.h"
+#include "editor/vector_paths.h"
 #include "foundation/font_manager.h"
 #include "platform/classes/strings.h"
 
@@ -145,6 +146,9 @@ void BM_MegabyteLineWrapAgainstColouring(benchmark::State& State)
     }
     view.reset();
     source.reset();
+    // EDITOR_PORTABLE_PATHS=1 measures the paths a processor without the
+    // vector instructions takes.
+    State.SetLabel(VectorPathsOn() ? "vector paths" : "portable paths");
     State.counters["colour_ms"] = colourMs;
     State.counters["mono_wrap_to_colouring"] = ratio[0];          // bar 3
     State.counters["proportional_wrap_to_colouring"] = ratio[1];  // bar 3

@@ -70,7 +70,7 @@ private:
     std::string text; // string, olestr
 };
 
-inline constexpr Variant Unassigned{};
+inline const Variant Unassigned{};
 
 inline TVarType VarType(const Variant& V) { return V.VarType(); }
 inline bool VarIsNull(const Variant& V) { return V.IsNull(); }

@@ -83,6 +83,23 @@ std::vector<TRunAttrs> CharAttrs(const std::vector<TRun>& Runs)
     return attrs;
 }
 
+std::string EscapedByteByByte(std::string_view Text)
+{
+    std::string out;
+    for (char c : Text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '\t')
+            out += "\\tab ";
+        else if (c == '\\' || c == '{' || c == '}')
+            out += {'\\', c};
+        else if (b < 32 || b == 255)
+            out += {'\\', '\'', "0123456789ABCDEF"[b / 16], "0123456789ABCDEF"[b % 16]};
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string Exported(const std::function<void(TDCRTFExporter&)>& Build)
 {
     TStringStream stream("");

@@ -39,6 +39,8 @@ std::string JoinedText(const std::vector<TRun>& Runs);
 // left out, as they carry the attributes of the level they end.
 std::vector<TRunAttrs> CharAttrs(const std::vector<TRun>& Runs);
 
+// Each byte as the writer escapes text, one byte at a time.
+std::string EscapedByteByByte(std::string_view Text);
 // What an RTF exporter writes to its stream while Build runs on it.
 std::string Exported(const std::function<void(TDCRTFExporter&)>& Build);
 // Runs as a document: font, size, colour, back colour and styles around

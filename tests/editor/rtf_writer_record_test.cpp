@@ -169,7 +169,7 @@ TEST(RtfWriterRecord, ARecordTooLongIsRefused)
 // stands, whether the text went in one move or the long way.
 TEST(RtfWriterRecord, ShortTextsNeedingNoEscapeGoInOneMove)
 {
-    std::string expected, longWay;
+    std::string expected;
     const std::string document = Exported([&](TDCRTFExporter& e) {
         e.BeginDocument("");
         // Bytes after the text that would need escapes: they must not be
@@ -183,10 +183,7 @@ TEST(RtfWriterRecord, ShortTextsNeedingNoEscapeGoInOneMove)
                     const std::string_view text(line.data(), size);
                     const size_t readable = at % 3 == 0 ? size : at % 3 == 1 ? 16 : line.size();
                     e.WriteConverted(text, readable);
-                    e.ConvertText(text, longWay);
-                    // WriteText writes byte 255, which ConvertText leaves, as "\'FF".
-                    for (char c : longWay)
-                        c == '\xFF' ? expected += "\\'FF" : expected += c;
+                    expected += EscapedByteByByte(text);
                 }
             }
         }

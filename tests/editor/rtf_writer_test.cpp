@@ -97,24 +97,6 @@ TEST(RtfWriter, ConvertTextLeavesByte255ToWriteText)
     }
 }
 
-// Each byte as the writer escapes text, one byte at a time.
-std::string EscapedByteByByte(std::string_view Text)
-{
-    std::string out;
-    for (char c : Text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '\t')
-            out += "\\tab ";
-        else if (c == '\\' || c == '{' || c == '}')
-            out += {'\\', c};
-        else if (b < 32 || b == 255)
-            out += {'\\', '\'', "0123456789ABCDEF"[b / 16], "0123456789ABCDEF"[b % 16]};
-        else
-            out += c;
-    }
-    return out;
-}
-
 // The writer gathers a document in blocks: runs, escapes and group words
 // that fall across a block's end, and a run longer than several blocks,
 // come out whole and in order.

@@ -178,7 +178,7 @@ TEST_F(StylesFixture, BadSchemeFilesLeaveTheTable)
 TEST(SpecialSymbols, BinaryPropertiesStreamCountedBytes)
 {
     TMemoryStream s;
-    WriteCountedString(&s, DefaultEOLString);
+    WriteCountedString(&s, std::string(DefaultEOLString));
     ASSERT_EQ(s.GetSize(), 5);
     const auto* p = static_cast<const unsigned char*>(s.GetMemory());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(p), 5), std::string("\x01\x00\x00\x00\xB6", 5));

@@ -117,7 +117,7 @@ TEST_F(PickList, OpensAsATopmostToolWindowUnderThePointWithTheDefaultFontAndTheE
     EXPECT_TRUE(GetWindowLong(h, GWL_EXSTYLE) & WS_EX_TOPMOST);
     TRect bounds;
     GetWindowRect(h, bounds);
-    EXPECT_EQ(TPoint(bounds.Left, bounds.Top), Memo->ClientToScreen(TPoint{20, 30}));
+    EXPECT_EQ((TPoint{bounds.Left, bounds.Top}), Memo->ClientToScreen(TPoint{20, 30}));
     EXPECT_EQ(List->GetFont()->GetName(), "MS Sans Serif");
     EXPECT_EQ(List->GetFont()->GetSize(), 8);
     EXPECT_EQ(GetFocus(), Memo->GetHandle());

@@ -331,7 +331,7 @@ TEST_F(SyntaxEditor, WhatTheEditorAddsSavesAsTheHandWrittenFile)
     auto scheme = SampleScheme();
     Host->CommonDialogs().AnswerWithText("Result=True|Color=255");
     Answers = {
-        [this](TCustomForm& F) {
+        [](TCustomForm& F) {
             auto& editor = dynamic_cast<TSyntaxSchemeEditForm&>(F);
             editor.AddKeyword();
             editor.AddListEntry(0);
