@@ -434,6 +434,22 @@ TEST_F(StreamComponent, BadInputIsRefusedAndLeavesNothingHalfMade)
     EXPECT_THROW(ReadComponent(&empty, &root), EReadError);
 }
 
+TEST_F(StreamComponent, AnEmptyFontNameIsRefusedWhenSetSoTheFontReadsBack)
+{
+    TSampleRoot root(nullptr);
+    Fill(root);
+    int changes = 0;
+    struct TCounter {
+        int* Count;
+        void Changed(TObject*) { ++*Count; }
+    } counter{&changes};
+    root.Font.OnChange = TNotifyEvent::Bind<&TCounter::Changed>(&counter);
+    root.Font.SetName("");
+    EXPECT_EQ(root.Font.GetName(), "Arial");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(TextOf(root), fullText);
+}
+
 TEST_F(StreamComponent, AnErrorHandlerSkipsWhatCannotBeRead)
 {
     std::string text = fullText;
