@@ -48,6 +48,20 @@ std::set<Integer> ExpressionNumbers(const std::vector<std::string>& Keys)
     return numbers;
 }
 
+// A description is stored as it is, so each of its line breaks becomes a
+// blank: the file cannot hold one, and the list must still be written.
+std::string OneLine(const std::string& Text)
+{
+    std::string out;
+    out.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const bool crlf = Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n';
+        out += Text[i] == '\r' || Text[i] == '\n' ? ' ' : Text[i];
+        i += crlf ? 1 : 0;
+    }
+    return out;
+}
+
 } // namespace
 
 std::string EncodeRecentExpression(const std::string& Text)
@@ -57,9 +71,10 @@ std::string EncodeRecentExpression(const std::string& Text)
     for (std::size_t i = 0; i < Text.size(); ++i) {
         if (Text[i] == '|') {
             out += "||";
-        } else if (Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') {
+        } else if (Text[i] == '\r' || Text[i] == '\n') {
             out += '|';
-            ++i;
+            if (Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n')
+                ++i;
         } else {
             out += Text[i];
         }
@@ -244,7 +259,7 @@ void TRecentExpressionList::SaveTo(TCustomIniFile& Ini)
         const TRecentExpression* entry = GetItem(k);
         const std::string number = std::to_string(k);
         Ini.WriteString(section, std::string(ExpressionKey) + number, EncodeRecentExpression(entry->Text));
-        Ini.WriteString(section, std::string(DescriptionKey) + number, entry->Description);
+        Ini.WriteString(section, std::string(DescriptionKey) + number, OneLine(entry->Description));
     }
 }
 

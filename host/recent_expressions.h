@@ -76,7 +76,8 @@ private:
     bool ConvertRecentFile = false;
 };
 
-// "|" doubled, then each CR LF made a single "|"; and back.
+// "|" doubled, then each line break (CR LF, CR or LF) made a single "|";
+// and back, each "|" becoming CR LF.
 std::string EncodeRecentExpression(const std::string& Text);
 std::string DecodeRecentExpression(const std::string& Text);
 

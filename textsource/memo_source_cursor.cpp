@@ -80,8 +80,9 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
 void TCustomMemoSource::MoveCursor(Integer LineDelta, Integer CharDelta)
 {
     OnNavigate(this, LineDelta, CharDelta);
-    LineDelta = std::max(LineDelta, -Cursor.Line);
-    CharDelta = std::max(CharDelta, -Cursor.Column.Value);
+    // Neither sum below passes MaxInt, however far a caller asks to move.
+    LineDelta = std::clamp(LineDelta, -Cursor.Line, MaxInt - Cursor.Line);
+    CharDelta = std::clamp(CharDelta, -Cursor.Column.Value, MaxInt - Cursor.Column.Value);
     const Integer count = GetLineCount();
     if (!Options.Contains(soBeyondFileEnd) && Cursor.Line + LineDelta >= count)
         LineDelta = count == 0 ? -Cursor.Line : count - Cursor.Line - 1;
@@ -116,7 +117,9 @@ void TCustomMemoSource::SetCursorPos(TTextPos P)
         explicit TManual(bool& F) : Flag(F) { Flag = true; }
         ~TManual() { Flag = false; }
     } manual(ManualPosition);
-    MoveCursor(P.Line - Cursor.Line, P.Column.Value - Cursor.Column.Value);
+    // The position may come from the host (a line number near -2^31):
+    // clamped first, the differences cannot overflow.
+    MoveCursor(std::max(P.Line, 0) - Cursor.Line, std::max(P.Column.Value, 0) - Cursor.Column.Value);
 }
 
 // Cursor moves inside commands: the same as SetCursorPos.

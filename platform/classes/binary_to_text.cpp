@@ -15,22 +15,6 @@ constexpr size_t LineLength = 64;
 // form keeps are written as their exact scaled integer.
 constexpr Int64 ExactCurrencyBeyond = 999999999999999;
 
-// What the text reader takes as a name: a letter or "_", then letters,
-// digits and "_"; Dotted also takes names joined by ".".
-bool IsTextName(std::string_view S, bool Dotted)
-{
-    const auto start = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    const auto inner = [&](unsigned char c) { return start(c) || (c >= '0' && c <= '9'); };
-    bool atStart = true;
-    for (const char ch : S) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (atStart ? !start(c) : !(inner(c) || (Dotted && c == '.')))
-            return false;
-        atStart = Dotted && c == '.';
-    }
-    return !atStart;
-}
-
 // The text form has no way to write anything else, so a binary form holding
 // it is refused here rather than written as text that reads back otherwise.
 std::string TextName(std::string Name, bool Dotted)

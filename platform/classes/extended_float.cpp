@@ -42,6 +42,11 @@ TExtendedBytes DoubleToExtended(double Value)
     return Pack(negative, static_cast<std::uint16_t>(e), IntegerBit | (fraction << 11));
 }
 
+bool FitsSingle(double Value)
+{
+    return std::isfinite(Value) && std::fabs(Value) < 0x1.ffffffp127;
+}
+
 double ExtendedToDouble(const TExtendedBytes& Bytes)
 {
     std::uint64_t mantissa = 0;

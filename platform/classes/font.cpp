@@ -75,6 +75,12 @@ void TFont::SetPixelsPerInch(int Value)
     Change(data, copy);
 }
 
+void TFont::SetName(const std::string& Value)
+{
+    if (!Value.empty())
+        Change(data.Name, Value);
+}
+
 int TFont::GetSize() const
 {
     return -MulDiv(data.Height, 72, Ppi);

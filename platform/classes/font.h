@@ -60,7 +60,9 @@ public:
     void SetPixelsPerInch(int Value);
 
     const std::string& GetName() const { return data.Name; }
-    void SetName(const std::string& Value) { Change(data.Name, Value); }
+    // An empty name is ignored: the writer leaves it out and the reader
+    // refuses it, so it could never come back from a saved font.
+    void SetName(const std::string& Value);
     // Points; a negative Height (character height) gives a positive size.
     int GetSize() const;
     void SetSize(int Value);

@@ -23,6 +23,20 @@ TStreamOriginalFormat TestStreamFormat(std::string_view Head)
     }
 }
 
+bool IsTextName(std::string_view Name, bool Dotted)
+{
+    const auto start = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto inner = [&](unsigned char c) { return start(c) || (c >= '0' && c <= '9'); };
+    bool atStart = true;
+    for (const char ch : Name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (atStart ? !start(c) : !(inner(c) || (Dotted && c == '.')))
+            return false;
+        atStart = Dotted && c == '.';
+    }
+    return !atStart;
+}
+
 std::string StreamRest(TStream* Stream)
 {
     const Int64 start = Stream->GetPosition();

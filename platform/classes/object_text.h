@@ -26,6 +26,11 @@ std::string ObjectTextToBinary(std::string_view Text);
 std::string ObjectBinaryToText(std::string_view Binary, size_t& Consumed);
 std::string ObjectTextToBinary(std::string_view Text, size_t& Consumed);
 
+// What the text form can write as a name: a letter or "_", then letters,
+// digits and "_"; Dotted also takes names joined by ".". The binary form can
+// hold any bytes, so its readers refuse what this refuses.
+bool IsTextName(std::string_view Name, bool Dotted = false);
+
 // The bytes from the stream's position to its end; the position is unchanged.
 std::string StreamRest(TStream* Stream);
 

@@ -5,6 +5,7 @@
 #include "platform/classes/component.h"
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/extended_float.h"
 #include "platform/classes/format.h"
 #include "platform/classes/global_components.h"
 #include "platform/classes/library_object.h"
@@ -18,6 +19,7 @@
 #include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 namespace {
@@ -76,6 +78,27 @@ void TReader::InvalidValue() const
 {
     throw EReadError(Consts::SInvalidPropertyValue);
 }
+
+namespace {
+
+// What is read can always be written back as text: a name or a float that the
+// text form cannot hold is refused here, not when the result is saved.
+std::string ReadComponentName(TValueReader& Values)
+{
+    std::string name = Values.ReadStr();
+    if (!name.empty() && !IsTextName(name))
+        throw EReadError(Consts::SIdentifierExpected);
+    return name;
+}
+
+double Finite(double Value)
+{
+    if (!std::isfinite(Value))
+        throw EReadError(Consts::SInvalidPropertyValue);
+    return Value;
+}
+
+} // namespace
 
 void TReader::CheckDepth(int Depth) const
 {
@@ -137,7 +160,7 @@ void TReader::ReadRootComponent(TComponent* ARoot, bool AcceptAncestor)
         const std::string className = values.ReadStr();
         if (AcceptAncestor ? !ClassOrAncestorNamed(ARoot, className) : !SameText(ARoot->ClassName(), className))
             throw EReadError(Format(Consts::SWrongRootClass, {className, ARoot->ClassName()}));
-        const std::string name = values.ReadStr();
+        const std::string name = ReadComponentName(values);
         if (!name.empty() && name != ARoot->GetName())
             ARoot->SetName(FreeRootName(*ARoot, name));
         Track(ARoot);
@@ -177,7 +200,7 @@ void TReader::ReadChild(TComponent* Parent, int Depth)
     Integer position = 0;
     values.ReadPrefix(flags, position);
     const std::string className = values.ReadStr();
-    const std::string name = values.ReadStr();
+    const std::string name = ReadComponentName(values);
     TComponent* child = name.empty() ? nullptr : Root->FindComponent(name);
     const bool created = child == nullptr;
     if (created) {
@@ -263,7 +286,13 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo* Prop)
     case tkInteger: case tkChar: case tkEnumeration: case tkSet: case tkInt64:
         ReadOrdValue(Instance, Prop);
         return;
-    case tkFloat: SetFloatProp(Instance, Prop, ReadFloat()); return;
+    case tkFloat: {
+        const double value = ReadFloat();
+        if (Prop->PropType->FloatType == ftSingle && !FitsSingle(value))
+            InvalidValue();
+        SetFloatProp(Instance, Prop, value);
+        return;
+    }
     case tkString: case tkLString: case tkWString: {
         std::string Value = ReadString();
         if (Value.empty() && Prop->EmptyRefused)
@@ -438,10 +467,10 @@ char TReader::ReadChar()
 double TReader::ReadFloat()
 {
     switch (values.NextValue()) {
-    case vaExtended: case vaDouble: return values.ReadFloat();
-    case vaSingle: return values.ReadSingle();
+    case vaExtended: case vaDouble: return Finite(values.ReadFloat());
+    case vaSingle: return Finite(values.ReadSingle());
     case vaCurrency: return values.ReadCurrency().ToDouble();
-    case vaDate: return values.ReadDate();
+    case vaDate: return Finite(values.ReadDate());
     case vaInt8: case vaInt16: case vaInt32: case vaInt64: return static_cast<double>(values.ReadInt64());
     default: InvalidValue();
     }
@@ -454,10 +483,10 @@ Variant TReader::ReadVariant()
     case vaNull: values.ReadValue(); return Variant::Null();
     case vaInt8: case vaInt16: case vaInt32: return Variant(values.ReadInteger());
     case vaInt64: return Variant(static_cast<double>(values.ReadInt64()));
-    case vaExtended: case vaDouble: return Variant(values.ReadFloat());
-    case vaSingle: return Variant::Single(values.ReadSingle());
+    case vaExtended: case vaDouble: return Variant(Finite(values.ReadFloat()));
+    case vaSingle: return Variant::Single(static_cast<float>(Finite(values.ReadSingle())));
     case vaCurrency: return Variant(values.ReadCurrency());
-    case vaDate: return Variant::Date(values.ReadDate());
+    case vaDate: return Variant::Date(Finite(values.ReadDate()));
     case vaString: case vaLString: return Variant(values.ReadString());
     case vaWString: case vaUTF8String: return Variant::OleStr(values.ReadString());
     case vaTrue: case vaFalse: return Variant(ReadBoolean());

@@ -1,6 +1,7 @@
 #include "platform/classes/consts.h"
 #include "platform/classes/int_scan.h"
 #include "platform/classes/exception.h"
+#include "platform/classes/extended_float.h"
 #include "platform/classes/object_text.h"
 #include "platform/classes/text_parser.h"
 #include "platform/classes/value_writer.h"
@@ -200,7 +201,11 @@ void TTextToBinary::ConvertFloat()
 {
     const double value = parser.TokenFloat();
     switch (parser.FloatType()) {
-    case 's': writer.WriteSingle(static_cast<float>(value)); break;
+    case 's':
+        if (!FitsSingle(value))
+            throw EMathError(Consts::SOverflow);
+        writer.WriteSingle(static_cast<float>(value));
+        break;
     // The text holds the currency's scaled integer, exactly when written
     // in digits alone.
     case 'c': {

@@ -10,6 +10,16 @@ bool HasLineBreak(std::string_view S)
     return S.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// The trimmed name with ASCII case folded: equal exactly when SameName.
+std::string Folded(std::string_view Name)
+{
+    Name = TrimBlanks(Name);
+    std::string Out(Name.size(), '\0');
+    for (std::size_t I = 0; I < Name.size(); ++I)
+        Out[I] = static_cast<char>(FoldAscii(Name[I]));
+    return Out;
+}
+
 std::optional<std::string_view> SectionOf(std::string_view Line)
 {
     Line = TrimBlanks(Line);
@@ -19,10 +29,11 @@ std::optional<std::string_view> SectionOf(std::string_view Line)
     return TrimBlanks(Line.substr(0, Line.find(']')));
 }
 
+// Only for lines that are no header: the parts keep headers apart.
 std::optional<std::string_view> KeyOf(std::string_view Line)
 {
     const auto Eq = Line.find('=');
-    if (Eq == std::string_view::npos || SectionOf(Line))
+    if (Eq == std::string_view::npos)
         return std::nullopt;
     return TrimBlanks(Line.substr(0, Eq));
 }
@@ -40,6 +51,18 @@ bool IsBlank(std::string_view Line)
     return TrimBlanks(Line).empty();
 }
 
+// The next line of Text, which loses it and its end (CR LF, LF or CR).
+std::string_view TakeLine(std::string_view& Text)
+{
+    const auto Eol = Text.find_first_of("\r\n");
+    const std::string_view Line = Text.substr(0, Eol);
+    std::size_t Skip = Eol == std::string_view::npos ? Text.size() : Eol + 1;
+    if (Eol != std::string_view::npos && Text[Eol] == '\r' && Skip < Text.size() && Text[Skip] == '\n')
+        ++Skip;
+    Text.remove_prefix(Skip);
+    return Line;
+}
+
 } // namespace
 
 std::string QuotedProfileValue(std::string_view Value)
@@ -50,56 +73,71 @@ std::string QuotedProfileValue(std::string_view Value)
     return std::string(Value);
 }
 
+void ProfileFile::Part::IndexKeys()
+{
+    Keys.clear();
+    for (std::size_t I = 0; I < Body.size(); ++I)
+        if (const auto K = KeyOf(Body[I]))
+            Keys.try_emplace(Folded(*K), I);
+}
+
+std::optional<std::size_t> ProfileFile::Part::FindKey(std::string_view Key) const
+{
+    const auto Found = Keys.find(Folded(Key));
+    return Found == Keys.end() ? std::nullopt : std::optional(Found->second);
+}
+
 ProfileFile::ProfileFile(std::string_view Text)
 {
+    Parts.emplace_back();
     while (!Text.empty()) {
-        const auto Eol = Text.find('\n');
-        std::string_view Line = Text.substr(0, Eol);
-        if (!Line.empty() && Line.back() == '\r')
-            Line.remove_suffix(1);
-        Lines.emplace_back(Line);
-        Text = Eol == std::string_view::npos ? std::string_view() : Text.substr(Eol + 1);
+        const std::string_view Line = TakeLine(Text);
+        if (SectionOf(Line))
+            Parts.push_back({std::string(Line), {}, {}});
+        else
+            Parts.back().Body.emplace_back(Line);
     }
+    for (Part& P : Parts)
+        P.IndexKeys();
+    IndexParts();
 }
 
-std::vector<ProfileFile::Range> ProfileFile::Sections(std::string_view Name) const
+void ProfileFile::IndexParts()
 {
-    Name = TrimBlanks(Name);
-    std::vector<Range> Found;
-    for (std::size_t I = 0; I < Lines.size(); ++I) {
-        const auto Section = SectionOf(Lines[I]);
-        if (!Section)
-            continue;
-        if (!Found.empty() && Found.back().End == Lines.size())
-            Found.back().End = I;
-        if (SameName(*Section, Name))
-            Found.push_back({I, Lines.size()});
-    }
-    return Found;
+    ByName.clear();
+    for (std::size_t I = 0; I < Parts.size(); ++I)
+        if (Parts[I].Header)
+            ByName[Folded(*SectionOf(*Parts[I].Header))].push_back(I);
 }
 
-std::optional<std::size_t> ProfileFile::FindKeyLine(std::string_view Section, std::string_view Key) const
+const std::vector<std::size_t>& ProfileFile::PartsNamed(std::string_view Section) const
 {
-    Key = TrimBlanks(Key);
-    for (const Range R : Sections(Section))
-        for (std::size_t I = R.Header + 1; I < R.End; ++I)
-            if (const auto K = KeyOf(Lines[I]); K && SameName(*K, Key))
-                return I;
+    static const std::vector<std::size_t> None;
+    const auto Found = ByName.find(Folded(Section));
+    return Found == ByName.end() ? None : Found->second;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> ProfileFile::FindKeyLine(std::string_view Section,
+                                                                            std::string_view Key) const
+{
+    for (const std::size_t P : PartsNamed(Section))
+        if (const auto Line = Parts[P].FindKey(Key))
+            return std::pair(P, *Line);
     return std::nullopt;
 }
 
 std::optional<std::string> ProfileFile::Value(std::string_view Section, std::string_view Key) const
 {
-    const auto Line = FindKeyLine(Section, Key);
-    return Line ? std::optional(ValueOf(Lines[*Line])) : std::nullopt;
+    const auto At = FindKeyLine(Section, Key);
+    return At ? std::optional(ValueOf(Parts[At->first].Body[At->second])) : std::nullopt;
 }
 
 std::vector<std::string> ProfileFile::KeyNames(std::string_view Section) const
 {
     std::vector<std::string> Names;
-    for (const Range R : Sections(Section))
-        for (std::size_t I = R.Header + 1; I < R.End; ++I)
-            if (const auto K = KeyOf(Lines[I]))
+    for (const std::size_t P : PartsNamed(Section))
+        for (const std::string& Line : Parts[P].Body)
+            if (const auto K = KeyOf(Line))
                 Names.emplace_back(*K);
     return Names;
 }
@@ -107,20 +145,37 @@ std::vector<std::string> ProfileFile::KeyNames(std::string_view Section) const
 std::vector<std::pair<std::string, std::string>> ProfileFile::SectionValues(std::string_view Section) const
 {
     std::vector<std::pair<std::string, std::string>> Values;
-    for (const Range R : Sections(Section))
-        for (std::size_t I = R.Header + 1; I < R.End; ++I)
-            if (const auto K = KeyOf(Lines[I]))
-                Values.emplace_back(*K, ValueOf(Lines[I]));
+    for (const std::size_t P : PartsNamed(Section))
+        for (const std::string& Line : Parts[P].Body)
+            if (const auto K = KeyOf(Line))
+                Values.emplace_back(*K, ValueOf(Line));
     return Values;
 }
 
 std::vector<std::string> ProfileFile::SectionNames() const
 {
     std::vector<std::string> Names;
-    for (const std::string& Line : Lines)
-        if (const auto Section = SectionOf(Line))
-            Names.emplace_back(*Section);
+    for (const Part& P : Parts)
+        if (P.Header)
+            Names.emplace_back(*SectionOf(*P.Header));
     return Names;
+}
+
+bool ProfileFile::EndsWithBlankOrNothing() const
+{
+    for (auto P = Parts.rbegin(); P != Parts.rend(); ++P) {
+        if (!P->Body.empty())
+            return IsBlank(P->Body.back());
+        if (P->Header)
+            return false;
+    }
+    return true;
+}
+
+void ProfileFile::AddPart(std::string Header)
+{
+    Parts.push_back({std::move(Header), {}, {}});
+    IndexParts();
 }
 
 bool ProfileFile::SetValue(std::string_view Section, std::string_view Key, std::string_view Value)
@@ -132,46 +187,68 @@ bool ProfileFile::SetValue(std::string_view Section, std::string_view Key, std::
         Key.find('=') != std::string_view::npos)
         return false;
     const std::string Entry = "=" + QuotedProfileValue(Value);
-    if (const auto Line = FindKeyLine(Section, Key)) {
-        Lines[*Line] = std::string(*KeyOf(Lines[*Line])) + Entry;
+    if (const auto At = FindKeyLine(Section, Key)) {
+        std::string& Line = Parts[At->first].Body[At->second];
+        Line = std::string(*KeyOf(Line)) + Entry;
         return true;
     }
-    const std::vector<Range> Found = Sections(Section);
-    if (Found.empty()) {
-        if (!Lines.empty() && !IsBlank(Lines.back()))
-            Lines.emplace_back();
-        Lines.push_back("[" + std::string(Section) + "]");
-        Lines.push_back(std::string(Key) + Entry);
-        return true;
+    if (PartsNamed(Section).empty()) {
+        if (!EndsWithBlankOrNothing())
+            Parts.back().Body.emplace_back();
+        AddPart("[" + std::string(Section) + "]");
     }
     // After the section's last non-blank line, so that the blank line that
-    // separates it from the next section stays where it is.
-    std::size_t At = Found.front().End;
-    while (At > Found.front().Header + 1 && IsBlank(Lines[At - 1]))
+    // separates it from the next section stays where it is. Only blank lines
+    // follow, so the key index stays right.
+    Part& P = Parts[PartsNamed(Section).front()];
+    std::size_t At = P.Body.size();
+    while (At > 0 && IsBlank(P.Body[At - 1]))
         --At;
-    Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(At), std::string(Key) + Entry);
+    P.Body.insert(P.Body.begin() + static_cast<std::ptrdiff_t>(At), std::string(Key) + Entry);
+    P.Keys.try_emplace(Folded(Key), At);
     return true;
 }
 
 void ProfileFile::DeleteKey(std::string_view Section, std::string_view Key)
 {
-    while (const auto Line = FindKeyLine(Section, Key))
-        Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(*Line));
+    const std::string Name = Folded(Key);
+    for (const std::size_t I : PartsNamed(Section)) {
+        Part& P = Parts[I];
+        if (!P.FindKey(Key))
+            continue;
+        std::erase_if(P.Body, [&](const std::string& Line) {
+            const auto K = KeyOf(Line);
+            return K && Folded(*K) == Name;
+        });
+        P.IndexKeys();
+    }
 }
 
 void ProfileFile::EraseSection(std::string_view Section)
 {
-    const std::vector<Range> Found = Sections(Section);
-    for (auto R = Found.rbegin(); R != Found.rend(); ++R)
-        Lines.erase(Lines.begin() + static_cast<std::ptrdiff_t>(R->Header),
-                    Lines.begin() + static_cast<std::ptrdiff_t>(R->End));
+    const std::vector<std::size_t> Found = PartsNamed(Section);
+    for (auto I = Found.rbegin(); I != Found.rend(); ++I)
+        Parts.erase(Parts.begin() + static_cast<std::ptrdiff_t>(*I));
+    if (!Found.empty())
+        IndexParts();
 }
 
 std::string ProfileFile::Text() const
 {
+    std::size_t Size = 0;
+    for (const Part& P : Parts) {
+        Size += P.Header ? P.Header->size() + 2 : 0;
+        for (const std::string& Line : P.Body)
+            Size += Line.size() + 2;
+    }
     std::string Out;
-    for (const std::string& Line : Lines)
-        Out += Line + "\r\n";
+    Out.reserve(Size);
+    for (const Part& P : Parts) {
+        if (P.Header)
+            Out.append(*P.Header).append("\r\n");
+        for (const std::string& Line : P.Body)
+            Out.append(Line).append("\r\n");
+    }
     return Out;
 }
 

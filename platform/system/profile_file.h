@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace pfsys {
 
 class PFSYS_API ProfileFile {
 public:
-    // LF and CR LF line ends are both accepted.
+    // CR LF, LF and a lone CR each end a line, so no value read holds a
+    // line break that a write would then refuse.
     explicit ProfileFile(std::string_view Text);
 
     std::optional<std::string> Value(std::string_view Section, std::string_view Key) const;
@@ -37,14 +39,29 @@ public:
     std::string Text() const;
 
 private:
-    struct Range {
-        std::size_t Header, End; // header line; one past the section's last line
+    // A header line and the lines up to the next one; the lines before the
+    // first header make a part without one, which no name finds.
+    struct Part {
+        std::optional<std::string> Header;
+        std::vector<std::string> Body;
+        // The first body line of each key by its folded name, so that a
+        // file of thousands of keys is written in time linear in its size.
+        std::unordered_map<std::string, std::size_t> Keys;
+
+        void IndexKeys();
+        std::optional<std::size_t> FindKey(std::string_view Key) const;
     };
 
-    std::vector<Range> Sections(std::string_view Name) const;
-    std::optional<std::size_t> FindKeyLine(std::string_view Section, std::string_view Key) const;
+    // The parts of that name, in file order.
+    const std::vector<std::size_t>& PartsNamed(std::string_view Section) const;
+    std::optional<std::pair<std::size_t, std::size_t>> FindKeyLine(std::string_view Section,
+                                                                   std::string_view Key) const;
+    void AddPart(std::string Header);
+    void IndexParts();
+    bool EndsWithBlankOrNothing() const;
 
-    std::vector<std::string> Lines;
+    std::vector<Part> Parts;
+    std::unordered_map<std::string, std::vector<std::size_t>> ByName; // by folded name
 };
 
 // The value as it must be written to read back unchanged: quoted when it

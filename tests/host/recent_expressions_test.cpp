@@ -111,6 +111,8 @@ TEST(RecentExpressionText, EncodesBarsAndLineBreaksAndDecodesFromTheEnd)
         EXPECT_EQ(EncodeRecentExpression(p.Text), p.Encoded) << p.Text;
         EXPECT_EQ(DecodeRecentExpression(p.Encoded), p.Text) << p.Encoded;
     }
+    // Every line break is written as one "|", and reads back as CR LF.
+    EXPECT_EQ(EncodeRecentExpression("lone\rcr\nlf\r\nboth"), "lone|cr|lf|both");
     // Stored texts that no encoding makes read back as they always have.
     EXPECT_EQ(DecodeRecentExpression("x|||"), "x\r\n|");
     EXPECT_EQ(DecodeRecentExpression("|||"), "\r\n|");
@@ -177,6 +179,23 @@ TEST_F(RecentExpressions, TheRecentFileRoundTrips)
     EXPECT_EQ(registry.ReadInteger(Section(), "RecentExpressionCount", 0), 4);
     EXPECT_EQ(registry.ReadString(Section(), "RecentExpression2", ""), " padded ");
     EXPECT_EQ(registry.ReadString(Section(), "RecentDescription3", ""), " leading and trailing ");
+}
+
+TEST_F(RecentExpressions, LineBreaksOfEveryKindLeaveTheListWritable)
+{
+    // A lone CR in the file ends its line, as CR LF does.
+    WriteFile(RecentFile(), CurrentFile("3", {"read\rstray line", "b"}));
+    TRecentExpressionList& list = Open();
+    EXPECT_EQ(Texts(list), (std::vector<std::string>{"read", "b"}));
+    list.Add("lone\rcr", "one\rtwo");
+    list.Add("lone\nlf", "x\r\ny\nz");
+    Close();
+
+    TRecentExpressionList& again = Open();
+    EXPECT_EQ(Texts(again), (std::vector<std::string>{"read", "b", "lone\r\ncr", "lone\r\nlf"}));
+    ASSERT_EQ(again.GetCount(), 5);
+    EXPECT_EQ(again.GetItem(3)->Description, "one two");
+    EXPECT_EQ(again.GetItem(4)->Description, "x y z");
 }
 
 TEST_F(RecentExpressions, TheCurrentFormatIsReadByTheKeysPresent)

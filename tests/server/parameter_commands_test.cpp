@@ -117,7 +117,7 @@ TEST_F(ParameterCommands, MarkCommandsTakeTheLineOrTheCaretLine)
     const struct {
         std::string LineNumber;
         Integer Marked;
-    } rows[] = {{"7", 7}, {"0", 4}, {"x7", 4}, {"", 4}, {"250", -1}};
+    } rows[] = {{"7", 7}, {"0", 4}, {"x7", 4}, {"", 4}, {"250", -1}, {"-2147483648", -1}, {"-2147483647", -1}};
     for (const auto& r : rows) {
         Execute("Command=HiLightLine|Action=HiLight|LineNumber=" + r.LineNumber);
         for (Integer line = 0; line < 20; ++line)
@@ -129,6 +129,16 @@ TEST_F(ParameterCommands, MarkCommandsTakeTheLineOrTheCaretLine)
     EXPECT_TRUE(View->HasErrorLine(9));
     Execute("Command=ErrorLine|Action=unhilight");
     EXPECT_FALSE(View->HasErrorLine(9));
+
+    // A line far before the text marks nothing and takes the caret to the
+    // first line.
+    for (const char* command : {"HiLightLine", "ErrorLine"}) {
+        Caret(3, 4);
+        Execute("Command=" + std::string(command) + "|Action=HiLight|LineNumber=-2147483648");
+        EXPECT_EQ(Source->GetCursor().Line, 0) << command;
+        for (Integer line = 0; line < 20; ++line)
+            EXPECT_FALSE(View->HasErrorLine(line) || View->HasExecutionPoint(line)) << command << " line " << line;
+    }
 }
 
 TEST_F(ParameterCommands, BreakPointsAnswerTheCaretLineOrTheirList)

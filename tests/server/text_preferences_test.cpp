@@ -206,6 +206,14 @@ TEST_F(SettingsFile, ReadsEachKindOfValue)
          {"PrintIndent"}},
         {"a real that is no number", current + "PrintIndent=half\r\n", {}, [](auto& P) { return P.PrintIndent == 0.0; },
          {"PrintIndent"}},
+        {"a lone CR ends a line, as CR LF and LF do",
+         current + "FontName=a\rb\r\nTabStops=4\r8\r\nSmartTab=x\rInsertMode=False\r", {},
+         [](auto& P) {
+             return P.GetFont()->GetName() == "a" && P.TabStops == "4" && !P.SmartTab && !P.InsertMode;
+         },
+         {}},
+        {"CR-only line ends", "[Text Preferences]\rInsertMode=False\rSmartTab=True\r", {},
+         [](auto& P) { return !P.InsertMode && P.SmartTab; }, {}},
         {"a pitch that is no pitch, a size whose height does not fit",
          current + "FontPitch=7\r\nFontSize=-1610612736\r\n", {},
          [](auto& P) { return P.GetFont()->GetPitch() == fpDefault && P.GetFont()->GetSize() == 10; },
@@ -222,14 +230,18 @@ TEST_F(SettingsFile, ReadsEachKindOfValue)
         Load(c.File);
         EXPECT_TRUE(c.Expect(Prefs()));
         EXPECT_EQ(Prefs().KeyMapping, "Default");
-        if (c.Refused.empty()) {
-            EXPECT_TRUE(boxes.Texts.empty());
-            continue;
-        }
-        ASSERT_EQ(boxes.Texts.size(), 1u);
-        EXPECT_NE(boxes.Texts[0].find(Path), std::string::npos) << boxes.Texts[0];
+        const std::size_t reports = c.Refused.empty() ? 0 : 1;
+        ASSERT_EQ(boxes.Texts.size(), reports);
         for (const std::string& key : c.Refused)
             EXPECT_NE(boxes.Texts[0].find("\"" + key + "\""), std::string::npos) << key << ": " << boxes.Texts[0];
+        if (reports) {
+            EXPECT_NE(boxes.Texts[0].find(Path), std::string::npos) << boxes.Texts[0];
+        }
+        // Whatever was taken can be written back, and reads back the same.
+        SaveTextPreferences();
+        EXPECT_EQ(boxes.Texts.size(), reports) << (boxes.Texts.empty() ? "" : boxes.Texts.back());
+        LoadTextPreferences();
+        EXPECT_TRUE(c.Expect(Prefs()));
     }
 }
 
@@ -299,7 +311,6 @@ TEST_F(SettingsFile, DamagedFilesGiveTheCurrentValuesAndNoException)
         {"a 1 MB line", "[Text Preferences]\r\n" + hugeLine + "\r\nTabStops=" + hugeLine + "\r\n"},
         {"no section", "InsertMode=False\r\nSmartTab=True\r\n"},
         {"an empty file", ""},
-        {"CR-only line ends", "[Text Preferences]\rInsertMode=False\rSmartTab=True\r"},
     };
     for (const auto& [title, text] : files) {
         SCOPED_TRACE(title);

@@ -33,6 +33,38 @@ TEST(Cursor, LimitEolAndFileEndClampTheMove)
     EXPECT_EQ(source.GetCursor(), At(4, 2));
 }
 
+TEST(Cursor, PositionsFromOutsideAreClampedBeforeAnyArithmetic)
+{
+    constexpr Integer MinInt = -MaxInt - 1;
+    // Set from (3, 1), then moved by MaxInt both ways, down and right.
+    const struct {
+        const char* Case;
+        TTextPos Set;
+        TStringsOptions With;
+        TTextPos Expected, AfterMoves;
+    } rows[] = {
+        {"the lowest line and column", At(MinInt, MinInt), {}, At(0, 0), At(MaxInt, 2)},
+        {"the lowest line", At(2, MinInt), {}, At(2, 0), At(MaxInt, 2)},
+        {"the lowest column", At(MinInt, 1), {}, At(0, 1), At(MaxInt, 2)},
+        {"the highest line, beyond the end", At(1, MaxInt), {soBeyondFileEnd}, At(1, MaxInt), At(MaxInt, MaxInt)},
+        {"the highest line", At(1, MaxInt), {}, At(1, 2), At(MaxInt, 2)},
+        {"the highest column", At(MaxInt, 1), {}, At(MaxInt, 1), At(MaxInt, 2)},
+        {"the highest column, at the line end", At(MaxInt, 1), {soLimitEOL}, At(2, 1), At(4, 2)},
+    };
+    for (const auto& r : rows) {
+        TTestSource source(nullptr);
+        LoadText(source, "0123456789\nab\nlast");
+        source.SetOptions(source.GetOptions() + r.With);
+        source.SetCursorPos(At(3, 1));
+        source.SetCursorPos(r.Set);
+        EXPECT_EQ(source.GetCursor(), r.Expected) << r.Case;
+        source.MoveCursor(MaxInt, MaxInt);
+        source.CursorDown();
+        source.CursorRight();
+        EXPECT_EQ(source.GetCursor(), r.AfterMoves) << r.Case;
+    }
+}
+
 TEST(Cursor, RightAtLineEndWrapsUnderLimitEol)
 {
     TTestSource source(nullptr);

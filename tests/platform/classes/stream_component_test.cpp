@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 enum TTone { toLight, toMedium, toDark };
 PUBLISH_ENUM(TTone, toLight, toMedium, toDark)
 
@@ -265,13 +268,36 @@ std::string TextOf(TSampleRoot& root)
     return ObjectBinaryToText(binary.GetDataString());
 }
 
-void ReadText(const std::string& text, TComponent& root, TReaderError onError = {})
+void ReadBinary(const std::string& bytes, TComponent& root, TReaderError onError = {})
 {
-    TStringStream binary(ObjectTextToBinary(text));
+    TStringStream binary(bytes);
     TReader reader(&binary);
     reader.OnError = onError;
     reader.ReadRootComponent(&root);
 }
+
+void ReadText(const std::string& text, TComponent& root, TReaderError onError = {})
+{
+    ReadBinary(ObjectTextToBinary(text), root, onError);
+}
+
+// The full sample's binary form with the bytes From and Extra more made To.
+std::string Patched(const std::string& From, const std::string& To, size_t Extra = 0)
+{
+    std::string binary = ObjectTextToBinary(fullText);
+    return binary.replace(binary.find(From), From.size() + Extra, To);
+}
+
+template <class T>
+std::string BytesOf(T Value)
+{
+    std::string bytes(sizeof Value, '\0');
+    std::memcpy(bytes.data(), &Value, sizeof Value);
+    return bytes;
+}
+
+// An x87 extended value far beyond a double's range (about 1.2E4932).
+const std::string hugeExtended("\0\0\0\0\0\0\0\x80\xFE\x7F", 10);
 
 void SkipAll(std::vector<std::string>* Log, TReader*, const std::string& Message, bool& Handled)
 {
@@ -350,6 +376,7 @@ TEST_F(StreamComponent, BadInputIsRefusedAndLeavesNothingHalfMade)
         std::string text;
         std::string message;
         Integer items = -1; // items left behind, when the failure is inside the collection
+        std::string binary = {}; // read instead of the text, for what no text can say
     } rows[] = {
         {replace(fullText, "  Count = 7", "  Nope = 7"), "Error reading Root.Nope: Property Nope does not exist"},
         {replace(fullText, "toDark\r\n", "toBlack\r\n"), "Error reading Root.Tone: Invalid property value"},
@@ -364,12 +391,31 @@ TEST_F(StreamComponent, BadInputIsRefusedAndLeavesNothingHalfMade)
         // An empty name is never written, so it could not come back: the
         // font would silently take its default face after a save.
         {replace(fullText, "Font.Name = 'Arial'", "Font.Name = ''"), "Error reading Root.Font.Name: Invalid property value"},
+        // The binary form holds names and floats that the text form cannot
+        // write: they are refused when read, not when the result is saved.
+        {"", "Identifier expected", -1, Patched("\x05" "First", "\x05" "Fi st")},
+        {"", "Identifier expected", -1, Patched("\x04Root", "\x05" "9Root")},
+        {"", "Error reading Root.Ratio: Invalid property value", -1,
+         Patched("\x05Ratio\x05", "\x05Ratio\x05" + hugeExtended, 10)},
+        {"", "Error reading Root.Ratio: Invalid property value", -1,
+         Patched("\x05Ratio\x05", "\x05Ratio\x15" + BytesOf(std::numeric_limits<double>::quiet_NaN()), 10)},
+        {"", "Error reading Root.Scale: Invalid property value", -1,
+         Patched("\x05Scale\x0F", "\x05Scale\x0F" + BytesOf(std::numeric_limits<float>::infinity()), 4)},
+        {"", "Error reading Root.Scale: Invalid property value", -1,
+         Patched("\x05Scale\x0F", "\x05Scale\x15" + BytesOf(1e39), 4)},
+        {"", "Error reading Root.When: Invalid property value", -1,
+         Patched("\x04When\x11", "\x04When\x11" + BytesOf(-std::numeric_limits<double>::infinity()), 8)},
+        {"", "Error reading Root.Tag: Invalid property value", -1,
+         Patched("\x03Tag\x06\x06tagged", "\x03Tag\x05" + hugeExtended)},
     };
     for (const auto& row : rows) {
         TSampleRoot root(nullptr);
         TSampleItem::freed = 0;
         try {
-            ReadText(row.text, root);
+            if (row.binary.empty())
+                ReadText(row.text, root);
+            else
+                ReadBinary(row.binary, root);
             ADD_FAILURE() << row.message;
         } catch (const EFilerError& e) {
             EXPECT_EQ(e.GetMessage(), row.message);
@@ -386,6 +432,22 @@ TEST_F(StreamComponent, BadInputIsRefusedAndLeavesNothingHalfMade)
     EXPECT_THROW(ReadComponent(&truncated, &root), EReadError);
     TStringStream empty;
     EXPECT_THROW(ReadComponent(&empty, &root), EReadError);
+}
+
+TEST_F(StreamComponent, AnEmptyFontNameIsRefusedWhenSetSoTheFontReadsBack)
+{
+    TSampleRoot root(nullptr);
+    Fill(root);
+    int changes = 0;
+    struct TCounter {
+        int* Count;
+        void Changed(TObject*) { ++*Count; }
+    } counter{&changes};
+    root.Font.OnChange = TNotifyEvent::Bind<&TCounter::Changed>(&counter);
+    root.Font.SetName("");
+    EXPECT_EQ(root.Font.GetName(), "Arial");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(TextOf(root), fullText);
 }
 
 TEST_F(StreamComponent, AnErrorHandlerSkipsWhatCannotBeRead)

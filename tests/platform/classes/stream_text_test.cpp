@@ -274,6 +274,8 @@ TEST(StreamText, MalformedTextIsRefusedWithAParserErrorAndItsLine)
         {deep, "Objects nested too deeply on line 2"},
         // Values the binary form cannot hold are the converter's own error.
         {"object TX\r\n  C = 99999999999999999999c\r\nend", "Floating point overflow on line 2"},
+        {"object TX\r\n  S = 1e39s\r\nend", "Floating point overflow on line 2"},
+        {"object TX\r\n  S = -3.5E38s\r\nend", "Floating point overflow on line 2"},
         {"object TX\r\n  S = " + std::string(256, 'a') + "\r\nend", "Stream write error on line 2"},
         {"object TX\r\n  " + std::string(256, 'a') + " = 1\r\nend", "Identifier expected on line 2"},
         {"object " + std::string(256, 'a') + "\r\nend", "Identifier expected on line 1"},
@@ -307,6 +309,9 @@ TEST(StreamText, TheTwoDirectionsAgreeAtTheEdges)
         Lines({"object TX", "  C = -9223372036854775808c", "end"}),
         Lines({"object TX", "  C = 9223372036854775807c", "end"}),
         Lines({"object TX", "  C = 123456789012345c", "end"}),
+        // The largest single, as written, rounds to it.
+        Lines({"object TX", "  S = 3.40282346638529E38s", "end"}),
+        Lines({"object TX", "  S = -3.40282346638529E38s", "end"}),
     };
     for (const std::string& text : rows) {
         const std::string binary = ObjectTextToBinary(text);

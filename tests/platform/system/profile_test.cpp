@@ -39,7 +39,8 @@ TEST(Profile, ReadingFollowsTheProfileRules)
                                           "[Other]\n"
                                           "Key=other\n"
                                           "[text preferences]\n"
-                                          "Later=from the repeated section\n"));
+                                          "Later=from the repeated section\n"
+                                          "LoneCr=a\rAfterCr=b\r[Cr Section]\rInCr=c\r\r\nAfterCrLf=d"));
     struct Row {
         const char *Section, *Key, *Expected;
     };
@@ -59,6 +60,10 @@ TEST(Profile, ReadingFollowsTheProfileRules)
         {"Text Preferences", "a line without an equals sign", "<default>"},
         {"Text Preferences", "Later", "from the repeated section"},
         {"Text Preferences", "Key", "<default>"},
+        {"Text Preferences", "LoneCr", "a"},
+        {"Text Preferences", "AfterCr", "b"},
+        {"Cr Section", "InCr", "c"},
+        {"Cr Section", "AfterCrLf", "d"},
         {"Other", "Key", "other"},
         {"Missing", "Key", "<default>"},
     };
@@ -67,7 +72,7 @@ TEST(Profile, ReadingFollowsTheProfileRules)
             << R.Section << " / " << R.Key;
     EXPECT_EQ(GetPrivateProfileString(std::string("Other"), std::string("Key"), "d", SandboxFile("missing.ini")), "d");
     EXPECT_EQ(GetPrivateProfileSectionNames(File),
-              (std::vector<std::string>{"Text Preferences", "Other", "text preferences"}));
+              (std::vector<std::string>{"Text Preferences", "Other", "text preferences", "Cr Section"}));
 }
 
 TEST(Profile, TheBufferFormCutsToTheBuffer)
@@ -117,7 +122,7 @@ TEST(Profile, WrittenValuesReadBackUnchanged)
 TEST(Profile, WritingKeepsEverythingElseAndUsesCrLf)
 {
     const std::string File = SandboxFile("keep.ini");
-    ASSERT_TRUE(WriteFileAtomically(File, "[A]\nx=1\n\n[B]\ny=2\n; comment\n"));
+    ASSERT_TRUE(WriteFileAtomically(File, "[A]\nx=1\n\n[B]\ry=2\r; comment\n"));
     ASSERT_TRUE(WritePrivateProfileString("a", "X", "changed", File.c_str()));
     ASSERT_TRUE(WritePrivateProfileString("A", "z", "new", File.c_str()));
     ASSERT_TRUE(WritePrivateProfileString("C", "w", "3", File.c_str()));
