@@ -5,7 +5,8 @@
 static_assert(sizeof(TStringItem) <= 20, "a line record must stay within 20 bytes");
 
 namespace {
-constexpr std::string EmptyText;
+// AuxText answers a reference, so the empty text is a string of its own.
+const std::string EmptyText;
 }
 
 bool TLineExtra::IsEmpty() const
