@@ -59,6 +59,9 @@ template <class... F>
 struct TOverload : F... {
     using F::operator()...;
 };
+// clang 14 deduces no template arguments for an aggregate by itself.
+template <class... F>
+TOverload(F...) -> TOverload<F...>;
 
 // Keys 1 to 33 of the current section, in the order they are written.
 constexpr TSettingKey CurrentKeys[] = {
