@@ -6,7 +6,13 @@ static_assert(sizeof(TStringItem) <= 20, "a line record must stay within 20 byte
 
 namespace {
 // AuxText answers a reference, so the empty text is a string of its own.
-const std::string EmptyText;
+// It is never destroyed: a plug-in registers no destructor with the C
+// runtime, so that it unloads whole.
+const std::string& EmptyText()
+{
+    static const std::string* const empty = new std::string;
+    return *empty;
+}
 }
 
 bool TLineExtra::IsEmpty() const
@@ -37,7 +43,7 @@ void TStringItem::DropEmptyExtra()
 
 const std::string& TStringItem::AuxText() const
 {
-    return HasExtra() ? Extra()->AuxText : EmptyText;
+    return HasExtra() ? Extra()->AuxText : EmptyText();
 }
 
 void TStringItem::SetAuxText(std::string Value)

@@ -479,7 +479,7 @@ double TReader::ReadFloat()
 Variant TReader::ReadVariant()
 {
     switch (values.NextValue()) {
-    case vaNil: values.ReadValue(); return Unassigned;
+    case vaNil: values.ReadValue(); return Unassigned();
     case vaNull: values.ReadValue(); return Variant::Null();
     case vaInt8: case vaInt16: case vaInt32: return Variant(values.ReadInteger());
     case vaInt64: return Variant(static_cast<double>(values.ReadInt64()));

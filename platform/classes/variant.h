@@ -70,7 +70,9 @@ private:
     std::string text; // string, olestr
 };
 
-inline const Variant Unassigned{};
+// A function, not a constant: a constant Variant would be destroyed at exit,
+// and a plug-in registers no destructor with the C runtime.
+inline Variant Unassigned() { return {}; }
 
 inline TVarType VarType(const Variant& V) { return V.VarType(); }
 inline bool VarIsNull(const Variant& V) { return V.IsNull(); }

@@ -25,8 +25,8 @@ TEST(Variant, TypeCodesAreThePlatforms)
     }
     EXPECT_EQ(VarTypeAsText(0x0015), "$0015");
     EXPECT_TRUE(VarIsNull(Variant::Null()));
-    EXPECT_TRUE(VarIsEmpty(Unassigned));
-    EXPECT_FALSE(VarIsNull(Unassigned));
+    EXPECT_TRUE(VarIsEmpty(Unassigned()));
+    EXPECT_FALSE(VarIsNull(Unassigned()));
 }
 
 TEST(Variant, ConvertsToIntegerDoubleAndString)
@@ -95,5 +95,5 @@ TEST(Variant, ValuesOfDifferentTypesNeverCompareEqual)
     EXPECT_FALSE(Variant(1) == Variant(true));
     EXPECT_FALSE(Variant("a") == Variant::OleStr("a"));
     EXPECT_FALSE(Variant("a") == Variant("A"));
-    EXPECT_FALSE(Variant::Null() == Unassigned);
+    EXPECT_FALSE(Variant::Null() == Unassigned());
 }
