@@ -1,16 +1,19 @@
 #include "textsource/string_item.h"
 
 #include <memory>
+#include <new>
 
 static_assert(sizeof(TStringItem) <= 20, "a line record must stay within 20 bytes");
 
 namespace {
 // AuxText answers a reference, so the empty text is a string of its own.
-// It is never destroyed: a plug-in registers no destructor with the C
-// runtime, so that it unloads whole.
+// It is built in place and never destroyed: a plug-in registers no
+// destructor with the C runtime, and an empty string holds no memory that
+// could outlive the unloaded library.
 const std::string& EmptyText()
 {
-    static const std::string* const empty = new std::string;
+    alignas(std::string) static unsigned char place[sizeof(std::string)];
+    static const std::string* const empty = new (place) std::string;
     return *empty;
 }
 }
