@@ -24,8 +24,8 @@ struct ClipboardState {
 
 ClipboardState& Clip()
 {
-    static auto* state = new ClipboardState;
-    return *state;
+    static ClipboardState State;
+    return State;
 }
 
 void EmptyLocked(ClipboardState& State, HWND NewOwner)

@@ -47,8 +47,8 @@ struct Formats {
 
 Formats& CurrentFormats()
 {
-    static auto* state = new Formats;
-    return *state;
+    static Formats State;
+    return State;
 }
 
 } // namespace

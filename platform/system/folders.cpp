@@ -36,8 +36,8 @@ struct ProgramFolderState {
 
 ProgramFolderState& ProgramFolder()
 {
-    static auto* state = new ProgramFolderState;
-    return *state;
+    static ProgramFolderState State;
+    return State;
 }
 
 } // namespace

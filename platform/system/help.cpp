@@ -11,8 +11,8 @@ struct HelpRecord {
 
 HelpRecord& Record()
 {
-    static auto* state = new HelpRecord;
-    return *state;
+    static HelpRecord State;
+    return State;
 }
 
 } // namespace

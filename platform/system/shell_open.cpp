@@ -36,8 +36,8 @@ struct HookState {
 
 HookState& Hooks()
 {
-    static auto* state = new HookState;
-    return *state;
+    static HookState State;
+    return State;
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 // is writing the registry, which must happen after every plug-in has saved
 // its options, that is when this library, loaded first, unloads last.
 //
-// Its singletons (window table, message queue, focus, clipboard, fonts and
-// the rest) are made on first use and never destroyed: plug-ins and the host
-// may still call in from their own unload steps and static destructors,
-// which run in no order this library controls, so nothing it owns is torn
-// down before the process ends. They stay reachable, so a leak check does
-// not report them.
+// Its tables (windows, message queue, focus, fonts and the rest) are made on
+// first use and never destroyed: plug-ins and the host may still call in
+// from their own unload steps and static destructors, which run in no order
+// this library controls. The clipboard, the program folder, the date formats,
+// the help record and the shell-open hook hold texts and are destroyed when
+// this library unloads, so that a process which loads and unloads it with
+// each plug-in (a host written in C) does not grow by them on every cycle.
 #include "platform/system/registry_store_internal.h"
 #include "platform/system/startup_list.h"
 
