@@ -15,22 +15,6 @@ constexpr size_t LineLength = 64;
 // form keeps are written as their exact scaled integer.
 constexpr Int64 ExactCurrencyBeyond = 999999999999999;
 
-// The text form has no way to write anything else, so a binary form holding
-// it is refused here rather than written as text that reads back otherwise.
-std::string TextName(std::string Name, bool Dotted)
-{
-    if (!IsTextName(Name, Dotted))
-        throw EReadError(Consts::SIdentifierExpected);
-    return Name;
-}
-
-double TextFloat(double Value)
-{
-    if (!std::isfinite(Value))
-        throw EReadError(Consts::SInvalidPropertyValue);
-    return Value;
-}
-
 bool IsDigits(std::string_view S)
 {
     return !S.empty() && std::all_of(S.begin(), S.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -6,6 +6,7 @@
 #include "platform/classes/stream_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 TStreamOriginalFormat TestStreamFormat(std::string_view Head)
@@ -35,6 +36,20 @@ bool IsTextName(std::string_view Name, bool Dotted)
         atStart = Dotted && c == '.';
     }
     return !atStart;
+}
+
+std::string TextName(std::string Name, bool Dotted)
+{
+    if (!IsTextName(Name, Dotted))
+        throw EReadError(Consts::SIdentifierExpected);
+    return Name;
+}
+
+double TextFloat(double Value)
+{
+    if (!std::isfinite(Value))
+        throw EReadError(Consts::SInvalidPropertyValue);
+    return Value;
 }
 
 std::string StreamRest(TStream* Stream)

@@ -30,6 +30,10 @@ std::string ObjectTextToBinary(std::string_view Text, size_t& Consumed);
 // digits and "_"; Dotted also takes names joined by ".". The binary form can
 // hold any bytes, so its readers refuse what this refuses.
 bool IsTextName(std::string_view Name, bool Dotted = false);
+// Name, or EReadError "Identifier expected" when the text form cannot write
+// it; Value, or EReadError "Invalid property value" when it is not finite.
+std::string TextName(std::string Name, bool Dotted = false);
+double TextFloat(double Value);
 
 // The bytes from the stream's position to its end; the position is unchanged.
 std::string StreamRest(TStream* Stream);

@@ -19,7 +19,6 @@
 #include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 
 namespace {
@@ -86,16 +85,7 @@ namespace {
 std::string ReadComponentName(TValueReader& Values)
 {
     std::string name = Values.ReadStr();
-    if (!name.empty() && !IsTextName(name))
-        throw EReadError(Consts::SIdentifierExpected);
-    return name;
-}
-
-double Finite(double Value)
-{
-    if (!std::isfinite(Value))
-        throw EReadError(Consts::SInvalidPropertyValue);
-    return Value;
+    return name.empty() ? name : TextName(std::move(name));
 }
 
 } // namespace
@@ -467,10 +457,10 @@ char TReader::ReadChar()
 double TReader::ReadFloat()
 {
     switch (values.NextValue()) {
-    case vaExtended: case vaDouble: return Finite(values.ReadFloat());
-    case vaSingle: return Finite(values.ReadSingle());
+    case vaExtended: case vaDouble: return TextFloat(values.ReadFloat());
+    case vaSingle: return TextFloat(values.ReadSingle());
     case vaCurrency: return values.ReadCurrency().ToDouble();
-    case vaDate: return Finite(values.ReadDate());
+    case vaDate: return TextFloat(values.ReadDate());
     case vaInt8: case vaInt16: case vaInt32: case vaInt64: return static_cast<double>(values.ReadInt64());
     default: InvalidValue();
     }
@@ -483,10 +473,10 @@ Variant TReader::ReadVariant()
     case vaNull: values.ReadValue(); return Variant::Null();
     case vaInt8: case vaInt16: case vaInt32: return Variant(values.ReadInteger());
     case vaInt64: return Variant(static_cast<double>(values.ReadInt64()));
-    case vaExtended: case vaDouble: return Variant(Finite(values.ReadFloat()));
-    case vaSingle: return Variant::Single(static_cast<float>(Finite(values.ReadSingle())));
+    case vaExtended: case vaDouble: return Variant(TextFloat(values.ReadFloat()));
+    case vaSingle: return Variant::Single(static_cast<float>(TextFloat(values.ReadSingle())));
     case vaCurrency: return Variant(values.ReadCurrency());
-    case vaDate: return Variant::Date(Finite(values.ReadDate()));
+    case vaDate: return Variant::Date(TextFloat(values.ReadDate()));
     case vaString: case vaLString: return Variant(values.ReadString());
     case vaWString: case vaUTF8String: return Variant::OleStr(values.ReadString());
     case vaTrue: case vaFalse: return Variant(ReadBoolean());
