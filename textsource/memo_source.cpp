@@ -28,12 +28,9 @@ TCustomMemoSource::TCustomMemoSource(TComponent* AOwner)
       InternalStrings(std::make_unique<TInternalStrings>()),
       Lines(std::make_unique<TExternalStrings>(*this)),
       SelectionStrings(std::make_unique<TSelectionStrings>(*this)),
-      Notifiers(std::make_unique<TNotifierList>()),
-      UndoList(std::make_unique<TUndoList>()),
-      RedoList(std::make_unique<TUndoList>())
+      Notifiers(std::make_unique<TNotifierList>())
 {
     CodeTemplates = std::make_unique<TMemoCodeTemplates>(this);
-    TUndoList::Pair(*UndoList, *RedoList);
     InternalStrings->OnGetTabString = TGetTabStringEvent::Bind<&TCustomMemoSource::ExpandTabs>(this);
     MemoSourceList().push_back(this);
 }
@@ -96,7 +93,7 @@ void TCustomMemoSource::SetReadOnly(bool Value)
         return;
     TMemoUpdate update(*this, ChangeCode::ReadOnly);
     ReadOnly = Value;
-    UpdateState.Include(msReadOnly);
+    UpdateRoom.UpdateState.Include(msReadOnly);
     update.Close();
 }
 
@@ -117,7 +114,7 @@ bool TCustomMemoSource::SetObjectName(const std::string& Value)
     OldObjectName = ObjectName;
     TMemoUpdate update(*this, ChangeCode::SetObjectName);
     ObjectName = Value;
-    UpdateState.Include(msObjectName);
+    UpdateRoom.UpdateState.Include(msObjectName);
     update.Close();
     return true;
 }
@@ -146,7 +143,7 @@ void TCustomMemoSource::SetOverwriteMode(bool Value)
         return;
     TMemoUpdate update(*this, ChangeCode::OverwriteMode);
     OverwriteMode = Value;
-    UpdateState.Include(msOverwriteMode);
+    UpdateRoom.UpdateState.Include(msOverwriteMode);
     update.Close();
 }
 

@@ -7,9 +7,9 @@
 void TCustomMemoSource::RepaintLine(Integer Line)
 {
     TMemoUpdate update(*this, ChangeCode::LineState);
-    const TMemoStates before = UpdateState;
+    const TMemoStates before = UpdateRoom.UpdateState;
     MarkChanged(Line, Line);
-    UpdateState = before + TMemoStates{msRepaintLines};
+    UpdateRoom.UpdateState = before + TMemoStates{msRepaintLines};
     update.Close();
 }
 

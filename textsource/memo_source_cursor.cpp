@@ -161,7 +161,7 @@ void TCustomMemoSource::CursorRight()
         return;
     }
     if (Options.Contains(soLimitEOL) && Cursor.Column.Value >= DisplayLength(Cursor.Line)) {
-        if (SelectionType != stBlock && Cursor.Line < GetLineCount() - 1)
+        if (BlockRoom.SelectionType != stBlock && Cursor.Line < GetLineCount() - 1)
             SetCursorPos({TDisplayColumn(0), Cursor.Line + 1});
         return;
     }

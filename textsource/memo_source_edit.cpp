@@ -47,7 +47,7 @@ Integer TCustomMemoSource::MeasureLine(Integer Line) const
 // Inside a block insert or delete the longest line is found once, at its end.
 void TCustomMemoSource::RecomputeMaxLine()
 {
-    if (InBlockOperation)
+    if (BlockRoom.InBlockOperation)
         MaxLinePending = true;
     else
         ComputeMaxLineLength();
@@ -110,7 +110,7 @@ void TCustomMemoSource::BreakLine()
         InternalStrings->Put(cl, text.substr(0, k));
     }
     if (!colors.empty()) {
-        if (!UpdateState.Contains(msUndoRedo) && !InImport) {
+        if (!UpdateRoom.UpdateState.Contains(msUndoRedo) && !InImport) {
             DefaultAttribute = Byte(colors[std::min(k + 1, colors.size()) - 1]);
             UseDefaultAttribute = true;
         }
@@ -135,7 +135,7 @@ void TCustomMemoSource::JoinLines()
     const std::size_t c = std::size_t(LineCharPos(cl, at.Column).Value);
     const std::string text(GetLineText(cl));
     std::string working = text;
-    if (UpdateState.Contains(msUndoRedo) && c < text.size() &&
+    if (UpdateRoom.UpdateState.Contains(msUndoRedo) && c < text.size() &&
         text.find_last_not_of(" \t") + 1 <= c)
         working.resize(c);
     if (cl >= GetLineCount() - 1 || !LineEditable(cl) || !LineEditable(cl + 1) || c < working.size())

@@ -20,9 +20,9 @@ void TCustomMemoSource::SetBlockState(Integer Line, TLineBlockState State)
     item->SetFlag(lfCollapsed, State == lbCollapsed);
     UpdateBlockChildren(Line);
     TMemoUpdate update(*this, ChangeCode::BlockState);
-    const TMemoStates before = UpdateState;
+    const TMemoStates before = UpdateRoom.UpdateState;
     MarkChanged(Line, MaxInt);
-    UpdateState = before + TMemoStates{msRepaintLines, msLineCount};
+    UpdateRoom.UpdateState = before + TMemoStates{msRepaintLines, msLineCount};
     update.Close();
 }
 
@@ -54,14 +54,14 @@ void TCustomMemoSource::MakeBlockChild(Integer Line)
     if (!item)
         return;
     TMemoUpdate update(*this, ChangeCode::BlockState);
-    const TMemoStates before = UpdateState;
+    const TMemoStates before = UpdateRoom.UpdateState;
     if (!item->HasFlag(lfBlockChild)) {
         item->SetFlag(lfBlockChild, true);
         MarkChanged(Line, MaxInt);
-        UpdateState.Include(msRepaintLines);
+        UpdateRoom.UpdateState.Include(msRepaintLines);
         if (!IsLineVisible(Line - 1) || GetBlockState(Line - 1) == lbCollapsed) {
             HiddenLines.Add(Line);
-            UpdateState = before + TMemoStates{msRepaintLines, msLineCount};
+            UpdateRoom.UpdateState = before + TMemoStates{msRepaintLines, msLineCount};
         }
     }
     update.Close();

@@ -67,7 +67,7 @@ void TCustomMemoSource::TabKey()
     } close{*this};
     Integer h = 0;
     if (HasSelection()) {
-        h = std::abs(BottomRight.Line - TopLeft.Line) + 1;
+        h = std::abs(BlockRoom.BottomRight.Line - BlockRoom.TopLeft.Line) + 1;
         if (h == 1)
             DeleteSelection();
     }
@@ -95,9 +95,9 @@ void TCustomMemoSource::BackTabKey()
 {
     Integer b = Cursor.Column.Value, l = Cursor.Line, h = 0;
     if (HasSelection()) {
-        b = TopLeft.Column.Value;
-        l = std::min(TopLeft.Line, BottomRight.Line);
-        h = std::abs(BottomRight.Line - TopLeft.Line) + 1;
+        b = BlockRoom.TopLeft.Column.Value;
+        l = std::min(BlockRoom.TopLeft.Line, BlockRoom.BottomRight.Line);
+        h = std::abs(BlockRoom.BottomRight.Line - BlockRoom.TopLeft.Line) + 1;
     }
     const Integer k = StopIndexAtLeast(TabRack, b);
     if (h >= 2) {

@@ -173,7 +173,7 @@ bool TCustomMemoSource::PasteAsRun(Integer First, const std::vector<std::string_
     TLineStore::MakeRange(Lines, 1, last, !KeepTrailingBlanks, colored ? Colors : nullptr, run.Items, run.Texts);
     // Breaking before a coloured line takes the typing attribute from it.
     const std::string_view colors = GetLineItem(First)->ColorString();
-    if (colored && !colors.empty() && !UpdateState.Contains(msUndoRedo) && !InImport) {
+    if (colored && !colors.empty() && !UpdateRoom.UpdateState.Contains(msUndoRedo) && !InImport) {
         DefaultAttribute = Byte(colors[0]);
         UseDefaultAttribute = true;
     }

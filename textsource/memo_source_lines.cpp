@@ -28,7 +28,7 @@ void TCustomMemoSource::LoadFromStream(TStream* Stream)
     } clear{*this};
     TMemoUpdate update(*this, ChangeCode::LoadFromStream);
     Lines->LoadText(std::move(text));
-    UpdateState = FullRefreshStates;
+    UpdateRoom.UpdateState = FullRefreshStates;
     MarkChanged(0, MaxInt);
     ResetPositions();
     for (TTrackedPosition* tracked : TrackedPositions)
@@ -55,7 +55,7 @@ void TCustomMemoSource::CopyLinesTo(TStrings* Strings, bool SelectionOnly)
         Strings->Assign(from);
         return;
     }
-    const Integer first = SelectionOnly ? TopLeft.Line : 0;
+    const Integer first = SelectionOnly ? BlockRoom.TopLeft.Line : 0;
     Strings->BeginUpdate();
     {
         const TCleanupOnThrow end([Strings] { Strings->EndUpdate(); });

@@ -205,7 +205,7 @@ void TCustomMemoSource::ReparseAll()
     if (GetComponentState().Contains(csDestroying))
         return;
     TMemoUpdate update(*this, ChangeCode::ReparseAll);
-    UpdateState.Include(msReparseAll);
+    UpdateRoom.UpdateState.Include(msReparseAll);
     const bool keepColors = SyntaxParser && SyntaxParser->StoresAttributes();
     for (Integer i = 0; i < GetLineCount(); ++i)
         Store().ResetParse(i, keepColors);

@@ -44,7 +44,7 @@ bool TCustomMemoSource::ReplaceText()
 
 bool TCustomMemoSource::ReplaceRun()
 {
-    ReplacedCount = 0;
+    SearchRoom.ReplacedCount = 0;
     if (ReadOnly)
         return false;
     TSearchOptions& options = *GetSearchOptions();
@@ -54,7 +54,7 @@ bool TCustomMemoSource::ReplaceRun()
             if (StoresColors())
                 DefaultAttribute = -1;
         });
-        TScopedRaise skip(SkipClearSelection);
+        TScopedRaise skip(BlockRoom.SkipClearSelection);
         DoBeforeFindReplace(true);
         if (options.GetReplaceAll()) {
             ReplaceAllMatches();
@@ -67,7 +67,7 @@ bool TCustomMemoSource::ReplaceRun()
     }
     if (StoresColors())
         DefaultAttribute = -1;
-    return ReplacedCount > 0;
+    return SearchRoom.ReplacedCount > 0;
 }
 
 void TCustomMemoSource::ReplaceAllMatches()
@@ -76,7 +76,7 @@ void TCustomMemoSource::ReplaceAllMatches()
     std::optional<THourGlass> busy;
     if (!options.GetPromptOnReplace()) {
         BeginUpdate(ChangeCode::Replace);
-        ++ReplaceLevels;
+        ++SearchRoom.ReplaceLevels;
         busy.emplace();
     }
     // Only a replace-all that finds nothing at all reports it.
@@ -85,7 +85,7 @@ void TCustomMemoSource::ReplaceAllMatches()
     while (more)
         more = ReplaceOne();
     if (!options.GetPromptOnReplace()) {
-        FoundRect = {};
+        SearchRoom.FoundRect = {};
         CloseReplaceLevels();
     }
 }
@@ -93,7 +93,7 @@ void TCustomMemoSource::ReplaceAllMatches()
 // Only the levels the replace run opened: a caller's own update stays open.
 void TCustomMemoSource::CloseReplaceLevels() noexcept
 {
-    for (; ReplaceLevels > 0; --ReplaceLevels) {
+    for (; SearchRoom.ReplaceLevels > 0; --SearchRoom.ReplaceLevels) {
         try {
             EndUpdate();
         } catch (...) {
@@ -116,7 +116,7 @@ bool TCustomMemoSource::ReplaceOne()
             options.SetPromptOnReplace(false);
             options.SetReplaceAll(true);
             BeginUpdate(ChangeCode::Replace);
-            ++ReplaceLevels;
+            ++SearchRoom.ReplaceLevels;
         } else if (answer != mrYes) {
             return false;
         }
@@ -155,7 +155,7 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
     // Inside a replace-all the primitives' records go into one per line.
     const bool asLine = LineEditRecord(options, line, count) != nullptr;
     {
-        const TScopedValue absorb(Absorb, asLine ? TAbsorb::Weigh : Absorb);
+        const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
         SetCursorPos(Found.Start);
         const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
         DeleteChars(count);
@@ -166,9 +166,9 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
                 SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
         }
         if (asLine)
-            AddLineEditOp(CurrentUndo().Last(), {column, before - after, Integer(GetLineText(line).size()) - after});
+            AddLineEditOp(UndoRoom.CurrentUndo().Last(), {column, before - after, Integer(GetLineText(line).size()) - after});
     }
-    ++ReplacedCount;
+    ++SearchRoom.ReplacedCount;
     update.Close();
 }
 

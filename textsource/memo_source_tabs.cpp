@@ -106,9 +106,9 @@ void TCustomMemoSource::MatchBracket()
 // otherwise the cursor does.
 TTextPos TCustomMemoSource::BracketPosition() const
 {
-    if (SelectionType != stNone && TopLeft.Line == BottomRight.Line &&
-        BottomRight.Column.Value - TopLeft.Column.Value == 1)
-        return TopLeft;
+    if (BlockRoom.SelectionType != stNone && BlockRoom.TopLeft.Line == BlockRoom.BottomRight.Line &&
+        BlockRoom.BottomRight.Column.Value - BlockRoom.TopLeft.Column.Value == 1)
+        return BlockRoom.TopLeft;
     return Cursor;
 }
 

@@ -19,9 +19,11 @@
 #include "textsource/tab_stops.h"
 #include "textsource/text_coords.h"
 #include "textsource/bookmark_list.h"
+#include "textsource/source_block_room.h"
+#include "textsource/source_search_room.h"
+#include "textsource/source_undo_room.h"
+#include "textsource/source_update_room.h"
 #include "textsource/tracked_position.h"
-#include "textsource/undo_list.h"
-#include "textsource/undo_line_edit.h"
 #include "textsource/visible_lines.h"
 
 #include <functional>
@@ -97,13 +99,13 @@ public:
     void AddNotifier(bool Refresh, const TNotifierProc& Handler);
     void RemoveNotifier(const TNotifierProc& Handler);
 
-    Integer GetUpdateCount() const { return UpdateCount; }
-    Integer GetChangeCode() const { return ChangeCode; }
-    TMemoStates GetUpdateState() const { return UpdateState; }
-    void SetUpdateState(TMemoStates Value) { UpdateState = Value; }
-    Integer GetFirstChangedLine() const { return FirstChangedLine; }
-    Integer GetLastChangedLine() const { return LastChangedLine; }
-    Integer GetOldLineCount() const { return OldLineCount; }
+    Integer GetUpdateCount() const { return UpdateRoom.UpdateCount; }
+    Integer GetChangeCode() const { return UpdateRoom.ChangeCode; }
+    TMemoStates GetUpdateState() const { return UpdateRoom.UpdateState; }
+    void SetUpdateState(TMemoStates Value) { UpdateRoom.UpdateState = Value; }
+    Integer GetFirstChangedLine() const { return UpdateRoom.FirstChangedLine; }
+    Integer GetLastChangedLine() const { return UpdateRoom.LastChangedLine; }
+    Integer GetOldLineCount() const { return UpdateRoom.OldLineCount; }
 
     // --- Cursor (memo_source_cursor.cpp) ---------------------------------
     TTextPos GetCursor() const { return Cursor; }
@@ -132,15 +134,15 @@ public:
     bool GetGotoBookmarkFlag() const { return GotoBookmarkFlag; }
 
     // --- Selection (memo_source_selection.cpp) ------------------------------
-    TSelectionType GetSelectionType() const { return SelectionType; }
-    TTextPos GetTopLeft() const { return TopLeft; }
-    TTextPos GetBottomRight() const { return BottomRight; }
-    bool HasSelection() const { return SelectionType != stNone; }
+    TSelectionType GetSelectionType() const { return BlockRoom.SelectionType; }
+    TTextPos GetTopLeft() const { return BlockRoom.TopLeft; }
+    TTextPos GetBottomRight() const { return BlockRoom.BottomRight; }
+    bool HasSelection() const { return BlockRoom.SelectionType != stNone; }
     void SetSelectionRect(TTextPos ATopLeft, TTextPos ABottomRight);
     void SetSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight);
     void SetSelectionType(TSelectionType Value);
     virtual void FilterSelectionType(TSelectionType& SelType);
-    TBlockOption GetBlockOption() const { return BlockOption; }
+    TBlockOption GetBlockOption() const { return BlockRoom.BlockOption; }
     void SetBlockOption(TBlockOption Value);
     // Runs Move and makes the selection reach from where the cursor was to
     // where it went; without Move only the type changes, or an empty
@@ -148,11 +150,14 @@ public:
     template <class Move>
     void ExtendSelection(TSelectionType SelType, Move&& M);
     void ExtendSelection(TSelectionType SelType);
-    bool IsAtSelectionCorner(TTextPos P) const;
+    bool IsAtSelectionCorner(TTextPos P) const { return BlockRoom.IsAtSelectionCorner(P); }
     // The selected display columns [StartCol, EndCol) of a line.
-    void GetSelectionOnLine(Integer Line, Integer& StartCol, Integer& EndCol) const;
-    bool IsInSelection(TTextPos P) const;
-    Integer GetSkipClearSelection() const { return SkipClearSelection; }
+    void GetSelectionOnLine(Integer Line, Integer& StartCol, Integer& EndCol) const
+    {
+        BlockRoom.GetSelectionOnLine(Line, StartCol, EndCol);
+    }
+    bool IsInSelection(TTextPos P) const { return BlockRoom.IsInSelection(P); }
+    Integer GetSkipClearSelection() const { return BlockRoom.SkipClearSelection; }
 
     // --- Selection commands (memo_source_select_cmds.cpp) -------------------
     virtual void SelectLeft();
@@ -269,16 +274,16 @@ public:
     bool CanRedo() const;
     void Undo();
     void Redo();
-    bool GetAllowUndo() const { return AllowUndo; }
+    bool GetAllowUndo() const { return UndoRoom.AllowUndo; }
     void SetAllowUndo(bool Value);
-    Integer GetUndoLimit() const { return UndoLimit; }
+    Integer GetUndoLimit() const { return UndoRoom.UndoLimit; }
     void SetUndoLimit(Integer Value);
-    bool IsModifiedSinceSave() const;
+    bool IsModifiedSinceSave() const { return UndoRoom.IsModifiedSinceSave(); }
     // ClearUndo for the views (loading, EM_EMPTYUNDOBUFFER).
     void EmptyUndoBuffer() { ClearUndo(); }
     // The list new records go to, and the other one.
-    const TUndoList& GetUndoList() const { return *(UndoSwapped ? RedoList : UndoList); }
-    const TUndoList& GetRedoList() const { return *(UndoSwapped ? UndoList : RedoList); }
+    const TUndoList& GetUndoList() const { return UndoRoom.GetUndoList(); }
+    const TUndoList& GetRedoList() const { return UndoRoom.GetRedoList(); }
 
     // --- Bookmarks, line states, hidden lines (memo_source_bookmarks.cpp,
     //     memo_source_hidden.cpp) --------------------------------------------
@@ -457,9 +462,9 @@ public:
     virtual void DoBeforeFindReplace(bool IsReplace);
     // The last match: (start column, line, start + length, line + 1);
     // emptied by every outermost update.
-    TRect GetFoundRect() const { return FoundRect; }
-    TRect GetOldFoundRect() const { return OldFoundRect; }
-    Integer GetReplacedCount() const { return ReplacedCount; }
+    TRect GetFoundRect() const { return SearchRoom.FoundRect; }
+    TRect GetOldFoundRect() const { return SearchRoom.OldFoundRect; }
+    Integer GetReplacedCount() const { return SearchRoom.ReplacedCount; }
     // The source whose search dialog is open, else the source of the editor
     // that last had the focus (the modeless search form works on it), or nil.
     static TCustomMemoSource* GetDialogSource();
@@ -498,7 +503,10 @@ protected:
     // Sets the cursor as it is, without the cursor rules or an update.
     void PlaceCursor(TTextPos P) { Cursor = P; }
     // Sets the selection as it is, without an update of its own.
-    void PlaceSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight);
+    void PlaceSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight)
+    {
+        BlockRoom.PlaceSelection(Type, ATopLeft, ABottomRight);
+    }
     // Replaces the bytes at Position of a line's colour string when they
     // differ, recording the old ones.
     void ReplaceColorBytes(const std::string& NewBytes, std::string& ColorString, Integer Position, Integer Line);
@@ -573,11 +581,14 @@ private:
                     const std::vector<std::string_view>* Colors);
 
     // Undo helpers.
-    TUndoList& CurrentUndo() { return *(UndoSwapped ? RedoList : UndoList); }
-    TUndoList& OtherUndo() { return *(UndoSwapped ? UndoList : RedoList); }
-    TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight = 1);
-    void RecordMove(Integer LineDelta, Integer CharDelta);
-    void TrimUndo();
+    TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight = 1)
+    {
+        return UndoRoom.NewUndoRecord(Kind, Weight, UpdateRoom.ChangeCode);
+    }
+    void RecordMove(Integer LineDelta, Integer CharDelta)
+    {
+        UndoRoom.RecordMove(LineDelta, CharDelta, UpdateRoom.ChangeCode);
+    }
     void ApplyInverse(TUndoRecord& R);
     void MoveAsRecorded(Integer LineDelta, Integer CharDelta, bool LimitEOL);
     void UndoColorChange(const TUndoRecord& R);
@@ -585,12 +596,8 @@ private:
     TUndoRecord* LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count);
     void UndoLineEdit(TUndoRecord& R);
     void PrefetchLineEdit(const TUndoRecord& Next) const;
-    void WeighMirror(Integer Weight);
     void PutLineBack(Integer Line, std::string_view Text, std::string_view Colors);
-    // Records a primitive would write while it is absorbed: weighed into the
-    // newest record, as if written (Weigh), or not at all (Drop).
-    enum class TAbsorb : Byte { None, Weigh, Drop };
-    void WeighAbsorbed(Integer Weight);
+    using TAbsorb = TSourceUndoRoom::TAbsorb;
     void SetModifiedValue(bool Value);
     void RunUndo(bool IsRedo);
 
@@ -639,16 +646,12 @@ private:
     void RestoreSafeUpdate();
     void ReportSelectionChange();
     void ReportFoundTextChange();
-    bool SelectionIsEmpty() const;
     void SetOverwriteMode(bool Value);
     TTextPos BracketPosition() const;
     void MatchBracketWith(bool (*Find)(const class TBracketText&, TTextPos, bool, TTextPos&));
 
     // Search helpers.
-    struct TMatch {
-        TTextPos Start;
-        Integer Length = 0; // display columns
-    };
+    using TMatch = TSourceSearchRoom::TMatch;
     bool SearchStep(TMatch& Found);
     bool SearchLines(TMatch& Found);
     void ReportSearchError(const std::string& Message, bool Raise);
@@ -685,20 +688,7 @@ private:
     std::string TemplatesType = "None";
     bool UseGlobalOptions = false;
 
-    // The current update.
-    Integer UpdateCount = 0;
-    Integer ChangeCode = 0;
-    TMemoStates UpdateState;
-    Integer FirstChangedLine = MaxInt;
-    Integer LastChangedLine = -MaxInt;
-    Integer OldLineCount = 0;
-    bool OldModified = false;
-    TSelectionType OldSelectionType = stNone;
-    TTextPos OldTopLeft, OldBottomRight, OldCursor;
-    bool SafeUpdate = false;
-    TSelectionType SavedSelectionType = stNone;
-    TTextPos SavedTopLeft, SavedBottomRight, SavedCursor;
-    Integer SkipClearSelection = 0;
+    TSourceUpdateRoom UpdateRoom;
     bool GotoBookmarkFlag = false;
     bool ManualPosition = false;
     bool MemoGetIndent = false;
@@ -706,25 +696,10 @@ private:
     TComponent* ActiveMemo = nullptr;
 
     TTextPos Cursor;
-    TSelectionType SelectionType = stNone;
-    TTextPos TopLeft, BottomRight;
-    TBlockOption BlockOption = bkBoth;
+    TSourceBlockRoom BlockRoom;
     std::vector<TTrackedPosition*> TrackedPositions;
 
-    // Undo.
-    std::unique_ptr<TUndoList> UndoList;
-    std::unique_ptr<TUndoList> RedoList;
-    bool UndoSwapped = false;
-    Integer UndoBlockCount = 0;
-    bool FirstRecord = false;
-    TAbsorb Absorb = TAbsorb::None;
-    // The parts of a line record's mirror, kept to be reused line after line.
-    std::string MirrorText;
-    std::vector<TLineEditOp> MirrorOps;
-    bool SavedModified = false;
-    Integer SavedUndoIndex = -1;
-    bool AllowUndo = true;
-    Integer UndoLimit = 0;
+    TSourceUndoRoom UndoRoom;
     Integer InsertedLength = 0;
     const std::string* PendingColorBytes = nullptr;
 
@@ -735,7 +710,6 @@ private:
     Byte TempHighlightSaved = 0;
 
     // Blocks and commands.
-    bool InBlockOperation = false;
     bool MaxLinePending = false;
     std::string PendingTabString;
 
@@ -756,12 +730,7 @@ private:
     // taken and makes its own.
     std::string ParseBuffer;
 
-    // Search and replace.
-    TRect FoundRect;
-    TRect OldFoundRect;
-    Integer ReplacedCount = 0;
-    // Updates a replace run opened for replace-all to close.
-    Integer ReplaceLevels = 0;
+    TSourceSearchRoom SearchRoom;
 };
 
 // Opens an update on construction and closes it on destruction, so that an
@@ -784,16 +753,16 @@ private:
 template <class Shift>
 void TCustomMemoSource::ForEachShiftedPosition(Shift&& S)
 {
-    if (SelectionType != stBlock) {
-        S(TopLeft, true);
-        S(BottomRight, false);
+    if (BlockRoom.SelectionType != stBlock) {
+        S(BlockRoom.TopLeft, true);
+        S(BlockRoom.BottomRight, false);
     }
     for (TTrackedPosition* tracked : TrackedPositions)
         S(tracked->Pos, false);
-    if (SafeUpdate) {
-        S(SavedTopLeft, false);
-        S(SavedBottomRight, false);
-        S(SavedCursor, false);
+    if (UpdateRoom.SafeUpdate) {
+        S(UpdateRoom.SavedTopLeft, false);
+        S(UpdateRoom.SavedBottomRight, false);
+        S(UpdateRoom.SavedCursor, false);
     }
 }
 
