@@ -40,9 +40,9 @@ TCustomMemoSource::~TCustomMemoSource()
     Destroying();
     std::erase(MemoSourceList(), this);
     ForgetDialogSource();
-    if (SyntaxParser) {
-        SyntaxParser->RemoveListener(TNotifierProc::Bind<&TCustomMemoSource::ParserChanged>(this));
-        RemoveFreeNotification(SyntaxParser);
+    if (ColorRoom.SyntaxParser) {
+        ColorRoom.SyntaxParser->RemoveListener(TNotifierProc::Bind<&TCustomMemoSource::ParserChanged>(this));
+        RemoveFreeNotification(ColorRoom.SyntaxParser);
     }
     // The views hear of it while the source is still whole.
     SendRemoveNotifications(this, Notifiers.get());
@@ -190,7 +190,7 @@ void TCustomMemoSource::Notification(TComponent* AComponent, TOperation Operatio
         ActiveMemo = nullptr;
     // A view that goes without unregistering must not be called again, so
     // the active one loses its handlers too.
-    if (AComponent == SyntaxParser)
+    if (AComponent == ColorRoom.SyntaxParser)
         SetSyntaxParser(nullptr);
     else if (Notifiers)
         Notifiers->RemoveObject(AComponent);

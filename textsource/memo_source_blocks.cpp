@@ -29,7 +29,7 @@ void GuardedBlock(Body&& B, Finish&& F)
 void TCustomMemoSource::FinishBlockOperation()
 {
     BlockRoom.InBlockOperation = false;
-    if (std::exchange(MaxLinePending, false))
+    if (std::exchange(LongestLineRoom.MaxLinePending, false))
         ComputeMaxLineLength();
 }
 

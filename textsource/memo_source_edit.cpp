@@ -8,7 +8,7 @@
 
 bool TCustomMemoSource::StoresColors() const
 {
-    return SyntaxParser && SyntaxParser->StoresAttributes();
+    return ColorRoom.SyntaxParser && ColorRoom.SyntaxParser->StoresAttributes();
 }
 
 bool TCustomMemoSource::LineEditable(Integer Line) const
@@ -48,30 +48,30 @@ Integer TCustomMemoSource::MeasureLine(Integer Line) const
 void TCustomMemoSource::RecomputeMaxLine()
 {
     if (BlockRoom.InBlockOperation)
-        MaxLinePending = true;
+        LongestLineRoom.MaxLinePending = true;
     else
         ComputeMaxLineLength();
 }
 
 void TCustomMemoSource::MaxLineAfterBreak(Integer Line)
 {
-    if (!NeedMaxLineLength)
+    if (!LongestLineRoom.NeedMaxLineLength)
         return;
-    if (MaxLineIndex == Line)
+    if (LongestLineRoom.MaxLineIndex == Line)
         RecomputeMaxLine();
-    else if (MaxLineIndex > Line)
-        ++MaxLineIndex;
+    else if (LongestLineRoom.MaxLineIndex > Line)
+        ++LongestLineRoom.MaxLineIndex;
 }
 
 void TCustomMemoSource::MaxLineAfterJoin(Integer Line)
 {
-    if (!NeedMaxLineLength)
+    if (!LongestLineRoom.NeedMaxLineLength)
         return;
     const Integer width = MeasureLine(Line);
-    if (width >= MaxLineLength) {
-        MaxLineLength = width;
-        MaxLineIndex = Line;
-    } else if (MaxLineIndex >= Line && --MaxLineIndex == -1) {
+    if (width >= LongestLineRoom.MaxLineLength) {
+        LongestLineRoom.MaxLineLength = width;
+        LongestLineRoom.MaxLineIndex = Line;
+    } else if (LongestLineRoom.MaxLineIndex >= Line && --LongestLineRoom.MaxLineIndex == -1) {
         RecomputeMaxLine();
     }
 }
@@ -88,7 +88,7 @@ void TCustomMemoSource::BreakLine()
     if (GetBlockState(cl) == lbCollapsed)
         SetBlockState(cl, lbExpanded);
     InternalStrings->Insert(cl + 1, "");
-    HiddenLines.Shift(cl, 1);
+    MarkRoom.HiddenLines.Shift(cl, 1);
     const TStringItem& source = *GetLineItem(cl);
     if (source.HasFlag(lfBlockChild) || source.HasFlag(lfExpanded) || source.HasFlag(lfCollapsed))
         MakeBlockChild(cl + 1);
@@ -110,14 +110,14 @@ void TCustomMemoSource::BreakLine()
         InternalStrings->Put(cl, text.substr(0, k));
     }
     if (!colors.empty()) {
-        if (!UpdateRoom.UpdateState.Contains(msUndoRedo) && !InImport) {
-            DefaultAttribute = Byte(colors[std::min(k + 1, colors.size()) - 1]);
-            UseDefaultAttribute = true;
+        if (!UpdateRoom.UpdateState.Contains(msUndoRedo) && !ColorRoom.InImport) {
+            ColorRoom.DefaultAttribute = Byte(colors[std::min(k + 1, colors.size()) - 1]);
+            ColorRoom.UseDefaultAttribute = true;
         }
         if (split)
             Store().SetColors(cl + 1, std::string_view(colors).substr(std::min(k, colors.size())));
     }
-    Bookmarks.ShiftForBreak(cl, at.Column.Value);
+    MarkRoom.Bookmarks.ShiftForBreak(cl, at.Column.Value);
     ReparseEditedLine(cl);
     if (at.Column.Value == 0 || text.empty())
         MoveLineMarks(*GetLineItem(cl), *GetLineItem(cl + 1));
@@ -178,8 +178,8 @@ void TCustomMemoSource::JoinLines()
         InternalStrings->Delete(0);
         MarkChanged(0, 0);
     }
-    Bookmarks.ShiftForJoin(cl, at.Column.Value);
-    HiddenLines.Shift(cl, -1);
+    MarkRoom.Bookmarks.ShiftForJoin(cl, at.Column.Value);
+    MarkRoom.HiddenLines.Shift(cl, -1);
     NewUndoRecord(ukJoin);
     ShiftPositions(TShiftKind::skJoin, at, 0);
     MarkTextChanged(cl, MaxInt);

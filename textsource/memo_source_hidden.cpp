@@ -37,10 +37,10 @@ void TCustomMemoSource::UpdateBlockChildren(Integer Header)
         if (!child || !child->HasFlag(lfBlockChild))
             break;
         if (state == lbCollapsed) {
-            HiddenLines.Add(line);
+            MarkRoom.HiddenLines.Add(line);
             continue;
         }
-        HiddenLines.Remove(line);
+        MarkRoom.HiddenLines.Remove(line);
         if (state == lbNone)
             child->SetFlag(lfBlockChild, false);
         else if (child->HasFlag(lfCollapsed))
@@ -60,7 +60,7 @@ void TCustomMemoSource::MakeBlockChild(Integer Line)
         MarkChanged(Line, MaxInt);
         UpdateRoom.UpdateState.Include(msRepaintLines);
         if (!IsLineVisible(Line - 1) || GetBlockState(Line - 1) == lbCollapsed) {
-            HiddenLines.Add(Line);
+            MarkRoom.HiddenLines.Add(Line);
             UpdateRoom.UpdateState = before + TMemoStates{msRepaintLines, msLineCount};
         }
     }

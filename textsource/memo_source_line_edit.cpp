@@ -17,9 +17,9 @@
 TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count)
 {
     const std::string& replacement = Search.GetReplaceWith();
-    if (!UndoRoom.AllowUndo || UndoRoom.UndoSwapped || UndoRoom.Absorb != TAbsorb::None || SearchRoom.ReplaceLevels == 0 ||
-        Search.GetPromptOnReplace() || Search.GetDirection() != sdForward || Count <= 0 ||
-        GetLineCount() < 2 || !LineEditable(Line) || LineHoldsTab(Line) ||
+    if (!UndoRoom.AllowUndo || UndoRoom.UndoSwapped || UndoRoom.Absorb != TAbsorb::None ||
+        SearchRoom.ReplaceLevels == 0 || Search.GetPromptOnReplace() || Search.GetDirection() != sdForward ||
+        Count <= 0 || GetLineCount() < 2 || !LineEditable(Line) || LineHoldsTab(Line) ||
         replacement.find('\t') != std::string::npos)
         return nullptr;
     if (StoresColors() && GetLineItem(Line)->ColorString().size() != GetLineText(Line).size())
@@ -78,11 +78,11 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
             if (gone > 0) {
                 length -= gone;
                 ShiftPositions(TShiftKind::skDelete, at, gone);
-                Bookmarks.ShiftForDelete(line, op.Column, gone);
+                MarkRoom.Bookmarks.ShiftForDelete(line, op.Column, gone);
             }
             if (op.Deleted > 0) {
                 length = std::max(length, op.Column) + op.Deleted;
-                Bookmarks.ShiftForInsert(line, op.Column, op.Deleted);
+                MarkRoom.Bookmarks.ShiftForInsert(line, op.Column, op.Deleted);
                 ShiftPositions(TShiftKind::skInsert, at, op.Deleted);
             }
             UndoRoom.MirrorOps.push_back({op.Column, gone, op.Deleted});
@@ -119,7 +119,9 @@ void TCustomMemoSource::PutLineBack(Integer Line, std::string_view Text, std::st
         Store().SetColors(Line, Colors);
     GetLineItem(Line)->SetFlag(lfParsed, false);
     MarkTextChanged(Line, Line);
-    const bool shrankLongest = NeedMaxLineLength && MaxLineIndex == Line && MeasureLine(Line) < MaxLineLength;
+    const TSourceLongestLineRoom& longest = LongestLineRoom;
+    const bool shrankLongest =
+        longest.NeedMaxLineLength && longest.MaxLineIndex == Line && MeasureLine(Line) < longest.MaxLineLength;
     const bool changed = ReparseEditedLine(Line);
     if (changed || shrankLongest)
         RecomputeMaxLine();

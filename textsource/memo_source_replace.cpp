@@ -52,7 +52,7 @@ bool TCustomMemoSource::ReplaceRun()
         const TCleanupOnThrow close([this] {
             CloseReplaceLevels();
             if (StoresColors())
-                DefaultAttribute = -1;
+                ColorRoom.DefaultAttribute = -1;
         });
         TScopedRaise skip(BlockRoom.SkipClearSelection);
         DoBeforeFindReplace(true);
@@ -66,7 +66,7 @@ bool TCustomMemoSource::ReplaceRun()
         }
     }
     if (StoresColors())
-        DefaultAttribute = -1;
+        ColorRoom.DefaultAttribute = -1;
     return SearchRoom.ReplacedCount > 0;
 }
 
@@ -143,14 +143,14 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
     TMemoUpdate update(*this, ChangeCode::Replace);
     const std::string_view text = GetLineText(line);
     // Without a tab a column is a character index.
-    const Integer count = LineHoldsTab(line) ? MatchedChars(TabRack, text, Found.Start.Column,
+    const Integer count = LineHoldsTab(line) ? MatchedChars(TabsRoom.TabRack, text, Found.Start.Column,
                                                             TDisplayColumn(Found.Start.Column.Value + Found.Length))
                                              : std::max(Found.Length, 0);
     if (forward && StoresColors()) {
         const std::string_view colors = GetLineItem(line)->ColorString();
         const Integer at = LineCharPos(line, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);
         if (at >= 0 && at < Integer(colors.size()))
-            DefaultAttribute = Byte(colors[std::size_t(at)]);
+            ColorRoom.DefaultAttribute = Byte(colors[std::size_t(at)]);
     }
     // Inside a replace-all the primitives' records go into one per line.
     const bool asLine = LineEditRecord(options, line, count) != nullptr;
@@ -166,7 +166,8 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
                 SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
         }
         if (asLine)
-            AddLineEditOp(UndoRoom.CurrentUndo().Last(), {column, before - after, Integer(GetLineText(line).size()) - after});
+            AddLineEditOp(UndoRoom.CurrentUndo().Last(),
+                          {column, before - after, Integer(GetLineText(line).size()) - after});
     }
     ++SearchRoom.ReplacedCount;
     update.Close();
@@ -180,5 +181,5 @@ TDisplayColumn TCustomMemoSource::ColumnAfter(Integer Line, TDisplayColumn Colum
     const std::size_t end = std::min(std::size_t(LineCharPos(Line, Column).Value) + Count, text.size());
     if (!LineHoldsTab(Line))
         return TDisplayColumn(Integer(end));
-    return TDisplayColumn(Integer(TabRack.Expand(text.substr(0, end)).size()));
+    return TDisplayColumn(Integer(TabsRoom.TabRack.Expand(text.substr(0, end)).size()));
 }

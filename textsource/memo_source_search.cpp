@@ -107,7 +107,7 @@ bool TCustomMemoSource::SearchStep(TMatch& Found)
     // A text with a delimiter in it can never be one whole word.
     const std::string& text = options.GetTextToFind();
     if (options.GetWholeWordsOnly() && !options.GetRegularExpr() &&
-        std::any_of(text.begin(), text.end(), [&](char C) { return DelimiterSet.Contains(Byte(C)); }))
+        std::any_of(text.begin(), text.end(), [&](char C) { return TabsRoom.DelimiterSet.Contains(Byte(C)); }))
         options.SetWholeWordsOnly(false);
     const bool found = SearchLines(Found);
     if (found)
@@ -140,9 +140,9 @@ bool TCustomMemoSource::SearchLines(TMatch& Found)
     try {
         THourGlass busy;
         if (inSelection)
-            found = FindInLines(*SelectionStrings, options, pos, DelimiterSet.Chars(), Found.Length);
+            found = FindInLines(*SelectionStrings, options, pos, TabsRoom.DelimiterSet.Chars(), Found.Length);
         else
-            found = FindInLines(TSourceSearchLines(*this), options, pos, DelimiterSet.Chars(), Found.Length);
+            found = FindInLines(TSourceSearchLines(*this), options, pos, TabsRoom.DelimiterSet.Chars(), Found.Length);
     } catch (const Exception& Error) {
         if (!HandleSearchException(Error))
             MessageDlg(Error.GetMessage(), mtInformation, TMsgDlgButtons{mbOK}, 0);

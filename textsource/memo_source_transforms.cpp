@@ -84,7 +84,7 @@ void TCustomMemoSource::RewriteBlockLine(Integer Line, Integer StartCol, Integer
     SetCursorPos({TDisplayColumn(StartCol), Line});
     const Integer end = std::min(EndCol, DisplayLength(Line));
     if (end > StartCol)
-        DeleteChars(CharsCovering(TabRack, GetLineText(Line), StartCol, end));
+        DeleteChars(CharsCovering(TabsRoom.TabRack, GetLineText(Line), StartCol, end));
     if (Colors)
         InsertTextWithAttributes(NewPart, RewrittenColors(Part, NewPart, *Colors));
     else

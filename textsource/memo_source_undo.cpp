@@ -128,12 +128,12 @@ void TCustomMemoSource::UndoColorChange(const TUndoRecord& R)
     ReplaceColorBytes(R.Str1, colors, R.Int2 - 1, R.Int1);
     Store().SetColors(R.Int1, colors);
     item->SetFlag(lfParsed, false);
-    const bool was = std::exchange(InColorUpdate, true);
+    const bool was = std::exchange(ColorRoom.InColorUpdate, true);
     {
-        const TCleanupOnThrow restore([&] { InColorUpdate = was; });
+        const TCleanupOnThrow restore([&] { ColorRoom.InColorUpdate = was; });
         ReparseLine(R.Int1);
     }
-    InColorUpdate = was;
+    ColorRoom.InColorUpdate = was;
 }
 
 void TCustomMemoSource::Undo()

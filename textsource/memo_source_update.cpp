@@ -40,7 +40,7 @@ void TCustomMemoSource::BeginUpdate(Integer Code)
     SearchRoom.FoundRect = {};
     UpdateRoom.FirstChangedLine = MaxInt;
     UpdateRoom.LastChangedLine = -MaxInt;
-    ParseChangedLine = -1;
+    ColorRoom.ParseChangedLine = -1;
     UpdateRoom.ChangeCode = Code;
     UpdateRoom.OldModified = Modified;
     UpdateRoom.OldTopLeft = BlockRoom.TopLeft;
@@ -75,28 +75,32 @@ void TCustomMemoSource::RestoreSafeUpdate()
 
 void TCustomMemoSource::ReportSelectionChange()
 {
-    const bool typeChanged = BlockRoom.SelectionType != UpdateRoom.OldSelectionType;
-    const bool topMoved = BlockRoom.TopLeft != UpdateRoom.OldTopLeft;
-    const bool bottomMoved = BlockRoom.BottomRight != UpdateRoom.OldBottomRight;
+    TSourceBlockRoom& now = BlockRoom;
+    const TSourceUpdateRoom& was = UpdateRoom;
+    const bool typeChanged = now.SelectionType != was.OldSelectionType;
+    const bool topMoved = now.TopLeft != was.OldTopLeft;
+    const bool bottomMoved = now.BottomRight != was.OldBottomRight;
     const auto markWhole = [&] {
-        MarkChanged(std::min(UpdateRoom.OldTopLeft.Line, BlockRoom.TopLeft.Line), std::max(UpdateRoom.OldBottomRight.Line, BlockRoom.BottomRight.Line));
+        MarkChanged(std::min(was.OldTopLeft.Line, now.TopLeft.Line),
+                    std::max(was.OldBottomRight.Line, now.BottomRight.Line));
     };
-    if (typeChanged || (BlockRoom.SelectionType != stNone && (topMoved || bottomMoved))) {
+    if (typeChanged || (now.SelectionType != stNone && (topMoved || bottomMoved))) {
         UpdateRoom.UpdateState.Include(msRepaintLines);
         const bool sameColumns =
-            BlockRoom.TopLeft.Column == UpdateRoom.OldTopLeft.Column && BlockRoom.BottomRight.Column == UpdateRoom.OldBottomRight.Column;
-        if (typeChanged || (BlockRoom.SelectionType == stBlock && !sameColumns))
+            now.TopLeft.Column == was.OldTopLeft.Column && now.BottomRight.Column == was.OldBottomRight.Column;
+        if (typeChanged || (now.SelectionType == stBlock && !sameColumns))
             return markWhole();
         if (topMoved)
-            MarkChanged(std::min(UpdateRoom.OldTopLeft.Line, BlockRoom.TopLeft.Line), std::max(UpdateRoom.OldTopLeft.Line, BlockRoom.TopLeft.Line));
+            MarkChanged(std::min(was.OldTopLeft.Line, now.TopLeft.Line),
+                        std::max(was.OldTopLeft.Line, now.TopLeft.Line));
         if (bottomMoved)
-            MarkChanged(std::min(UpdateRoom.OldBottomRight.Line, BlockRoom.BottomRight.Line),
-                        std::max(UpdateRoom.OldBottomRight.Line, BlockRoom.BottomRight.Line));
+            MarkChanged(std::min(was.OldBottomRight.Line, now.BottomRight.Line),
+                        std::max(was.OldBottomRight.Line, now.BottomRight.Line));
         return;
     }
-    if (BlockRoom.SelectionType != stNone && !Options.Contains(soPersistentBlocks) && UpdateRoom.UpdateState.Contains(msCursorMoved) &&
-        BlockRoom.SkipClearSelection == 0) {
-        BlockRoom.SelectionType = stNone;
+    if (now.SelectionType != stNone && !Options.Contains(soPersistentBlocks) &&
+        was.UpdateState.Contains(msCursorMoved) && now.SkipClearSelection == 0) {
+        now.SelectionType = stNone;
         UpdateRoom.UpdateState.Include(msRepaintLines);
         markWhole();
     }
@@ -106,15 +110,17 @@ void TCustomMemoSource::ReportSelectionChange()
 // moved; Bottom is the line after the match, so one extra line is included.
 void TCustomMemoSource::ReportFoundTextChange()
 {
-    if (SearchRoom.FoundRect == SearchRoom.OldFoundRect)
+    const TRect& found = SearchRoom.FoundRect;
+    const TRect& old = SearchRoom.OldFoundRect;
+    if (found == old)
         return;
     UpdateRoom.UpdateState.Include(msFoundText);
-    const bool isSet = SearchRoom.FoundRect.Bottom > SearchRoom.FoundRect.Top;
-    const bool wasSet = SearchRoom.OldFoundRect.Bottom > SearchRoom.OldFoundRect.Top;
+    const bool isSet = found.Bottom > found.Top;
+    const bool wasSet = old.Bottom > old.Top;
     if (isSet && wasSet)
-        MarkChanged(std::min(SearchRoom.FoundRect.Top, SearchRoom.OldFoundRect.Top), std::max(SearchRoom.FoundRect.Bottom, SearchRoom.OldFoundRect.Bottom));
+        MarkChanged(std::min(found.Top, old.Top), std::max(found.Bottom, old.Bottom));
     else if (isSet || wasSet)
-        MarkChanged((isSet ? SearchRoom.FoundRect : SearchRoom.OldFoundRect).Top, (isSet ? SearchRoom.FoundRect : SearchRoom.OldFoundRect).Bottom);
+        MarkChanged((isSet ? found : old).Top, (isSet ? found : old).Bottom);
 }
 
 void TCustomMemoSource::EndUpdate()
@@ -136,10 +142,10 @@ void TCustomMemoSource::EndUpdate()
         UpdateRoom.UpdateState.Include(msLineCount);
     if (UpdateRoom.UpdateState.Contains(msTextChanged)) {
         Modified = true;
-        FirstUnparsedLine = std::min(FirstUnparsedLine, UpdateRoom.FirstChangedLine);
+        ColorRoom.FirstUnparsedLine = std::min(ColorRoom.FirstUnparsedLine, UpdateRoom.FirstChangedLine);
     }
     if (UpdateRoom.UpdateState.Contains(msReparseAll)) {
-        FirstUnparsedLine = 0;
+        ColorRoom.FirstUnparsedLine = 0;
         UpdateRoom.FirstChangedLine = 0;
         UpdateRoom.LastChangedLine = MaxInt;
     }

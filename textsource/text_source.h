@@ -5,7 +5,10 @@
 // positions that follow edits, the editing primitives with undo, bookmarks,
 // hidden lines and line states, block operations, the clipboard and the
 // editing commands. The implementation is split by concern over the
-// memo_source*.cpp files.
+// memo_source*.cpp files. Each group of the source's state lives in a room
+// of its own (source_*_room.h: update, undo, selection, search, marks,
+// colours, tabs, longest line) with the helpers that need only it; the
+// methods callers use stay here and read or delegate to the room.
 #pragma once
 
 #include "foundation/notifier_list.h"
@@ -13,18 +16,18 @@
 #include "platform/classes/event.h"
 #include "platform/classes/typinfo.h"
 #include "platform/system/window_types.h"
-#include "textsource/delimiters.h"
 #include "textsource/memo_types.h"
 #include "textsource/string_item.h"
-#include "textsource/tab_stops.h"
 #include "textsource/text_coords.h"
-#include "textsource/bookmark_list.h"
 #include "textsource/source_block_room.h"
+#include "textsource/source_color_room.h"
+#include "textsource/source_longest_line_room.h"
+#include "textsource/source_mark_room.h"
 #include "textsource/source_search_room.h"
+#include "textsource/source_tabs_room.h"
 #include "textsource/source_undo_room.h"
 #include "textsource/source_update_room.h"
 #include "textsource/tracked_position.h"
-#include "textsource/visible_lines.h"
 
 #include <functional>
 #include <memory>
@@ -227,8 +230,8 @@ public:
     void ToggleOverwriteMode();
 
     void RequestMaxLineLength(bool Enable);
-    Integer GetMaxLineLength() const { return MaxLineLength; }
-    Integer GetMaxLineIndex() const { return MaxLineIndex; }
+    Integer GetMaxLineLength() const { return LongestLineRoom.MaxLineLength; }
+    Integer GetMaxLineIndex() const { return LongestLineRoom.MaxLineIndex; }
 
     // The default: "~" after the extension's dot, the extension cut to four
     // characters; OnGetBackupName may change it.
@@ -263,8 +266,8 @@ public:
     // the old ones for undo; the line is marked changed and unparsed.
     void ReplaceLineAttributes(Integer Line, Integer Position, std::string_view Bytes);
     // Set while formatted text is read in: breaks keep the typing attribute.
-    bool GetInImport() const { return InImport; }
-    void SetInImport(bool Value) { InImport = Value; }
+    bool GetInImport() const { return ColorRoom.InImport; }
+    void SetInImport(bool Value) { ColorRoom.InImport = Value; }
     Integer GetInsertedLength() const { return InsertedLength; }
 
     // --- Undo (memo_source_undo.cpp) ----------------------------------------
@@ -287,7 +290,7 @@ public:
 
     // --- Bookmarks, line states, hidden lines (memo_source_bookmarks.cpp,
     //     memo_source_hidden.cpp) --------------------------------------------
-    const TMemoBookMarkList& GetBookmarks() const { return Bookmarks; }
+    const TMemoBookMarkList& GetBookmarks() const { return MarkRoom.Bookmarks; }
     Integer GetBookmarkAtLine(Integer Line) const;
     Integer GetBookmarkInRange(Integer Line, Integer FromCol, Integer ToCol) const;
     std::vector<TPositionRec> GetBookmarksInRange(Integer Line, Integer FromCol, Integer ToCol) const;
@@ -307,10 +310,10 @@ public:
     TLineBlockState GetBlockState(Integer Line) const;
     void SetBlockState(Integer Line, TLineBlockState State);
     void MakeBlockChild(Integer Line);
-    bool IsLineVisible(Integer Line) const { return !HiddenLines.Contains(Line); }
-    const TVisibleLinesList& GetHiddenLines() const { return HiddenLines; }
-    Integer LineToVisibleLine(Integer Line) const { return HiddenLines.LineToVisibleLine(Line); }
-    Integer VisibleLineToLine(Integer VisibleLine) const { return HiddenLines.VisibleLineToLine(VisibleLine); }
+    bool IsLineVisible(Integer Line) const { return !MarkRoom.HiddenLines.Contains(Line); }
+    const TVisibleLinesList& GetHiddenLines() const { return MarkRoom.HiddenLines; }
+    Integer LineToVisibleLine(Integer Line) const { return MarkRoom.HiddenLines.LineToVisibleLine(Line); }
+    Integer VisibleLineToLine(Integer VisibleLine) const { return MarkRoom.HiddenLines.VisibleLineToLine(VisibleLine); }
 
     // --- Block operations and clipboard (memo_source_blocks.cpp,
     //     memo_source_clipboard.cpp) ---------------------------------------
@@ -363,15 +366,15 @@ public:
     void CapitalizeWord();
 
     // --- Colour strings (lazy parsing) ------------------------------------
-    TSimpleParser* GetSyntaxParser() const { return SyntaxParser; }
+    TSimpleParser* GetSyntaxParser() const { return ColorRoom.SyntaxParser; }
     void SetSyntaxParser(TSimpleParser* Value);
-    bool GetHighlightUrls() const { return HighlightUrls; }
+    bool GetHighlightUrls() const { return ColorRoom.HighlightUrls; }
     void SetHighlightUrls(bool Value);
-    Integer GetDefaultParserState() const { return DefaultParserState; }
-    void SetDefaultParserState(Integer Value) { DefaultParserState = Value; }
-    Integer GetFirstUnparsedLine() const { return FirstUnparsedLine; }
-    Integer GetDefaultAttribute() const { return DefaultAttribute; }
-    void SetDefaultAttribute(Integer Value) { DefaultAttribute = Value; }
+    Integer GetDefaultParserState() const { return ColorRoom.DefaultParserState; }
+    void SetDefaultParserState(Integer Value) { ColorRoom.DefaultParserState = Value; }
+    Integer GetFirstUnparsedLine() const { return ColorRoom.FirstUnparsedLine; }
+    Integer GetDefaultAttribute() const { return ColorRoom.DefaultAttribute; }
+    void SetDefaultAttribute(Integer Value) { ColorRoom.DefaultAttribute = Value; }
 
     // Parses From..To from the parse front; answers the line after the last
     // one whose end state changed (ParseChangedLine).
@@ -392,19 +395,19 @@ public:
     virtual void DoAfterParse(Integer Line, std::string_view Text, std::string& ColorString);
 
     // --- Tabs, delimiters, brackets ---------------------------------------
-    const std::string& GetTabStops() const { return TabStopsText; }
+    const std::string& GetTabStops() const { return TabsRoom.TabStopsText; }
     // "Invalid Tab Rack" for a bad rack (the stops stay as they were).
     void SetTabStops(const std::string& Value);
-    const TTabStops& GetTabRack() const { return TabRack; }
-    const std::string& GetDelimeters() const { return Delimeters; }
+    const TTabStops& GetTabRack() const { return TabsRoom.TabRack; }
+    const std::string& GetDelimeters() const { return TabsRoom.Delimeters; }
     void SetDelimeters(const std::string& Value);
-    const TDelimiterSet& GetDelimiterSet() const { return DelimiterSet; }
+    const TDelimiterSet& GetDelimiterSet() const { return TabsRoom.DelimiterSet; }
 
     // Lines[Line] as views see it (tabs expanded); empty outside the range.
     std::string GetDisplayText(Integer Line) const;
     void GetDisplayLine(Integer Line, bool ShowSymbols, std::string& S, char TabChar, char SpaceChar) const;
     TCharIndex DisplayPosToCharPos(std::string_view Text, TDisplayColumn Pos) const;
-    bool IsDelimiter(std::string_view S, Integer Pos) const { return DelimiterSet.IsDelimiter(S, Pos); }
+    bool IsDelimiter(std::string_view S, Integer Pos) const { return TabsRoom.DelimiterSet.IsDelimiter(S, Pos); }
     TWordBounds GetWordBounds(TTextPos P, TWordSelectionType Kind) const;
     std::string GetWordAtCursor() const;
     virtual bool IsSyntaxParserClass() const;
@@ -431,8 +434,8 @@ public:
     void SetActiveMemo(TComponent* Value);
     // Set when an edit took the typing attribute from the text: the view then
     // clears it instead of resetting DefaultAttribute after the change.
-    bool GetUseDefaultAttribute() const { return UseDefaultAttribute; }
-    void SetUseDefaultAttribute(bool Value) { UseDefaultAttribute = Value; }
+    bool GetUseDefaultAttribute() const { return ColorRoom.UseDefaultAttribute; }
+    void SetUseDefaultAttribute(bool Value) { ColorRoom.UseDefaultAttribute = Value; }
     // Published, never stored.
     std::string GetVersion() const;
 
@@ -671,10 +674,7 @@ private:
     std::unique_ptr<TNotifierList> Notifiers;
 
     TStringsOptions Options = DefaultStringsOptions;
-    TTabStops TabRack;
-    std::string TabStopsText{TTabStops::DefaultRack};
-    TDelimiterSet DelimiterSet;
-    std::string Delimeters;
+    TSourceTabsRoom TabsRoom;
     Integer SpacesInTab = 8;
     Integer BlockIndent = 1;
     TOutFormatType OutFormat = ofWindows;
@@ -688,11 +688,11 @@ private:
     std::string TemplatesType = "None";
     bool UseGlobalOptions = false;
 
+    // The rooms, and what belongs to no one group.
     TSourceUpdateRoom UpdateRoom;
     bool GotoBookmarkFlag = false;
     bool ManualPosition = false;
     bool MemoGetIndent = false;
-    bool UseDefaultAttribute = false;
     TComponent* ActiveMemo = nullptr;
 
     TTextPos Cursor;
@@ -701,35 +701,11 @@ private:
 
     TSourceUndoRoom UndoRoom;
     Integer InsertedLength = 0;
-    const std::string* PendingColorBytes = nullptr;
-
-    // Marks beside the text.
-    TMemoBookMarkList Bookmarks;
-    TVisibleLinesList HiddenLines;
-    Integer TempHighlightLine = 0;
-    Byte TempHighlightSaved = 0;
-
-    // Blocks and commands.
-    bool MaxLinePending = false;
+    TSourceMarkRoom MarkRoom;
+    // The text Tab or Shift+Tab over several lines indents or unindents by.
     std::string PendingTabString;
-
-    Integer MaxLineLength = 0;
-    Integer MaxLineIndex = -1;
-    bool NeedMaxLineLength = false;
-
-    TSimpleParser* SyntaxParser = nullptr;
-    bool HighlightUrls = false;
-    bool InColorUpdate = false;
-    bool InImport = false;
-    Integer DefaultParserState = 0;
-    Integer FirstUnparsedLine = 0;
-    Integer ParseChangedLine = -1;
-    Integer DefaultAttribute = -1;
-    // The colour buffer a parse borrows, so that parsing line after line
-    // allocates nothing; a parse started from inside another finds it
-    // taken and makes its own.
-    std::string ParseBuffer;
-
+    TSourceLongestLineRoom LongestLineRoom;
+    TSourceColorRoom ColorRoom;
     TSourceSearchRoom SearchRoom;
 };
 
