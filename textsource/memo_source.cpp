@@ -28,12 +28,9 @@ TCustomMemoSource::TCustomMemoSource(TComponent* AOwner)
       InternalStrings(std::make_unique<TInternalStrings>()),
       Lines(std::make_unique<TExternalStrings>(*this)),
       SelectionStrings(std::make_unique<TSelectionStrings>(*this)),
-      Notifiers(std::make_unique<TNotifierList>()),
-      UndoList(std::make_unique<TUndoList>()),
-      RedoList(std::make_unique<TUndoList>())
+      Notifiers(std::make_unique<TNotifierList>())
 {
     CodeTemplates = std::make_unique<TMemoCodeTemplates>(this);
-    TUndoList::Pair(*UndoList, *RedoList);
     InternalStrings->OnGetTabString = TGetTabStringEvent::Bind<&TCustomMemoSource::ExpandTabs>(this);
     MemoSourceList().push_back(this);
 }
@@ -43,9 +40,9 @@ TCustomMemoSource::~TCustomMemoSource()
     Destroying();
     std::erase(MemoSourceList(), this);
     ForgetDialogSource();
-    if (SyntaxParser) {
-        SyntaxParser->RemoveListener(TNotifierProc::Bind<&TCustomMemoSource::ParserChanged>(this));
-        RemoveFreeNotification(SyntaxParser);
+    if (ColorRoom.SyntaxParser) {
+        ColorRoom.SyntaxParser->RemoveListener(TNotifierProc::Bind<&TCustomMemoSource::ParserChanged>(this));
+        RemoveFreeNotification(ColorRoom.SyntaxParser);
     }
     // The views hear of it while the source is still whole.
     SendRemoveNotifications(this, Notifiers.get());
@@ -96,7 +93,7 @@ void TCustomMemoSource::SetReadOnly(bool Value)
         return;
     TMemoUpdate update(*this, ChangeCode::ReadOnly);
     ReadOnly = Value;
-    UpdateState.Include(msReadOnly);
+    UpdateRoom.UpdateState.Include(msReadOnly);
     update.Close();
 }
 
@@ -117,7 +114,7 @@ bool TCustomMemoSource::SetObjectName(const std::string& Value)
     OldObjectName = ObjectName;
     TMemoUpdate update(*this, ChangeCode::SetObjectName);
     ObjectName = Value;
-    UpdateState.Include(msObjectName);
+    UpdateRoom.UpdateState.Include(msObjectName);
     update.Close();
     return true;
 }
@@ -146,7 +143,7 @@ void TCustomMemoSource::SetOverwriteMode(bool Value)
         return;
     TMemoUpdate update(*this, ChangeCode::OverwriteMode);
     OverwriteMode = Value;
-    UpdateState.Include(msOverwriteMode);
+    UpdateRoom.UpdateState.Include(msOverwriteMode);
     update.Close();
 }
 
@@ -193,7 +190,7 @@ void TCustomMemoSource::Notification(TComponent* AComponent, TOperation Operatio
         ActiveMemo = nullptr;
     // A view that goes without unregistering must not be called again, so
     // the active one loses its handlers too.
-    if (AComponent == SyntaxParser)
+    if (AComponent == ColorRoom.SyntaxParser)
         SetSyntaxParser(nullptr);
     else if (Notifiers)
         Notifiers->RemoveObject(AComponent);

@@ -28,8 +28,8 @@ void GuardedBlock(Body&& B, Finish&& F)
 
 void TCustomMemoSource::FinishBlockOperation()
 {
-    InBlockOperation = false;
-    if (std::exchange(MaxLinePending, false))
+    BlockRoom.InBlockOperation = false;
+    if (std::exchange(LongestLineRoom.MaxLinePending, false))
         ComputeMaxLineLength();
 }
 
@@ -37,7 +37,7 @@ void TCustomMemoSource::DeleteSelection()
 {
     if (!HasSelection())
         return;
-    if (SelectionType == stStream && BottomRight.Line > TopLeft.Line)
+    if (BlockRoom.SelectionType == stStream && BlockRoom.BottomRight.Line > BlockRoom.TopLeft.Line)
         DeleteStreamLines();
     else
         DeleteColumnsOfLines();
@@ -46,10 +46,10 @@ void TCustomMemoSource::DeleteSelection()
 void TCustomMemoSource::DeleteStreamLines()
 {
     TMemoUpdate update(*this, ChangeCode::DeleteSelection);
-    const TTextPos topLeft = TopLeft, bottomRight = BottomRight;
+    const TTextPos topLeft = BlockRoom.TopLeft, bottomRight = BlockRoom.BottomRight;
     SetCursorPos(bottomRight);
     TTrackedPosition keep(*this, Cursor);
-    InBlockOperation = true;
+    BlockRoom.InBlockOperation = true;
     GuardedBlock(
         [&] {
             DeleteToLineStart();
@@ -65,7 +65,7 @@ void TCustomMemoSource::DeleteStreamLines()
             DeleteChar();
         },
         [&] {
-            SelectionType = stNone;
+            BlockRoom.SelectionType = stNone;
             SetCursorPos(keep.Pos);
             FinishBlockOperation();
         });
@@ -76,10 +76,10 @@ void TCustomMemoSource::DeleteColumnsOfLines()
 {
     TMemoUpdate update(*this, ChangeCode::DeleteSelection);
     TTrackedPosition keep(*this, Cursor);
-    const bool block = SelectionType == stBlock;
-    const TTextPos topLeft = TopLeft, bottomRight = BottomRight;
+    const bool block = BlockRoom.SelectionType == stBlock;
+    const TTextPos topLeft = BlockRoom.TopLeft, bottomRight = BlockRoom.BottomRight;
     const Integer width = bottomRight.Column.Value - topLeft.Column.Value + (block ? 1 : 0);
-    InBlockOperation = true;
+    BlockRoom.InBlockOperation = true;
     GuardedBlock(
         [&] {
             for (Integer line = topLeft.Line; line <= bottomRight.Line; ++line) {
@@ -99,7 +99,7 @@ void TCustomMemoSource::DeleteColumnsOfLines()
             }
         },
         [&] {
-            SelectionType = stNone;
+            BlockRoom.SelectionType = stNone;
             SetCursorPos(keep.Pos);
             FinishBlockOperation();
         });
@@ -154,7 +154,7 @@ void TCustomMemoSource::InsertBlockLines(const std::vector<std::string_view>& Li
     if (Lines.empty())
         return;
     TMemoUpdate update(*this, ChangeCode::InsertBlock);
-    InBlockOperation = true;
+    BlockRoom.InBlockOperation = true;
     GuardedBlock(
         [&] {
             if (Lines.size() == 1 || ColumnMode)
@@ -233,8 +233,8 @@ void TCustomMemoSource::InsertStreamLines(const std::vector<std::string_view>& L
 void TCustomMemoSource::InsertTextBlock(const std::string& Text)
 {
     TMemoUpdate update(*this, ChangeCode::InsertTextBlock);
-    const TSelectionType type = SelectionType;
-    const TTextPos topLeft = TopLeft, bottomRight = BottomRight;
+    const TSelectionType type = BlockRoom.SelectionType;
+    const TTextPos topLeft = BlockRoom.TopLeft, bottomRight = BlockRoom.BottomRight;
     TStringList lines;
     lines.SetText(Text);
     GuardedBlock([&] { InsertBlock(&lines, false); },
@@ -257,7 +257,7 @@ void TCustomMemoSource::CopyBlock()
     TStringList copy;
     for (const std::string& part : SelectedParts(false))
         copy.Add(part);
-    const bool block = SelectionType == stBlock;
+    const bool block = BlockRoom.SelectionType == stBlock;
     SetSelectionType(stNone);
     InsertBlock(&copy, block);
     update.Close();
@@ -282,7 +282,7 @@ bool TCustomMemoSource::CopyOrMoveToCursor(bool Move)
     TStringList parts;
     for (const std::string& part : SelectedParts(false))
         parts.Add(part);
-    const bool block = SelectionType == stBlock;
+    const bool block = BlockRoom.SelectionType == stBlock;
     {
         TTrackedPosition target(*this, Cursor);
         if (Move)

@@ -7,9 +7,9 @@
 void TCustomMemoSource::RepaintLine(Integer Line)
 {
     TMemoUpdate update(*this, ChangeCode::LineState);
-    const TMemoStates before = UpdateState;
+    const TMemoStates before = UpdateRoom.UpdateState;
     MarkChanged(Line, Line);
-    UpdateState = before + TMemoStates{msRepaintLines};
+    UpdateRoom.UpdateState = before + TMemoStates{msRepaintLines};
     update.Close();
 }
 
@@ -17,9 +17,9 @@ Integer TCustomMemoSource::GetBookmarkAtLine(Integer Line) const
 {
     if (!GetLineItem(Line))
         return 0;
-    for (Integer i = 0; i < Bookmarks.Count(); ++i)
-        if (Bookmarks[i].LinePos == Line)
-            return Bookmarks[i].Number;
+    for (Integer i = 0; i < MarkRoom.Bookmarks.Count(); ++i)
+        if (MarkRoom.Bookmarks[i].LinePos == Line)
+            return MarkRoom.Bookmarks[i].Number;
     return 0;
 }
 
@@ -32,8 +32,8 @@ Integer TCustomMemoSource::GetBookmarkInRange(Integer Line, Integer FromCol, Int
 std::vector<TPositionRec> TCustomMemoSource::GetBookmarksInRange(Integer Line, Integer FromCol, Integer ToCol) const
 {
     std::vector<TPositionRec> found;
-    for (Integer i = 0; i < Bookmarks.Count(); ++i) {
-        const TPositionRec& rec = Bookmarks[i];
+    for (Integer i = 0; i < MarkRoom.Bookmarks.Count(); ++i) {
+        const TPositionRec& rec = MarkRoom.Bookmarks[i];
         if (rec.LinePos == Line && rec.CharPos >= FromCol && rec.CharPos < ToCol)
             found.push_back(rec);
     }
@@ -42,12 +42,12 @@ std::vector<TPositionRec> TCustomMemoSource::GetBookmarksInRange(Integer Line, I
 
 bool TCustomMemoSource::GetBookmarkPos(Integer N, TTextPos& P) const
 {
-    const Integer index = N == 0 ? -1 : Bookmarks.IndexOfNumber(N);
+    const Integer index = N == 0 ? -1 : MarkRoom.Bookmarks.IndexOfNumber(N);
     if (index < 0) {
         P = {TDisplayColumn(-1), -1};
         return false;
     }
-    P = {TDisplayColumn(Bookmarks[index].CharPos), Bookmarks[index].LinePos};
+    P = {TDisplayColumn(MarkRoom.Bookmarks[index].CharPos), MarkRoom.Bookmarks[index].LinePos};
     return true;
 }
 
@@ -57,7 +57,7 @@ void TCustomMemoSource::SetBookmark(Integer N)
         return;
     TMemoUpdate update(*this, ChangeCode::SetBookmark);
     ClearBookmark(N);
-    Bookmarks.Add({Cursor.Column.Value, Cursor.Line, N});
+    MarkRoom.Bookmarks.Add({Cursor.Column.Value, Cursor.Line, N});
     RepaintLine(Cursor.Line);
     update.Close();
 }
@@ -67,10 +67,10 @@ void TCustomMemoSource::ClearBookmark(Integer N)
     if (N == 0)
         return;
     TMemoUpdate update(*this, ChangeCode::ClearBookmark);
-    const Integer index = Bookmarks.IndexOfNumber(N);
+    const Integer index = MarkRoom.Bookmarks.IndexOfNumber(N);
     if (index >= 0) {
-        const Integer line = Bookmarks[index].LinePos;
-        Bookmarks.Delete(index);
+        const Integer line = MarkRoom.Bookmarks[index].LinePos;
+        MarkRoom.Bookmarks.Delete(index);
         RepaintLine(line);
     }
     update.Close();
@@ -100,8 +100,8 @@ void TCustomMemoSource::GotoBookmark(Integer N)
 
 void TCustomMemoSource::ClearBookmarksAndHiddenLines()
 {
-    Bookmarks.Clear();
-    HiddenLines.Clear();
+    MarkRoom.Bookmarks.Clear();
+    MarkRoom.HiddenLines.Clear();
 }
 
 void TCustomMemoSource::SetLineState(Integer Line, Integer Bit, bool Value)
@@ -150,16 +150,16 @@ void TCustomMemoSource::SetTempHighlight(Integer Line, Integer Highlight)
         return;
     const Byte saved = GetLineItem(Line)->Highlight;
     SetLineHighlight(Line, Highlight);
-    TempHighlightSaved = saved;
-    TempHighlightLine = Line + 1;
+    MarkRoom.TempHighlightSaved = saved;
+    MarkRoom.TempHighlightLine = Line + 1;
 }
 
 void TCustomMemoSource::ClearTempHighlight()
 {
-    if (TempHighlightLine <= 0)
+    if (MarkRoom.TempHighlightLine <= 0)
         return;
-    const Integer line = std::exchange(TempHighlightLine, 0) - 1;
-    SetLineHighlight(line, TempHighlightSaved);
+    const Integer line = std::exchange(MarkRoom.TempHighlightLine, 0) - 1;
+    SetLineHighlight(line, MarkRoom.TempHighlightSaved);
 }
 
 bool TCustomMemoSource::IsLineReadOnly(Integer Line) const

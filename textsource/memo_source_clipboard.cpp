@@ -49,17 +49,17 @@ bool TCustomMemoSource::CanPaste() const
 std::string TCustomMemoSource::SelectedClipboardText() const
 {
     const Integer count = SelectionStrings->GetCount();
-    const bool wholeMiddle = SelectionType == stStream && !SelectionStrings->ReadColors;
+    const bool wholeMiddle = BlockRoom.SelectionType == stStream && !SelectionStrings->ReadColors;
     std::size_t size = 0;
     for (Integer i = 0; i < count; ++i)
-        size += GetLineText(TopLeft.Line + i).size() + 2;
+        size += GetLineText(BlockRoom.TopLeft.Line + i).size() + 2;
     std::string text;
     text.reserve(size);
     {
         const TIgnoreTabs raw(*InternalStrings);
         for (Integer i = 0; i < count; ++i) {
             if (wholeMiddle && i > 0 && i < count - 1)
-                text += GetLineText(TopLeft.Line + i);
+                text += GetLineText(BlockRoom.TopLeft.Line + i);
             else
                 text += SelectionStrings->Get(i);
             text += "\r\n";
@@ -81,7 +81,7 @@ void TCustomMemoSource::CopyToClipboard()
         TOpenClipboard open;
         Clipboard().SetAsText(SelectedClipboardText());
     }
-    SetClipboardColumnBlock(SelectionType == stBlock);
+    SetClipboardColumnBlock(BlockRoom.SelectionType == stBlock);
 }
 
 bool TCustomMemoSource::SelectionHoldsNul() const
@@ -132,7 +132,7 @@ void TCustomMemoSource::PasteFromClipboard()
         InsertBlockViews(std::move(lines), column);
     }
     if (!Options.Contains(soPersistentBlocks))
-        SelectionType = stNone;
+        BlockRoom.SelectionType = stNone;
 }
 
 void TCustomMemoSource::DoPasteFromClipboard(TStrings* Strings)

@@ -6,7 +6,7 @@
 
 bool TCustomMemoSource::DeleteSelectionOnInput()
 {
-    if (UpdateCount > 1 || !Options.Contains(soOverwriteBlocks) || Options.Contains(soPersistentBlocks) ||
+    if (UpdateRoom.UpdateCount > 1 || !Options.Contains(soOverwriteBlocks) || Options.Contains(soPersistentBlocks) ||
         !HasSelection())
         return false;
     DeleteSelection();

@@ -34,7 +34,7 @@ Integer TCustomMemoSource::DisplayLength(Integer Line) const
     const std::string_view text = GetLineText(Line);
     if (!LineHoldsTab(Line))
         return Integer(text.size());
-    return Integer(TabRack.Expand(text).size());
+    return Integer(TabsRoom.TabRack.Expand(text).size());
 }
 
 Integer TCustomMemoSource::DisplayIndentEnd(Integer Line) const
@@ -49,13 +49,13 @@ Integer TCustomMemoSource::TrimmedDisplayLength(Integer Line) const
     const std::size_t end = LengthWithoutTrailingBlanks(text);
     if (!LineHoldsTab(Line) || text.substr(0, end).find('\t') == std::string_view::npos)
         return Integer(end);
-    return Integer(TabRack.Expand(text.substr(0, end)).size());
+    return Integer(TabsRoom.TabRack.Expand(text.substr(0, end)).size());
 }
 
 bool TCustomMemoSource::InTabExpansion(Integer Line, TDisplayColumn Column, TDisplayColumn& Start,
                                        TDisplayColumn& End) const
 {
-    return LineHoldsTab(Line) && TabRack.TabExpansionAt(GetLineText(Line), Column, Start, End);
+    return LineHoldsTab(Line) && TabsRoom.TabRack.TabExpansionAt(GetLineText(Line), Column, Start, End);
 }
 
 // The line the cursor leaves loses its trailing blanks, directly in the
@@ -161,7 +161,7 @@ void TCustomMemoSource::CursorRight()
         return;
     }
     if (Options.Contains(soLimitEOL) && Cursor.Column.Value >= DisplayLength(Cursor.Line)) {
-        if (SelectionType != stBlock && Cursor.Line < GetLineCount() - 1)
+        if (BlockRoom.SelectionType != stBlock && Cursor.Line < GetLineCount() - 1)
             SetCursorPos({TDisplayColumn(0), Cursor.Line + 1});
         return;
     }

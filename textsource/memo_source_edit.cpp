@@ -8,7 +8,7 @@
 
 bool TCustomMemoSource::StoresColors() const
 {
-    return SyntaxParser && SyntaxParser->StoresAttributes();
+    return ColorRoom.SyntaxParser && ColorRoom.SyntaxParser->StoresAttributes();
 }
 
 bool TCustomMemoSource::LineEditable(Integer Line) const
@@ -47,31 +47,31 @@ Integer TCustomMemoSource::MeasureLine(Integer Line) const
 // Inside a block insert or delete the longest line is found once, at its end.
 void TCustomMemoSource::RecomputeMaxLine()
 {
-    if (InBlockOperation)
-        MaxLinePending = true;
+    if (BlockRoom.InBlockOperation)
+        LongestLineRoom.MaxLinePending = true;
     else
         ComputeMaxLineLength();
 }
 
 void TCustomMemoSource::MaxLineAfterBreak(Integer Line)
 {
-    if (!NeedMaxLineLength)
+    if (!LongestLineRoom.NeedMaxLineLength)
         return;
-    if (MaxLineIndex == Line)
+    if (LongestLineRoom.MaxLineIndex == Line)
         RecomputeMaxLine();
-    else if (MaxLineIndex > Line)
-        ++MaxLineIndex;
+    else if (LongestLineRoom.MaxLineIndex > Line)
+        ++LongestLineRoom.MaxLineIndex;
 }
 
 void TCustomMemoSource::MaxLineAfterJoin(Integer Line)
 {
-    if (!NeedMaxLineLength)
+    if (!LongestLineRoom.NeedMaxLineLength)
         return;
     const Integer width = MeasureLine(Line);
-    if (width >= MaxLineLength) {
-        MaxLineLength = width;
-        MaxLineIndex = Line;
-    } else if (MaxLineIndex >= Line && --MaxLineIndex == -1) {
+    if (width >= LongestLineRoom.MaxLineLength) {
+        LongestLineRoom.MaxLineLength = width;
+        LongestLineRoom.MaxLineIndex = Line;
+    } else if (LongestLineRoom.MaxLineIndex >= Line && --LongestLineRoom.MaxLineIndex == -1) {
         RecomputeMaxLine();
     }
 }
@@ -88,7 +88,7 @@ void TCustomMemoSource::BreakLine()
     if (GetBlockState(cl) == lbCollapsed)
         SetBlockState(cl, lbExpanded);
     InternalStrings->Insert(cl + 1, "");
-    HiddenLines.Shift(cl, 1);
+    MarkRoom.HiddenLines.Shift(cl, 1);
     const TStringItem& source = *GetLineItem(cl);
     if (source.HasFlag(lfBlockChild) || source.HasFlag(lfExpanded) || source.HasFlag(lfCollapsed))
         MakeBlockChild(cl + 1);
@@ -110,14 +110,14 @@ void TCustomMemoSource::BreakLine()
         InternalStrings->Put(cl, text.substr(0, k));
     }
     if (!colors.empty()) {
-        if (!UpdateState.Contains(msUndoRedo) && !InImport) {
-            DefaultAttribute = Byte(colors[std::min(k + 1, colors.size()) - 1]);
-            UseDefaultAttribute = true;
+        if (!UpdateRoom.UpdateState.Contains(msUndoRedo) && !ColorRoom.InImport) {
+            ColorRoom.DefaultAttribute = Byte(colors[std::min(k + 1, colors.size()) - 1]);
+            ColorRoom.UseDefaultAttribute = true;
         }
         if (split)
             Store().SetColors(cl + 1, std::string_view(colors).substr(std::min(k, colors.size())));
     }
-    Bookmarks.ShiftForBreak(cl, at.Column.Value);
+    MarkRoom.Bookmarks.ShiftForBreak(cl, at.Column.Value);
     ReparseEditedLine(cl);
     if (at.Column.Value == 0 || text.empty())
         MoveLineMarks(*GetLineItem(cl), *GetLineItem(cl + 1));
@@ -135,7 +135,7 @@ void TCustomMemoSource::JoinLines()
     const std::size_t c = std::size_t(LineCharPos(cl, at.Column).Value);
     const std::string text(GetLineText(cl));
     std::string working = text;
-    if (UpdateState.Contains(msUndoRedo) && c < text.size() &&
+    if (UpdateRoom.UpdateState.Contains(msUndoRedo) && c < text.size() &&
         text.find_last_not_of(" \t") + 1 <= c)
         working.resize(c);
     if (cl >= GetLineCount() - 1 || !LineEditable(cl) || !LineEditable(cl + 1) || c < working.size())
@@ -178,8 +178,8 @@ void TCustomMemoSource::JoinLines()
         InternalStrings->Delete(0);
         MarkChanged(0, 0);
     }
-    Bookmarks.ShiftForJoin(cl, at.Column.Value);
-    HiddenLines.Shift(cl, -1);
+    MarkRoom.Bookmarks.ShiftForJoin(cl, at.Column.Value);
+    MarkRoom.HiddenLines.Shift(cl, -1);
     NewUndoRecord(ukJoin);
     ShiftPositions(TShiftKind::skJoin, at, 0);
     MarkTextChanged(cl, MaxInt);

@@ -20,9 +20,9 @@ void TCustomMemoSource::SetBlockState(Integer Line, TLineBlockState State)
     item->SetFlag(lfCollapsed, State == lbCollapsed);
     UpdateBlockChildren(Line);
     TMemoUpdate update(*this, ChangeCode::BlockState);
-    const TMemoStates before = UpdateState;
+    const TMemoStates before = UpdateRoom.UpdateState;
     MarkChanged(Line, MaxInt);
-    UpdateState = before + TMemoStates{msRepaintLines, msLineCount};
+    UpdateRoom.UpdateState = before + TMemoStates{msRepaintLines, msLineCount};
     update.Close();
 }
 
@@ -37,10 +37,10 @@ void TCustomMemoSource::UpdateBlockChildren(Integer Header)
         if (!child || !child->HasFlag(lfBlockChild))
             break;
         if (state == lbCollapsed) {
-            HiddenLines.Add(line);
+            MarkRoom.HiddenLines.Add(line);
             continue;
         }
-        HiddenLines.Remove(line);
+        MarkRoom.HiddenLines.Remove(line);
         if (state == lbNone)
             child->SetFlag(lfBlockChild, false);
         else if (child->HasFlag(lfCollapsed))
@@ -54,14 +54,14 @@ void TCustomMemoSource::MakeBlockChild(Integer Line)
     if (!item)
         return;
     TMemoUpdate update(*this, ChangeCode::BlockState);
-    const TMemoStates before = UpdateState;
+    const TMemoStates before = UpdateRoom.UpdateState;
     if (!item->HasFlag(lfBlockChild)) {
         item->SetFlag(lfBlockChild, true);
         MarkChanged(Line, MaxInt);
-        UpdateState.Include(msRepaintLines);
+        UpdateRoom.UpdateState.Include(msRepaintLines);
         if (!IsLineVisible(Line - 1) || GetBlockState(Line - 1) == lbCollapsed) {
-            HiddenLines.Add(Line);
-            UpdateState = before + TMemoStates{msRepaintLines, msLineCount};
+            MarkRoom.HiddenLines.Add(Line);
+            UpdateRoom.UpdateState = before + TMemoStates{msRepaintLines, msLineCount};
         }
     }
     update.Close();

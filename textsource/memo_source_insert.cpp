@@ -41,8 +41,8 @@ Integer TCustomMemoSource::InsertTextWithAttributes(const std::string& Text, con
     struct TClear {
         const std::string*& Bytes;
         ~TClear() { Bytes = nullptr; }
-    } clear{PendingColorBytes};
-    PendingColorBytes = &ColorBytes;
+    } clear{ColorRoom.PendingColorBytes};
+    ColorRoom.PendingColorBytes = &ColorBytes;
     InsertText(Text);
     return InsertedLength;
 }
@@ -68,7 +68,8 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
     const std::size_t pad = oldWidth < cc ? std::size_t(cc - oldWidth) : 0;
     const Integer paddedWidth = std::max(oldWidth, cc);
 
-    const TInsertPoint point = pad > 0 ? TInsertPoint{lineSize + pad, 0} : InsertPointOf(TabRack, line, LineHoldsTab(cl), cc);
+    const TInsertPoint point =
+        pad > 0 ? TInsertPoint{lineSize + pad, 0} : InsertPointOf(TabsRoom.TabRack, line, LineHoldsTab(cl), cc);
     const std::size_t insideTab = std::size_t(point.InsideTab);
     // Each string is built once at its final size: a long pasted line is
     // copied as few times as possible.
@@ -79,9 +80,10 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
         old.resize(lineSize + pad, '\0');
         // The new characters' bytes: the pending ones, cut or padded with #0
         // to the text, or the attribute at the insertion point.
+        const std::string* pendingBytes = ColorRoom.PendingColorBytes;
         const std::string_view pending =
-            PendingColorBytes ? std::string_view(*PendingColorBytes).substr(0, Text.size()) : std::string_view();
-        const char fill = PendingColorBytes ? '\0' : char(attr);
+            pendingBytes ? std::string_view(*pendingBytes).substr(0, Text.size()) : std::string_view();
+        const char fill = ColorRoom.PendingColorBytes ? '\0' : char(attr);
         const char first = pending.empty() ? fill : pending.front();
         colors.reserve(old.size() + insideTab + Text.size());
         colors.append(old, 0, point.Index);
@@ -117,7 +119,7 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
             record->Int2 = m - Integer(Text.size());
         EndUndoBlock();
     }
-    Bookmarks.ShiftForInsert(cl, cc, delta);
+    MarkRoom.Bookmarks.ShiftForInsert(cl, cc, delta);
     ShiftPositions(TShiftKind::skInsert, at, delta);
     MarkTextChanged(cl, cl);
     const bool changed = ReparseEditedLine(cl);
@@ -128,16 +130,16 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
 
 void TCustomMemoSource::UpdateMaxLineAfterInsert(Integer Line, bool Changed)
 {
-    if (!NeedMaxLineLength)
+    if (!LongestLineRoom.NeedMaxLineLength)
         return;
     if (Changed) {
         RecomputeMaxLine();
         return;
     }
     const Integer width = MeasureLine(Line);
-    if (width > MaxLineLength) {
-        MaxLineLength = width;
-        MaxLineIndex = Line;
+    if (width > LongestLineRoom.MaxLineLength) {
+        LongestLineRoom.MaxLineLength = width;
+        LongestLineRoom.MaxLineIndex = Line;
     }
 }
 
@@ -178,9 +180,10 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
     const std::string_view text = GetLineText(cl);
     const std::size_t k = std::min<std::size_t>(std::size_t(LineCharPos(cl, at.Column).Value), text.size());
     const std::size_t n = std::min<std::size_t>(std::size_t(Count), text.size() - k);
-    const bool wasLongest = NeedMaxLineLength && MaxLineIndex == cl;
+    const bool wasLongest = LongestLineRoom.NeedMaxLineLength && LongestLineRoom.MaxLineIndex == cl;
     const std::string_view head = text.substr(0, k + n);
-    const std::size_t shown = !tabs || head.find('\t') == std::string_view::npos ? head.size() : TabRack.Expand(head).size();
+    const std::size_t shown =
+        !tabs || head.find('\t') == std::string_view::npos ? head.size() : TabsRoom.TabRack.Expand(head).size();
     std::string deleted(text.substr(k, n));
     std::string deletedColors;
     if (StoresColors()) {
@@ -199,7 +202,7 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
         InternalStrings->Delete(0);
     const Integer width = Integer(shown) - at.Column.Value;
     ShiftPositions(TShiftKind::skDelete, at, width);
-    Bookmarks.ShiftForDelete(cl, at.Column.Value, width);
+    MarkRoom.Bookmarks.ShiftForDelete(cl, at.Column.Value, width);
     MarkTextChanged(cl, cl);
     if (ReparseEditedLine(cl) || wasLongest)
         RecomputeMaxLine();

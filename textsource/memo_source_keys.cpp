@@ -55,7 +55,7 @@ Integer TCustomMemoSource::SmartTabTarget(Integer Stop, Integer Column, Integer 
     const Integer indent = Integer(std::min(text.find_first_not_of(" \t"), text.size()));
     if (!text.empty() && Column < indent)
         return indent;
-    return WordRightFrom(text, Column, DelimiterSet);
+    return WordRightFrom(text, Column, TabsRoom.DelimiterSet);
 }
 
 void TCustomMemoSource::TabKey()
@@ -67,13 +67,13 @@ void TCustomMemoSource::TabKey()
     } close{*this};
     Integer h = 0;
     if (HasSelection()) {
-        h = std::abs(BottomRight.Line - TopLeft.Line) + 1;
+        h = std::abs(BlockRoom.BottomRight.Line - BlockRoom.TopLeft.Line) + 1;
         if (h == 1)
             DeleteSelection();
     }
     const Integer b = Cursor.Column.Value;
     TMemoUpdate update(*this, ChangeCode::TabKey);
-    const Integer e = SmartTabTarget(TabRack.NextStop(TDisplayColumn(b)).Value, b, Cursor.Line);
+    const Integer e = SmartTabTarget(TabsRoom.TabRack.NextStop(TDisplayColumn(b)).Value, b, Cursor.Line);
     const bool tabs = Options.Contains(soUseTabCharacter);
     const std::string tabText = tabs ? std::string("\t") : std::string(std::size_t(std::max(e - b, 0)), ' ');
     if (h >= 2) {
@@ -86,7 +86,7 @@ void TCustomMemoSource::TabKey()
     } else if (GetOverwriteMode()) {
         SetCursorCharPos(e);
     } else if (InsertText(tabText)) {
-        SetCursorCharPos(tabs ? TabRack.NextStop(TDisplayColumn(b)).Value : e);
+        SetCursorCharPos(tabs ? TabsRoom.TabRack.NextStop(TDisplayColumn(b)).Value : e);
     }
     update.Close();
 }
@@ -95,13 +95,13 @@ void TCustomMemoSource::BackTabKey()
 {
     Integer b = Cursor.Column.Value, l = Cursor.Line, h = 0;
     if (HasSelection()) {
-        b = TopLeft.Column.Value;
-        l = std::min(TopLeft.Line, BottomRight.Line);
-        h = std::abs(BottomRight.Line - TopLeft.Line) + 1;
+        b = BlockRoom.TopLeft.Column.Value;
+        l = std::min(BlockRoom.TopLeft.Line, BlockRoom.BottomRight.Line);
+        h = std::abs(BlockRoom.BottomRight.Line - BlockRoom.TopLeft.Line) + 1;
     }
-    const Integer k = StopIndexAtLeast(TabRack, b);
+    const Integer k = StopIndexAtLeast(TabsRoom.TabRack, b);
     if (h >= 2) {
-        const Integer e = SmartTabTarget(StopAt(TabRack, k), b, l);
+        const Integer e = SmartTabTarget(StopAt(TabsRoom.TabRack, k), b, l);
         PendingTabString.assign(std::size_t(std::max(e - b, 0)), ' ');
         {
             const TCleanupOnThrow forget([this] { PendingTabString.clear(); });
@@ -110,7 +110,7 @@ void TCustomMemoSource::BackTabKey()
         PendingTabString.clear();
         return;
     }
-    SetCursorCharPos(k > 0 ? StopAt(TabRack, k - 1) : 0);
+    SetCursorCharPos(k > 0 ? StopAt(TabsRoom.TabRack, k - 1) : 0);
 }
 
 void TCustomMemoSource::EnterKey()
@@ -202,7 +202,7 @@ void TCustomMemoSource::AutoIndentBreak()
     SetCursorPos({TDisplayColumn(0), cl + 1});
     if (!autoIndent)
         return;
-    const std::string fill = tabs ? TabFill(TabRack, raw, indent, Options.Contains(soUsePrevIndent),
+    const std::string fill = tabs ? TabFill(TabsRoom.TabRack, raw, indent, Options.Contains(soUsePrevIndent),
                                             Options.Contains(soOptimalFill))
                                   : std::string(std::size_t(indent), ' ');
     InsertText(fill);

@@ -17,9 +17,9 @@
 TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count)
 {
     const std::string& replacement = Search.GetReplaceWith();
-    if (!AllowUndo || UndoSwapped || Absorb != TAbsorb::None || ReplaceLevels == 0 ||
-        Search.GetPromptOnReplace() || Search.GetDirection() != sdForward || Count <= 0 ||
-        GetLineCount() < 2 || !LineEditable(Line) || LineHoldsTab(Line) ||
+    if (!UndoRoom.AllowUndo || UndoRoom.UndoSwapped || UndoRoom.Absorb != TAbsorb::None ||
+        SearchRoom.ReplaceLevels == 0 || Search.GetPromptOnReplace() || Search.GetDirection() != sdForward ||
+        Count <= 0 || GetLineCount() < 2 || !LineEditable(Line) || LineHoldsTab(Line) ||
         replacement.find('\t') != std::string::npos)
         return nullptr;
     if (StoresColors() && GetLineItem(Line)->ColorString().size() != GetLineText(Line).size())
@@ -27,10 +27,10 @@ TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Int
     // The search's move to the match, made after the last line's record,
     // joins this line's: undoing either goes where the move came from, as
     // the move's own inverse would, leaving the line it trims.
-    TUndoList& list = CurrentUndo();
+    TUndoList& list = UndoRoom.CurrentUndo();
     TTextPos origin = Cursor;
     Integer weight = 0;
-    if (!FirstRecord && list.Count() >= 2 && list.Last().Kind == ukMove && !list.Last().First &&
+    if (!UndoRoom.FirstRecord && list.Count() >= 2 && list.Last().Kind == ukMove && !list.Last().First &&
         !list.Last().LimitEOL && list[list.Count() - 2].Kind == ukLineEdit &&
         list.Last().InBlock == list[list.Count() - 2].InBlock) {
         const TUndoRecord& move = list.Last();
@@ -51,14 +51,6 @@ TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Int
     return record;
 }
 
-void TCustomMemoSource::WeighAbsorbed(Integer Weight)
-{
-    if (Absorb != TAbsorb::Weigh)
-        return;
-    TrimUndo();
-    CurrentUndo().AddWeight(Weight);
-}
-
 // The mirror record for redo is written into R's own buffer once the line
 // has its old text back: undoing a replace-all allocates nothing per line.
 void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
@@ -70,10 +62,10 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
     // What the mirror puts back, taken before the line changes.
     const std::string_view text = GetLineText(line);
     const std::size_t textSize = text.size();
-    MirrorText.assign(text);
+    UndoRoom.MirrorText.assign(text);
     if (StoresColors())
-        MirrorText.append(GetLineItem(line)->ColorString());
-    MirrorOps.clear();
+        UndoRoom.MirrorText.append(GetLineItem(line)->ColorString());
+    UndoRoom.MirrorOps.clear();
     if (LineEditable(line)) {
         // The inverses newest first, each deleting what its edit inserted
         // (no further than the line's end, which trimming may have moved)
@@ -86,26 +78,26 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
             if (gone > 0) {
                 length -= gone;
                 ShiftPositions(TShiftKind::skDelete, at, gone);
-                Bookmarks.ShiftForDelete(line, op.Column, gone);
+                MarkRoom.Bookmarks.ShiftForDelete(line, op.Column, gone);
             }
             if (op.Deleted > 0) {
                 length = std::max(length, op.Column) + op.Deleted;
-                Bookmarks.ShiftForInsert(line, op.Column, op.Deleted);
+                MarkRoom.Bookmarks.ShiftForInsert(line, op.Column, op.Deleted);
                 ShiftPositions(TShiftKind::skInsert, at, op.Deleted);
             }
-            MirrorOps.push_back({op.Column, gone, op.Deleted});
+            UndoRoom.MirrorOps.push_back({op.Column, gone, op.Deleted});
         }
         PutLineBack(line, image.Text(), image.Colors());
     }
     if (TUndoRecord* mirror = NewUndoRecord(ukLineEdit, 0)) {
         mirror->Str1 = std::move(R.Str1);
-        StartLineEdit(*mirror, line, cursor, std::string_view(MirrorText).substr(0, textSize),
-                      std::string_view(MirrorText).substr(textSize));
-        for (const TLineEditOp& op : MirrorOps)
+        StartLineEdit(*mirror, line, cursor, std::string_view(UndoRoom.MirrorText).substr(0, textSize),
+                      std::string_view(UndoRoom.MirrorText).substr(textSize));
+        for (const TLineEditOp& op : UndoRoom.MirrorOps)
             AddLineEditOp(*mirror, op);
-        WeighMirror(R.Weight);
+        UndoRoom.WeighMirror(R.Weight);
     }
-    const TScopedValue drop(Absorb, TAbsorb::Drop);
+    const TScopedValue drop(UndoRoom.Absorb, TAbsorb::Drop);
     MoveAsRecorded(back.Line - Cursor.Line, back.Column.Value - Cursor.Column.Value, false);
 }
 
@@ -119,20 +111,6 @@ void TCustomMemoSource::PrefetchLineEdit(const TUndoRecord& Next) const
     __builtin_prefetch(GetLineItem(Next.Int1));
 }
 
-// The mirror weighs what the record undone weighs: each record an undo
-// replays writes one, and a redo may trim older updates at each.
-void TCustomMemoSource::WeighMirror(Integer Weight)
-{
-    if (UndoSwapped || UndoLimit == 0) {
-        CurrentUndo().AddWeight(Weight);
-        return;
-    }
-    for (Integer w = 0; w < Weight; ++w) {
-        TrimUndo();
-        CurrentUndo().AddWeight(1);
-    }
-}
-
 void TCustomMemoSource::PutLineBack(Integer Line, std::string_view Text, std::string_view Colors)
 {
     if (!Store().Overwrite(Line, Text))
@@ -141,7 +119,9 @@ void TCustomMemoSource::PutLineBack(Integer Line, std::string_view Text, std::st
         Store().SetColors(Line, Colors);
     GetLineItem(Line)->SetFlag(lfParsed, false);
     MarkTextChanged(Line, Line);
-    const bool shrankLongest = NeedMaxLineLength && MaxLineIndex == Line && MeasureLine(Line) < MaxLineLength;
+    const TSourceLongestLineRoom& longest = LongestLineRoom;
+    const bool shrankLongest =
+        longest.NeedMaxLineLength && longest.MaxLineIndex == Line && MeasureLine(Line) < longest.MaxLineLength;
     const bool changed = ReparseEditedLine(Line);
     if (changed || shrankLongest)
         RecomputeMaxLine();

@@ -26,7 +26,7 @@ void TCustomMemoSource::CheckParseChain(Integer Line)
     // start state when it reaches it.
     const TStringItem* above = GetLineItem(Line - 1);
     const bool fits = above ? !above->HasFlag(lfParsed) || above->EndState() == item->StartState()
-                            : item->StartState() == DefaultParserState;
+                            : item->StartState() == ColorRoom.DefaultParserState;
     if (!fits)
         item->SetFlag(lfParsed, false);
 }
@@ -51,9 +51,10 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
         if (P.Line >= First && P.Line < end && P.Column.Value > 0)
             lowest = std::min(lowest, P.Line);
     });
-    for (Integer i = 0; i < Bookmarks.Count(); ++i)
-        if (Bookmarks[i].LinePos >= First && Bookmarks[i].LinePos < end && Bookmarks[i].CharPos > 0)
-            lowest = std::min(lowest, Bookmarks[i].LinePos);
+    const TMemoBookMarkList& marks = MarkRoom.Bookmarks;
+    for (Integer i = 0; i < marks.Count(); ++i)
+        if (marks[i].LinePos >= First && marks[i].LinePos < end && marks[i].CharPos > 0)
+            lowest = std::min(lowest, marks[i].LinePos);
     std::vector<Integer> widths(std::size_t(end - lowest));
     std::vector<Int64> below(widths.size() + 1, 0); // the widths from a line to the end of the run
     for (std::size_t i = widths.size(); i-- > 0;) {
@@ -70,7 +71,7 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
             P.Line = First;
         }
     });
-    run->Bookmarks = Bookmarks.ShiftForLineRemoval(First, Count, [&](Integer Column, Integer Line) {
+    run->Bookmarks = MarkRoom.Bookmarks.ShiftForLineRemoval(First, Count, [&](Integer Column, Integer Line) {
         if (Column <= 0)
             return Column;
         for (std::size_t i = std::size_t(Line - lowest); i < widths.size(); ++i)
@@ -78,7 +79,7 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
                 Column -= widths[i];
         return Column;
     });
-    run->Hidden = HiddenLines.RemoveLines(First, Count);
+    run->Hidden = MarkRoom.HiddenLines.RemoveLines(First, Count);
 
     // Joined line by line, the first line's record would collect the marks
     // of every later one and end up holding the text of the line after.
@@ -112,7 +113,7 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
         record->Run = std::move(run);
     }
     MarkTextChanged(First, MaxInt);
-    if (NeedMaxLineLength)
+    if (LongestLineRoom.NeedMaxLineLength)
         RecomputeMaxLine();
     update.Close();
 }
@@ -127,15 +128,15 @@ void TCustomMemoSource::InsertLineRun(Integer First, TLineRun& Run)
         if (P.Line > First || (P.Line == First && (IsTopLeft || P.Column.Value > 0)))
             P.Line += count;
     });
-    Bookmarks.ShiftForLineInsertion(First, count, Run.Bookmarks);
+    MarkRoom.Bookmarks.ShiftForLineInsertion(First, count, Run.Bookmarks);
     if (Run.HasNextMarks) {
-        HiddenLines.InsertLines(First, count, Run.Hidden);
+        MarkRoom.HiddenLines.InsertLines(First, count, Run.Hidden);
         TStringItem& next = *GetLineItem(First);
         next.LineStates = Run.NextStates;
         next.Highlight = Run.NextHighlight;
         next.SetLineObject(Run.NextObject);
     } else {
-        HiddenLines.Shift(First - 1, count);
+        MarkRoom.HiddenLines.Shift(First - 1, count);
     }
     InternalStrings->GetStore().InsertRange(First, std::move(Run.Items), std::move(Run.Texts));
     // The run's colours stand while it starts from the state it was parsed
@@ -152,7 +153,7 @@ void TCustomMemoSource::InsertLineRun(Integer First, TLineRun& Run)
         record->Int2 = count;
     }
     MarkTextChanged(First, MaxInt);
-    if (NeedMaxLineLength)
+    if (LongestLineRoom.NeedMaxLineLength)
         RecomputeMaxLine();
     update.Close();
 }
@@ -166,16 +167,16 @@ bool TCustomMemoSource::PasteAsRun(Integer First, const std::vector<std::string_
 {
     const std::size_t last = Lines.size() - 1;
     const bool colored = StoresColors();
-    if (last < 2 || !RunMovable(First, First) || HiddenLines.Contains(First) ||
+    if (last < 2 || !RunMovable(First, First) || MarkRoom.HiddenLines.Contains(First) ||
         !GetLineItem(First)->AuxText().empty() || (colored && (!Colors || Colors->size() < last)))
         return false;
     TLineRun run;
     TLineStore::MakeRange(Lines, 1, last, !KeepTrailingBlanks, colored ? Colors : nullptr, run.Items, run.Texts);
     // Breaking before a coloured line takes the typing attribute from it.
     const std::string_view colors = GetLineItem(First)->ColorString();
-    if (colored && !colors.empty() && !UpdateState.Contains(msUndoRedo) && !InImport) {
-        DefaultAttribute = Byte(colors[0]);
-        UseDefaultAttribute = true;
+    if (colored && !colors.empty() && !UpdateRoom.UpdateState.Contains(msUndoRedo) && !ColorRoom.InImport) {
+        ColorRoom.DefaultAttribute = Byte(colors[0]);
+        ColorRoom.UseDefaultAttribute = true;
     }
     InsertLineRun(First, run);
     return true;

@@ -28,7 +28,7 @@ void TCustomMemoSource::LoadFromStream(TStream* Stream)
     } clear{*this};
     TMemoUpdate update(*this, ChangeCode::LoadFromStream);
     Lines->LoadText(std::move(text));
-    UpdateState = FullRefreshStates;
+    UpdateRoom.UpdateState = FullRefreshStates;
     MarkChanged(0, MaxInt);
     ResetPositions();
     for (TTrackedPosition* tracked : TrackedPositions)
@@ -55,7 +55,7 @@ void TCustomMemoSource::CopyLinesTo(TStrings* Strings, bool SelectionOnly)
         Strings->Assign(from);
         return;
     }
-    const Integer first = SelectionOnly ? TopLeft.Line : 0;
+    const Integer first = SelectionOnly ? BlockRoom.TopLeft.Line : 0;
     Strings->BeginUpdate();
     {
         const TCleanupOnThrow end([Strings] { Strings->EndUpdate(); });
@@ -72,15 +72,15 @@ void TCustomMemoSource::CopyLinesTo(TStrings* Strings, bool SelectionOnly)
 void TCustomMemoSource::RequestMaxLineLength(bool Enable)
 {
     if (Enable)
-        NeedMaxLineLength = true;
+        LongestLineRoom.NeedMaxLineLength = true;
     RecomputeMaxLine();
 }
 
 void TCustomMemoSource::ComputeMaxLineLength()
 {
-    MaxLineLength = 0;
-    MaxLineIndex = -1;
-    if (!NeedMaxLineLength)
+    LongestLineRoom.MaxLineLength = 0;
+    LongestLineRoom.MaxLineIndex = -1;
+    if (!LongestLineRoom.NeedMaxLineLength)
         return;
     const bool measured = OnGetLineHeight.Assigned();
     if (measured)
@@ -90,11 +90,12 @@ void TCustomMemoSource::ComputeMaxLineLength()
         Integer length = measured ? item->LineWidth() : 0;
         if (length == 0) {
             const std::string_view text = item->Text();
-            length = Integer(text.find('\t') == std::string_view::npos ? text.size() : TabRack.Expand(text).size());
+            length = Integer(text.find('\t') == std::string_view::npos ? text.size()
+                                                                        : TabsRoom.TabRack.Expand(text).size());
         }
-        if (length >= MaxLineLength) {
-            MaxLineLength = length;
-            MaxLineIndex = i;
+        if (length >= LongestLineRoom.MaxLineLength) {
+            LongestLineRoom.MaxLineLength = length;
+            LongestLineRoom.MaxLineIndex = i;
         }
     }
 }

@@ -15,21 +15,21 @@ constexpr std::size_t KeptParseBuffer = 64 * 1024;
 
 Integer TCustomMemoSource::ParseRange(Integer From, Integer To, bool Force)
 {
-    Integer result = ParseChangedLine;
+    Integer result = ColorRoom.ParseChangedLine;
     To = std::min(To, GetLineCount() - 1);
     Integer i = std::max(From, 0);
     if (To < i)
         return result;
-    if (SyntaxParser) {
-        Integer state = i < 1 ? DefaultParserState : GetLineItem(i - 1)->EndState();
+    if (ColorRoom.SyntaxParser) {
+        Integer state = i < 1 ? ColorRoom.DefaultParserState : GetLineItem(i - 1)->EndState();
         for (; i <= To; ++i)
             ParseOneLine(i, state, result);
-    } else if (Force || HighlightUrls) {
+    } else if (Force || ColorRoom.HighlightUrls) {
         for (; i <= To; ++i)
             ColorLineWithoutParser(i);
     }
-    FirstUnparsedLine = To + 1;
-    ParseChangedLine = result;
+    ColorRoom.FirstUnparsedLine = To + 1;
+    ColorRoom.ParseChangedLine = result;
     return result;
 }
 
@@ -41,21 +41,21 @@ void TCustomMemoSource::ParseOneLine(Integer Line, Integer& State, Integer& Chan
         return;
     }
     // Only stored colours are the parser's input; others are made afresh.
-    std::string colors = std::move(ParseBuffer);
+    std::string colors = std::move(ColorRoom.ParseBuffer);
     colors.clear();
-    if (SyntaxParser->StoresAttributes())
+    if (ColorRoom.SyntaxParser->StoresAttributes())
         colors.assign(item->ColorString());
-    SyntaxParser->PrepareColorString(Line, item->Text(), colors);
+    ColorRoom.SyntaxParser->PrepareColorString(Line, item->Text(), colors);
     item->SetStartState(State);
-    SyntaxParser->SetLineIndex(Line);
-    State = SyntaxParser->ParseLine(item->Text(), State, colors);
+    ColorRoom.SyntaxParser->SetLineIndex(Line);
+    State = ColorRoom.SyntaxParser->ParseLine(item->Text(), State, colors);
     item->SetFlag(lfParsed, true);
     DoAfterParse(Line, item->Text(), colors);
-    if (HighlightUrls)
+    if (ColorRoom.HighlightUrls)
         MarkUrls(Line, item->Text(), colors);
     Store().SetColors(Line, colors);
     if (colors.capacity() <= KeptParseBuffer)
-        ParseBuffer = std::move(colors);
+        ColorRoom.ParseBuffer = std::move(colors);
     if (State != item->EndState()) {
         Changed = std::max(Changed, Line + 1);
         item->SetEndState(State);
@@ -69,7 +69,7 @@ void TCustomMemoSource::ColorLineWithoutParser(Integer Line)
     if (item->HasFlag(lfParsed))
         return;
     std::string colors;
-    if (HighlightUrls) {
+    if (ColorRoom.HighlightUrls) {
         colors.assign(item->Text().size(), '\0');
         MarkUrls(Line, item->Text(), colors);
     }
@@ -83,7 +83,7 @@ void TCustomMemoSource::ColorLineWithoutParser(Integer Line)
 // an edit, so it writes no undo record even where colours are document data.
 void TCustomMemoSource::MarkUrls(Integer, std::string_view Text, std::string& Colors)
 {
-    if (InColorUpdate || Colors.size() != Text.size())
+    if (ColorRoom.InColorUpdate || Colors.size() != Text.size())
         return;
     for (const TUrlRun& run : FindUrls(Text))
         Colors.replace(std::size_t(run.Start), std::size_t(run.Length), std::size_t(run.Length), char(UrlStyle));
@@ -118,9 +118,9 @@ void TCustomMemoSource::ReplaceColorBytes(const std::string& NewBytes, std::stri
 
 Integer TCustomMemoSource::ParseToLine(Integer Line, bool Force)
 {
-    if (Line >= FirstUnparsedLine && Line < MaxInt - LookAhead)
-        return ParseRange(FirstUnparsedLine, Line + LookAhead, Force);
-    return ParseRange(FirstUnparsedLine, Line, Force);
+    if (Line >= ColorRoom.FirstUnparsedLine && Line < MaxInt - LookAhead)
+        return ParseRange(ColorRoom.FirstUnparsedLine, Line + LookAhead, Force);
+    return ParseRange(ColorRoom.FirstUnparsedLine, Line, Force);
 }
 
 void TCustomMemoSource::GetLineAttributes(Integer Line, std::string& S)
@@ -135,7 +135,7 @@ std::string_view TCustomMemoSource::GetLineColors(Integer Line)
         return {};
     // Past the parse front a line's colours may come from before an edit
     // above it changed its start state.
-    if (!item->HasFlag(lfParsed) || Line >= FirstUnparsedLine)
+    if (!item->HasFlag(lfParsed) || Line >= ColorRoom.FirstUnparsedLine)
         ParseToLine(Line, false);
     return GetLineItem(Line)->ColorString();
 }
@@ -144,15 +144,15 @@ void TCustomMemoSource::GetDisplayAttributes(Integer Line, std::string& S)
 {
     GetLineAttributes(Line, S);
     if (LineHoldsTab(Line))
-        S = TabRack.ExpandColors(GetLineText(Line), S);
+        S = TabsRoom.TabRack.ExpandColors(GetLineText(Line), S);
 }
 
 Byte TCustomMemoSource::GetAttributeAt(TTextPos P)
 {
     if (!GetLineItem(P.Line))
         return 0;
-    if (DefaultAttribute >= 0)
-        return Byte(DefaultAttribute);
+    if (ColorRoom.DefaultAttribute >= 0)
+        return Byte(ColorRoom.DefaultAttribute);
     std::string colors;
     GetDisplayAttributes(P.Line, colors);
     if (colors.empty())
@@ -166,22 +166,22 @@ Byte TCustomMemoSource::GetAttributeAt(TTextPos P)
 bool TCustomMemoSource::ReparseLine(Integer Line)
 {
     TStringItem* item = GetLineItem(Line);
-    if (!item || (InImport && Line == GetLineCount() - 1)) {
+    if (!item || (ColorRoom.InImport && Line == GetLineCount() - 1)) {
         MarkChanged(Line, Line);
         return false;
     }
     const Integer oldHeight = item->LineHeight();
     const Integer oldEnd = item->EndState();
     MarkChanged(Line, Line);
-    const Integer front = FirstUnparsedLine;
+    const Integer front = ColorRoom.FirstUnparsedLine;
     ParseRange(Line, Line, true);
-    FirstUnparsedLine = front;
+    ColorRoom.FirstUnparsedLine = front;
     item = GetLineItem(Line);
     const bool endChanged = item->EndState() != oldEnd;
     if (!endChanged && item->LineHeight() == oldHeight)
         return false;
     MarkChanged(Line, MaxInt);
-    return endChanged && !(SyntaxParser && SyntaxParser->StoresAttributes());
+    return endChanged && !(ColorRoom.SyntaxParser && ColorRoom.SyntaxParser->StoresAttributes());
 }
 
 // Colours that are not document data, on lines that no view measures by
@@ -196,7 +196,7 @@ bool TCustomMemoSource::ReparseEditedLine(Integer Line)
         return ReparseLine(Line);
     MarkChanged(Line, Line);
     item->SetFlag(lfParsed, false);
-    FirstUnparsedLine = std::min(FirstUnparsedLine, Line);
+    ColorRoom.FirstUnparsedLine = std::min(ColorRoom.FirstUnparsedLine, Line);
     return false;
 }
 
@@ -205,18 +205,18 @@ void TCustomMemoSource::ReparseAll()
     if (GetComponentState().Contains(csDestroying))
         return;
     TMemoUpdate update(*this, ChangeCode::ReparseAll);
-    UpdateState.Include(msReparseAll);
-    const bool keepColors = SyntaxParser && SyntaxParser->StoresAttributes();
+    UpdateRoom.UpdateState.Include(msReparseAll);
+    const bool keepColors = ColorRoom.SyntaxParser && ColorRoom.SyntaxParser->StoresAttributes();
     for (Integer i = 0; i < GetLineCount(); ++i)
         Store().ResetParse(i, keepColors);
-    FirstUnparsedLine = 0;
+    ColorRoom.FirstUnparsedLine = 0;
     ComputeMaxLineLength();
     update.Close();
 }
 
 void TCustomMemoSource::ParserChanged(TObject* Parser, Integer Code, Integer Param)
 {
-    if (Parser && Parser == SyntaxParser)
+    if (Parser && Parser == ColorRoom.SyntaxParser)
         ReparseAll();
 }
 
@@ -227,25 +227,25 @@ void TCustomMemoSource::DoAfterParse(Integer Line, std::string_view Text, std::s
 
 void TCustomMemoSource::SetSyntaxParser(TSimpleParser* Value)
 {
-    if (Value == SyntaxParser)
+    if (Value == ColorRoom.SyntaxParser)
         return;
     const auto handler = TNotifierProc::Bind<&TCustomMemoSource::ParserChanged>(this);
-    if (SyntaxParser) {
-        SyntaxParser->RemoveListener(handler);
-        RemoveFreeNotification(SyntaxParser);
+    if (ColorRoom.SyntaxParser) {
+        ColorRoom.SyntaxParser->RemoveListener(handler);
+        RemoveFreeNotification(ColorRoom.SyntaxParser);
     }
-    SyntaxParser = Value;
-    if (SyntaxParser) {
-        SyntaxParser->AddListener(handler);
-        FreeNotification(SyntaxParser);
+    ColorRoom.SyntaxParser = Value;
+    if (ColorRoom.SyntaxParser) {
+        ColorRoom.SyntaxParser->AddListener(handler);
+        FreeNotification(ColorRoom.SyntaxParser);
     }
     ReparseAll();
 }
 
 void TCustomMemoSource::SetHighlightUrls(bool Value)
 {
-    if (Value == HighlightUrls)
+    if (Value == ColorRoom.HighlightUrls)
         return;
-    HighlightUrls = Value;
+    ColorRoom.HighlightUrls = Value;
     ReparseAll();
 }

@@ -44,7 +44,7 @@ bool TCustomMemoSource::ReplaceText()
 
 bool TCustomMemoSource::ReplaceRun()
 {
-    ReplacedCount = 0;
+    SearchRoom.ReplacedCount = 0;
     if (ReadOnly)
         return false;
     TSearchOptions& options = *GetSearchOptions();
@@ -52,9 +52,9 @@ bool TCustomMemoSource::ReplaceRun()
         const TCleanupOnThrow close([this] {
             CloseReplaceLevels();
             if (StoresColors())
-                DefaultAttribute = -1;
+                ColorRoom.DefaultAttribute = -1;
         });
-        TScopedRaise skip(SkipClearSelection);
+        TScopedRaise skip(BlockRoom.SkipClearSelection);
         DoBeforeFindReplace(true);
         if (options.GetReplaceAll()) {
             ReplaceAllMatches();
@@ -66,8 +66,8 @@ bool TCustomMemoSource::ReplaceRun()
         }
     }
     if (StoresColors())
-        DefaultAttribute = -1;
-    return ReplacedCount > 0;
+        ColorRoom.DefaultAttribute = -1;
+    return SearchRoom.ReplacedCount > 0;
 }
 
 void TCustomMemoSource::ReplaceAllMatches()
@@ -76,7 +76,7 @@ void TCustomMemoSource::ReplaceAllMatches()
     std::optional<THourGlass> busy;
     if (!options.GetPromptOnReplace()) {
         BeginUpdate(ChangeCode::Replace);
-        ++ReplaceLevels;
+        ++SearchRoom.ReplaceLevels;
         busy.emplace();
     }
     // Only a replace-all that finds nothing at all reports it.
@@ -85,7 +85,7 @@ void TCustomMemoSource::ReplaceAllMatches()
     while (more)
         more = ReplaceOne();
     if (!options.GetPromptOnReplace()) {
-        FoundRect = {};
+        SearchRoom.FoundRect = {};
         CloseReplaceLevels();
     }
 }
@@ -93,7 +93,7 @@ void TCustomMemoSource::ReplaceAllMatches()
 // Only the levels the replace run opened: a caller's own update stays open.
 void TCustomMemoSource::CloseReplaceLevels() noexcept
 {
-    for (; ReplaceLevels > 0; --ReplaceLevels) {
+    for (; SearchRoom.ReplaceLevels > 0; --SearchRoom.ReplaceLevels) {
         try {
             EndUpdate();
         } catch (...) {
@@ -116,7 +116,7 @@ bool TCustomMemoSource::ReplaceOne()
             options.SetPromptOnReplace(false);
             options.SetReplaceAll(true);
             BeginUpdate(ChangeCode::Replace);
-            ++ReplaceLevels;
+            ++SearchRoom.ReplaceLevels;
         } else if (answer != mrYes) {
             return false;
         }
@@ -143,19 +143,19 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
     TMemoUpdate update(*this, ChangeCode::Replace);
     const std::string_view text = GetLineText(line);
     // Without a tab a column is a character index.
-    const Integer count = LineHoldsTab(line) ? MatchedChars(TabRack, text, Found.Start.Column,
+    const Integer count = LineHoldsTab(line) ? MatchedChars(TabsRoom.TabRack, text, Found.Start.Column,
                                                             TDisplayColumn(Found.Start.Column.Value + Found.Length))
                                              : std::max(Found.Length, 0);
     if (forward && StoresColors()) {
         const std::string_view colors = GetLineItem(line)->ColorString();
         const Integer at = LineCharPos(line, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);
         if (at >= 0 && at < Integer(colors.size()))
-            DefaultAttribute = Byte(colors[std::size_t(at)]);
+            ColorRoom.DefaultAttribute = Byte(colors[std::size_t(at)]);
     }
     // Inside a replace-all the primitives' records go into one per line.
     const bool asLine = LineEditRecord(options, line, count) != nullptr;
     {
-        const TScopedValue absorb(Absorb, asLine ? TAbsorb::Weigh : Absorb);
+        const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
         SetCursorPos(Found.Start);
         const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
         DeleteChars(count);
@@ -166,9 +166,10 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
                 SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
         }
         if (asLine)
-            AddLineEditOp(CurrentUndo().Last(), {column, before - after, Integer(GetLineText(line).size()) - after});
+            AddLineEditOp(UndoRoom.CurrentUndo().Last(),
+                          {column, before - after, Integer(GetLineText(line).size()) - after});
     }
-    ++ReplacedCount;
+    ++SearchRoom.ReplacedCount;
     update.Close();
 }
 
@@ -180,5 +181,5 @@ TDisplayColumn TCustomMemoSource::ColumnAfter(Integer Line, TDisplayColumn Colum
     const std::size_t end = std::min(std::size_t(LineCharPos(Line, Column).Value) + Count, text.size());
     if (!LineHoldsTab(Line))
         return TDisplayColumn(Integer(end));
-    return TDisplayColumn(Integer(TabRack.Expand(text.substr(0, end)).size()));
+    return TDisplayColumn(Integer(TabsRoom.TabRack.Expand(text.substr(0, end)).size()));
 }

@@ -96,7 +96,7 @@ bool TCustomMemoSource::SearchStep(TMatch& Found)
 {
     Found.Length = 0;
     TSearchOptions& options = *GetSearchOptions();
-    TScopedRaise skip(SkipClearSelection);
+    TScopedRaise skip(BlockRoom.SkipClearSelection);
     DoBeforeFindReplace(false);
     if (options.GetScope() == ssSelectedText && !HasSelection()) {
         if (options.GetFirstSearch())
@@ -107,7 +107,7 @@ bool TCustomMemoSource::SearchStep(TMatch& Found)
     // A text with a delimiter in it can never be one whole word.
     const std::string& text = options.GetTextToFind();
     if (options.GetWholeWordsOnly() && !options.GetRegularExpr() &&
-        std::any_of(text.begin(), text.end(), [&](char C) { return DelimiterSet.Contains(Byte(C)); }))
+        std::any_of(text.begin(), text.end(), [&](char C) { return TabsRoom.DelimiterSet.Contains(Byte(C)); }))
         options.SetWholeWordsOnly(false);
     const bool found = SearchLines(Found);
     if (found)
@@ -127,12 +127,12 @@ bool TCustomMemoSource::SearchLines(TMatch& Found)
     }
     // The selection's lines count from its top, and its columns from its
     // left where a line starts at the selection's left edge.
-    const auto fromLeft = [&](Integer RelativeLine) { return SelectionType == stBlock || RelativeLine == 0; };
+    const auto fromLeft = [&](Integer RelativeLine) { return BlockRoom.SelectionType == stBlock || RelativeLine == 0; };
     TSearchPos pos{Cursor.Column.Value, Cursor.Line};
     if (inSelection) {
-        pos.Y -= TopLeft.Line;
+        pos.Y -= BlockRoom.TopLeft.Line;
         if (fromLeft(pos.Y))
-            pos.X -= TopLeft.Column.Value;
+            pos.X -= BlockRoom.TopLeft.Column.Value;
     }
     if (options.GetDirection() == sdForward)
         ++pos.X;
@@ -140,9 +140,9 @@ bool TCustomMemoSource::SearchLines(TMatch& Found)
     try {
         THourGlass busy;
         if (inSelection)
-            found = FindInLines(*SelectionStrings, options, pos, DelimiterSet.Chars(), Found.Length);
+            found = FindInLines(*SelectionStrings, options, pos, TabsRoom.DelimiterSet.Chars(), Found.Length);
         else
-            found = FindInLines(TSourceSearchLines(*this), options, pos, DelimiterSet.Chars(), Found.Length);
+            found = FindInLines(TSourceSearchLines(*this), options, pos, TabsRoom.DelimiterSet.Chars(), Found.Length);
     } catch (const Exception& Error) {
         if (!HandleSearchException(Error))
             MessageDlg(Error.GetMessage(), mtInformation, TMsgDlgButtons{mbOK}, 0);
@@ -155,8 +155,8 @@ bool TCustomMemoSource::SearchLines(TMatch& Found)
     }
     if (inSelection) {
         if (fromLeft(pos.Y))
-            pos.X += TopLeft.Column.Value;
-        pos.Y += TopLeft.Line;
+            pos.X += BlockRoom.TopLeft.Column.Value;
+        pos.Y += BlockRoom.TopLeft.Line;
     }
     if (pos.X > 0)
         --pos.X;
@@ -168,7 +168,7 @@ void TCustomMemoSource::PlaceMatch(const TMatch& Found)
 {
     const TSearchOptions& options = *GetSearchOptions();
     const TTextPos end{TDisplayColumn(Found.Start.Column.Value + Found.Length), Found.Start.Line};
-    FoundRect = {Found.Start.Column.Value, Found.Start.Line, end.Column.Value, Found.Start.Line + 1};
+    SearchRoom.FoundRect = {Found.Start.Column.Value, Found.Start.Line, end.Column.Value, Found.Start.Line + 1};
     if (Options.Contains(soSelectFoundText) && (!HasSelection() || options.GetScope() == ssGlobal))
         SetSelection(stStream, Found.Start, end);
     SetCursorPos(options.GetDirection() == sdForward ? end : Found.Start);

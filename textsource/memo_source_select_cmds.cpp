@@ -120,48 +120,48 @@ void TCustomMemoSource::Deselect()
 void TCustomMemoSource::MarkBlockBegin()
 {
     TMemoUpdate update(*this, ChangeCode::MarkBlockBegin);
-    TopLeft = Cursor;
+    BlockRoom.TopLeft = Cursor;
     if (!HasSelection())
-        SelectionType = stStream;
+        BlockRoom.SelectionType = stStream;
     update.Close();
 }
 
 void TCustomMemoSource::MarkBlockEnd()
 {
     TMemoUpdate update(*this, ChangeCode::MarkBlockEnd);
-    BottomRight = Cursor;
+    BlockRoom.BottomRight = Cursor;
     if (!HasSelection())
-        SelectionType = stStream;
+        BlockRoom.SelectionType = stStream;
     update.Close();
 }
 
 void TCustomMemoSource::GotoBlockBegin()
 {
     if (HasSelection())
-        SetCursorPos(TopLeft);
+        SetCursorPos(BlockRoom.TopLeft);
 }
 
 void TCustomMemoSource::GotoBlockEnd()
 {
     if (HasSelection())
-        SetCursorPos(BottomRight);
+        SetCursorPos(BlockRoom.BottomRight);
 }
 
 void TCustomMemoSource::SelectAll()
 {
-    if (BlockOption == bkNone)
+    if (BlockRoom.BlockOption == bkNone)
         return;
     TMemoUpdate update(*this, ChangeCode::SelectAll);
-    ++SkipClearSelection;
+    ++BlockRoom.SkipClearSelection;
     {
-        const TCleanupOnThrow lower([this] { --SkipClearSelection; });
-        SelectionType = stNone;
+        const TCleanupOnThrow lower([this] { --BlockRoom.SkipClearSelection; });
+        BlockRoom.SelectionType = stNone;
         DocumentStart();
         MarkBlockBegin();
         DocumentEnd();
         MarkBlockEnd();
     }
-    --SkipClearSelection;
+    --BlockRoom.SkipClearSelection;
     update.Close();
 }
 
@@ -180,7 +180,7 @@ void TCustomMemoSource::SelectWord()
 void TCustomMemoSource::SelectWordEx(TWordSelectionType Kind)
 {
     TMemoUpdate update(*this, ChangeCode::SelectWord);
-    SelectionType = stNone;
+    BlockRoom.SelectionType = stNone;
     const TWordBounds bounds = GetWordBounds(Cursor, Kind);
     if (bounds.Start < bounds.End || (bounds.Start == bounds.End && bounds.Start > 0)) {
         SetCursorCharPos(bounds.End);

@@ -7,8 +7,8 @@
 void TCustomMemoSource::SetSelectionRect(TTextPos ATopLeft, TTextPos ABottomRight)
 {
     TMemoUpdate update(*this, ChangeCode::SelectionRect);
-    TopLeft = ATopLeft;
-    BottomRight = ABottomRight;
+    BlockRoom.TopLeft = ATopLeft;
+    BlockRoom.BottomRight = ABottomRight;
     update.Close();
 }
 
@@ -21,18 +21,18 @@ void TCustomMemoSource::SetSelection(TSelectionType Type, TTextPos ATopLeft, TTe
 
 void TCustomMemoSource::SetSelectionType(TSelectionType Value)
 {
-    if (Value == SelectionType)
+    if (Value == BlockRoom.SelectionType)
         return;
     TMemoUpdate update(*this, ChangeCode::SelectionType);
-    SelectionType = Value;
-    FilterSelectionType(SelectionType);
+    BlockRoom.SelectionType = Value;
+    FilterSelectionType(BlockRoom.SelectionType);
     update.Close();
 }
 
 void TCustomMemoSource::FilterSelectionType(TSelectionType& SelType)
 {
     if (SelType != stNone) {
-        switch (BlockOption) {
+        switch (BlockRoom.BlockOption) {
         case bkNone:
             SelType = stNone;
             break;
@@ -51,12 +51,12 @@ void TCustomMemoSource::FilterSelectionType(TSelectionType& SelType)
 
 void TCustomMemoSource::SetBlockOption(TBlockOption Value)
 {
-    if (Value == BlockOption)
+    if (Value == BlockRoom.BlockOption)
         return;
-    BlockOption = Value;
-    if (Value == bkBlockSel && SelectionType == stStream)
+    BlockRoom.BlockOption = Value;
+    if (Value == bkBlockSel && BlockRoom.SelectionType == stStream)
         SetSelectionType(stBlock);
-    else if (Value == bkStreamSel && SelectionType == stBlock)
+    else if (Value == bkStreamSel && BlockRoom.SelectionType == stBlock)
         SetSelectionType(stStream);
     else if (Value == bkNone)
         SetSelectionType(stNone);
@@ -70,15 +70,15 @@ void TCustomMemoSource::ExtendSelection(TSelectionType SelType)
 void TCustomMemoSource::ExtendSelectionAround(TSelectionType SelType, TTextPos From, bool AtCorner)
 {
     const TTextPos to = Cursor;
-    Integer left = TopLeft.Column.Value, top = TopLeft.Line;
-    Integer right = BottomRight.Column.Value, bottom = BottomRight.Line;
-    if (AtCorner && SelectionType == stBlock) {
+    Integer left = BlockRoom.TopLeft.Column.Value, top = BlockRoom.TopLeft.Line;
+    Integer right = BlockRoom.BottomRight.Column.Value, bottom = BlockRoom.BottomRight.Line;
+    if (AtCorner && BlockRoom.SelectionType == stBlock) {
         const bool moveRight = left == right ? left < to.Column.Value : left < From.Column.Value;
         (moveRight ? right : left) = to.Column.Value;
         const bool moveBottom = top == bottom ? top < to.Line : top < From.Line;
         (moveBottom ? bottom : top) = to.Line;
     } else if (AtCorner) {
-        if (From == TopLeft)
+        if (From == BlockRoom.TopLeft)
             left = to.Column.Value, top = to.Line;
         else
             right = to.Column.Value, bottom = to.Line;
@@ -104,44 +104,7 @@ void TCustomMemoSource::ExtendSelectionAround(TSelectionType SelType, TTextPos F
             std::swap(top, bottom);
     }
     SetSelectionRect({TDisplayColumn(left), top}, {TDisplayColumn(right), bottom});
-    SelectionType = SelType;
-}
-
-bool TCustomMemoSource::IsAtSelectionCorner(TTextPos P) const
-{
-    switch (SelectionType) {
-    case stNone:
-        return true;
-    case stStream:
-        return P == TopLeft || P == BottomRight;
-    case stBlock:
-        return (P.Line == TopLeft.Line || P.Line == BottomRight.Line) &&
-               (P.Column == TopLeft.Column || P.Column == BottomRight.Column);
-    }
-    return false;
-}
-
-void TCustomMemoSource::GetSelectionOnLine(Integer Line, Integer& StartCol, Integer& EndCol) const
-{
-    StartCol = EndCol = 0;
-    const Integer left = TopLeft.Column.Value, right = BottomRight.Column.Value;
-    const Integer top = TopLeft.Line, bottom = BottomRight.Line;
-    if (SelectionType == stBlock && Line >= top && Line <= bottom) {
-        StartCol = left;
-        EndCol = right + 1;
-    } else if (SelectionType == stStream && Line >= top && Line <= bottom) {
-        StartCol = Line == top ? left : 0;
-        EndCol = Line == bottom ? right : MaxInt;
-    }
-    if (EndCol < StartCol)
-        std::swap(StartCol, EndCol);
-}
-
-bool TCustomMemoSource::IsInSelection(TTextPos P) const
-{
-    Integer start = 0, end = 0;
-    GetSelectionOnLine(P.Line, start, end);
-    return start <= P.Column.Value && P.Column.Value < end;
+    BlockRoom.SelectionType = SelType;
 }
 
 void TCustomMemoSource::ShiftPosition(TTextPos& P, bool IsTopLeft, TShiftKind Kind, TTextPos At,

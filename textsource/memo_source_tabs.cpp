@@ -28,14 +28,14 @@ private:
 void TCustomMemoSource::ExpandTabs(TObject* Sender, std::string& S)
 {
     if (S.find('\t') != std::string::npos)
-        S = TabRack.Expand(S);
+        S = TabsRoom.TabRack.Expand(S);
 }
 
 void TCustomMemoSource::SetTabStops(const std::string& Value)
 {
-    if (!Value.empty() && Value != TabStopsText) {
-        TabRack.Assign(ParseTabRack(Value));
-        TabStopsText = Value;
+    if (!Value.empty() && Value != TabsRoom.TabStopsText) {
+        TabsRoom.TabRack.Assign(ParseTabRack(Value));
+        TabsRoom.TabStopsText = Value;
     }
     if (Options.Contains(soUseTabCharacter))
         ReparseAll(); // reports every line changed
@@ -43,10 +43,10 @@ void TCustomMemoSource::SetTabStops(const std::string& Value)
 
 void TCustomMemoSource::SetDelimeters(const std::string& Value)
 {
-    if (Value == Delimeters)
+    if (Value == TabsRoom.Delimeters)
         return;
-    Delimeters = Value;
-    DelimiterSet.Assign(Value);
+    TabsRoom.Delimeters = Value;
+    TabsRoom.DelimiterSet.Assign(Value);
 }
 
 std::string TCustomMemoSource::GetDisplayText(Integer Line) const
@@ -60,17 +60,17 @@ void TCustomMemoSource::GetDisplayLine(Integer Line, bool ShowSymbols, std::stri
     if (!ShowSymbols || (TabChar == 0 && SpaceChar == 0))
         S = GetDisplayText(Line);
     else
-        S = TabRack.DisplayLine(GetLineText(Line), TabChar, SpaceChar);
+        S = TabsRoom.TabRack.DisplayLine(GetLineText(Line), TabChar, SpaceChar);
 }
 
 TCharIndex TCustomMemoSource::DisplayPosToCharPos(std::string_view Text, TDisplayColumn Pos) const
 {
-    return TabRack.DisplayPosToCharPos(Text, Pos);
+    return TabsRoom.TabRack.DisplayPosToCharPos(Text, Pos);
 }
 
 TWordBounds TCustomMemoSource::GetWordBounds(TTextPos P, TWordSelectionType Kind) const
 {
-    return ::GetWordBounds(GetDisplayText(P.Line), P.Column.Value, Kind, DelimiterSet);
+    return ::GetWordBounds(GetDisplayText(P.Line), P.Column.Value, Kind, TabsRoom.DelimiterSet);
 }
 
 std::string TCustomMemoSource::GetWordAtCursor() const
@@ -80,7 +80,7 @@ std::string TCustomMemoSource::GetWordAtCursor() const
 
 bool TCustomMemoSource::IsSyntaxParserClass() const
 {
-    return SyntaxParser && SameText(SyntaxParser->ClassName(), "TSyntaxParser");
+    return ColorRoom.SyntaxParser && SameText(ColorRoom.SyntaxParser->ClassName(), "TSyntaxParser");
 }
 
 void TCustomMemoSource::MatchBracketForward()
@@ -106,9 +106,9 @@ void TCustomMemoSource::MatchBracket()
 // otherwise the cursor does.
 TTextPos TCustomMemoSource::BracketPosition() const
 {
-    if (SelectionType != stNone && TopLeft.Line == BottomRight.Line &&
-        BottomRight.Column.Value - TopLeft.Column.Value == 1)
-        return TopLeft;
+    if (BlockRoom.SelectionType != stNone && BlockRoom.TopLeft.Line == BlockRoom.BottomRight.Line &&
+        BlockRoom.BottomRight.Column.Value - BlockRoom.TopLeft.Column.Value == 1)
+        return BlockRoom.TopLeft;
     return Cursor;
 }
 

@@ -84,7 +84,7 @@ void TCustomMemoSource::RewriteBlockLine(Integer Line, Integer StartCol, Integer
     SetCursorPos({TDisplayColumn(StartCol), Line});
     const Integer end = std::min(EndCol, DisplayLength(Line));
     if (end > StartCol)
-        DeleteChars(CharsCovering(TabRack, GetLineText(Line), StartCol, end));
+        DeleteChars(CharsCovering(TabsRoom.TabRack, GetLineText(Line), StartCol, end));
     if (Colors)
         InsertTextWithAttributes(NewPart, RewrittenColors(Part, NewPart, *Colors));
     else
@@ -112,8 +112,8 @@ void TCustomMemoSource::BlockTransform(Integer Code, TTransform Transform)
         return;
     TMemoUpdate update(*this, Code);
     const TTextPos noted = Cursor;
-    const TSelectionType type = SelectionType;
-    const TTextPos topLeft = TopLeft, bottomRight = BottomRight;
+    const TSelectionType type = BlockRoom.SelectionType;
+    const TTextPos topLeft = BlockRoom.TopLeft, bottomRight = BlockRoom.BottomRight;
     const std::vector<std::string> parts = SelectedParts(false);
     const std::vector<std::string> colors = SelectedColors();
     std::vector<std::pair<Integer, Integer>> spans;
@@ -194,8 +194,8 @@ void TCustomMemoSource::ToggleCaseBlock()
 template <class Select, class Action>
 void TCustomMemoSource::WordCommand(Integer Code, Select&& S, Action&& A, bool Restore)
 {
-    const TSelectionType type = SelectionType;
-    TTrackedPosition topLeft(*this, TopLeft), bottomRight(*this, BottomRight);
+    const TSelectionType type = BlockRoom.SelectionType;
+    TTrackedPosition topLeft(*this, BlockRoom.TopLeft), bottomRight(*this, BlockRoom.BottomRight);
     TMemoUpdate update(*this, Code);
     const TTextPos noted = Cursor;
     S();
@@ -249,7 +249,7 @@ static bool ValidBounds(const TWordBounds& B)
 void TCustomMemoSource::SelectToNextWord()
 {
     TMemoUpdate update(*this, ChangeCode::SelectWord);
-    SelectionType = stNone;
+    BlockRoom.SelectionType = stNone;
     const Integer column = Cursor.Column.Value, line = Cursor.Line;
     TWordBounds bounds = GetWordBounds(Cursor, wsWordWithSpace);
     if (ValidBounds(bounds) && column + 1 < bounds.Start) {

@@ -8,83 +8,16 @@
 
 #include <utility>
 
-TUndoRecord* TCustomMemoSource::NewUndoRecord(TUndoKind Kind, Integer Weight)
-{
-    if (!AllowUndo)
-        return nullptr;
-    if (Absorb != TAbsorb::None) {
-        WeighAbsorbed(Weight);
-        return nullptr;
-    }
-    TrimUndo();
-    TUndoRecord& record = CurrentUndo().Emplace(Weight, std::exchange(FirstRecord, false));
-    record.Kind = Kind;
-    record.Code = Byte(ChangeCode);
-    record.InBlock = UndoBlockCount > 0;
-    return &record;
-}
-
-// A move that follows a move along one line in the same update joins it:
-// undoing the two passes no other line, so one inverse does the same, and
-// the record weighs two for the undo limit. A replace-all, which moves to
-// each match from just after the last, so writes a quarter fewer records.
-void TCustomMemoSource::RecordMove(Integer LineDelta, Integer CharDelta)
-{
-    if (AllowUndo && Absorb != TAbsorb::None) {
-        WeighAbsorbed(1);
-        return;
-    }
-    TUndoList& list = CurrentUndo();
-    const TUndoRecord* last = AllowUndo && !FirstRecord && !list.Empty() ? &list.Last() : nullptr;
-    const bool joins = last && last->Kind == ukMove && last->Int1 == 0 && !last->LimitEOL &&
-                       last->InBlock == (UndoBlockCount > 0) && last->Code == Byte(ChangeCode);
-    if (!joins) {
-        if (TUndoRecord* record = NewUndoRecord(ukMove)) {
-            record->Int1 = LineDelta;
-            record->Int2 = CharDelta;
-        }
-        return;
-    }
-    // Trimming cuts only records before the last, which stays where it is.
-    TrimUndo();
-    list.Last().Int1 = LineDelta;
-    list.Last().Int2 += CharDelta;
-    list.AddWeight(1);
-}
-
-// The list may run 100 records over the limit before its oldest updates
-// are cut, always at the start of an update and never inside an undo block.
-void TCustomMemoSource::TrimUndo()
-{
-    TUndoList& list = CurrentUndo();
-    if (UndoSwapped || !AllowUndo || UndoLimit == 0 || UndoLimit >= list.Weight() - 100)
-        return;
-    const Integer n = list.TrimPoint(UndoLimit);
-    if (n < 1)
-        return;
-    // Saved just after the cut, the state is the list's new start (-1);
-    // saved before it, the state is gone, and the cut records after it
-    // tell whether the new start differs from it.
-    const Integer saved = SavedUndoIndex;
-    SavedUndoIndex -= n + 1;
-    if (SavedUndoIndex < -1) {
-        SavedUndoIndex = -1;
-        for (Integer i = saved + 1; i <= n && !SavedModified; ++i)
-            SavedModified = list[i].Modifying();
-    }
-    list.DeleteFirst(n + 1);
-}
-
 void TCustomMemoSource::BeginUndoBlock()
 {
-    ++UndoBlockCount;
+    ++UndoRoom.UndoBlockCount;
 }
 
 void TCustomMemoSource::EndUndoBlock()
 {
-    if (UndoBlockCount <= 0)
+    if (UndoRoom.UndoBlockCount <= 0)
         return;
-    if (--UndoBlockCount == 0)
+    if (--UndoRoom.UndoBlockCount == 0)
         NewUndoRecord(ukMove);
 }
 
@@ -107,24 +40,19 @@ bool TCustomMemoSource::CanRedo() const
     return !GetRedoList().Empty();
 }
 
-// Emptied lists can take the document back to no saved state: from here on
-// it counts as changed since saving exactly when it is modified now.
 void TCustomMemoSource::ClearUndo()
 {
-    UndoList->Clear();
-    RedoList->Clear();
-    SavedUndoIndex = -1;
-    SavedModified = Modified;
+    UndoRoom.ClearUndo(Modified);
 }
 
 void TCustomMemoSource::ClearRedo()
 {
-    OtherUndo().Clear();
+    UndoRoom.OtherUndo().Clear();
 }
 
 void TCustomMemoSource::SetAllowUndo(bool Value)
 {
-    AllowUndo = Value;
+    UndoRoom.AllowUndo = Value;
     if (!Value)
         ClearUndoLists();
 }
@@ -132,10 +60,10 @@ void TCustomMemoSource::SetAllowUndo(bool Value)
 void TCustomMemoSource::SetUndoLimit(Integer Value)
 {
     Value = std::max(Value, 0);
-    if (Value == UndoLimit)
+    if (Value == UndoRoom.UndoLimit)
         return;
-    UndoLimit = Value;
-    TrimUndo();
+    UndoRoom.UndoLimit = Value;
+    UndoRoom.TrimUndo();
 }
 
 void TCustomMemoSource::ApplyInverse(TUndoRecord& R)
@@ -200,12 +128,12 @@ void TCustomMemoSource::UndoColorChange(const TUndoRecord& R)
     ReplaceColorBytes(R.Str1, colors, R.Int2 - 1, R.Int1);
     Store().SetColors(R.Int1, colors);
     item->SetFlag(lfParsed, false);
-    const bool was = std::exchange(InColorUpdate, true);
+    const bool was = std::exchange(ColorRoom.InColorUpdate, true);
     {
-        const TCleanupOnThrow restore([&] { InColorUpdate = was; });
+        const TCleanupOnThrow restore([&] { ColorRoom.InColorUpdate = was; });
         ReparseLine(R.Int1);
     }
-    InColorUpdate = was;
+    ColorRoom.InColorUpdate = was;
 }
 
 void TCustomMemoSource::Undo()
@@ -216,13 +144,13 @@ void TCustomMemoSource::Undo()
 
 void TCustomMemoSource::Redo()
 {
-    UndoSwapped = !UndoSwapped;
+    UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped;
     {
-        const TCleanupOnThrow swapBack([this] { UndoSwapped = !UndoSwapped; });
+        const TCleanupOnThrow swapBack([this] { UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped; });
         if (CanUndo() && !GetReadOnly())
             RunUndo(true);
     }
-    UndoSwapped = !UndoSwapped;
+    UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped;
     if (Modified)
         SetModifiedValue(IsModifiedSinceSave());
 }
@@ -231,8 +159,8 @@ void TCustomMemoSource::Redo()
 // change code, under soGroupUndo); the inverses go to the other list.
 void TCustomMemoSource::RunUndo(bool IsRedo)
 {
-    TUndoList& list = CurrentUndo();
-    UndoSwapped = !UndoSwapped;
+    TUndoList& list = UndoRoom.CurrentUndo();
+    UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped;
     ManualPosition = true;
     const Byte code = list.Last().Code;
     struct TFinish {
@@ -240,18 +168,18 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
         ~TFinish()
         {
             S.ManualPosition = false;
-            S.SelectionType = stNone;
+            S.BlockRoom.SelectionType = stNone;
             try {
                 S.EndUpdate();
             } catch (...) {
             }
-            S.UndoSwapped = !S.UndoSwapped;
+            S.UndoRoom.UndoSwapped = !S.UndoRoom.UndoSwapped;
         }
     };
     BeginUpdate(code);
     {
         TFinish finish{*this};
-        UpdateState.Include(msUndoRedo);
+        UpdateRoom.UpdateState.Include(msUndoRedo);
         while (!list.Empty()) {
             TUndoRecord& r = list.Last();
             if (r.Code != code && !r.InBlock)
@@ -259,9 +187,9 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
             if (list.Count() > 1)
                 PrefetchLineEdit(list[list.Count() - 2]);
             ApplyInverse(r);
-            if (list.Count() == SavedUndoIndex + 1) {
-                SavedUndoIndex = -1;
-                SavedModified = true;
+            if (list.Count() == UndoRoom.SavedUndoIndex + 1) {
+                UndoRoom.SavedUndoIndex = -1;
+                UndoRoom.SavedModified = true;
             }
             const bool first = r.First, inBlock = r.InBlock;
             list.DeleteLast();
@@ -278,7 +206,7 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
 
 void TCustomMemoSource::SetModified(bool Value)
 {
-    SavedModified = Value;
+    UndoRoom.SavedModified = Value;
     SetModifiedValue(Value);
 }
 
@@ -289,11 +217,7 @@ void TCustomMemoSource::SetModifiedValue(bool Value)
     TMemoUpdate update(*this, ChangeCode::SetModified);
     Modified = Value;
     if (!Value)
-        SavedUndoIndex = CurrentUndo().LastModifying();
+        UndoRoom.SavedUndoIndex = UndoRoom.CurrentUndo().LastModifying();
     update.Close();
 }
 
-bool TCustomMemoSource::IsModifiedSinceSave() const
-{
-    return SavedModified || GetUndoList().HasModifyingAfter(SavedUndoIndex);
-}

@@ -30,88 +30,78 @@ void TMemoUpdate::Close()
 
 void TCustomMemoSource::BeginUpdate(Integer Code)
 {
-    if (UpdateCount > 0) {
-        ++UpdateCount;
+    if (UpdateRoom.UpdateCount > 0) {
+        ++UpdateRoom.UpdateCount;
         return;
     }
-    OldLineCount = GetLineCount();
-    UpdateState = {};
-    OldFoundRect = FoundRect;
-    FoundRect = {};
-    FirstChangedLine = MaxInt;
-    LastChangedLine = -MaxInt;
-    ParseChangedLine = -1;
-    ChangeCode = Code;
-    OldModified = Modified;
-    OldTopLeft = TopLeft;
-    OldBottomRight = BottomRight;
-    OldSelectionType = SelectionType;
-    OldCursor = Cursor;
-    FirstRecord = true;
-    UpdateCount = 1;
+    UpdateRoom.OldLineCount = GetLineCount();
+    UpdateRoom.UpdateState = {};
+    SearchRoom.OldFoundRect = SearchRoom.FoundRect;
+    SearchRoom.FoundRect = {};
+    UpdateRoom.FirstChangedLine = MaxInt;
+    UpdateRoom.LastChangedLine = -MaxInt;
+    ColorRoom.ParseChangedLine = -1;
+    UpdateRoom.ChangeCode = Code;
+    UpdateRoom.OldModified = Modified;
+    UpdateRoom.OldTopLeft = BlockRoom.TopLeft;
+    UpdateRoom.OldBottomRight = BlockRoom.BottomRight;
+    UpdateRoom.OldSelectionType = BlockRoom.SelectionType;
+    UpdateRoom.OldCursor = Cursor;
+    UndoRoom.FirstRecord = true;
+    UpdateRoom.UpdateCount = 1;
     ClearTempHighlight();
 }
 
 void TCustomMemoSource::BeginSafeUpdate(Integer Code)
 {
-    if (UpdateCount == 0) {
-        SavedSelectionType = SelectionType;
-        SavedTopLeft = TopLeft;
-        SavedBottomRight = BottomRight;
-        SavedCursor = Cursor;
-        SafeUpdate = true;
+    if (UpdateRoom.UpdateCount == 0) {
+        UpdateRoom.SavedSelectionType = BlockRoom.SelectionType;
+        UpdateRoom.SavedTopLeft = BlockRoom.TopLeft;
+        UpdateRoom.SavedBottomRight = BlockRoom.BottomRight;
+        UpdateRoom.SavedCursor = Cursor;
+        UpdateRoom.SafeUpdate = true;
     }
     BeginUpdate(Code);
 }
 
 void TCustomMemoSource::RestoreSafeUpdate()
 {
-    SelectionType = SavedSelectionType;
-    TopLeft = SavedTopLeft;
-    BottomRight = SavedBottomRight;
-    Cursor = SavedCursor;
-    SafeUpdate = false;
-}
-
-bool TCustomMemoSource::SelectionIsEmpty() const
-{
-    switch (SelectionType) {
-    case stStream:
-        return BottomRight.Line < TopLeft.Line ||
-               (BottomRight.Line == TopLeft.Line && TopLeft.Column >= BottomRight.Column);
-    case stBlock:
-        return BottomRight.Line < TopLeft.Line || BottomRight.Column < TopLeft.Column;
-    case stNone:
-        break;
-    }
-    return false;
+    BlockRoom.SelectionType = UpdateRoom.SavedSelectionType;
+    BlockRoom.TopLeft = UpdateRoom.SavedTopLeft;
+    BlockRoom.BottomRight = UpdateRoom.SavedBottomRight;
+    Cursor = UpdateRoom.SavedCursor;
+    UpdateRoom.SafeUpdate = false;
 }
 
 void TCustomMemoSource::ReportSelectionChange()
 {
-    const bool typeChanged = SelectionType != OldSelectionType;
-    const bool topMoved = TopLeft != OldTopLeft;
-    const bool bottomMoved = BottomRight != OldBottomRight;
+    TSourceBlockRoom& now = BlockRoom;
+    const TSourceUpdateRoom& was = UpdateRoom;
+    const bool typeChanged = now.SelectionType != was.OldSelectionType;
+    const bool topMoved = now.TopLeft != was.OldTopLeft;
+    const bool bottomMoved = now.BottomRight != was.OldBottomRight;
     const auto markWhole = [&] {
-        MarkChanged(std::min(OldTopLeft.Line, TopLeft.Line), std::max(OldBottomRight.Line, BottomRight.Line));
+        MarkChanged(std::min(was.OldTopLeft.Line, now.TopLeft.Line),
+                    std::max(was.OldBottomRight.Line, now.BottomRight.Line));
     };
-    if (typeChanged || (SelectionType != stNone && (topMoved || bottomMoved))) {
-        UpdateState.Include(msRepaintLines);
+    if (typeChanged || (now.SelectionType != stNone && (topMoved || bottomMoved))) {
+        UpdateRoom.UpdateState.Include(msRepaintLines);
         const bool sameColumns =
-            TopLeft.Column == OldTopLeft.Column && BottomRight.Column == OldBottomRight.Column;
-        if (typeChanged || (SelectionType == stBlock && !sameColumns))
+            now.TopLeft.Column == was.OldTopLeft.Column && now.BottomRight.Column == was.OldBottomRight.Column;
+        if (typeChanged || (now.SelectionType == stBlock && !sameColumns))
             return markWhole();
         if (topMoved)
-            MarkChanged(std::min(OldTopLeft.Line, TopLeft.Line), std::max(OldTopLeft.Line, TopLeft.Line));
+            MarkChanged(std::min(was.OldTopLeft.Line, now.TopLeft.Line),
+                        std::max(was.OldTopLeft.Line, now.TopLeft.Line));
         if (bottomMoved)
-            MarkChanged(std::min(OldBottomRight.Line, BottomRight.Line),
-                        std::max(OldBottomRight.Line, BottomRight.Line));
+            MarkChanged(std::min(was.OldBottomRight.Line, now.BottomRight.Line),
+                        std::max(was.OldBottomRight.Line, now.BottomRight.Line));
         return;
     }
-    if (SelectionType != stNone && !Options.Contains(soPersistentBlocks) && UpdateState.Contains(msCursorMoved) &&
-        SkipClearSelection == 0) {
-        SelectionType = stNone;
-        UpdateState.Include(msRepaintLines);
+    if (now.SelectionType != stNone && !Options.Contains(soPersistentBlocks) &&
+        was.UpdateState.Contains(msCursorMoved) && now.SkipClearSelection == 0) {
+        now.SelectionType = stNone;
+        UpdateRoom.UpdateState.Include(msRepaintLines);
         markWhole();
     }
 }
@@ -120,47 +110,49 @@ void TCustomMemoSource::ReportSelectionChange()
 // moved; Bottom is the line after the match, so one extra line is included.
 void TCustomMemoSource::ReportFoundTextChange()
 {
-    if (FoundRect == OldFoundRect)
+    const TRect& found = SearchRoom.FoundRect;
+    const TRect& old = SearchRoom.OldFoundRect;
+    if (found == old)
         return;
-    UpdateState.Include(msFoundText);
-    const bool isSet = FoundRect.Bottom > FoundRect.Top;
-    const bool wasSet = OldFoundRect.Bottom > OldFoundRect.Top;
+    UpdateRoom.UpdateState.Include(msFoundText);
+    const bool isSet = found.Bottom > found.Top;
+    const bool wasSet = old.Bottom > old.Top;
     if (isSet && wasSet)
-        MarkChanged(std::min(FoundRect.Top, OldFoundRect.Top), std::max(FoundRect.Bottom, OldFoundRect.Bottom));
+        MarkChanged(std::min(found.Top, old.Top), std::max(found.Bottom, old.Bottom));
     else if (isSet || wasSet)
-        MarkChanged((isSet ? FoundRect : OldFoundRect).Top, (isSet ? FoundRect : OldFoundRect).Bottom);
+        MarkChanged((isSet ? found : old).Top, (isSet ? found : old).Bottom);
 }
 
 void TCustomMemoSource::EndUpdate()
 {
-    if (SafeUpdate && UpdateCount == 1)
+    if (UpdateRoom.SafeUpdate && UpdateRoom.UpdateCount == 1)
         RestoreSafeUpdate();
-    if (UpdateCount == 0 || --UpdateCount > 0)
+    if (UpdateRoom.UpdateCount == 0 || --UpdateRoom.UpdateCount > 0)
         return;
-    if (Cursor != OldCursor || GotoBookmarkFlag)
-        UpdateState.Include(msCursorMoved);
-    if (SelectionIsEmpty())
-        SelectionType = stNone;
-    if ((UpdateState.Contains(msCursorMoved) || UpdateState.Contains(msTextChanged)) &&
-        !UpdateState.Contains(msUndoRedo))
+    if (Cursor != UpdateRoom.OldCursor || GotoBookmarkFlag)
+        UpdateRoom.UpdateState.Include(msCursorMoved);
+    if (BlockRoom.SelectionIsEmpty())
+        BlockRoom.SelectionType = stNone;
+    if ((UpdateRoom.UpdateState.Contains(msCursorMoved) || UpdateRoom.UpdateState.Contains(msTextChanged)) &&
+        !UpdateRoom.UpdateState.Contains(msUndoRedo))
         ClearRedo();
     ReportSelectionChange();
     ReportFoundTextChange();
-    if (GetLineCount() != OldLineCount)
-        UpdateState.Include(msLineCount);
-    if (UpdateState.Contains(msTextChanged)) {
+    if (GetLineCount() != UpdateRoom.OldLineCount)
+        UpdateRoom.UpdateState.Include(msLineCount);
+    if (UpdateRoom.UpdateState.Contains(msTextChanged)) {
         Modified = true;
-        FirstUnparsedLine = std::min(FirstUnparsedLine, FirstChangedLine);
+        ColorRoom.FirstUnparsedLine = std::min(ColorRoom.FirstUnparsedLine, UpdateRoom.FirstChangedLine);
     }
-    if (UpdateState.Contains(msReparseAll)) {
-        FirstUnparsedLine = 0;
-        FirstChangedLine = 0;
-        LastChangedLine = MaxInt;
+    if (UpdateRoom.UpdateState.Contains(msReparseAll)) {
+        ColorRoom.FirstUnparsedLine = 0;
+        UpdateRoom.FirstChangedLine = 0;
+        UpdateRoom.LastChangedLine = MaxInt;
     }
-    if (Modified != OldModified)
-        UpdateState.Include(msModified);
-    if (!UpdateState.Empty())
-        NotifyViews(FirstChangedLine, LastChangedLine);
+    if (Modified != UpdateRoom.OldModified)
+        UpdateRoom.UpdateState.Include(msModified);
+    if (!UpdateRoom.UpdateState.Empty())
+        NotifyViews(UpdateRoom.FirstChangedLine, UpdateRoom.LastChangedLine);
 }
 
 void TCustomMemoSource::NotifyViews(Integer FirstLine, Integer LastLine)
@@ -170,14 +162,13 @@ void TCustomMemoSource::NotifyViews(Integer FirstLine, Integer LastLine)
 
 void TCustomMemoSource::MarkChanged(Integer First, Integer Last)
 {
-    FirstChangedLine = std::min(First, FirstChangedLine);
-    LastChangedLine = std::max(Last, LastChangedLine);
+    UpdateRoom.MarkChanged(First, Last);
 }
 
 void TCustomMemoSource::MarkTextChanged(Integer First, Integer Last)
 {
     MarkChanged(First, Last);
-    UpdateState.Include(msTextChanged);
+    UpdateRoom.UpdateState.Include(msTextChanged);
 }
 
 void TCustomMemoSource::AddNotifier(bool Refresh, const TNotifierProc& Handler)
@@ -189,7 +180,7 @@ void TCustomMemoSource::AddNotifier(bool Refresh, const TNotifierProc& Handler)
         return;
     TMemoUpdate update(*this, ChangeCode::AddNotifier);
     MarkChanged(0, MaxInt);
-    UpdateState = FullRefreshStates;
+    UpdateRoom.UpdateState = FullRefreshStates;
     update.Close();
 }
 
@@ -205,17 +196,10 @@ void TCustomMemoSource::ClearUndoLists() noexcept
     ClearRedo();
 }
 
-void TCustomMemoSource::PlaceSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight)
-{
-    SelectionType = Type;
-    TopLeft = ATopLeft;
-    BottomRight = ABottomRight;
-}
-
 void TCustomMemoSource::DropSelectionAndCursor()
 {
     PlaceSelection(stNone, {}, {});
     Cursor = {};
-    SavedSelectionType = stNone;
-    SavedCursor = {};
+    UpdateRoom.SavedSelectionType = stNone;
+    UpdateRoom.SavedCursor = {};
 }

@@ -5,9 +5,9 @@
 
 Integer TSelectionStrings::GetCount() const
 {
-    if (Source.SelectionType == stNone)
+    if (Source.GetSelectionType() == stNone)
         return 0;
-    return Source.BottomRight.Line - Source.TopLeft.Line + 1;
+    return Source.GetBottomRight().Line - Source.GetTopLeft().Line + 1;
 }
 
 namespace {
@@ -31,7 +31,7 @@ std::string TSelectionStrings::Get(Integer Index) const
 {
     if (Index < 0 || Index >= GetCount())
         return {};
-    const Integer line = Source.TopLeft.Line + Index;
+    const Integer line = Source.GetTopLeft().Line + Index;
     const bool raw = Source.InternalStrings->IgnoreTabs;
     const std::string text = raw ? std::string(Source.GetLineText(line)) : Source.GetDisplayText(line);
     // Selection columns are display columns; the stored text needs them as
@@ -39,8 +39,8 @@ std::string TSelectionStrings::Get(Integer Index) const
     const auto column = [&](TDisplayColumn C) {
         return raw ? Source.DisplayPosToCharPos(text, C).Value : C.Value;
     };
-    const Integer left = column(Source.TopLeft.Column);
-    const Integer right = column(Source.BottomRight.Column);
+    const Integer left = column(Source.GetTopLeft().Column);
+    const Integer right = column(Source.GetBottomRight().Column);
     std::string colors;
     if (ReadColors) {
         if (raw)
@@ -51,10 +51,10 @@ std::string TSelectionStrings::Get(Integer Index) const
     }
     const std::string& from = ReadColors ? colors : text;
     const char pad = ReadColors ? '\0' : ' ';
-    if (Source.SelectionType == stBlock)
+    if (Source.GetSelectionType() == stBlock)
         return Span(from, left, right + 1, pad);
     const bool first = Index == 0;
-    const bool last = line == Source.BottomRight.Line;
+    const bool last = line == Source.GetBottomRight().Line;
     if (first && last)
         return Span(from, left, right, pad);
     if (first)

@@ -5,7 +5,10 @@
 // positions that follow edits, the editing primitives with undo, bookmarks,
 // hidden lines and line states, block operations, the clipboard and the
 // editing commands. The implementation is split by concern over the
-// memo_source*.cpp files.
+// memo_source*.cpp files. Each group of the source's state lives in a room
+// of its own (source_*_room.h: update, undo, selection, search, marks,
+// colours, tabs, longest line) with the helpers that need only it; the
+// methods callers use stay here and read or delegate to the room.
 #pragma once
 
 #include "foundation/notifier_list.h"
@@ -13,16 +16,18 @@
 #include "platform/classes/event.h"
 #include "platform/classes/typinfo.h"
 #include "platform/system/window_types.h"
-#include "textsource/delimiters.h"
 #include "textsource/memo_types.h"
 #include "textsource/string_item.h"
-#include "textsource/tab_stops.h"
 #include "textsource/text_coords.h"
-#include "textsource/bookmark_list.h"
+#include "textsource/source_block_room.h"
+#include "textsource/source_color_room.h"
+#include "textsource/source_longest_line_room.h"
+#include "textsource/source_mark_room.h"
+#include "textsource/source_search_room.h"
+#include "textsource/source_tabs_room.h"
+#include "textsource/source_undo_room.h"
+#include "textsource/source_update_room.h"
 #include "textsource/tracked_position.h"
-#include "textsource/undo_list.h"
-#include "textsource/undo_line_edit.h"
-#include "textsource/visible_lines.h"
 
 #include <functional>
 #include <memory>
@@ -97,13 +102,13 @@ public:
     void AddNotifier(bool Refresh, const TNotifierProc& Handler);
     void RemoveNotifier(const TNotifierProc& Handler);
 
-    Integer GetUpdateCount() const { return UpdateCount; }
-    Integer GetChangeCode() const { return ChangeCode; }
-    TMemoStates GetUpdateState() const { return UpdateState; }
-    void SetUpdateState(TMemoStates Value) { UpdateState = Value; }
-    Integer GetFirstChangedLine() const { return FirstChangedLine; }
-    Integer GetLastChangedLine() const { return LastChangedLine; }
-    Integer GetOldLineCount() const { return OldLineCount; }
+    Integer GetUpdateCount() const { return UpdateRoom.UpdateCount; }
+    Integer GetChangeCode() const { return UpdateRoom.ChangeCode; }
+    TMemoStates GetUpdateState() const { return UpdateRoom.UpdateState; }
+    void SetUpdateState(TMemoStates Value) { UpdateRoom.UpdateState = Value; }
+    Integer GetFirstChangedLine() const { return UpdateRoom.FirstChangedLine; }
+    Integer GetLastChangedLine() const { return UpdateRoom.LastChangedLine; }
+    Integer GetOldLineCount() const { return UpdateRoom.OldLineCount; }
 
     // --- Cursor (memo_source_cursor.cpp) ---------------------------------
     TTextPos GetCursor() const { return Cursor; }
@@ -132,15 +137,15 @@ public:
     bool GetGotoBookmarkFlag() const { return GotoBookmarkFlag; }
 
     // --- Selection (memo_source_selection.cpp) ------------------------------
-    TSelectionType GetSelectionType() const { return SelectionType; }
-    TTextPos GetTopLeft() const { return TopLeft; }
-    TTextPos GetBottomRight() const { return BottomRight; }
-    bool HasSelection() const { return SelectionType != stNone; }
+    TSelectionType GetSelectionType() const { return BlockRoom.SelectionType; }
+    TTextPos GetTopLeft() const { return BlockRoom.TopLeft; }
+    TTextPos GetBottomRight() const { return BlockRoom.BottomRight; }
+    bool HasSelection() const { return BlockRoom.SelectionType != stNone; }
     void SetSelectionRect(TTextPos ATopLeft, TTextPos ABottomRight);
     void SetSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight);
     void SetSelectionType(TSelectionType Value);
     virtual void FilterSelectionType(TSelectionType& SelType);
-    TBlockOption GetBlockOption() const { return BlockOption; }
+    TBlockOption GetBlockOption() const { return BlockRoom.BlockOption; }
     void SetBlockOption(TBlockOption Value);
     // Runs Move and makes the selection reach from where the cursor was to
     // where it went; without Move only the type changes, or an empty
@@ -148,11 +153,14 @@ public:
     template <class Move>
     void ExtendSelection(TSelectionType SelType, Move&& M);
     void ExtendSelection(TSelectionType SelType);
-    bool IsAtSelectionCorner(TTextPos P) const;
+    bool IsAtSelectionCorner(TTextPos P) const { return BlockRoom.IsAtSelectionCorner(P); }
     // The selected display columns [StartCol, EndCol) of a line.
-    void GetSelectionOnLine(Integer Line, Integer& StartCol, Integer& EndCol) const;
-    bool IsInSelection(TTextPos P) const;
-    Integer GetSkipClearSelection() const { return SkipClearSelection; }
+    void GetSelectionOnLine(Integer Line, Integer& StartCol, Integer& EndCol) const
+    {
+        BlockRoom.GetSelectionOnLine(Line, StartCol, EndCol);
+    }
+    bool IsInSelection(TTextPos P) const { return BlockRoom.IsInSelection(P); }
+    Integer GetSkipClearSelection() const { return BlockRoom.SkipClearSelection; }
 
     // --- Selection commands (memo_source_select_cmds.cpp) -------------------
     virtual void SelectLeft();
@@ -222,8 +230,8 @@ public:
     void ToggleOverwriteMode();
 
     void RequestMaxLineLength(bool Enable);
-    Integer GetMaxLineLength() const { return MaxLineLength; }
-    Integer GetMaxLineIndex() const { return MaxLineIndex; }
+    Integer GetMaxLineLength() const { return LongestLineRoom.MaxLineLength; }
+    Integer GetMaxLineIndex() const { return LongestLineRoom.MaxLineIndex; }
 
     // The default: "~" after the extension's dot, the extension cut to four
     // characters; OnGetBackupName may change it.
@@ -258,8 +266,8 @@ public:
     // the old ones for undo; the line is marked changed and unparsed.
     void ReplaceLineAttributes(Integer Line, Integer Position, std::string_view Bytes);
     // Set while formatted text is read in: breaks keep the typing attribute.
-    bool GetInImport() const { return InImport; }
-    void SetInImport(bool Value) { InImport = Value; }
+    bool GetInImport() const { return ColorRoom.InImport; }
+    void SetInImport(bool Value) { ColorRoom.InImport = Value; }
     Integer GetInsertedLength() const { return InsertedLength; }
 
     // --- Undo (memo_source_undo.cpp) ----------------------------------------
@@ -269,20 +277,20 @@ public:
     bool CanRedo() const;
     void Undo();
     void Redo();
-    bool GetAllowUndo() const { return AllowUndo; }
+    bool GetAllowUndo() const { return UndoRoom.AllowUndo; }
     void SetAllowUndo(bool Value);
-    Integer GetUndoLimit() const { return UndoLimit; }
+    Integer GetUndoLimit() const { return UndoRoom.UndoLimit; }
     void SetUndoLimit(Integer Value);
-    bool IsModifiedSinceSave() const;
+    bool IsModifiedSinceSave() const { return UndoRoom.IsModifiedSinceSave(); }
     // ClearUndo for the views (loading, EM_EMPTYUNDOBUFFER).
     void EmptyUndoBuffer() { ClearUndo(); }
     // The list new records go to, and the other one.
-    const TUndoList& GetUndoList() const { return *(UndoSwapped ? RedoList : UndoList); }
-    const TUndoList& GetRedoList() const { return *(UndoSwapped ? UndoList : RedoList); }
+    const TUndoList& GetUndoList() const { return UndoRoom.GetUndoList(); }
+    const TUndoList& GetRedoList() const { return UndoRoom.GetRedoList(); }
 
     // --- Bookmarks, line states, hidden lines (memo_source_bookmarks.cpp,
     //     memo_source_hidden.cpp) --------------------------------------------
-    const TMemoBookMarkList& GetBookmarks() const { return Bookmarks; }
+    const TMemoBookMarkList& GetBookmarks() const { return MarkRoom.Bookmarks; }
     Integer GetBookmarkAtLine(Integer Line) const;
     Integer GetBookmarkInRange(Integer Line, Integer FromCol, Integer ToCol) const;
     std::vector<TPositionRec> GetBookmarksInRange(Integer Line, Integer FromCol, Integer ToCol) const;
@@ -302,10 +310,10 @@ public:
     TLineBlockState GetBlockState(Integer Line) const;
     void SetBlockState(Integer Line, TLineBlockState State);
     void MakeBlockChild(Integer Line);
-    bool IsLineVisible(Integer Line) const { return !HiddenLines.Contains(Line); }
-    const TVisibleLinesList& GetHiddenLines() const { return HiddenLines; }
-    Integer LineToVisibleLine(Integer Line) const { return HiddenLines.LineToVisibleLine(Line); }
-    Integer VisibleLineToLine(Integer VisibleLine) const { return HiddenLines.VisibleLineToLine(VisibleLine); }
+    bool IsLineVisible(Integer Line) const { return !MarkRoom.HiddenLines.Contains(Line); }
+    const TVisibleLinesList& GetHiddenLines() const { return MarkRoom.HiddenLines; }
+    Integer LineToVisibleLine(Integer Line) const { return MarkRoom.HiddenLines.LineToVisibleLine(Line); }
+    Integer VisibleLineToLine(Integer VisibleLine) const { return MarkRoom.HiddenLines.VisibleLineToLine(VisibleLine); }
 
     // --- Block operations and clipboard (memo_source_blocks.cpp,
     //     memo_source_clipboard.cpp) ---------------------------------------
@@ -358,15 +366,15 @@ public:
     void CapitalizeWord();
 
     // --- Colour strings (lazy parsing) ------------------------------------
-    TSimpleParser* GetSyntaxParser() const { return SyntaxParser; }
+    TSimpleParser* GetSyntaxParser() const { return ColorRoom.SyntaxParser; }
     void SetSyntaxParser(TSimpleParser* Value);
-    bool GetHighlightUrls() const { return HighlightUrls; }
+    bool GetHighlightUrls() const { return ColorRoom.HighlightUrls; }
     void SetHighlightUrls(bool Value);
-    Integer GetDefaultParserState() const { return DefaultParserState; }
-    void SetDefaultParserState(Integer Value) { DefaultParserState = Value; }
-    Integer GetFirstUnparsedLine() const { return FirstUnparsedLine; }
-    Integer GetDefaultAttribute() const { return DefaultAttribute; }
-    void SetDefaultAttribute(Integer Value) { DefaultAttribute = Value; }
+    Integer GetDefaultParserState() const { return ColorRoom.DefaultParserState; }
+    void SetDefaultParserState(Integer Value) { ColorRoom.DefaultParserState = Value; }
+    Integer GetFirstUnparsedLine() const { return ColorRoom.FirstUnparsedLine; }
+    Integer GetDefaultAttribute() const { return ColorRoom.DefaultAttribute; }
+    void SetDefaultAttribute(Integer Value) { ColorRoom.DefaultAttribute = Value; }
 
     // Parses From..To from the parse front; answers the line after the last
     // one whose end state changed (ParseChangedLine).
@@ -387,19 +395,19 @@ public:
     virtual void DoAfterParse(Integer Line, std::string_view Text, std::string& ColorString);
 
     // --- Tabs, delimiters, brackets ---------------------------------------
-    const std::string& GetTabStops() const { return TabStopsText; }
+    const std::string& GetTabStops() const { return TabsRoom.TabStopsText; }
     // "Invalid Tab Rack" for a bad rack (the stops stay as they were).
     void SetTabStops(const std::string& Value);
-    const TTabStops& GetTabRack() const { return TabRack; }
-    const std::string& GetDelimeters() const { return Delimeters; }
+    const TTabStops& GetTabRack() const { return TabsRoom.TabRack; }
+    const std::string& GetDelimeters() const { return TabsRoom.Delimeters; }
     void SetDelimeters(const std::string& Value);
-    const TDelimiterSet& GetDelimiterSet() const { return DelimiterSet; }
+    const TDelimiterSet& GetDelimiterSet() const { return TabsRoom.DelimiterSet; }
 
     // Lines[Line] as views see it (tabs expanded); empty outside the range.
     std::string GetDisplayText(Integer Line) const;
     void GetDisplayLine(Integer Line, bool ShowSymbols, std::string& S, char TabChar, char SpaceChar) const;
     TCharIndex DisplayPosToCharPos(std::string_view Text, TDisplayColumn Pos) const;
-    bool IsDelimiter(std::string_view S, Integer Pos) const { return DelimiterSet.IsDelimiter(S, Pos); }
+    bool IsDelimiter(std::string_view S, Integer Pos) const { return TabsRoom.DelimiterSet.IsDelimiter(S, Pos); }
     TWordBounds GetWordBounds(TTextPos P, TWordSelectionType Kind) const;
     std::string GetWordAtCursor() const;
     virtual bool IsSyntaxParserClass() const;
@@ -426,8 +434,8 @@ public:
     void SetActiveMemo(TComponent* Value);
     // Set when an edit took the typing attribute from the text: the view then
     // clears it instead of resetting DefaultAttribute after the change.
-    bool GetUseDefaultAttribute() const { return UseDefaultAttribute; }
-    void SetUseDefaultAttribute(bool Value) { UseDefaultAttribute = Value; }
+    bool GetUseDefaultAttribute() const { return ColorRoom.UseDefaultAttribute; }
+    void SetUseDefaultAttribute(bool Value) { ColorRoom.UseDefaultAttribute = Value; }
     // Published, never stored.
     std::string GetVersion() const;
 
@@ -457,9 +465,9 @@ public:
     virtual void DoBeforeFindReplace(bool IsReplace);
     // The last match: (start column, line, start + length, line + 1);
     // emptied by every outermost update.
-    TRect GetFoundRect() const { return FoundRect; }
-    TRect GetOldFoundRect() const { return OldFoundRect; }
-    Integer GetReplacedCount() const { return ReplacedCount; }
+    TRect GetFoundRect() const { return SearchRoom.FoundRect; }
+    TRect GetOldFoundRect() const { return SearchRoom.OldFoundRect; }
+    Integer GetReplacedCount() const { return SearchRoom.ReplacedCount; }
     // The source whose search dialog is open, else the source of the editor
     // that last had the focus (the modeless search form works on it), or nil.
     static TCustomMemoSource* GetDialogSource();
@@ -498,7 +506,10 @@ protected:
     // Sets the cursor as it is, without the cursor rules or an update.
     void PlaceCursor(TTextPos P) { Cursor = P; }
     // Sets the selection as it is, without an update of its own.
-    void PlaceSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight);
+    void PlaceSelection(TSelectionType Type, TTextPos ATopLeft, TTextPos ABottomRight)
+    {
+        BlockRoom.PlaceSelection(Type, ATopLeft, ABottomRight);
+    }
     // Replaces the bytes at Position of a line's colour string when they
     // differ, recording the old ones.
     void ReplaceColorBytes(const std::string& NewBytes, std::string& ColorString, Integer Position, Integer Line);
@@ -573,11 +584,14 @@ private:
                     const std::vector<std::string_view>* Colors);
 
     // Undo helpers.
-    TUndoList& CurrentUndo() { return *(UndoSwapped ? RedoList : UndoList); }
-    TUndoList& OtherUndo() { return *(UndoSwapped ? UndoList : RedoList); }
-    TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight = 1);
-    void RecordMove(Integer LineDelta, Integer CharDelta);
-    void TrimUndo();
+    TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight = 1)
+    {
+        return UndoRoom.NewUndoRecord(Kind, Weight, UpdateRoom.ChangeCode);
+    }
+    void RecordMove(Integer LineDelta, Integer CharDelta)
+    {
+        UndoRoom.RecordMove(LineDelta, CharDelta, UpdateRoom.ChangeCode);
+    }
     void ApplyInverse(TUndoRecord& R);
     void MoveAsRecorded(Integer LineDelta, Integer CharDelta, bool LimitEOL);
     void UndoColorChange(const TUndoRecord& R);
@@ -585,12 +599,8 @@ private:
     TUndoRecord* LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count);
     void UndoLineEdit(TUndoRecord& R);
     void PrefetchLineEdit(const TUndoRecord& Next) const;
-    void WeighMirror(Integer Weight);
     void PutLineBack(Integer Line, std::string_view Text, std::string_view Colors);
-    // Records a primitive would write while it is absorbed: weighed into the
-    // newest record, as if written (Weigh), or not at all (Drop).
-    enum class TAbsorb : Byte { None, Weigh, Drop };
-    void WeighAbsorbed(Integer Weight);
+    using TAbsorb = TSourceUndoRoom::TAbsorb;
     void SetModifiedValue(bool Value);
     void RunUndo(bool IsRedo);
 
@@ -639,16 +649,12 @@ private:
     void RestoreSafeUpdate();
     void ReportSelectionChange();
     void ReportFoundTextChange();
-    bool SelectionIsEmpty() const;
     void SetOverwriteMode(bool Value);
     TTextPos BracketPosition() const;
     void MatchBracketWith(bool (*Find)(const class TBracketText&, TTextPos, bool, TTextPos&));
 
     // Search helpers.
-    struct TMatch {
-        TTextPos Start;
-        Integer Length = 0; // display columns
-    };
+    using TMatch = TSourceSearchRoom::TMatch;
     bool SearchStep(TMatch& Found);
     bool SearchLines(TMatch& Found);
     void ReportSearchError(const std::string& Message, bool Raise);
@@ -668,10 +674,7 @@ private:
     std::unique_ptr<TNotifierList> Notifiers;
 
     TStringsOptions Options = DefaultStringsOptions;
-    TTabStops TabRack;
-    std::string TabStopsText{TTabStops::DefaultRack};
-    TDelimiterSet DelimiterSet;
-    std::string Delimeters;
+    TSourceTabsRoom TabsRoom;
     Integer SpacesInTab = 8;
     Integer BlockIndent = 1;
     TOutFormatType OutFormat = ofWindows;
@@ -685,83 +688,25 @@ private:
     std::string TemplatesType = "None";
     bool UseGlobalOptions = false;
 
-    // The current update.
-    Integer UpdateCount = 0;
-    Integer ChangeCode = 0;
-    TMemoStates UpdateState;
-    Integer FirstChangedLine = MaxInt;
-    Integer LastChangedLine = -MaxInt;
-    Integer OldLineCount = 0;
-    bool OldModified = false;
-    TSelectionType OldSelectionType = stNone;
-    TTextPos OldTopLeft, OldBottomRight, OldCursor;
-    bool SafeUpdate = false;
-    TSelectionType SavedSelectionType = stNone;
-    TTextPos SavedTopLeft, SavedBottomRight, SavedCursor;
-    Integer SkipClearSelection = 0;
+    // The rooms, and what belongs to no one group.
+    TSourceUpdateRoom UpdateRoom;
     bool GotoBookmarkFlag = false;
     bool ManualPosition = false;
     bool MemoGetIndent = false;
-    bool UseDefaultAttribute = false;
     TComponent* ActiveMemo = nullptr;
 
     TTextPos Cursor;
-    TSelectionType SelectionType = stNone;
-    TTextPos TopLeft, BottomRight;
-    TBlockOption BlockOption = bkBoth;
+    TSourceBlockRoom BlockRoom;
     std::vector<TTrackedPosition*> TrackedPositions;
 
-    // Undo.
-    std::unique_ptr<TUndoList> UndoList;
-    std::unique_ptr<TUndoList> RedoList;
-    bool UndoSwapped = false;
-    Integer UndoBlockCount = 0;
-    bool FirstRecord = false;
-    TAbsorb Absorb = TAbsorb::None;
-    // The parts of a line record's mirror, kept to be reused line after line.
-    std::string MirrorText;
-    std::vector<TLineEditOp> MirrorOps;
-    bool SavedModified = false;
-    Integer SavedUndoIndex = -1;
-    bool AllowUndo = true;
-    Integer UndoLimit = 0;
+    TSourceUndoRoom UndoRoom;
     Integer InsertedLength = 0;
-    const std::string* PendingColorBytes = nullptr;
-
-    // Marks beside the text.
-    TMemoBookMarkList Bookmarks;
-    TVisibleLinesList HiddenLines;
-    Integer TempHighlightLine = 0;
-    Byte TempHighlightSaved = 0;
-
-    // Blocks and commands.
-    bool InBlockOperation = false;
-    bool MaxLinePending = false;
+    TSourceMarkRoom MarkRoom;
+    // The text Tab or Shift+Tab over several lines indents or unindents by.
     std::string PendingTabString;
-
-    Integer MaxLineLength = 0;
-    Integer MaxLineIndex = -1;
-    bool NeedMaxLineLength = false;
-
-    TSimpleParser* SyntaxParser = nullptr;
-    bool HighlightUrls = false;
-    bool InColorUpdate = false;
-    bool InImport = false;
-    Integer DefaultParserState = 0;
-    Integer FirstUnparsedLine = 0;
-    Integer ParseChangedLine = -1;
-    Integer DefaultAttribute = -1;
-    // The colour buffer a parse borrows, so that parsing line after line
-    // allocates nothing; a parse started from inside another finds it
-    // taken and makes its own.
-    std::string ParseBuffer;
-
-    // Search and replace.
-    TRect FoundRect;
-    TRect OldFoundRect;
-    Integer ReplacedCount = 0;
-    // Updates a replace run opened for replace-all to close.
-    Integer ReplaceLevels = 0;
+    TSourceLongestLineRoom LongestLineRoom;
+    TSourceColorRoom ColorRoom;
+    TSourceSearchRoom SearchRoom;
 };
 
 // Opens an update on construction and closes it on destruction, so that an
@@ -784,16 +729,16 @@ private:
 template <class Shift>
 void TCustomMemoSource::ForEachShiftedPosition(Shift&& S)
 {
-    if (SelectionType != stBlock) {
-        S(TopLeft, true);
-        S(BottomRight, false);
+    if (BlockRoom.SelectionType != stBlock) {
+        S(BlockRoom.TopLeft, true);
+        S(BlockRoom.BottomRight, false);
     }
     for (TTrackedPosition* tracked : TrackedPositions)
         S(tracked->Pos, false);
-    if (SafeUpdate) {
-        S(SavedTopLeft, false);
-        S(SavedBottomRight, false);
-        S(SavedCursor, false);
+    if (UpdateRoom.SafeUpdate) {
+        S(UpdateRoom.SavedTopLeft, false);
+        S(UpdateRoom.SavedBottomRight, false);
+        S(UpdateRoom.SavedCursor, false);
     }
 }
 

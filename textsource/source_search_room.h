@@ -1,0 +1,22 @@
+// What a text source keeps of its searching: where the last match lies (and
+// lay when the current update began, to repaint what moved), how many
+// matches the last replace run replaced, and the updates a replace-all
+// opened for it to close.
+#pragma once
+
+#include "platform/classes/types.h"
+#include "platform/system/window_types.h"
+#include "textsource/text_coords.h"
+
+struct TSourceSearchRoom {
+    struct TMatch {
+        TTextPos Start;
+        Integer Length = 0; // display columns
+    };
+
+    // (start column, line, start + length, line + 1); empty when none.
+    TRect FoundRect;
+    TRect OldFoundRect;
+    Integer ReplacedCount = 0;
+    Integer ReplaceLevels = 0;
+};
