@@ -3,6 +3,7 @@
 // the window's pixels move with them.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_gutter_room.h"
 #include "platform/system/paint.h"
 #include "platform/system/scroll_window.h"
 
@@ -108,7 +109,7 @@ void TCustomDCMemo::ScrollContent(Integer OldColumn, Integer OldRow)
     } else {
         Invalidate();
     }
-    const bool gutterPicture = GutterBackground->HasBackground() && GetGutterWidth() > 0;
-    if (gutterPicture || GutterBrush->GetStyle() != bsSolid)
+    const bool gutterPicture = GutterRoom->GutterBackground->HasBackground() && GetGutterWidth() > 0;
+    if (gutterPicture || GutterRoom->GutterBrush->GetStyle() != bsSolid)
         InvalidateBand(GetHandle(), TRect{0, 0, GetGutterWidth(), height + 1});
 }
