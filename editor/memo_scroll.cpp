@@ -3,7 +3,6 @@
 // the window's pixels move with them.
 #include "editor/dc_memo.h"
 
-#include "editor/memo_gutter_room.h"
 #include "platform/system/paint.h"
 #include "platform/system/scroll_window.h"
 
@@ -109,7 +108,7 @@ void TCustomDCMemo::ScrollContent(Integer OldColumn, Integer OldRow)
     } else {
         Invalidate();
     }
-    const bool gutterPicture = GutterRoom->GutterBackground->HasBackground() && GetGutterWidth() > 0;
-    if (gutterPicture || GutterRoom->GutterBrush->GetStyle() != bsSolid)
+    const bool gutterPicture = GetGutterBackground()->HasBackground() && GetGutterWidth() > 0;
+    if (gutterPicture || GetGutterBrush()->GetStyle() != bsSolid)
         InvalidateBand(GetHandle(), TRect{0, 0, GetGutterWidth(), height + 1});
 }
