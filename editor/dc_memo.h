@@ -1,9 +1,10 @@
 // The code-editor control: a windowed, key-dispatching control that shows
 // one text source (its own internal one, or a bound MemoSource) and edits
 // it. Several controls may show one source; each keeps its own scroll
-// position, layout and colours. TCustomDCMemo holds all state and behaviour;
-// TDCMemo only publishes. The implementation is split by concern over the
-// memo_*.cpp files.
+// position, layout and colours. TCustomDCMemo holds the behaviour; TDCMemo
+// only publishes. The implementation is split by concern over the memo_*.cpp
+// files, and the state that one concern alone works on lives in a room of its
+// own (memo_*_room.h), which only the files of that concern include.
 #pragma once
 
 #include "editor/display_pos.h"
@@ -41,6 +42,12 @@ class TStrings;
 class TStringItem;
 class TMemoAttributes;
 class TAttributeParser;
+struct TMemoGutterRoom;
+struct TMemoWrapRoom;
+struct TMemoMeasureRoom;
+struct TMemoPaintRoom;
+struct TMemoCaretRoom;
+struct TMemoNavigateRoom;
 
 enum TMemoOption {
     moDrawMargin, moDrawGutter, moThumbTracking, moDblClickLine, moColorSyntax, moLineNumbers, moOverwriteCaret,
@@ -179,7 +186,7 @@ public:
     // The gutter as painted: one wider than the client ends just past it,
     // its edge out of sight, and no coordinate runs out of range.
     Integer GetShownGutterWidth();
-    Integer GetLineNumberWidth() const { return LineNumberWidth; }
+    Integer GetLineNumberWidth() const;
 
     // --- Metrics (memo_metrics.cpp) -------------------------------------------
     // The row height H and the character width W, computed when first asked
@@ -187,12 +194,12 @@ public:
     Integer GetLineHeight();
     Integer GetCharWidth();
     // Every entry W; painting advances monospace runs by it.
-    const std::vector<Integer>& GetWidthArray() const { return WidthArray; }
+    const std::vector<Integer>& GetWidthArray() const;
     void EnsureWidthArray(Integer Count);
     // Font and every style font are the same fixed-pitch font.
     bool IsMonospaced() const;
     bool IsSameFixedFont(const TFont* F) const;
-    bool GetMonospaced() const { return Monospaced; }
+    bool GetMonospaced() const;
     // Count space widths of the memo font; 0 without a window or for a
     // Count of 0, and at least 1 in magnitude otherwise.
     Integer GetSpaceWidth(Integer Count, TTextPos Pos);
@@ -221,9 +228,9 @@ public:
     // --- Word wrap and display rows (memo_wrap.cpp, memo_rows.cpp) -------------
     // The breaks of the wrapped lines; lines beyond the horizon are wrapped
     // when a conversion first reaches them.
-    const TWordWrapList& GetWrapList() const { return *WrapList; }
-    Integer GetWrapColumns() const { return WrapColumns; }
-    Integer GetWrapHorizon() const { return WrapHorizon; }
+    const TWordWrapList& GetWrapList() const;
+    Integer GetWrapColumns() const;
+    Integer GetWrapHorizon() const;
     // Recomputes the breaks of FirstLine..LastLine; MaxInt: from FirstLine
     // to 255 lines below the top row, the rest lazily.
     void WrapLines(Integer FirstLine, Integer LastLine);
@@ -310,7 +317,7 @@ public:
     // client's size holds.
     Integer PrintRowLimit() const { return Printing ? PaintClipSize.cy : 0; }
     Integer PrintWidth() const { return Printing ? PaintClipSize.cx : 0; }
-    const TRect& GetPaintClip() const { return PaintClip; }
+    const TRect& GetPaintClip() const;
     // The focused cursor's display row with the line highlight on.
     bool IsHighlightRow(Integer Row);
     void DrawLineHighlight(TCanvas* Canvas, TRect R);
@@ -359,7 +366,7 @@ public:
     void CreateMemoCaret();
     // With wrap, a position at a row's start is the text position of that row.
     void GetCursorDisplayPos(TTextPos Pos, TTextPos& D);
-    TPoint GetCaretSizeValue() const { return CaretSize; }
+    TPoint GetCaretSizeValue() const;
 
     // --- Scrolling (memo_scroll*.cpp) -------------------------------------------
     void SetTopLine(Integer Value);
@@ -391,7 +398,10 @@ public:
     // Answers whether the digit count changed.
     bool UpdateLineNumberDigits();
     void UpdateLineNumberWidth();
-    Integer GetLineNumberDigits() const { return LineNumberDigits; }
+    Integer GetLineNumberDigits() const;
+    // Added to every number shown; a print clone sets it.
+    Integer GetLineNumberOffset() const;
+    void SetLineNumberOffset(Integer Value);
     // Image Index's size on a row of the control's row height.
     TSize GetGutterImageSize(Integer Index);
     // The line-state image under X on Line, or -1.
@@ -543,7 +553,6 @@ public:
     bool GetMetafilePainting() const { return MetafilePainting; }
     TSize GetPaintClipSize() const { return PaintClipSize; }
     TSize GetMetafilePaintSize() const { return MetafilePaintSize; }
-    Integer GetLineNumberOffset() const { return LineNumberOffset; }
     TBeforePrintEvent OnBeforePrint;
 
     // --- Properties ----------------------------------------------------------
@@ -551,7 +560,7 @@ public:
     void SetOptions(TMemoOptions Value);
     Integer GetMarginPos() const { return MarginPos; }
     void SetMarginPos(Integer Value);
-    Integer GetGutterWidthValue() const { return GutterWidth; }
+    Integer GetGutterWidthValue() const;
     void SetGutterWidth(Integer Value);
     Integer GetLeftIndent() const { return LeftIndent; }
     void SetLeftIndent(Integer Value);
@@ -565,13 +574,13 @@ public:
     void SetDisabledColor(TColor Value);
     TColor GetReadOnlyColor() const { return ReadOnlyColor; }
     void SetReadOnlyColor(TColor Value);
-    TColor GetLineBookmarkColor() const { return LineBookmarkColor; }
+    TColor GetLineBookmarkColor() const;
     void SetLineBookmarkColor(TColor Value);
-    TColor GetLineNumColor() const { return LineNumColor; }
+    TColor GetLineNumColor() const;
     void SetLineNumColor(TColor Value);
-    TColor GetLineNumBackColor() const { return LineNumBackColor; }
+    TColor GetLineNumBackColor() const;
     void SetLineNumBackColor(TColor Value);
-    Integer GetGutterLineIndent() const { return GutterLineIndent; }
+    Integer GetGutterLineIndent() const;
     void SetGutterLineIndent(Integer Value);
     TColor GetSelColor() const { return SelColor; }
     void SetSelColor(TColor Value);
@@ -581,15 +590,15 @@ public:
     void SetMatchColor(TColor Value);
     TColor GetMatchBackColor() const { return MatchBackColor; }
     void SetMatchBackColor(TColor Value);
-    TColor GetGutterBackColor() const { return GutterBackColor; }
+    TColor GetGutterBackColor() const;
     void SetGutterBackColor(TColor Value);
-    TColor GetGutterLineColor() const { return GutterLineColor; }
+    TColor GetGutterLineColor() const;
     void SetGutterLineColor(TColor Value);
-    TGutterImgsAlign GetGutterImgsAlign() const { return GutterImgsAlign; }
+    TGutterImgsAlign GetGutterImgsAlign() const;
     void SetGutterImgsAlign(TGutterImgsAlign Value);
-    TAlignment GetLineNumAlign() const { return LineNumAlign; }
+    TAlignment GetLineNumAlign() const;
     void SetLineNumAlign(TAlignment Value);
-    TDCGutterImages* GetGutterImgs() const { return GutterImgs.get(); }
+    TDCGutterImages* GetGutterImgs() const;
     void SetGutterImgs(TDCGutterImages* Value);
     TTextStyles* GetTextStyles() const { return TextStyles.get(); }
     void SetTextStyles(TTextStyles* Value);
@@ -601,8 +610,8 @@ public:
     void SetTemplateFont(TFont* Value) { TemplateFont->Assign(Value); }
     TPen* GetMarginPen() const { return MarginPen.get(); }
     void SetMarginPen(TPen* Value) { MarginPen->Assign(Value); }
-    TBrush* GetGutterBrush() const { return GutterBrush.get(); }
-    void SetGutterBrush(TBrush* Value) { GutterBrush->Assign(Value); }
+    TBrush* GetGutterBrush() const;
+    void SetGutterBrush(TBrush* Value);
     TLineSeparator* GetLineSeparator() const { return LineSeparator.get(); }
     void SetLineSeparator(TLineSeparator* Value) { LineSeparator->Assign(Value); }
     TLineHighlight* GetLineHighlight() const { return LineHighlight.get(); }
@@ -611,8 +620,8 @@ public:
     void SetSpecialSymbols(TSpecialSymbols* Value) { SpecialSymbols->Assign(Value); }
     TControlBackground* GetMemoBackground() const { return MemoBackground.get(); }
     void SetMemoBackground(TControlBackground* Value) { MemoBackground->Assign(Value); }
-    TGutterBackground* GetGutterBackground() const { return GutterBackground.get(); }
-    void SetGutterBackground(TGutterBackground* Value) { GutterBackground->Assign(Value); }
+    TGutterBackground* GetGutterBackground() const;
+    void SetGutterBackground(TGutterBackground* Value);
     TBitmap* GetBackground() const { return MemoBackground->GetBackground(); }
     void SetBackground(TBitmap* Value) { MemoBackground->SetBackground(Value); }
     TBkgndOption GetBkgndOption() const { return MemoBackground->GetBkgndOption(); }
@@ -651,9 +660,9 @@ public:
     Integer GetTopLine() const { return TopLine; }
     Integer GetLeftColumn() const { return LeftColumn; }
     bool GetStylesStored() const { return StylesStored; }
-    bool GetGutterImagesStored() const { return GutterImagesStored; }
-    const std::array<Integer, 10>& GetBookmarkImageTable() const { return BookmarkImageTable; }
-    Integer GetInsertCaretWidth() const { return InsertCaretWidth; }
+    bool GetGutterImagesStored() const;
+    const std::array<Integer, 10>& GetBookmarkImageTable() const;
+    Integer GetInsertCaretWidth() const;
     TPopupHint* GetHint() const { return Hint.get(); }
     Integer GetHintDelay() const { return HintDelay; }
 
@@ -709,7 +718,7 @@ public:
     // MemoSource.
     bool IsSourcePropertyStored() const { return MemoSource == nullptr; }
     bool IsStylesStored() const { return StylesStored; }
-    bool IsGutterImagesStored() const { return GutterImagesStored; }
+    bool IsGutterImagesStored() const;
 
     // --- Events ---------------------------------------------------------------
     TNotifyEvent OnChange;
@@ -874,23 +883,24 @@ private:
 
     // The internal source is declared first so that it is freed last.
     std::unique_ptr<TMemoSource> InternalSource;
+    // The state of the gutter, the word wrap, measuring, painting, the caret
+    // and vertical moves, each in a header of its own that only the files
+    // working on it include; all made before the constructor's body runs.
+    std::unique_ptr<TMemoGutterRoom> GutterRoom;
+    std::unique_ptr<TMemoWrapRoom> WrapRoom;
+    std::unique_ptr<TMemoMeasureRoom> MeasureRoom;
+    std::unique_ptr<TMemoPaintRoom> PaintRoom;
+    std::unique_ptr<TMemoCaretRoom> CaretRoom;
+    std::unique_ptr<TMemoNavigateRoom> NavigateRoom;
     bool HideCaretFlag = false;
-    std::array<Integer, 10> BookmarkImageTable{};
     TColor DisabledColor = clGrayText;
     TColor ReadOnlyColor = clWindow;
     TDCPrintOptions PrintOptions{poShowProgress};
-    TColor GutterBackColor = clWindow;
-    TColor LineBookmarkColor = clRed;
-    Integer LineNumberWidth = 0;
     TColor SelColor = clHighlightText;
     TColor SelBackColor = clHighlight;
     Integer HorzMaxPos = 512;
     std::unique_ptr<TTextStyles> TextStyles;
-    std::unique_ptr<TDCGutterImages> GutterImgs;
-    TGutterImgsAlign GutterImgsAlign = iaLeft;
     std::unique_ptr<TPen> MarginPen;
-    std::unique_ptr<TBrush> GutterBrush;
-    Integer GutterWidth = 32;
     Integer MarginPos = 80;
     TMemoOptions Options{moThumbTracking, moColorSyntax};
     Integer TopLine = 0;
@@ -899,42 +909,26 @@ private:
     TScrollStyle ScrollBars = ssNone;
     TFormBorderStyle BorderStyle = bsSingle;
     TCustomMemoSource* MemoSource = nullptr;
-    Integer LineHeightCache = 0;
-    Integer CharWidthCache = 0;
-    std::vector<Integer> WidthArray;
-    bool Monospaced = true;
     std::unique_ptr<TMemoFont> Font;
     std::unique_ptr<TFont> TemplateFont;
     std::unique_ptr<TMemoFont> PrinterFont;
     bool UsePrinterFont = false;
-    TColor GutterLineColor = clGray;
     TColor MatchColor = clLime;
     TColor MatchBackColor = clWindowText;
-    TColor LineNumColor = clBlack;
     bool UseGlobalOptions = false;
     Integer WheelAccumulator = 0;
-    // 0 while to be computed.
-    TPoint CaretSize;
-    Integer CaretOffset = 0;
     // Scroll bars follow the view, and a reparse re-wraps, only while set;
     // off while a bar that appeared or vanished re-wraps the text.
     bool ScrollUpdate = true;
-    Integer LineNumberDigits = 0;
-    Integer LineNumberDigitsMax = 0;
-    // Added to every number shown; a print clone sets it.
-    Integer LineNumberOffset = 0;
     bool HideSelection = false;
-    Integer InsertCaretWidth = 2;
     Integer LeftIndent = 0;
     Integer PrintIndent = 0;
     std::unique_ptr<TLineSeparator> LineSeparator;
     std::unique_ptr<TLineHighlight> LineHighlight;
     std::unique_ptr<TSpecialSymbols> SpecialSymbols;
     std::unique_ptr<TControlBackground> MemoBackground;
-    std::unique_ptr<TGutterBackground> GutterBackground;
     bool HideScrollBars = false;
     bool StylesStored = false;
-    bool GutterImagesStored = false;
     std::unique_ptr<TMemoPostionStore> PositionStore;
     std::unique_ptr<TPopupHint> Hint;
     Integer HintDelay = 500;
@@ -945,49 +939,21 @@ private:
     TPopupType PopupType = 0;
     TTextPos CompletionStart;
     std::string Version;
-    Integer GutterLineIndent = 0;
     bool UseMonoFont = true;
     TWordSelectionType WordSelectionType = wsWordOnly;
     bool UseDefaultMenu = false;
     TClipboardType ClipboardType = cbNormal;
     bool WordWrap = false;
-    Integer WrapColumns = 1;
-    std::unique_ptr<TWordWrapList> WrapList = std::make_unique<TWordWrapList>();
-    Integer WrapHorizon = 0;
-    bool Rewrapping = false;
-    Integer WrapNesting = 0;
-    // One line view per reader, so that none overwrites the line another
-    // holds: GetLineText's, DisplayView's, the wrap's (which the other
-    // readers may set off), and the layout measuring's (which parsing sets
-    // off).
-    TLineView RowLine;
-    TLineView DisplayLine;
-    TLineView WrapLine;
-    TLineView LayoutLine;
-    std::string MeasureScratch;
-    std::vector<TWrapEntry> EntryScratch;
-    // Where vertical moves keep the cursor: the pixel x and LeftColumn of
-    // the first move, until a horizontal or direct move.
-    Integer NavigateX = 0;
-    Integer NavigateLeftColumn = 0;
-    bool NavigateXValid = false;
     // Line styles resolve through TextStyles, not the parser's fonts.
     bool SuppressParserFonts = false;
-    TRunLayout MeasureLayout;
-    TStyleWidths StyleWidths;
-    TRunLayout PaintLayout;
-    TRect PaintClip;
-    TCanvas* PaintCanvas = nullptr;
 
     friend class TMemoPainter;
     // The print benchmarks time the steps of a job one by one.
     friend struct TPrintStages;
     bool StreamSelectionForced = false;
     TBlockOption RememberedBlockOption = bkBoth;
-    TColor LineNumBackColor = clWindow;
     TShortCut CodeParameterShortCut = 0;
     std::string CodeParameterStopChars = ".";
-    TAlignment LineNumAlign = taRightJustify;
     // The character of a key stroke a binding took (keypad "-" and the
     // like) is not typed as well.
     bool SwallowChar = false;

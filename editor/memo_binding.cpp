@@ -2,6 +2,7 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_position_store.h"
+#include "editor/memo_wrap_room.h"
 #include "textsource/search_options.h"
 #include "textsource/search_replace_form.h"
 #include "platform/system/caret.h"
@@ -107,7 +108,7 @@ void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
         LastCursor = CursorToView(source->GetCursor());
 
     if (WordWrap && state.Contains(msLineCount))
-        WrapList->DeleteLines(source->GetLineCount(), MaxInt);
+        WrapRoom->WrapList.DeleteLines(source->GetLineCount(), MaxInt);
     if (WordWrap && textChanged)
         RewrapChangedLines(first, last);
     const bool streaming = GetComponentState().Contains(csLoading) || GetComponentState().Contains(csReading);

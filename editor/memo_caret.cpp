@@ -4,6 +4,7 @@
 // window.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_caret_room.h"
 #include "platform/system/caret.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 Integer TCustomDCMemo::GetCaretWidth()
 {
     const bool wide = Options.Contains(moOverwriteCaret) && GetTextSource()->GetOverwriteMode();
-    return wide ? GetCharWidth() : InsertCaretWidth;
+    return wide ? GetCharWidth() : CaretRoom->InsertCaretWidth;
 }
 
 void TCustomDCMemo::GetCursorDisplayPos(TTextPos Pos, TTextPos& D)
@@ -59,14 +60,14 @@ void TCustomDCMemo::GetCaretSize(TPoint& Size, Integer& Offset)
         Size = TPoint{std::max(Size.X, 1), std::max(Size.Y, 1)};
     }
     if (!(Options.Contains(moOverwriteCaret) && GetTextSource()->GetOverwriteMode()))
-        Size.X = InsertCaretWidth;
+        Size.X = CaretRoom->InsertCaretWidth;
 }
 
 void TCustomDCMemo::CreateMemoCaret()
 {
-    if (CaretSize.X == 0 || CaretSize.Y == 0)
-        GetCaretSize(CaretSize, CaretOffset);
-    CreateCaret(GetHandle(), 0, CaretSize.X, CaretSize.Y);
+    if (CaretRoom->CaretSize.X == 0 || CaretRoom->CaretSize.Y == 0)
+        GetCaretSize(CaretRoom->CaretSize, CaretRoom->CaretOffset);
+    CreateCaret(GetHandle(), 0, CaretRoom->CaretSize.X, CaretRoom->CaretSize.Y);
     ShowCaret(GetHandle());
 }
 
@@ -77,10 +78,10 @@ bool TCustomDCMemo::UpdateCaret()
     TPoint size;
     Integer offset = 0;
     GetCaretSize(size, offset);
-    if (size == CaretSize && offset == CaretOffset)
+    if (size == CaretRoom->CaretSize && offset == CaretRoom->CaretOffset)
         return false;
-    CaretSize = size;
-    CaretOffset = offset;
+    CaretRoom->CaretSize = size;
+    CaretRoom->CaretOffset = offset;
     ::HideCaret(GetHandle());
     // A caret made anew stands at the window's origin until it is placed.
     CreateMemoCaret();
@@ -103,7 +104,7 @@ void TCustomDCMemo::PlaceCaret()
         at = shown ? TextToClient(p) : TPoint{-1, -1};
         if (at.X < GetTextLeft() || at.Y < 0) {
             at = TPoint{-GetCharWidth() - 10, -10};
-        } else if (!UseMonoFont && CaretOffset != 0) {
+        } else if (!UseMonoFont && CaretRoom->CaretOffset != 0) {
             // The caret's top meets the character's top on the row's baseline.
             Integer extent = 0;
             if (WordWrap) {
@@ -113,9 +114,19 @@ void TCustomDCMemo::PlaceCaret()
                 extent = GetLineExtent(p.Line);
             }
             if (extent != 0)
-                at.Y += extent - CaretOffset;
+                at.Y += extent - CaretRoom->CaretOffset;
         }
     }
     if (Focused())
         SetCaretPos(at.X, at.Y);
+}
+
+TPoint TCustomDCMemo::GetCaretSizeValue() const
+{
+    return CaretRoom->CaretSize;
+}
+
+Integer TCustomDCMemo::GetInsertCaretWidth() const
+{
+    return CaretRoom->InsertCaretWidth;
 }

@@ -2,8 +2,14 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_attributes.h"
+#include "editor/memo_caret_room.h"
 #include "editor/memo_env_listeners.h"
+#include "editor/memo_gutter_room.h"
+#include "editor/memo_measure_room.h"
+#include "editor/memo_navigate_room.h"
+#include "editor/memo_paint_room.h"
 #include "editor/memo_position_store.h"
+#include "editor/memo_wrap_room.h"
 #include "editor/popup_hint.h"
 #include "foundation/dc_popup_list_box.h"
 #include "foundation/dialog_helpers.h"
@@ -13,7 +19,11 @@
 #include "platform/system/metrics.h"
 #include "platform/system/window_styles.h"
 
-TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
+TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
+    : TDCCustomControl(AOwner), GutterRoom(std::make_unique<TMemoGutterRoom>()),
+      WrapRoom(std::make_unique<TMemoWrapRoom>()), MeasureRoom(std::make_unique<TMemoMeasureRoom>()),
+      PaintRoom(std::make_unique<TMemoPaintRoom>()), CaretRoom(std::make_unique<TMemoCaretRoom>()),
+      NavigateRoom(std::make_unique<TMemoNavigateRoom>())
 {
     InternalSource.reset(CreateMemoSource());
     UseMonoFont = true;
@@ -26,7 +36,7 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
     TemplateFont = std::make_unique<TFont>();
     TemplateFont->SetName("MS Sans Serif");
     TemplateFont->SetSize(8);
-    LineBookmarkColor = clRed;
+    GutterRoom->LineBookmarkColor = clRed;
     AddMemoEnvListener(this);
     HorzMaxPos = 512;
     SelColor = clHighlightText;
@@ -38,25 +48,26 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
     TextStyles->SetDefaults();
     TextStyles->OnChange = TNotifyEvent::Bind<&TCustomDCMemo::TextStylesChanged>(this);
 
-    GutterImgs = std::make_unique<TDCGutterImages>(this);
-    AddGutterImage(GutterImgs.get(), "BreakPoint", "MEMO_BREAKPOINT", -1);
+    GutterRoom->GutterImgs = std::make_unique<TDCGutterImages>(this);
+    TDCGutterImages* images = GutterRoom->GutterImgs.get();
+    AddGutterImage(images, "BreakPoint", "MEMO_BREAKPOINT", -1);
     for (int n = 0; n <= 9; ++n)
-        AddGutterImage(GutterImgs.get(), "Bookmark" + std::to_string(n), "BIGBOOKMARK" + std::to_string(n), n);
-    GutterImgs->OnChange = TNotifyEvent::Bind<&TCustomDCMemo::GutterImagesChanged>(this);
-    GutterImagesChanged(GutterImgs.get());
-    GutterImagesStored = false;
+        AddGutterImage(images, "Bookmark" + std::to_string(n), "BIGBOOKMARK" + std::to_string(n), n);
+    images->OnChange = TNotifyEvent::Bind<&TCustomDCMemo::GutterImagesChanged>(this);
+    GutterImagesChanged(images);
+    GutterRoom->GutterImagesStored = false;
 
     CodeParameterStopChars = ".";
     Options = TMemoOptions{moThumbTracking, moColorSyntax};
-    GutterLineColor = clGray;
+    GutterRoom->GutterLineColor = clGray;
     MarginPos = 80;
-    GutterWidth = 32;
+    GutterRoom->GutterWidth = 32;
     SetBounds(GetLeft(), GetTop(), 185, 89);
     ScrollBars = ssNone;
     BorderStyle = bsSingle;
     SetParentFont(false);
     SetColor(clWindow);
-    GutterBackColor = GetColor();
+    GutterRoom->GutterBackColor = GetColor();
 
     // New-style controls are always on here, so the control is never framed.
     SetControlStyle(TControlStyle{csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
@@ -68,26 +79,26 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
     LineSeparator = std::make_unique<TLineSeparator>(this);
     LineHighlight = std::make_unique<TLineHighlight>(this);
     SpecialSymbols = std::make_unique<TSpecialSymbols>(this);
-    GutterBrush = std::make_unique<TBrush>();
-    SetupBrush(GutterBrush.get(), TNotifyEvent::Bind<&TCustomDCMemo::GutterBrushChanged>(this));
+    GutterRoom->GutterBrush = std::make_unique<TBrush>();
+    SetupBrush(GutterRoom->GutterBrush.get(), TNotifyEvent::Bind<&TCustomDCMemo::GutterBrushChanged>(this));
     SetupPen(MarginPen.get(), TNotifyEvent::Bind<&TCustomDCMemo::MarginPenChanged>(this));
     SetupPen(LineSeparator->GetPen(), TNotifyEvent::Bind<&TCustomDCMemo::SeparatorPenChanged>(this));
 
     InternalSource->AddNotifier(false, TNotifierProc::Bind<&TCustomDCMemo::SourceChanged>(this));
 
-    LineNumColor = Font->GetColor();
-    LineNumAlign = taRightJustify;
+    GutterRoom->LineNumColor = Font->GetColor();
+    GutterRoom->LineNumAlign = taRightJustify;
     PrintOptions = TDCPrintOptions{poShowProgress};
-    InsertCaretWidth = 2 * GetSystemMetrics(SM_CXBORDER);
+    CaretRoom->InsertCaretWidth = 2 * GetSystemMetrics(SM_CXBORDER);
 
     MemoBackground = std::make_unique<TControlBackground>(this);
-    GutterBackground = std::make_unique<TGutterBackground>(this);
+    GutterRoom->GutterBackground = std::make_unique<TGutterBackground>(this);
     PositionStore = std::make_unique<TMemoPostionStore>();
-    WrapColumns = 1;
+    WrapRoom->WrapColumns = 1;
     Hint = std::make_unique<TPopupHint>(nullptr);
     Hint->SetImmediate(true);
     HintDelay = 500;
-    LineNumBackColor = GetColor();
+    GutterRoom->LineNumBackColor = GetColor();
     CurrentAttributes = std::make_unique<TMemoAttributes>(this);
 }
 

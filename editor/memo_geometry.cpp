@@ -5,6 +5,8 @@
 // zero, so the first cell left of the text start still answers column 0.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_wrap_room.h"
+
 #include <algorithm>
 
 namespace {
@@ -76,12 +78,13 @@ Integer TCustomDCMemo::TextToClientY(TTextPos Pos)
     Int64 y = GetLinesHeight(l0, Pos.Line, c0 + 1);
     if (WordWrap && Pos.Column.Value > 0) {
         // The rows of Pos's line above the one that holds the column.
-        const Integer rowsAbove = TextToDisplayPos(Pos).Row - WrapList->LineToRow(Pos.Line);
-        const auto entries = WrapList->LineEntries(Pos.Line);
+        const TWordWrapList& wrapList = WrapRoom->WrapList;
+        const Integer rowsAbove = TextToDisplayPos(Pos).Row - wrapList.LineToRow(Pos.Line);
+        const auto entries = wrapList.LineEntries(Pos.Line);
         for (Integer i = 0; i < rowsAbove; ++i) {
             const Integer height = i < static_cast<Integer>(entries.size())
                                        ? entries[static_cast<std::size_t>(i)].RowHeight
-                                       : (WrapList->LastRowOf(Pos.Line) ? WrapList->LastRowOf(Pos.Line)->RowHeight : 0);
+                                       : (wrapList.LastRowOf(Pos.Line) ? wrapList.LastRowOf(Pos.Line)->RowHeight : 0);
             y += height != 0 ? height : GetRowHeight(Pos.Line);
         }
     }

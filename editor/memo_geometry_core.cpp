@@ -2,6 +2,7 @@
 // gutter's width, the line height, and the cursor as a point.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_gutter_room.h"
 #include "foundation/font_helpers.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ Integer TCustomDCMemo::GetGutterWidth() const
     if (!Options.Contains(moDrawGutter))
         return 0;
     if (Options.Contains(moLineNumbers) && Options.Contains(moLineNumbersOnGutter))
-        return std::max(GutterWidth, LineNumberWidth + GutterLineIndent + 2);
-    return GutterWidth;
+        return std::max(GutterRoom->GutterWidth, GutterRoom->LineNumberWidth + GutterRoom->GutterLineIndent + 2);
+    return GutterRoom->GutterWidth;
 }
 
 Integer TCustomDCMemo::GetShownGutterWidth()
@@ -43,7 +44,7 @@ Integer TCustomDCMemo::GetTextLeft()
     const Integer gutter = GetGutterWidth();
     Int64 left = gutter;
     if (Options.Contains(moLineNumbers) && (gutter == 0 || !Options.Contains(moLineNumbersOnGutter)))
-        left += LineNumberWidth;
+        left += GutterRoom->LineNumberWidth;
     return ClampToClient(left + GetLeftIndentWidth());
 }
 

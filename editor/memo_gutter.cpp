@@ -4,6 +4,7 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_display.h"
+#include "editor/memo_gutter_room.h"
 #include "platform/classes/arithmetic.h"
 
 #include <algorithm>
@@ -32,20 +33,20 @@ bool TCustomDCMemo::UpdateLineNumberDigits()
         Integer startCol = 0;
         highest = std::max(highest, Int64(RowToLine(TopLine, startCol)) + GetPageSize() + 2);
     }
-    Integer digits = std::max(DecimalDigits(highest), LineNumberDigitsMax);
+    Integer digits = std::max(DecimalDigits(highest), GutterRoom->LineNumberDigitsMax);
     std::string empty;
     OnGetLineNumber(this, empty, digits);
     // A handler's count outside what a line number can need is clamped.
     digits = std::clamp(digits, 1, MaxLineNumberDigits);
-    LineNumberDigitsMax = std::max(LineNumberDigitsMax, digits);
-    if (digits == LineNumberDigits)
+    GutterRoom->LineNumberDigitsMax = std::max(GutterRoom->LineNumberDigitsMax, digits);
+    if (digits == GutterRoom->LineNumberDigits)
         return false;
-    LineNumberDigits = digits;
+    GutterRoom->LineNumberDigits = digits;
     if (HandleAllocated()) {
         UpdateLineNumberWidth();
         if (WordWrap)
             WrapLines(0, MaxInt);
-        GutterBackground->Changed();
+        GutterRoom->GutterBackground->Changed();
         Invalidate();
     }
     return true;
@@ -53,12 +54,13 @@ bool TCustomDCMemo::UpdateLineNumberDigits()
 
 void TCustomDCMemo::UpdateLineNumberWidth()
 {
-    LineNumberWidth = LineNumberDigits > 0 ? GetCharWidth() * (LineNumberDigits + 1) : 0;
+    const Integer digits = GutterRoom->LineNumberDigits;
+    GutterRoom->LineNumberWidth = digits > 0 ? GetCharWidth() * (digits + 1) : 0;
 }
 
 TSize TCustomDCMemo::GetGutterImageSize(Integer Index)
 {
-    const TBitmap* glyph = GutterImgs->GetItem(Index)->GetGlyph();
+    const TBitmap* glyph = GutterRoom->GutterImgs->GetItem(Index)->GetGlyph();
     const Integer glyphHeight = glyph->GetHeight();
     const Integer height = std::max(std::min(glyphHeight, GetLineHeight() - 1), 0);
     if (height == glyphHeight)
@@ -70,9 +72,9 @@ Integer TCustomDCMemo::GutterImageAt(Integer Line, Integer X)
 {
     TCustomMemoSource* source = GetTextSource();
     const Integer usable = GetGutterWidth() - 3;
-    const bool fromRight = GutterImgsAlign == iaRight;
+    const bool fromRight = GutterRoom->GutterImgsAlign == iaRight;
     Integer x = fromRight ? usable - 1 : 1;
-    const Integer count = std::min<Integer>(GutterImgs->GetCount(), 16);
+    const Integer count = std::min<Integer>(GutterRoom->GutterImgs->GetCount(), 16);
     for (Integer i = 0; i < count; ++i) {
         if (!source->HasLineState(Line, i))
             continue;

@@ -4,6 +4,7 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_display.h"
+#include "editor/memo_gutter_room.h"
 #include "foundation/font_helpers.h"
 #include "foundation/transparent_copy.h"
 #include "platform/classes/color.h"
@@ -87,13 +88,13 @@ void TCustomDCMemo::PaintGutter(TCanvas* Canvas, const TRect& Clip)
                      std::min(gutter.Right, Clip.Right), std::min(gutter.Bottom, Clip.Bottom)};
     const bool meets = Options.Contains(moDrawGutter) && !area.IsEmpty();
     if (meets && !DoDrawGutter(Canvas, gutter, 0)) {
-        if (GutterBackground->HasBackground()) {
-            TCanvas* picture = GutterBackground->GetBitmap()->GetCanvas();
+        if (GutterRoom->GutterBackground->HasBackground()) {
+            TCanvas* picture = GutterRoom->GutterBackground->GetBitmap()->GetCanvas();
             Canvas->CopyRect(area, picture, area);
         } else {
-            Canvas->SetBrush(GutterBrush.get());
+            Canvas->SetBrush(GutterRoom->GutterBrush.get());
             Canvas->FillRect(TRect{gutter.Left, gutter.Top, std::max(width - 2, 0), gutter.Bottom});
-            DrawGutterEdge(Canvas, gutter, width - 2, GutterLineColor, GutterBackColor);
+            DrawGutterEdge(Canvas, gutter, width - 2, GutterRoom->GutterLineColor, GutterRoom->GutterBackColor);
         }
     }
     if (Options.Contains(moLineNumbers))
@@ -109,8 +110,9 @@ void TCustomDCMemo::DrawLineNumbers(TCanvas* Canvas, const TRect& Clip)
     if (!Options.Contains(moLineNumbers))
         return;
     TCustomMemoSource* source = GetTextSource();
+    const TMemoGutterRoom& room = *GutterRoom;
     Canvas->SetFont(Font.get());
-    Canvas->GetFont()->SetColor(LineNumColor);
+    Canvas->GetFont()->SetColor(room.LineNumColor);
     Canvas->GetBrush()->SetColor(GetColor());
     const HDC dc = Canvas->GetHandle();
     SetBkMode(dc, TRANSPARENT);
@@ -120,7 +122,8 @@ void TCustomDCMemo::DrawLineNumbers(TCanvas* Canvas, const TRect& Clip)
     const bool onGutter = Options.Contains(moLineNumbersOnGutter) && gutter > 0;
     Int64 left = gutter;
     if (onGutter)
-        left = LineNumAlign == taRightJustify ? Int64(gutter) - LineNumberWidth - GutterLineIndent : GutterLineIndent;
+        left = room.LineNumAlign == taRightJustify ? Int64(gutter) - room.LineNumberWidth - room.GutterLineIndent
+                                                   : room.GutterLineIndent;
     else if (Options.Contains(moLeftIndent) && LeftIndent > 0)
         left += LeftIndent;
     // Numbers right of the client do not show; left of it they may in part.
@@ -132,13 +135,13 @@ void TCustomDCMemo::DrawLineNumbers(TCanvas* Canvas, const TRect& Clip)
         const bool exists = Row.Line < source->GetLineCount();
         std::string text;
         if (!Row.Continuation && (exists || beyondEnd) && !(limited && !exists))
-            text = std::to_string(Int64(Row.Line) + LineNumberOffset + 1);
-        text = PaddedNumber(std::move(text), LineNumberDigits, LineNumAlign == taLeftJustify);
-        Integer maxLen = LineNumberDigits;
+            text = std::to_string(Int64(Row.Line) + room.LineNumberOffset + 1);
+        text = PaddedNumber(std::move(text), room.LineNumberDigits, room.LineNumAlign == taLeftJustify);
+        Integer maxLen = room.LineNumberDigits;
         OnGetLineNumber(this, text, maxLen);
         if (!onGutter) {
-            Canvas->GetBrush()->SetColor(LineNumBackColor);
-            Canvas->FillRect(TRect{x, Row.Top, x + LineNumberWidth, Row.Top + Row.Height});
+            Canvas->GetBrush()->SetColor(room.LineNumBackColor);
+            Canvas->FillRect(TRect{x, Row.Top, x + room.LineNumberWidth, Row.Top + Row.Height});
         }
         // A handler's text is not drawn where the numbers are limited to
         // the lines that exist.
@@ -150,12 +153,12 @@ void TCustomDCMemo::DrawLineNumbers(TCanvas* Canvas, const TRect& Clip)
 
 void TCustomDCMemo::DrawGutterImages(TCanvas* Canvas, const TRect& Clip)
 {
-    const Integer count = GutterImgs->GetCount();
+    const Integer count = GutterRoom->GutterImgs->GetCount();
     if (count == 0)
         return;
     TCustomMemoSource* source = GetTextSource();
     const Integer usable = GetGutterWidth() - 3;
-    const bool fromRight = GutterImgsAlign == iaRight;
+    const bool fromRight = GutterRoom->GutterImgsAlign == iaRight;
     const HDC dest = Canvas->GetHandle();
     ForEachGutterRow(*this, Clip, [&](const TGutterRow& Row) {
         if (Row.Line >= source->GetLineCount() || !source->IsLineVisible(Row.Line))
@@ -178,7 +181,7 @@ void TCustomDCMemo::DrawGutterImages(TCanvas* Canvas, const TRect& Clip)
             // Right of the client (a gutter wider than it) nothing shows.
             if (size.cx <= 0 || size.cy <= 0 || left >= GetClientWidth())
                 return;
-            TBitmap* glyph = GutterImgs->GetItem(Index)->GetGlyph();
+            TBitmap* glyph = GutterRoom->GutterImgs->GetItem(Index)->GetGlyph();
             const Integer top = Row.Top + (Row.Height - size.cy) / 2;
             TransparentCopyRect(glyph->GetCanvas()->GetHandle(), dest,
                                 TRect{0, 0, glyph->GetWidth(), glyph->GetHeight()},
@@ -192,7 +195,7 @@ void TCustomDCMemo::DrawGutterImages(TCanvas* Canvas, const TRect& Clip)
         const Integer bookmark = WordWrap ? source->GetBookmarkInRange(Row.Line, Row.StartCol, Row.EndCol)
                                           : (Row.Continuation ? 0 : source->GetBookmarkAtLine(Row.Line));
         if (bookmark >= 1 && bookmark <= 10) {
-            const Integer image = BookmarkImageTable[std::size_t(bookmark % 10)] - 1;
+            const Integer image = GutterRoom->BookmarkImageTable[std::size_t(bookmark % 10)] - 1;
             if (image >= 0 && image < count)
                 place(image);
         }
@@ -204,8 +207,8 @@ void TCustomDCMemo::DrawBookmarkMark(TCanvas* Canvas, TPoint P, Integer Hr)
     const TColor oldBrush = Canvas->GetBrush()->GetColor();
     Canvas->GetPen()->SetWidth(1);
     Canvas->GetPen()->SetStyle(psSolid);
-    Canvas->GetPen()->SetColor(LineBookmarkColor);
-    Canvas->GetBrush()->SetColor(LineBookmarkColor);
+    Canvas->GetPen()->SetColor(GutterRoom->LineBookmarkColor);
+    Canvas->GetBrush()->SetColor(GutterRoom->LineBookmarkColor);
     const TPoint corners[] = {TPoint{P.X - Hr / 4, P.Y + Hr - 1}, TPoint{P.X + Hr / 4, P.Y + Hr - 1},
                               TPoint{P.X, P.Y + Hr - Hr / 4 - 1}};
     Canvas->Polygon(corners);

@@ -3,6 +3,8 @@
 // walking row heights from the top of the view.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_measure_room.h"
+#include "editor/memo_wrap_room.h"
 #include "foundation/font_manager.h"
 #include "textsource/source_strings.h"
 #include "textsource/string_item.h"
@@ -50,9 +52,9 @@ void TCustomDCMemo::MeasureText(std::string_view Text, std::string_view ColorStr
     q.Start = Start;
     q.Count = Count;
     q.Measuring = true;
-    ComputeRuns(q, TRect{}, MeasureLayout);
-    Size = TPoint{MeasureLayout.Right, MeasureLayout.Bottom};
-    Extent = MeasureLayout.Extent;
+    ComputeRuns(q, TRect{}, MeasureRoom->MeasureLayout);
+    Size = TPoint{MeasureRoom->MeasureLayout.Right, MeasureRoom->MeasureLayout.Bottom};
+    Extent = MeasureRoom->MeasureLayout.Extent;
 }
 
 Integer TCustomDCMemo::CharsInWidth(Integer Line, Integer, bool Truncate, TRect& R, Integer& Extent,
@@ -70,15 +72,15 @@ Integer TCustomDCMemo::CharsInWidth(Integer Line, Integer, bool Truncate, TRect&
     q.Measuring = true;
     q.StopAtRight = true;
     R.Bottom = 0;
-    ComputeRuns(q, TRect{0, 0, limit, 0}, MeasureLayout);
-    const Integer n = MeasureLayout.Handled;
-    R.Right = MeasureLayout.Right;
-    R.Bottom = MeasureLayout.Bottom;
-    Extent = MeasureLayout.Extent;
-    if (MeasureLayout.Runs.empty() && !MeasureLayout.Straddled)
+    ComputeRuns(q, TRect{0, 0, limit, 0}, MeasureRoom->MeasureLayout);
+    const Integer n = MeasureRoom->MeasureLayout.Handled;
+    R.Right = MeasureRoom->MeasureLayout.Right;
+    R.Bottom = MeasureRoom->MeasureLayout.Bottom;
+    Extent = MeasureRoom->MeasureLayout.Extent;
+    if (MeasureRoom->MeasureLayout.Runs.empty() && !MeasureRoom->MeasureLayout.Straddled)
         return n;
     const Integer length = static_cast<Integer>(std::min<std::size_t>(Text.size(), MaxInt - 1));
-    if (!MeasureLayout.Straddled || n == length) {
+    if (!MeasureRoom->MeasureLayout.Straddled || n == length) {
         // Past the text the width counts in blanks.
         const Integer rest = limit - R.Right;
         const Integer sp = std::max(GetSpaceWidth(1, TTextPos{TDisplayColumn(length - 1), Line}), 1);
@@ -87,11 +89,11 @@ Integer TCustomDCMemo::CharsInWidth(Integer Line, Integer, bool Truncate, TRect&
             ++e;
         return Saturated(Int64(n) + e);
     }
-    const TMemoRun& straddle = MeasureLayout.Straddle;
+    const TMemoRun& straddle = MeasureRoom->MeasureLayout.Straddle;
     std::string_view rest = Text.substr(static_cast<std::size_t>(straddle.Start),
                                         static_cast<std::size_t>(straddle.Count));
     if (straddle.UpperCase) {
-        rest = UpperCasedInto(rest, MeasureScratch);
+        rest = UpperCasedInto(rest, MeasureRoom->MeasureScratch);
     }
     Integer charX = 0;
     const Integer index =
@@ -109,9 +111,9 @@ Integer TCustomDCMemo::DisplayRowHeight(Integer Row, Integer& Line, Integer& Row
     Line = RowToLine(Row, RowStartCol);
     if (!WordWrap || UseMonoFont)
         return GetRowHeight(Line);
-    const auto entries = WrapList->LineEntries(Line);
-    const auto index = static_cast<std::size_t>(std::max(Row - WrapList->LineToRow(Line), 0));
-    const TWrapEntry* last = WrapList->LastRowOf(Line);
+    const auto entries = WrapRoom->WrapList.LineEntries(Line);
+    const auto index = static_cast<std::size_t>(std::max(Row - WrapRoom->WrapList.LineToRow(Line), 0));
+    const TWrapEntry* last = WrapRoom->WrapList.LastRowOf(Line);
     const Integer height = index < entries.size() ? entries[index].RowHeight : (last ? last->RowHeight : 0);
     return height != 0 ? height : GetRowHeight(Line);
 }

@@ -6,6 +6,7 @@
 // style's table, and a row end is found in the same walk.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_measure_room.h"
 #include "editor/style_runs.h"
 #include "editor/width_sums.h"
 #include "editor/wrap_breaks.h"
@@ -51,12 +52,12 @@ bool TCustomDCMemo::MeasuresByTable(std::string_view Colors, std::size_t End)
 
 const TStyleWidths::TLook& TCustomDCMemo::MeasureLook(Integer Style)
 {
-    if (const TStyleWidths::TLook* look = StyleWidths.Find(Style))
+    if (const TStyleWidths::TLook* look = MeasureRoom->StyleWidths.Find(Style))
         return *look;
     // The run routine's own choice of font, so both ways measure alike.
     TMemoRun run;
     ResolveRunStyle(Style, TRunRequest{}, false, run);
-    return StyleWidths.Store(Style, run.Font->GetHandle(), run.UpperCase);
+    return MeasureRoom->StyleWidths.Store(Style, run.Font->GetHandle(), run.UpperCase);
 }
 
 bool TCustomDCMemo::WalkWidths(std::string_view Text, std::string_view Colors, std::size_t From, std::size_t End,
@@ -113,7 +114,7 @@ bool TCustomDCMemo::MeasureTextFast(std::string_view Text, std::string_view Colo
     const Integer end = Count >= length - Start ? length : Start + std::max(Count, 0);
     if (Start < 0 || !MeasuresByTable(Colors, static_cast<std::size_t>(end)))
         return false;
-    StyleWidths.StartMeasuring();
+    MeasureRoom->StyleWidths.StartMeasuring();
     TWidthWalk walk;
     if (!WalkWidths(Text, Colors, static_cast<std::size_t>(Start), static_cast<std::size_t>(std::max(end, Start)),
                     std::numeric_limits<Int64>::max(), walk))
@@ -129,7 +130,7 @@ bool TCustomDCMemo::FitByTable(std::string_view Text, std::string_view Colors, I
     const auto length = std::min<std::size_t>(Text.size(), MaxInt - 1);
     if (!MeasuresByTable(Colors, length))
         return false;
-    StyleWidths.StartMeasuring();
+    MeasureRoom->StyleWidths.StartMeasuring();
     TWidthWalk walk;
     if (!WalkWidths(Text, Colors, 0, length, Limit, walk))
         return false;
@@ -145,7 +146,7 @@ bool TCustomDCMemo::NextRowStartFast(std::string_view Text, std::string_view Col
     const auto from = static_cast<std::size_t>(std::max(Col, 1) - 1);
     if (from >= length)
         return false;
-    StyleWidths.StartMeasuring();
+    MeasureRoom->StyleWidths.StartMeasuring();
     // As many characters as fit, less one; at least one.
     Integer capacity = 1;
     const Integer room = Room;

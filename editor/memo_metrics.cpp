@@ -3,6 +3,7 @@
 // divisor is at least 1.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_measure_room.h"
 #include "foundation/font_helpers.h"
 #include "foundation/font_manager.h"
 #include "foundation/simple_parser.h"
@@ -11,50 +12,50 @@
 
 Integer TCustomDCMemo::GetLineHeight()
 {
-    if (LineHeightCache > 0)
-        return LineHeightCache;
+    if (MeasureRoom->LineHeightCache > 0)
+        return MeasureRoom->LineHeightCache;
     Integer h = GetFontTextHeight(Font.get());
     if (UseMonoFont)
         h = std::max(h, TextStyles->MaxTextHeight());
     if (TSimpleParser* parser = GetSyntaxParser())
         if (const TFont* font = parser->GetFont(-1))
             h = std::max(h, GetFontTextHeight(font));
-    LineHeightCache = std::max(h, 1);
-    return LineHeightCache;
+    MeasureRoom->LineHeightCache = std::max(h, 1);
+    return MeasureRoom->LineHeightCache;
 }
 
 Integer TCustomDCMemo::GetCharWidth()
 {
-    if (CharWidthCache > 0)
-        return CharWidthCache;
+    if (MeasureRoom->CharWidthCache > 0)
+        return MeasureRoom->CharWidthCache;
     Integer w = GetFontAveCharWidth(Font.get());
     if (UseMonoFont)
         w = std::max(w, TextStyles->MaxCharWidth());
     if (TSimpleParser* parser = GetSyntaxParser())
         if (const TFont* font = parser->GetFont(-1))
             w = std::max(w, GetFontAveCharWidth(font));
-    CharWidthCache = std::max(w, 1);
-    WidthArray.clear();
+    MeasureRoom->CharWidthCache = std::max(w, 1);
+    MeasureRoom->WidthArray.clear();
     EnsureWidthArray(512);
-    return CharWidthCache;
+    return MeasureRoom->CharWidthCache;
 }
 
 void TCustomDCMemo::EnsureWidthArray(Integer Count)
 {
-    if (static_cast<Integer>(WidthArray.size()) >= Count)
+    if (static_cast<Integer>(MeasureRoom->WidthArray.size()) >= Count)
         return;
-    WidthArray.assign(static_cast<std::size_t>(Count), GetCharWidth());
+    MeasureRoom->WidthArray.assign(static_cast<std::size_t>(Count), GetCharWidth());
 }
 
 void TCustomDCMemo::ResetLineHeight()
 {
-    LineHeightCache = 0;
+    MeasureRoom->LineHeightCache = 0;
     GetLineHeight();
 }
 
 void TCustomDCMemo::ResetMetrics()
 {
-    CharWidthCache = 0;
+    MeasureRoom->CharWidthCache = 0;
     GetCharWidth();
     ResetLineHeight();
 }
@@ -76,7 +77,7 @@ bool TCustomDCMemo::IsMonospaced() const
 
 void TCustomDCMemo::UpdateMonoWidth()
 {
-    Monospaced = IsMonospaced();
+    MeasureRoom->Monospaced = IsMonospaced();
 }
 
 void TCustomDCMemo::FontChanged(TObject*)
@@ -86,7 +87,7 @@ void TCustomDCMemo::FontChanged(TObject*)
     UpdateLineNumberDigits();
     TextStyles->UpdateFromMemo();
     UpdateAttributeDefaults();
-    CharWidthCache = 0;
+    MeasureRoom->CharWidthCache = 0;
     GetCharWidth();
     UpdateLineNumberWidth();
     UpdateCaret();
@@ -158,7 +159,7 @@ TStringItem* MeasuredLine(TStyleWidths& Widths, TCustomMemoSource* Source, bool 
 
 TCustomDCMemo::TLineLayout TCustomDCMemo::LineLayout(Integer Line)
 {
-    const TStringItem* item = MeasuredLine(StyleWidths, GetTextSource(), !UseMonoFont, Line);
+    const TStringItem* item = MeasuredLine(MeasureRoom->StyleWidths, GetTextSource(), !UseMonoFont, Line);
     if (!item)
         return TLineLayout{};
     if (item->LineHeight() != 0 || !KeepsNoLayout())
@@ -184,4 +185,14 @@ Integer TCustomDCMemo::GetLinePixelWidth(Integer Line)
 Integer TCustomDCMemo::GetLineExtent(Integer Line)
 {
     return LineLayout(Line).Extent;
+}
+
+const std::vector<Integer>& TCustomDCMemo::GetWidthArray() const
+{
+    return MeasureRoom->WidthArray;
+}
+
+bool TCustomDCMemo::GetMonospaced() const
+{
+    return MeasureRoom->Monospaced;
 }

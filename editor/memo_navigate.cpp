@@ -3,6 +3,8 @@
 // the source parses it (proportional mode).
 #include "editor/dc_memo.h"
 
+#include "editor/memo_measure_room.h"
+#include "editor/memo_navigate_room.h"
 #include "textsource/string_item.h"
 
 #include <algorithm>
@@ -28,10 +30,10 @@ void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem* Item)
 
 TCustomDCMemo::TLineLayout TCustomDCMemo::MeasureLineLayout(const TStringItem& Item)
 {
-    ReadItem(Item, LayoutLine);
+    ReadItem(Item, MeasureRoom->LayoutLine);
     TPoint size;
     Integer extent = 0;
-    MeasureText(LayoutLine.Text(), LayoutLine.Colors(), size, extent, MaxInt, 0);
+    MeasureText(MeasureRoom->LayoutLine.Text(), MeasureRoom->LayoutLine.Colors(), size, extent, MaxInt, 0);
     return TLineLayout{size.Y, size.X, extent};
 }
 
@@ -39,11 +41,11 @@ void TCustomDCMemo::MemoNavigate(TObject*, Integer& LineDelta, Integer& CharDelt
 {
     TCustomMemoSource* source = GetTextSource();
     if (source->GetManualPosition()) {
-        NavigateXValid = false;
+        NavigateRoom->NavigateXValid = false;
         return;
     }
     if (CharDelta != 0)
-        NavigateXValid = false;
+        NavigateRoom->NavigateXValid = false;
     const TTextPos cursor = source->GetCursor();
     const bool indent = WordWrap && source->GetMemoGetIndent();
     if (indent) {
@@ -76,10 +78,10 @@ void TCustomDCMemo::MemoNavigate(TObject*, Integer& LineDelta, Integer& CharDelt
     TTextPos target = cursor;
     const Integer targetRow = static_cast<Integer>(std::clamp<Int64>(Int64(from.Row) + LineDelta, -MaxInt, MaxInt - 1));
     if (vertical) {
-        if (!NavigateXValid) {
-            NavigateX = TextToClientX(cursor);
-            NavigateLeftColumn = LeftColumn;
-            NavigateXValid = true;
+        if (!NavigateRoom->NavigateXValid) {
+            NavigateRoom->NavigateX = TextToClientX(cursor);
+            NavigateRoom->NavigateLeftColumn = LeftColumn;
+            NavigateRoom->NavigateXValid = true;
         }
         Integer rowStart = 0;
         const Integer line = targetRow < 0 ? -1 : lineOf(targetRow, rowStart);
@@ -91,8 +93,8 @@ void TCustomDCMemo::MemoNavigate(TObject*, Integer& LineDelta, Integer& CharDelt
             target = TTextPos{cursor.Column, 0};
         } else {
             const Integer saved = LeftColumn;
-            LeftColumn = NavigateLeftColumn;
-            const Integer column = ClientXToColumn(line, rowStart + 1, true, NavigateX);
+            LeftColumn = NavigateRoom->NavigateLeftColumn;
+            const Integer column = ClientXToColumn(line, rowStart + 1, true, NavigateRoom->NavigateX);
             LeftColumn = saved;
             target = TTextPos{TDisplayColumn(std::max(column, 0)), line};
         }

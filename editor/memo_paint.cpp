@@ -2,6 +2,7 @@
 // into an off-screen bitmap over the background picture when there is one.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_paint_room.h"
 #include "editor/memo_painter.h"
 #include "editor/saved_dc.h"
 #include "platform/classes/bitmap.h"
@@ -29,8 +30,8 @@ void FillWithin(TCanvas* Canvas, const TRect& Rect, const TRect& Clip, TColor Co
 
 TCanvas* TCustomDCMemo::GetPaintCanvas()
 {
-    if (PaintCanvas)
-        return PaintCanvas;
+    if (PaintRoom->PaintCanvas)
+        return PaintRoom->PaintCanvas;
     return HandleAllocated() ? GetCanvas() : nullptr;
 }
 
@@ -59,7 +60,7 @@ void TCustomDCMemo::Paint()
         const Integer h = GetLineHeight();
         clip.Top -= ((clip.Top % h) + h) % h;
     }
-    PaintClip = clip;
+    PaintRoom->PaintClip = clip;
     const Integer height = GetClientHeight() + 1;
     const Integer gutter = GetGutterWidth();
     if (Options.Contains(moLeftIndent) && LeftIndent > 0)
@@ -83,8 +84,8 @@ void TCustomDCMemo::Paint()
     struct TReset {
         TCanvas*& Canvas;
         ~TReset() { Canvas = nullptr; }
-    } reset{PaintCanvas};
-    PaintCanvas = off;
+    } reset{PaintRoom->PaintCanvas};
+    PaintRoom->PaintCanvas = off;
     off->SetFont(Font.get());
     TMemoPainter(*this, off).PaintTextArea(clip, true);
     const Integer left = HasCollapseColumn() ? GetTextLeft() - GetLineHeight() : GetTextLeft();
@@ -139,4 +140,9 @@ void TCustomDCMemo::DrawLineHighlight(TCanvas* Canvas, TRect R)
     pen->SetWidth(width);
     pen->SetStyle(style);
     pen->SetColor(color);
+}
+
+const TRect& TCustomDCMemo::GetPaintClip() const
+{
+    return PaintRoom->PaintClip;
 }

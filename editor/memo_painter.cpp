@@ -1,5 +1,8 @@
 #include "editor/memo_painter.h"
 
+#include "editor/memo_measure_room.h"
+#include "editor/memo_paint_room.h"
+#include "editor/memo_wrap_room.h"
 #include "editor/saved_dc.h"
 #include "foundation/simple_parser.h"
 #include "foundation/striped_fill.h"
@@ -86,7 +89,7 @@ void TMemoPainter::PaintTextArea(TRect Clip, bool Picture)
         r.Line = M.HasCollapseColumn() ? Source->VisibleLineToLine(row) : M.RowToLine(row, r.Start);
         if (r.Line != Line)
             PrepareLine(r.Line);
-        const auto entries = M.WordWrap ? M.WrapList->LineEntries(r.Line) : std::span<const TWrapEntry>{};
+        const auto entries = M.WordWrap ? M.WrapRoom->WrapList.LineEntries(r.Line) : std::span<const TWrapEntry>{};
         const auto next = std::ranges::upper_bound(entries, r.Start, {}, &TWrapEntry::BreakCol);
         const bool lastRow = next == entries.end();
         r.End = lastRow ? static_cast<Integer>(Text.size()) : next->BreakCol;
@@ -98,7 +101,7 @@ void TMemoPainter::PaintTextArea(TRect Clip, bool Picture)
             break;
         if (M.WordWrap && !lastRow)
             r.Extent = next->RowExtent;
-        else if (const TWrapEntry* last = M.WordWrap ? M.WrapList->LastRowOf(r.Line) : nullptr)
+        else if (const TWrapEntry* last = M.WordWrap ? M.WrapRoom->WrapList.LastRowOf(r.Line) : nullptr)
             r.Extent = last->RowExtent;
         else
             r.Extent = M.GetLineExtent(r.Line);
@@ -199,9 +202,9 @@ void TMemoPainter::PaintRow(const TRowPlace& Row)
         SkipTextLeftOfArea(q, r);
         r.Right = r.Left;
     }
-    M.ComputeRuns(q, r, M.PaintLayout);
+    M.ComputeRuns(q, r, M.PaintRoom->PaintLayout);
     DrawRuns(Row, q);
-    const Integer right = std::max(M.PaintLayout.Right, TL);
+    const Integer right = std::max(M.PaintRoom->PaintLayout.Right, TL);
     if (Area.Right + TL > right) {
         Integer selLeft = 0, selRight = 0;
         PaintSelectionRange(Row, selLeft, selRight);
@@ -221,7 +224,7 @@ void TMemoPainter::DrawRuns(const TRowPlace& Row, const TRunRequest& Q)
     const bool highlightRow = Row.Row == CursorRow && M.IsHighlightRow(Row.Row);
     const bool align = !Mono && M.IsColoring() && Row.Extent > 0;
     std::string upper;
-    for (const TMemoRun& run : M.PaintLayout.Runs) {
+    for (const TMemoRun& run : M.PaintRoom->PaintLayout.Runs) {
         std::string_view piece = Q.Text.substr(static_cast<std::size_t>(run.Start), static_cast<std::size_t>(run.Count));
         TDrawStates states{dsTextRun};
         if (run.Selected)
@@ -266,8 +269,9 @@ void TMemoPainter::DrawRuns(const TRowPlace& Row, const TRunRequest& Q)
         const HDC dc = C->GetHandle();
         SetBkMode(dc, opaque ? OPAQUE : TRANSPARENT);
         std::span<const int> advances;
-        if (Mono && !M.Monospaced)
-            advances = std::span<const int>(M.WidthArray.data(), std::min(M.WidthArray.size(), piece.size()));
+        if (const TMemoMeasureRoom& measure = *M.MeasureRoom; Mono && !measure.Monospaced)
+            advances =
+                std::span<const int>(measure.WidthArray.data(), std::min(measure.WidthArray.size(), piece.size()));
         ExtTextOut(dc, rect.Left, rect.Top, (opaque ? UINT{ETO_OPAQUE} : UINT{0}) | ETO_CLIPPED, &rect, piece, advances);
         SetBkMode(dc, OPAQUE);
         M.DoCustomDraw(C, rect, states + TDrawStates{dsAfterDraw}, Row.Line, column, piece);
@@ -279,7 +283,7 @@ void TMemoPainter::PaintSelectionRange(const TRowPlace& Row, Integer& Left, Inte
     Left = Right = 0;
     Integer first = 0, last = 0;
     Source->GetSelectionOnLine(Row.Line, first, last);
-    const auto entries = M.WordWrap ? M.WrapList->LineEntries(Row.Line) : std::span<const TWrapEntry>{};
+    const auto entries = M.WordWrap ? M.WrapRoom->WrapList.LineEntries(Row.Line) : std::span<const TWrapEntry>{};
     const bool lastRow = std::ranges::upper_bound(entries, Row.Start, {}, &TWrapEntry::BreakCol) == entries.end();
     if (first >= last || last <= Row.Start || (!lastRow && first >= Row.End))
         return;

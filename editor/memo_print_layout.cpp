@@ -22,8 +22,8 @@ TCustomDCMemo* TCustomDCMemo::CreatePrintClone()
     else
         clone->SetParentWindow(GetParentWindow());
     clone->SetPrintOptions(PrintOptions);
-    clone->SetLineNumColor(LineNumColor);
-    clone->SetLineNumAlign(LineNumAlign);
+    clone->SetLineNumColor(GetLineNumColor());
+    clone->SetLineNumAlign(GetLineNumAlign());
     clone->SetStringsOptions(GetStringsOptions());
     clone->SetSyntaxParser(GetSyntaxParser());
     clone->SetDelimeters(GetDelimeters());
@@ -48,8 +48,8 @@ TCustomDCMemo* TCustomDCMemo::CreatePrintClone()
     options.Exclude(moLineNumbers);
     clone->SetOptions(options);
     clone->SetHighlightUrls(GetHighlightUrls());
-    clone->SetLineNumBackColor(LineNumBackColor);
-    clone->SetLineNumColor(LineNumColor);
+    clone->SetLineNumBackColor(GetLineNumBackColor());
+    clone->SetLineNumColor(GetLineNumColor());
     if (PrintOptions.Contains(poWrapLines)) {
         clone->SetWordWrap(true);
         clone->SetMarginPos(MarginPos);
@@ -89,7 +89,7 @@ void TCustomDCMemo::PreparePrintText()
         clone->GetFont()->SetColor(clBlack);
     if (PrintOptions.Contains(poPrintSel) && source->HasSelection()) {
         const Integer first = source->GetTopLeft().Line;
-        clone->LineNumberOffset = first;
+        clone->SetLineNumberOffset(first);
         source->ParseToLine(first, false);
         if (const TStringItem* item = source->GetLineItem(first))
             target->SetDefaultParserState(item->StartState());

@@ -1,6 +1,8 @@
 // The control's property setters and the change handlers of its owned objects.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_gutter_room.h"
+
 #include "platform/classes/exception.h"
 
 #include <algorithm>
@@ -22,7 +24,7 @@ bool Store(T& Field, const T& Value)
 void TCustomDCMemo::RenderBackgrounds()
 {
     MemoBackground->Changed();
-    GutterBackground->Changed();
+    GutterRoom->GutterBackground->Changed();
 }
 
 // The wrap width is the client width until the display code measures it.
@@ -62,7 +64,7 @@ void TCustomDCMemo::SetMarginPos(Integer Value)
 
 void TCustomDCMemo::SetGutterWidth(Integer Value)
 {
-    if (!Store(GutterWidth, std::max(Value, 5)))
+    if (!Store(GutterRoom->GutterWidth, std::max(Value, 5)))
         return;
     if (WordWrap)
         WrapLines(0, MaxInt);
@@ -119,19 +121,19 @@ void TCustomDCMemo::SetReadOnlyColor(TColor Value)
 
 void TCustomDCMemo::SetLineBookmarkColor(TColor Value)
 {
-    if (Store(LineBookmarkColor, Value) && Options.Contains(moDrawLineBookmarks))
+    if (Store(GutterRoom->LineBookmarkColor, Value) && Options.Contains(moDrawLineBookmarks))
         Invalidate();
 }
 
 void TCustomDCMemo::SetLineNumColor(TColor Value)
 {
-    if (Store(LineNumColor, Value) && Options.Contains(moLineNumbers))
+    if (Store(GutterRoom->LineNumColor, Value) && Options.Contains(moLineNumbers))
         Invalidate();
 }
 
 void TCustomDCMemo::SetLineNumBackColor(TColor Value)
 {
-    if (!Store(LineNumBackColor, Value) || !Options.Contains(moLineNumbers))
+    if (!Store(GutterRoom->LineNumBackColor, Value) || !Options.Contains(moLineNumbers))
         return;
     if (GetGutterWidth() == 0 || !Options.Contains(moLineNumbersOnGutter))
         Invalidate();
@@ -139,30 +141,30 @@ void TCustomDCMemo::SetLineNumBackColor(TColor Value)
 
 void TCustomDCMemo::SetGutterLineIndent(Integer Value)
 {
-    if (Store(GutterLineIndent, Value) && Options.Contains(moLineNumbers) &&
+    if (Store(GutterRoom->GutterLineIndent, Value) && Options.Contains(moLineNumbers) &&
         Options.Contains(moLineNumbersOnGutter))
         Invalidate();
 }
 
-#define MEMO_REPAINTING_SETTER(Name, Type)                                   \
+#define MEMO_REPAINTING_SETTER(Name, Type, Field)                            \
     void TCustomDCMemo::Set##Name(Type Value)                                \
     {                                                                        \
-        if (Store(Name, Value))                                              \
+        if (Store(Field, Value))                                             \
             Invalidate();                                                    \
     }
-MEMO_REPAINTING_SETTER(SelColor, TColor)
-MEMO_REPAINTING_SETTER(SelBackColor, TColor)
-MEMO_REPAINTING_SETTER(MatchColor, TColor)
-MEMO_REPAINTING_SETTER(MatchBackColor, TColor)
-MEMO_REPAINTING_SETTER(GutterBackColor, TColor)
-MEMO_REPAINTING_SETTER(GutterLineColor, TColor)
-MEMO_REPAINTING_SETTER(GutterImgsAlign, TGutterImgsAlign)
-MEMO_REPAINTING_SETTER(LineNumAlign, TAlignment)
+MEMO_REPAINTING_SETTER(SelColor, TColor, SelColor)
+MEMO_REPAINTING_SETTER(SelBackColor, TColor, SelBackColor)
+MEMO_REPAINTING_SETTER(MatchColor, TColor, MatchColor)
+MEMO_REPAINTING_SETTER(MatchBackColor, TColor, MatchBackColor)
+MEMO_REPAINTING_SETTER(GutterBackColor, TColor, GutterRoom->GutterBackColor)
+MEMO_REPAINTING_SETTER(GutterLineColor, TColor, GutterRoom->GutterLineColor)
+MEMO_REPAINTING_SETTER(GutterImgsAlign, TGutterImgsAlign, GutterRoom->GutterImgsAlign)
+MEMO_REPAINTING_SETTER(LineNumAlign, TAlignment, GutterRoom->LineNumAlign)
 #undef MEMO_REPAINTING_SETTER
 
 void TCustomDCMemo::SetGutterImgs(TDCGutterImages* Value)
 {
-    GutterImgs->Assign(Value);
+    GutterRoom->GutterImgs->Assign(Value);
     Invalidate();
 }
 
@@ -211,13 +213,8 @@ void TCustomDCMemo::TextStylesChanged(TObject*)
 
 void TCustomDCMemo::GutterImagesChanged(TObject*)
 {
-    GutterImagesStored = true;
-    BookmarkImageTable.fill(0);
-    for (Integer i = 0; i < GutterImgs->GetCount(); ++i) {
-        const Integer bookmark = GutterImgs->GetItem(i)->GetBookmarkIndex();
-        if (bookmark >= 0 && bookmark <= 9)
-            BookmarkImageTable[bookmark] = i + 1;
-    }
+    GutterRoom->GutterImagesStored = true;
+    GutterRoom->IndexBookmarkImages();
     Invalidate();
 }
 

@@ -3,6 +3,8 @@
 // that measuring reads.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_measure_room.h"
+#include "editor/memo_wrap_room.h"
 #include "textsource/string_item.h"
 
 #include <algorithm>
@@ -32,9 +34,9 @@ void TCustomDCMemo::ReadLine(Integer Line, TLineView& View)
 
 void TCustomDCMemo::GetLineText(Integer Line, std::string_view& Text, std::string_view& ColorStr)
 {
-    ReadLine(Line, RowLine);
-    Text = RowLine.Text();
-    ColorStr = RowLine.Colors();
+    ReadLine(Line, MeasureRoom->RowLine);
+    Text = MeasureRoom->RowLine.Text();
+    ColorStr = MeasureRoom->RowLine.Colors();
 }
 
 void TCustomDCMemo::GetRowText(TTextPos Pos, std::string_view& Text, std::string_view& ColorStr)
@@ -42,7 +44,7 @@ void TCustomDCMemo::GetRowText(TTextPos Pos, std::string_view& Text, std::string
     GetLineText(Pos.Line, Text, ColorStr);
     if (!WordWrap)
         return;
-    const TWrapDisplayPos d = WrapList->TextToDisplay(Pos.Column.Value, Pos.Line);
+    const TWrapDisplayPos d = WrapRoom->WrapList.TextToDisplay(Pos.Column.Value, Pos.Line);
     const auto start = static_cast<std::size_t>(d.RowStartCol);
     Text = Text.substr(std::min(start, Text.size()));
     ColorStr = ColorStr.substr(std::min(start, ColorStr.size()));
@@ -55,14 +57,14 @@ void TCustomDCMemo::TextToDisplay(TTextPos Pos, TDisplayPos& D, Integer& RowStar
     if (!WordWrap)
         return;
     EnsureWrapped(Pos.Line);
-    const TWrapDisplayPos w = WrapList->TextToDisplay(Pos.Column.Value, Pos.Line);
+    const TWrapDisplayPos w = WrapRoom->WrapList.TextToDisplay(Pos.Column.Value, Pos.Line);
     D = TDisplayPos{w.Column, w.Row};
     RowStartCol = w.RowStartCol;
     if (UseMonoFont) {
         RefreshWrapColumns(false);
         // A position far beyond the row counts on in rows of the capacity.
-        if (WrapColumns + 1 < D.Column) {
-            D.Row = static_cast<Integer>(std::min<Int64>(Int64(D.Row) + D.Column / WrapColumns, MaxInt - 1));
+        if (WrapRoom->WrapColumns + 1 < D.Column) {
+            D.Row = static_cast<Integer>(std::min<Int64>(Int64(D.Row) + D.Column / WrapRoom->WrapColumns, MaxInt - 1));
             D.Column = 0;
         }
         return;
@@ -71,7 +73,7 @@ void TCustomDCMemo::TextToDisplay(TTextPos Pos, TDisplayPos& D, Integer& RowStar
         return;
     // Beyond the last row: what the row shows is its text and the blanks
     // that still fit before the wrap edge.
-    const TWrapEntry* last = WrapList->LastRowOf(Pos.Line);
+    const TWrapEntry* last = WrapRoom->WrapList.LastRowOf(Pos.Line);
     const Integer rowWidth = last ? last->RowWidth : GetLinePixelWidth(Pos.Line);
     const Integer rowLength = static_cast<Integer>(DisplayView(Pos.Line).size()) - RowStartCol;
     const Integer room = GetWrapRight() - GetTextLeft() - rowWidth;
@@ -96,7 +98,7 @@ Integer TCustomDCMemo::RowToLine(Integer Row, Integer& RowStartCol)
     if (!WordWrap)
         return Row;
     EnsureWrapped(Row);
-    const TWrapRowStart start = WrapList->RowToLine(Row);
+    const TWrapRowStart start = WrapRoom->WrapList.RowToLine(Row);
     RowStartCol = start.RowStartCol;
     return start.Line;
 }
@@ -114,7 +116,7 @@ Integer TCustomDCMemo::GetLastRow()
     TCustomMemoSource* source = GetTextSource();
     Integer rows = source->GetLineCount() - 1;
     if (WordWrap)
-        rows += WrapList->GetCount();
+        rows += WrapRoom->WrapList.GetCount();
     if (HasCollapseColumn())
         rows -= source->GetHiddenLines().Count();
     return rows;
@@ -129,7 +131,7 @@ Integer TCustomDCMemo::GetRowCount()
 Integer TCustomDCMemo::GetRowMetrics(Integer Line, Integer& Col, bool After, bool Single, Integer& Extent)
 {
     EnsureWrapped(Line);
-    const auto entries = WordWrap ? WrapList->LineEntries(Line) : std::span<const TWrapEntry>{};
+    const auto entries = WordWrap ? WrapRoom->WrapList.LineEntries(Line) : std::span<const TWrapEntry>{};
     // The index of the last break at or before Col - 1; -1 before the first.
     const auto atOrBefore = std::ranges::upper_bound(entries, Col - 1, {}, &TWrapEntry::BreakCol);
     Integer k = static_cast<Integer>(atOrBefore - entries.begin()) - 1;
@@ -155,7 +157,7 @@ Integer TCustomDCMemo::GetRowMetrics(Integer Line, Integer& Col, bool After, boo
             Col = first >= 1 && first - 1 < count ? entries[static_cast<std::size_t>(first - 1)].BreakCol : 0;
     }
     if (!(Single && took)) {
-        const TWrapEntry* last = UseMonoFont || !WordWrap ? nullptr : WrapList->LastRowOf(Line);
+        const TWrapEntry* last = UseMonoFont || !WordWrap ? nullptr : WrapRoom->WrapList.LastRowOf(Line);
         if (last) {
             height += last->RowHeight != 0 ? last->RowHeight : GetRowHeight(Line);
             Extent = last->RowExtent;
@@ -170,7 +172,7 @@ Integer TCustomDCMemo::GetRowMetrics(Integer Line, Integer& Col, bool After, boo
 Integer TCustomDCMemo::GetRowWidth(Integer Line, Integer& RowStartCol, bool Single)
 {
     EnsureWrapped(Line);
-    const auto entries = WordWrap ? WrapList->LineEntries(Line) : std::span<const TWrapEntry>{};
+    const auto entries = WordWrap ? WrapRoom->WrapList.LineEntries(Line) : std::span<const TWrapEntry>{};
     const auto k = std::ranges::upper_bound(entries, RowStartCol - 1, {}, &TWrapEntry::BreakCol);
     if (k == entries.end())
         return MaxInt;

@@ -3,6 +3,7 @@
 // them.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_measure_room.h"
 #include "foundation/font_manager.h"
 #include "platform/classes/text_case.h"
 #include "textsource/url_marking.h"
@@ -113,7 +114,7 @@ void TCustomDCMemo::ComputeRuns(const TRunRequest& Q, const TRect& R, TRunLayout
         } else {
             std::string_view piece = Q.Text.substr(static_cast<std::size_t>(s), static_cast<std::size_t>(n));
             if (run.UpperCase)
-                piece = UpperCasedInto(piece, MeasureScratch);
+                piece = UpperCasedInto(piece, MeasureRoom->MeasureScratch);
             const Integer width = FontTextWidth(run.Font->GetHandle(), piece, {}, &metrics);
             run.Rect = TRect{x, R.Top, static_cast<int>(std::min<Int64>(Int64(x) + width, MaxInt)),
                              R.Top + metrics.Ascent + metrics.Descent};

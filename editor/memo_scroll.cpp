@@ -108,7 +108,7 @@ void TCustomDCMemo::ScrollContent(Integer OldColumn, Integer OldRow)
     } else {
         Invalidate();
     }
-    const bool gutterPicture = GutterBackground->HasBackground() && GetGutterWidth() > 0;
-    if (gutterPicture || GutterBrush->GetStyle() != bsSolid)
+    const bool gutterPicture = GetGutterBackground()->HasBackground() && GetGutterWidth() > 0;
+    if (gutterPicture || GetGutterBrush()->GetStyle() != bsSolid)
         InvalidateBand(GetHandle(), TRect{0, 0, GetGutterWidth(), height + 1});
 }

@@ -4,6 +4,8 @@
 // conversion first reaches them.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_measure_room.h"
+#include "editor/memo_wrap_room.h"
 #include "editor/wrap_breaks.h"
 #include "platform/classes/exception.h"
 #include "textsource/string_item.h"
@@ -31,15 +33,15 @@ struct TFlagScope {
 
 void TCustomDCMemo::RefreshWrapColumns(bool Force)
 {
-    if (!Force && WrapColumns >= 2)
+    if (!Force && WrapRoom->WrapColumns >= 2)
         return;
-    WrapColumns = std::max(Options.Contains(moBreakWordAtMargin) ? MarginPos - 1 : GetVisibleColumns(), 1);
+    WrapRoom->WrapColumns = std::max(Options.Contains(moBreakWordAtMargin) ? MarginPos - 1 : GetVisibleColumns(), 1);
 }
 
 Integer TCustomDCMemo::NextRowStart(Integer Line, std::string_view Text, std::string_view Colors, Integer Col,
                                     TRect& Size, Integer& Extent)
 {
-    Integer capacity = WrapColumns;
+    Integer capacity = WrapRoom->WrapColumns;
     Size = TRect{};
     Extent = 0;
     Integer fastNext = 0;
@@ -66,20 +68,20 @@ Integer TCustomDCMemo::NextRowStart(Integer Line, std::string_view Text, std::st
 void TCustomDCMemo::ComputeRow(Integer Line, Integer& Col, TRect& Size, Integer& Extent)
 {
     ReadWrapLine(Line);
-    const std::string_view text = WrapLine.Text();
-    const std::string_view colors = WrapLine.Colors();
+    const std::string_view text = WrapRoom->WrapLine.Text();
+    const std::string_view colors = WrapRoom->WrapLine.Colors();
     Col = NextRowStart(Line, text, colors, std::max(Col, 1), Size, Extent);
 }
 
 void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
 {
     ReadWrapLine(Line);
-    const std::string_view text = WrapLine.Text();
-    const std::string_view colors = WrapLine.Colors();
+    const std::string_view text = WrapRoom->WrapLine.Text();
+    const std::string_view colors = WrapRoom->WrapLine.Colors();
     const Integer length = static_cast<Integer>(std::min<std::size_t>(text.size(), MaxInt - 1));
-    if (length == 0 || (UseMonoFont && length <= WrapColumns))
+    if (length == 0 || (UseMonoFont && length <= WrapRoom->WrapColumns))
         return;
-    EntryScratch.clear();
+    WrapRoom->EntryScratch.clear();
     TWrapEntry last;
     TRect size;
     Integer extent = 0;
@@ -96,15 +98,15 @@ void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
         // short by a blank counts as 16 characters, so it cannot make the
         // room many times what the line needs.
         if (col == 1 && next <= length)
-            EntryScratch.reserve(static_cast<std::size_t>(length / std::max(next - 1, 16)) + 16);
+            WrapRoom->EntryScratch.reserve(static_cast<std::size_t>(length / std::max(next - 1, 16)) + 16);
         if (next <= length)
-            EntryScratch.push_back(row);
+            WrapRoom->EntryScratch.push_back(row);
         else
             last = row;
         col = next;
     }
-    if (!EntryScratch.empty())
-        WrapList->SetLineRows(Line, EntryScratch, last);
+    if (!WrapRoom->EntryScratch.empty())
+        WrapRoom->WrapList.SetLineRows(Line, WrapRoom->EntryScratch, last);
 }
 
 void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
@@ -114,25 +116,25 @@ void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
         return;
     TCustomMemoSource* source = GetTextSource();
     if (!WordWrap || source->GetLineCount() == 0) {
-        WrapList->Clear();
-        WrapHorizon = 0;
+        WrapRoom->WrapList.Clear();
+        WrapRoom->WrapHorizon = 0;
         return;
     }
     // A scroll bar that comes or goes changes the width and re-wraps: once.
-    if (WrapNesting >= 2)
+    if (WrapRoom->WrapNesting >= 2)
         return;
-    ++WrapNesting;
+    ++WrapRoom->WrapNesting;
     struct TLeave {
         Integer& Depth;
         ~TLeave() { --Depth; }
-    } leave{WrapNesting};
+    } leave{WrapRoom->WrapNesting};
 
     const bool whole = LastLine == MaxInt;
     Integer oldCount = 0;
     Integer oldHeight = 0;
     {
         // Styles stay as they are while lines are parsed and wrapped.
-        const TStyleWidthsBatch batch(StyleWidths);
+        const TStyleWidthsBatch batch(MeasureRoom->StyleWidths);
         if (UseMonoFont) {
             RefreshWrapColumns(true);
         } else {
@@ -146,24 +148,24 @@ void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
         oldHeight = !UseMonoFont && FirstLine == LastLine ? GetLineTotalHeight(FirstLine) : 0;
         if (whole) {
             LastLine = Saturated(Int64(TopLine) + 255);
-            WrapHorizon = LastLine;
+            WrapRoom->WrapHorizon = LastLine;
         } else {
-            WrapHorizon = std::max(WrapHorizon, LastLine);
+            WrapRoom->WrapHorizon = std::max(WrapRoom->WrapHorizon, LastLine);
         }
         const Integer end = std::min(LastLine, source->GetLineCount() - 1);
         if (FirstLine > end)
             return;
         if (FirstLine == 0 && whole)
-            WrapList->Clear();
+            WrapRoom->WrapList.Clear();
         else
-            WrapList->DeleteLines(FirstLine, end);
+            WrapRoom->WrapList.DeleteLines(FirstLine, end);
         // The window keeps its width while its lines are wrapped.
         const Integer room = UseMonoFont ? 0 : GetWrapRight() - GetTextLeft();
         for (Integer line = FirstLine; line <= end; ++line)
             WrapOneLine(line, room);
     }
 
-    if (!Rewrapping) {
+    if (!WrapRoom->Rewrapping) {
         const Integer top = TopLine;
         MakeCursorVisible();
         TopLine = top;
@@ -180,21 +182,21 @@ void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
 
 void TCustomDCMemo::RewrapChangedLines(Integer FirstLine, Integer LastLine)
 {
-    TFlagScope scope(Rewrapping);
+    TFlagScope scope(WrapRoom->Rewrapping);
     WrapLines(FirstLine, LastLine);
 }
 
 void TCustomDCMemo::EnsureWrapped(Integer Line)
 {
-    if (!WordWrap || Line < WrapHorizon)
+    if (!WordWrap || Line < WrapRoom->WrapHorizon)
         return;
-    TFlagScope scope(Rewrapping);
-    WrapLines(WrapHorizon, Saturated(Int64(Line) + 100));
+    TFlagScope scope(WrapRoom->Rewrapping);
+    WrapLines(WrapRoom->WrapHorizon, Saturated(Int64(Line) + 100));
 }
 
 Integer TCustomDCMemo::CountWrapEntries(Integer FirstLine, Integer Col, Integer LastLine)
 {
-    return WrapList->CountEntries(FirstLine, Col, LastLine);
+    return WrapRoom->WrapList.CountEntries(FirstLine, Col, LastLine);
 }
 
 void TCustomDCMemo::SetWordWrap(bool Value)
@@ -242,16 +244,31 @@ void TCustomDCMemo::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 std::string_view TCustomDCMemo::DisplayView(Integer Line)
 {
     TCustomMemoSource* source = GetTextSource();
-    DisplayLine.Read(source->GetTabRack(), source->GetLineText(Line));
-    return DisplayLine.Text();
+    MeasureRoom->DisplayLine.Read(source->GetTabRack(), source->GetLineText(Line));
+    return MeasureRoom->DisplayLine.Text();
 }
 
 void TCustomDCMemo::ReadWrapLine(Integer Line)
 {
     if (!UseMonoFont) {
-        ReadLine(Line, WrapLine);
+        ReadLine(Line, WrapRoom->WrapLine);
         return;
     }
     TCustomMemoSource* source = GetTextSource();
-    WrapLine.Read(source->GetTabRack(), source->GetLineText(Line));
+    WrapRoom->WrapLine.Read(source->GetTabRack(), source->GetLineText(Line));
+}
+
+const TWordWrapList& TCustomDCMemo::GetWrapList() const
+{
+    return WrapRoom->WrapList;
+}
+
+Integer TCustomDCMemo::GetWrapColumns() const
+{
+    return WrapRoom->WrapColumns;
+}
+
+Integer TCustomDCMemo::GetWrapHorizon() const
+{
+    return WrapRoom->WrapHorizon;
 }

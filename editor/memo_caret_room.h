@@ -1,0 +1,13 @@
+// The caret's shape: its size and vertical offset as last created, and the
+// insert-mode width.
+#pragma once
+
+#include "editor/dc_memo.h"
+
+struct TMemoCaretRoom {
+    // 0 while to be computed.
+    TPoint CaretSize;
+    // The ascent of the character under the cursor in proportional mode.
+    Integer CaretOffset = 0;
+    Integer InsertCaretWidth = 2;
+};
