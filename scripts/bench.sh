@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Release build and runs every benchmark.
 #   scripts/bench.sh           every benchmark, as a reader follows them
-#   scripts/bench.sh --check   the benchmarks bench/limits.txt names, each
-#                              BENCH_REPETITIONS times (3 unless set), and
-#                              fails when the median of a figure passes its
-#                              limit
+#   scripts/bench.sh --check [REGEX]
+#                              the benchmarks bench/limits.txt names (those
+#                              whose names REGEX matches, if given), each
+#                              BENCH_REPETITIONS times (3 unless set); fails
+#                              when the median of a figure passes its limit
 set -euo pipefail
 cd "$(dirname "$0")/.."
 check=false
+only=.
 case "${1:-}" in
-  --check) check=true ;;
+  --check) check=true; only=${2:-.} ;;
   "") ;;
-  *) echo "usage: $0 [--check]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--check [REGEX]]" >&2; exit 2 ;;
 esac
 bash scripts/install-deps.sh
 build=${BUILD_DIR:-build/bench}
@@ -28,7 +30,11 @@ fi
 # Only the benchmarks with limits run; each is repeated, and the check reads
 # the median of its repetitions, which one slow round on a busy machine does
 # not move.
-names=$(awk '!/^[[:space:]]*(#|$)/ {print $1}' bench/limits.txt | sort -u | paste -sd'|')
+names=$(awk '!/^[[:space:]]*(#|$)/ {print $1}' bench/limits.txt | sort -u | grep -E -- "$only" | paste -sd'|' || true)
+if [[ -z $names ]]; then
+  echo "no benchmark with limits matches $only" >&2
+  exit 2
+fi
 filter="^($names)(/|\$)"
 results="$build/bench-check"
 rm -rf "$results"
@@ -40,4 +46,4 @@ for b in "$build"/bench/bench_*; do
        --benchmark_report_aggregates_only=true \
        --benchmark_out="$results/$(basename "$b").json" --benchmark_out_format=json
 done
-python3 scripts/check-bench-limits.py bench/limits.txt "$results"/*.json
+python3 scripts/check-bench-limits.py --only "$only" bench/limits.txt "$results"/*.json

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Holds the figures of benchmark runs to the limits of bench/limits.txt.
 
-    scripts/check-bench-limits.py LIMITS RESULT.json...
+    scripts/check-bench-limits.py [--only REGEX] LIMITS RESULT.json...
 
 Each RESULT is Google Benchmark's JSON output. A benchmark run with
 repetitions and aggregates is judged by its median; one without, by the
 median of its runs. The check fails, listing each, when a figure passes its
 limit, when a row's benchmark did not run or did not report the figure, when
 a benchmark reports a figure with a limit beside it that has no row, and
-when a benchmark stopped with an error.
+when a benchmark stopped with an error. With --only, the rows of the
+benchmarks whose names REGEX does not match are left out.
 """
 import json
+import re
 import statistics
 import sys
 from collections import defaultdict
@@ -131,13 +133,16 @@ def check(limits, runs):
 
 
 def main(argv):
+    only = "."
+    if len(argv) > 2 and argv[1] == "--only":
+        only, argv = argv[2], argv[:1] + argv[3:]
     if len(argv) < 3:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     try:
-        limits = read_limits(argv[1])
+        limits = {key: row for key, row in read_limits(argv[1]).items() if re.search(only, key[0])}
         runs = read_runs(argv[2:])
-    except (OSError, TableError) as error:
+    except (OSError, TableError, re.error) as error:
         print(f"check-bench-limits: {error}", file=sys.stderr)
         return 2
     lines, ok = check(limits, runs)

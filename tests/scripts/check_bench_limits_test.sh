@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The benchmark limits check on a small table and small result files: every
 # row is the figures of a run, the exit status the check must give, and a
-# line its report must hold (and, after "!", one it must not).
+# line its report must hold (and, after "!", one it must not); a row of
+# five fields has the check's options before the line.
 #   tests/scripts/check_bench_limits_test.sh
 set -uo pipefail
 check=$(realpath "$(dirname "$0")/../../scripts/check-bench-limits.py")
@@ -47,10 +48,19 @@ cases=(
   "0|$W full_to_half=2.0 allocations=0;$W full_to_half=2.9 allocations=0;$W full_to_half=2.1 allocations=0;$P far_to_small=1.1;$H hit_share=0.9|0 problems|!over the limit"
   "1|$W full_to_half=2.1 allocations=0;$P far_to_small=1.1 near_ms=3 near_ms_max=2;$H hit_share=0.9|$P near_ms: reported with a limit, but no row has it|!over the limit"
   "1|$W full_to_half=2.1 allocations=0;$P error;$H hit_share=0.9|$P: the measuring process failed|!over the limit"
+  # Checking only some benchmarks: the others' rows are not missing.
+  "0|$W full_to_half=2.1 allocations=0|--only BM_Wrap|2 figures within their limits, 0 problems|!did not run"
+  "1|$W full_to_half=2.6 allocations=0;$H hit_share=0.9|--only Wrap|$W full_to_half = 2.6|!did not run"
 )
 failures=0
 for row in "${cases[@]}"; do
-  IFS='|' read -r status entries holds lacks <<<"$row"
+  options=()
+  if [[ $(awk -F'|' '{print NF}' <<<"$row") == 5 ]]; then
+    IFS='|' read -r status entries only holds lacks <<<"$row"
+    read -ra options <<<"$only"
+  else
+    IFS='|' read -r status entries holds lacks <<<"$row"
+  fi
   IFS=';' read -ra parts <<<"$entries"
   json="{\"context\": {}, \"benchmarks\": ["
   for i in "${!parts[@]}"; do
@@ -59,7 +69,7 @@ for row in "${cases[@]}"; do
     json+=$(entry ${parts[$i]})
   done
   printf '%s]}\n' "$json" >"$work/result.json"
-  python3 "$check" "$work/limits.txt" "$work/result.json" >"$work/report" 2>&1
+  python3 "$check" "${options[@]}" "$work/limits.txt" "$work/result.json" >"$work/report" 2>&1
   got=$?
   if [[ $got != "$status" ]] || ! grep -qF -- "$holds" "$work/report" || grep -qF -- "${lacks#!}" "$work/report"; then
     echo "FAILED: $entries: expected status $status with \"$holds\" and without \"${lacks#!}\", got $got:" >&2
