@@ -128,7 +128,7 @@ def check(limits, runs):
             lines.append(f"{title}:")
             lines.extend(items)
     problems = len(over) + len(missing) + len(unlisted) + len(failed)
-    lines.append(f"{held} figures within their limits, {problems} problems")
+    lines.append(f"{held} figures within their limits, {problems} {'problem' if problems == 1 else 'problems'}")
     return lines, problems == 0
 
 
