@@ -23,6 +23,7 @@
 #include "textsource/template_sets.h"
 
 #include "bench/support/timing.h"
+#include "bench/support/limits.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,11 +143,12 @@ void BM_AKeystrokeInACompletionListAgainstAPrefixScan(benchmark::State& State)
         if (!list->IsOpen() || found != Items - 1)
             State.SkipWithError("the keystroke did not select the last item");
         const TMedians f = MediansAfterReset(Runs, typeNine, filter, scan);
-        State.counters["key_per_scan"] = m.Ratio();
-        State.counters["filter_per_scan"] = f.Ratio();
-        std::printf("keystroke in a list of %d: %.4f ms, prefix scan %.4f ms (%.2fx, at most 3); "
-                    "its filtering alone %.4f ms (%.2fx)\n",
-                    Items, m.Measured, m.Reference, m.Ratio(), f.Measured, f.Ratio());
+        State.counters["items"] = Items;
+        State.counters["key_ms"] = m.Measured;
+        State.counters["scan_ms"] = m.Reference;
+        State.counters["filter_ms"] = f.Measured;
+        ReportRatio(State, "BM_AKeystrokeInACompletionListAgainstAPrefixScan", "key_per_scan", m.Ratio());
+        ReportRatio(State, "BM_AKeystrokeInACompletionListAgainstAPrefixScan", "filter_per_scan", f.Ratio());
     }
     shown.Memo->ClosePopupList();
 }
@@ -184,10 +186,10 @@ void BM_CtrlJOnAWordTenThousandTemplatesStart(benchmark::State& State)
     };
     for (auto _ : State) {
         const TMedians m = MediansAfterReset(Runs, reset, expand, reference);
-        State.counters["ctrlj_per_list_and_open"] = m.Ratio();
-        std::printf("Ctrl+J listing %d templates: %.2f ms, GetTemplateList + opening the list %.2f ms "
-                    "(%.2fx, at most 2)\n",
-                    Items, m.Measured, m.Reference, m.Ratio());
+        State.counters["templates"] = Items;
+        State.counters["ctrlj_ms"] = m.Measured;
+        State.counters["list_and_open_ms"] = m.Reference;
+        ReportRatio(State, "BM_CtrlJOnAWordTenThousandTemplatesStart", "ctrlj_per_list_and_open", m.Ratio());
     }
 }
 BENCHMARK(BM_CtrlJOnAWordTenThousandTemplatesStart)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -216,10 +218,11 @@ void BM_ATenThousandLineTemplateAgainstInsertBlock(benchmark::State& State)
         const TMedians m = MediansAfterReset(Runs, reset, expand, insert);
         if (source->GetLineCount() < Items)
             State.SkipWithError("the template was not inserted");
-        State.counters["template_per_insert"] = m.Ratio();
-        State.counters["change_notices"] = notices;
-        std::printf("%d-line template: %.2f ms, InsertBlock %.2f ms (%.2fx, at most 2), %d change notice(s)\n",
-                    Items, m.Measured, m.Reference, m.Ratio(), notices);
+        State.counters["template_lines"] = Items;
+        State.counters["template_ms"] = m.Measured;
+        State.counters["insert_ms"] = m.Reference;
+        ReportRatio(State, "BM_ATenThousandLineTemplateAgainstInsertBlock", "template_per_insert", m.Ratio());
+        ReportRatio(State, "BM_ATenThousandLineTemplateAgainstInsertBlock", "change_notices", notices);
     }
 }
 BENCHMARK(BM_ATenThousandLineTemplateAgainstInsertBlock)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "vhdl_corpus.h"
 
 #include "bench/support/steady_heap.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/source_memory.h"
 #include "bench/textsource/source_timing.h"
 #include "editor/syntax_parser.h"
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -87,12 +87,10 @@ void BM_ColourVersusSplit(benchmark::State& State)
         State.counters["split_ms"] = ms[0];
         State.counters["colour_ms"] = ms[1];
         State.counters["colour_lines_per_s"] = double(lines) / (ms[1] / 1000);
-        State.counters["colour_to_split_bar4"] = ms[1] / ms[0];
-        // Beside the bar: loading and colouring together.
-        State.counters["load_and_colour_to_split"] = ms[2] / ms[0];
-        std::printf("colouring every line of %d VHDL lines %.1f ms, a plain read-and-split %.1f ms (%.2fx, bar 4); "
-                    "loading and colouring %.1f ms (%.2fx)\n",
-                    int(lines), ms[1], ms[0], ms[1] / ms[0], ms[2], ms[2] / ms[0]);
+        State.counters["load_and_colour_ms"] = ms[2];
+        ReportRatio(State, "BM_ColourVersusSplit", "colour_to_split", ms[1] / ms[0]);
+        // Beside it: loading and colouring together.
+        ReportRatio(State, "BM_ColourVersusSplit", "load_and_colour_to_split", ms[2] / ms[0]);
     }
 }
 
@@ -108,10 +106,8 @@ void BM_ColouredVhdlMemoryPerLine(benchmark::State& State)
         const TColouredMemory memory =
             ColouredMemory(parser, double(text.size()), [&](TCustomMemoSource& Source) { LoadSource(Source, text); });
         State.counters["bytes_per_line"] = memory.PerLine;
-        State.counters["beyond_colours_per_line_bar24"] = memory.BeyondColoursPerLine;
-        std::printf("coloured %.0f VHDL lines: %.1f bytes per line beyond the text, %.2f beyond text and colours "
-                    "(bar 24)\n",
-                    memory.Lines, memory.PerLine, memory.BeyondColoursPerLine);
+        State.counters["lines"] = memory.Lines;
+        ReportRatio(State, "BM_ColouredVhdlMemoryPerLine", "beyond_colours_per_line", memory.BeyondColoursPerLine);
     }
 }
 

@@ -3,6 +3,7 @@
 // WM_GETTEXTLENGTH and EM_LINEINDEX allocate nothing that grows with the
 // text and cost at most 0.1 times building Lines.Text.
 #include "bench/foundation/alloc_counter.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/netlist_corpus.h"
 #include "bench/textsource/source_timing.h"
 
@@ -105,13 +106,13 @@ void BM_StyleChangesCoalesce(benchmark::State& State)
         const int before = n.Memo->Reparses;
         styles->AddStyle("Comment", clRed, clWindow, TFontStyles{fsItalic}, mcNone, false, true);
         addReparses = n.Memo->Reparses - before;
-        State.SetIterationTime((reparse + add + font + apply) / 1000);
+        State.SetIterationTime((add + font + apply) / 1000);
     }
     State.counters["reparse_ms"] = reparse;
-    State.counters["addstyle_to_reparse"] = add / reparse;
-    State.counters["font_to_reparse"] = font / reparse;
-    State.counters["apply_to_reparse"] = apply / reparse;
-    State.counters["addstyle_reparses"] = addReparses;
+    ReportRatio(State, "BM_StyleChangesCoalesce", "addstyle_to_reparse", add / reparse);
+    ReportRatio(State, "BM_StyleChangesCoalesce", "font_to_reparse", font / reparse);
+    ReportRatio(State, "BM_StyleChangesCoalesce", "apply_to_reparse", apply / reparse);
+    ReportRatio(State, "BM_StyleChangesCoalesce", "addstyle_reparses", addReparses);
 }
 
 void BM_TextLengthAndLineIndex(benchmark::State& State)
@@ -147,8 +148,8 @@ void BM_TextLengthAndLineIndex(benchmark::State& State)
         State.SetIterationTime((text + length + index) / 1000);
     }
     State.counters["text_ms"] = text;
-    State.counters["length_to_text"] = length / text;
-    State.counters["lineindex_to_text"] = index / text;
+    ReportRatio(State, "BM_TextLengthAndLineIndex", "length_to_text", length / text);
+    ReportRatio(State, "BM_TextLengthAndLineIndex", "lineindex_to_text", index / text);
     State.counters["allocations"] = double(allocations);
 }
 

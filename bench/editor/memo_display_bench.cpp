@@ -4,6 +4,7 @@
 // down as near the top without allocating.
 #include "bench/editor/viewed_text.h"
 #include "bench/foundation/alloc_counter.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/netlist_corpus.h"
 
 #include "platform/classes/strings.h"
@@ -43,11 +44,11 @@ void BM_WrapIsLinear(benchmark::State& State)
         whole.Memo->EnsureWrapped(whole.LastLine());
         rows = whole.Memo->GetLastRow();
         whole.Memo->SetWordWrap(false);
-        State.SetIterationTime((fullMs + halfMs) / 1000);
+        State.SetIterationTime(fullMs / 1000);
     }
     State.counters["full_ms"] = fullMs;
-    State.counters["full_to_half"] = fullMs / halfMs;
-    State.counters["full_to_load"] = fullMs / load;
+    ReportRatio(State, "BM_WrapIsLinear", "full_to_half", fullMs / halfMs);
+    ReportRatio(State, "BM_WrapIsLinear", "full_to_load", fullMs / load);
     State.counters["rows"] = rows;
 }
 
@@ -71,10 +72,10 @@ void BM_RewrapOneEditedLine(benchmark::State& State)
     for (auto _ : State) {
         const std::vector<double> ms = AlternatingTaskMedians({far, near}, 11);
         farMs = ms[0], nearMs = ms[1];
-        State.SetIterationTime((farMs + nearMs) / 1000);
+        State.SetIterationTime(farMs / 1000);
     }
     State.counters["far_ms"] = farMs;
-    State.counters["far_to_small_file"] = farMs / nearMs;
+    ReportRatio(State, "BM_RewrapOneEditedLine", "far_to_small_file", farMs / nearMs);
 }
 
 void BM_PaintDoesNotWalkTheDocument(benchmark::State& State)
@@ -87,7 +88,7 @@ void BM_PaintDoesNotWalkTheDocument(benchmark::State& State)
     big.Memo->SetTopLine(500'000);
     double ratio[2] = {0, 0};
     for (auto _ : State) {
-        double total = 0;
+        double far = 0;
         for (bool mono : {true, false}) {
             for (TViewedText* v : {&big, &small}) {
                 v->Memo->SetUseMonoFont(mono);
@@ -95,12 +96,12 @@ void BM_PaintDoesNotWalkTheDocument(benchmark::State& State)
             }
             const std::vector<double> ms = AlternatingTaskMedians({[&] { big.Paint(); }, [&] { small.Paint(); }}, 7);
             ratio[mono ? 0 : 1] = ms[0] / ms[1];
-            total += ms[0] + ms[1];
+            far += ms[0];
         }
-        State.SetIterationTime(total / 1000);
+        State.SetIterationTime(far / 1000);
     }
-    State.counters["mono_far_to_small"] = ratio[0];
-    State.counters["proportional_far_to_small"] = ratio[1];
+    ReportRatio(State, "BM_PaintDoesNotWalkTheDocument", "mono_far_to_small", ratio[0]);
+    ReportRatio(State, "BM_PaintDoesNotWalkTheDocument", "proportional_far_to_small", ratio[1]);
 }
 
 void BM_ConversionsFarAndNear(benchmark::State& State)
@@ -128,7 +129,7 @@ void BM_ConversionsFarAndNear(benchmark::State& State)
     std::size_t allocations = 0;
     for (auto _ : State) {
         allocations = 0;
-        double total = 0;
+        double far = 0;
         for (bool mono : {true, false})
             for (bool wrap : {false, true}) {
                 v.Memo->SetUseMonoFont(mono);
@@ -147,13 +148,13 @@ void BM_ConversionsFarAndNear(benchmark::State& State)
                     v.Memo->SetTopLine(0);
                     const std::vector<double> ms = AlternatingTaskMedians({convert(900'000), convert(10)}, 5);
                     farToNear = ms[0] / ms[1];
-                    total += ms[0] + ms[1];
+                    far += ms[0];
                 }
             }
-        State.SetIterationTime(total / 1000);
+        State.SetIterationTime(far / 1000);
     }
-    State.counters["far_to_near"] = farToNear;
-    State.counters["allocations"] = double(allocations);
+    ReportRatio(State, "BM_ConversionsFarAndNear", "far_to_near", farToNear);
+    ReportRatio(State, "BM_ConversionsFarAndNear", "allocations", double(allocations));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // at its end in a small multiple of measuring it once.
 #include "bench/editor/viewed_text.h"
 #include "bench/editor/vhdl_corpus.h"
+#include "bench/support/limits.h"
 
 #include "editor/syntax_parser.h"
 #include "editor/vector_paths.h"
@@ -55,8 +56,9 @@ void GoToEnd(TViewedText& V)
 
 // One step on a fresh program view of the corpus (proportional and
 // coloured; Prepare readies it untimed) against colouring the corpus alone.
-// The counters are Name_ms and Name_to_colouring.
-void StepAgainstColouring(benchmark::State& State, const std::string& Name,
+// The counters are Name_ms and Name_to_colouring, the ratio's limit that of
+// Benchmark.
+void StepAgainstColouring(benchmark::State& State, const char* Benchmark, const std::string& Name,
                           const std::function<void(TViewedText&)>& Prepare,
                           const std::function<void(TViewedText&)>& Step)
 {
@@ -84,14 +86,14 @@ void StepAgainstColouring(benchmark::State& State, const std::string& Name,
     State.counters["lines"] = double(lines);
     State.counters[Name + "_ms"] = stepMs;
     State.counters["colour_ms"] = colourMs;
-    State.counters[Name + "_to_colouring"] = stepMs / colourMs;  // bar 2
+    ReportRatio(State, Benchmark, Name + "_to_colouring", stepMs / colourMs);
 }
 
 // In a window 30 columns wide: turning wrap on and going to the end.
 void BM_ProportionalVhdlWrapAgainstColouring(benchmark::State& State)
 {
     StepAgainstColouring(
-        State, "wrap",
+        State, "BM_ProportionalVhdlWrapAgainstColouring", "wrap",
         [](TViewedText& V) { V.Memo->SetBounds(0, 0, 31 * V.Memo->GetCharWidth(), 400); },
         [](TViewedText& V) {
             V.Memo->SetWordWrap(true);
@@ -102,7 +104,7 @@ void BM_ProportionalVhdlWrapAgainstColouring(benchmark::State& State)
 // The freshly loaded corpus: going to the end and painting.
 void BM_GoToEndAndPaintAgainstColouring(benchmark::State& State)
 {
-    StepAgainstColouring(State, "end_and_paint", [](TViewedText&) {},
+    StepAgainstColouring(State, "BM_GoToEndAndPaintAgainstColouring", "end_and_paint", [](TViewedText&) {},
                          [](TViewedText& V) {
                              GoToEnd(V);
                              V.Paint();
@@ -150,8 +152,8 @@ void BM_MegabyteLineWrapAgainstColouring(benchmark::State& State)
     // vector instructions takes.
     State.SetLabel(VectorPathsOn() ? "vector paths" : "portable paths");
     State.counters["colour_ms"] = colourMs;
-    State.counters["mono_wrap_to_colouring"] = ratio[0];          // bar 3
-    State.counters["proportional_wrap_to_colouring"] = ratio[1];  // bar 3
+    ReportRatio(State, "BM_MegabyteLineWrapAgainstColouring", "mono_wrap_to_colouring", ratio[0]);
+    ReportRatio(State, "BM_MegabyteLineWrapAgainstColouring", "proportional_wrap_to_colouring", ratio[1]);
 }
 
 // The same line without wrap, proportional, the view scrolled to its end:
@@ -184,7 +186,7 @@ void BM_MegabyteLinePaintAtItsEnd(benchmark::State& State)
     State.counters["left_column"] = double(leftColumn);
     State.counters["paint_ms"] = paintMs;
     State.counters["measure_ms"] = measureMs;
-    State.counters["paint_to_measure"] = paintMs / measureMs;  // bar 2
+    ReportRatio(State, "BM_MegabyteLinePaintAtItsEnd", "paint_to_measure", paintMs / measureMs);
 }
 
 } // namespace

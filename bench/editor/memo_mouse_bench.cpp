@@ -13,6 +13,7 @@
 //   and the page layout of the whole netlist) is printed against loading
 //   it; the two bars are 1.5 for the copy and 2 for the layout.
 #include "bench/editor/shown_memo.h"
+#include "bench/support/limits.h"
 #include "bench/support/steady_heap.h"
 #include "bench/textsource/netlist_corpus.h"
 
@@ -23,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -60,7 +60,7 @@ void BM_SelectionStepFarDown(benchmark::State& State, bool Proportional)
     }
     shown.Button(shown.RowPoint(7), false);
     State.counters["line10_ms"] = nearMs;
-    State.counters["far_to_near"] = farMs / nearMs;
+    ReportRatio(State, "BM_SelectionStepFarDown", "far_to_near", farMs / nearMs);
 }
 
 void BM_DropABlockByMouse(benchmark::State& State)
@@ -101,7 +101,7 @@ void BM_DropABlockByMouse(benchmark::State& State)
         State.SetIterationTime((mouseMs + sourceMs) / 1000);
     }
     State.counters["source_move_ms"] = sourceMs;
-    State.counters["mouse_to_source"] = mouseMs / sourceMs;
+    ReportRatio(State, "BM_DropABlockByMouse", "mouse_to_source", mouseMs / sourceMs);
 }
 
 // Loading, Ctrl+A Ctrl+C and a paste into an empty control in turns, after
@@ -140,10 +140,10 @@ void BM_CopyAllAndPasteAgainstLoading(benchmark::State& State)
         const double load = ms[0], copyMs = ms[1], pasteMs = ms[2];
         State.SetIterationTime((load + copyMs + pasteMs) / 1000);
         State.counters["load_ms"] = load;
-        State.counters["copy_to_load_bar2"] = copyMs / load;
-        State.counters["paste_to_load_bar2"] = pasteMs / load;
-        std::printf("netlist load %.1f ms; Ctrl+A Ctrl+C %.1f ms (%.2fx, bar 2); paste %.1f ms (%.2fx, bar 2)\n", load,
-                    copyMs, copyMs / load, pasteMs, pasteMs / load);
+        State.counters["copy_ms"] = copyMs;
+        State.counters["paste_ms"] = pasteMs;
+        ReportRatio(State, "BM_CopyAllAndPasteAgainstLoading", "copy_to_load", copyMs / load);
+        ReportRatio(State, "BM_CopyAllAndPasteAgainstLoading", "paste_to_load", pasteMs / load);
     }
 }
 
@@ -170,7 +170,7 @@ void BM_PrintingTwiceTheLines(benchmark::State& State, bool Proportional)
     ClearPrintJobs();
     ResetPrinters();
     State.counters["lines6000_ms"] = ms6;
-    State.counters["twice_to_once"] = ms12 / ms6;
+    ReportRatio(State, "BM_PrintingTwiceTheLines", "twice_to_once", ms12 / ms6);
 }
 
 // Cancels the progress form as it is made, so the job stops before its
@@ -202,7 +202,7 @@ void BM_CancelledJobAgainstLoading(benchmark::State& State, bool Proportional)
         State.SkipWithError("the cancelled job printed");
     ResetPrinters();
     State.counters["load_ms"] = load;
-    State.counters["clone_copy_layout_to_load"] = job / load;
+    ReportRatio(State, "BM_CancelledJobAgainstLoading", "clone_copy_layout_to_load", job / load);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its paint costs at most 1.3 times one full paint, wherever the view
 // stands (near the start, in the middle, near the end).
 #include "bench/editor/shown_memo.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/netlist_corpus.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +37,7 @@ void BM_PageDownAgainstAFullPaint(benchmark::State& State)
             // The first rounds at a place measure its rows for the first time.
             AlternatingMedians(runs, 4);
             const std::vector<double> ms = AlternatingMedians(runs, 21);
-            State.counters["page_to_full_at_" + std::to_string(top)] = ms[1] / ms[0];
+            State.counters["page_ms_at_" + std::to_string(top)] = ms[1];
             worst = std::max(worst, ms[1] / ms[0]);
             full = ms[0];
             total += ms[0] + ms[1];
@@ -44,7 +45,7 @@ void BM_PageDownAgainstAFullPaint(benchmark::State& State)
         State.SetIterationTime(total / 1000);
     }
     State.counters["full_paint_ms"] = full;
-    State.counters["worst_page_to_full"] = worst;
+    ReportRatio(State, "BM_PageDownAgainstAFullPaint", "worst_page_to_full", worst);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // allocator steady, so that neither pays for freshly mapped pages.
 #include "bench/editor/shown_memo.h"
 #include "bench/support/steady_heap.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/netlist_corpus.h"
 #include "tests/support/print_stages.h"
 
@@ -19,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,13 +93,10 @@ void BM_PrintStepsAgainstLoading(benchmark::State& State, const char* Mode, bool
         State.counters["copy_ms"] = figures[CopyMs];
         State.counters["layout_ms"] = figures[LayoutMs];
         State.counters["pages"] = figures[Pages];
-        State.counters["copy_to_load_bar1.5"] = figures[CopyRatio];
-        State.counters["layout_to_load_bar2"] = figures[LayoutRatio];
-        std::printf("%s: netlist load %.1f ms; copy into the clone %.1f ms (%.2fx, bar 1.5); "
-                    "layout of %d pages %.1f ms (%.2fx, bar 2)\n",
-                    Mode, figures[LoadMs], figures[CopyMs], figures[CopyRatio], int(figures[Pages]),
-                    figures[LayoutMs], figures[LayoutRatio]);
+        ReportRatio(State, "BM_PrintStepsAgainstLoading", "copy_to_load", figures[CopyRatio]);
+        ReportRatio(State, "BM_PrintStepsAgainstLoading", "layout_to_load", figures[LayoutRatio]);
     }
+    State.SetLabel(Mode);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "vhdl_corpus.h"
 
 #include "bench/support/steady_heap.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/source_timing.h"
 
 #include "editor/dc_memo.h"
@@ -106,12 +107,11 @@ void BM_RtfPasteVersusPlain(benchmark::State& State)
         State.SetIterationTime(Rounds * (figures[0] + figures[1]));
         State.counters["plain_ms"] = 1000 * figures[0];
         State.counters["rtf_ms"] = 1000 * figures[1];
-        State.counters["rtf_to_plain"] = figures[1] / figures[0];
-        State.counters["notices"] = figures[2];
+        ReportRatio(State, "BM_RtfPasteVersusPlain", "rtf_to_plain", figures[1] / figures[0]);
+        ReportRatio(State, "BM_RtfPasteVersusPlain", "notices", figures[2]);
         State.counters["read_ms"] = 1000 * figures[3];
         State.counters["insert_ms"] = 1000 * (figures[1] - figures[3]);
     }
-    State.SetLabel("bar rtf_to_plain <= 10, one notice");
 }
 
 void BM_RtfPasteOfOneLineOfRuns(benchmark::State& State)
@@ -127,7 +127,7 @@ void BM_RtfPasteOfOneLineOfRuns(benchmark::State& State)
         State.SetIterationTime(halves.back() + wholes.back());
     }
     State.counters["half_ms"] = 1000 * Median(halves);
-    State.counters["whole_to_half"] = Median(wholes) / Median(halves);
+    ReportRatio(State, "BM_RtfPasteOfOneLineOfRuns", "whole_to_half", Median(wholes) / Median(halves));
 }
 
 // Ctrl+C against its parts, each on the same selected, coloured corpus.
@@ -172,7 +172,7 @@ void BM_RtfCopyVersusWriterAndPlainCopy(benchmark::State& State)
         }
         State.SetIterationTime(Rounds * (figures[0] + figures[1]));
         State.counters["copy_ms"] = 1000 * figures[0];
-        State.counters["copy_to_parts"] = figures[0] / figures[1];
+        ReportRatio(State, "BM_RtfCopyVersusWriterAndPlainCopy", "copy_to_parts", figures[0] / figures[1]);
     }
 }
 

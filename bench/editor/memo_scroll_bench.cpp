@@ -5,6 +5,7 @@
 // with the cursor 500,000 lines above the view at most 1.5 times one with
 // the cursor in view.
 #include "bench/editor/shown_memo.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/netlist_corpus.h"
 
 #include "editor/dc_memo.h"
@@ -46,8 +47,8 @@ void BM_PageAndRowScrolls(benchmark::State& State, bool Proportional)
         State.SetIterationTime((full + page + row) / 1000);
     }
     State.counters["full_paint_ms"] = full;
-    State.counters["page_to_full"] = page / full;
-    State.counters["row_to_full"] = row / full;
+    ReportRatio(State, "BM_PageAndRowScrolls", "page_to_full", page / full);
+    ReportRatio(State, "BM_PageAndRowScrolls", "row_to_full", row / full);
 }
 
 void BM_WheelWithTheCursorFarAbove(benchmark::State& State)
@@ -77,7 +78,7 @@ void BM_WheelWithTheCursorFarAbove(benchmark::State& State)
         State.SetIterationTime((near + far) / 1000);
     }
     State.counters["near_ms"] = near;
-    State.counters["far_to_near"] = far / near;
+    ReportRatio(State, "BM_WheelWithTheCursorFarAbove", "far_to_near", far / near);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // line is emptied again untimed, so the view never scrolls.
 #include "bench/editor/shown_memo.h"
 #include "bench/editor/vhdl_corpus.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/counting_parser.h"
 #include "bench/textsource/netlist_corpus.h"
 
@@ -17,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -55,7 +55,7 @@ void ReadyToType(TDCMemo* Memo)
 // Text and its first 100 lines, each in a view of its own with its own
 // parser, typed into in turns; the mean microseconds per character of each.
 template <typename TParser>
-void TypeInTurns(benchmark::State& State, const std::string& Text, double PeerUs,
+void TypeInTurns(benchmark::State& State, const char* Benchmark, const std::string& Text, double PeerUs,
                  void (*Prepare)(TParser&))
 {
     TShownMemo shown(true);
@@ -90,24 +90,21 @@ void TypeInTurns(benchmark::State& State, const std::string& Text, double PeerUs
     }
     State.counters["us_per_char"] = us[0];
     State.counters["us_per_char_100_lines"] = us[1];
-    State.counters["big_to_100_lines"] = us[0] / us[1];
-    char label[96];
-    std::snprintf(label, sizeof label, "%.1f us/char (peer %.1f us), bar big_to_100_lines <= 1.5", us[0],
-                  PeerUs);
-    State.SetLabel(label);
+    State.counters["peer_us_per_char"] = PeerUs;
+    ReportRatio(State, Benchmark, "big_to_100_lines", us[0] / us[1]);
 }
 
 void NoScheme(TCountingParser&) {}
 
 void BM_TypingAtTheEndOfTheNetlist(benchmark::State& State)
 {
-    TypeInTurns<TCountingParser>(State, MakeNetlist(1000001), 24, NoScheme);
+    TypeInTurns<TCountingParser>(State, "BM_TypingAtTheEndOfTheNetlist", MakeNetlist(1000001), 24, NoScheme);
 }
 
 void BM_TypingAtTheEndOfTheVhdlCorpus(benchmark::State& State)
 {
     Integer lines = 0;
-    TypeInTurns<TSyntaxParser>(State, VhdlCorpus(lines), 3.5, [](TSyntaxParser& Parser) { LoadVhdlScheme(Parser); });
+    TypeInTurns<TSyntaxParser>(State, "BM_TypingAtTheEndOfTheVhdlCorpus", VhdlCorpus(lines), 3.5, [](TSyntaxParser& Parser) { LoadVhdlScheme(Parser); });
 }
 
 } // namespace

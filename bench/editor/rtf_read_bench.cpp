@@ -7,6 +7,7 @@
 #include "vhdl_corpus.h"
 
 #include "bench/support/steady_heap.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/source_timing.h"
 #include "editor/rtf_importer.h"
 #include "editor/rtf_parser.h"
@@ -103,12 +104,12 @@ void BM_RtfReadIsLinear(benchmark::State& State)
         const double two = Seconds([&] { readTimes(twice); }) / repeats;
         ones.push_back(one);
         ratios.push_back(two / one);
-        State.SetIterationTime(one + two);
+        State.SetIterationTime(two);
     }
-    State.SetLabel(std::string(ShapeNames[shape]) + ", bar twice_to_once <= 2.3");
+    State.SetLabel(ShapeNames[shape]);
     State.counters["mb"] = double(once.size()) / 1e6;
     State.counters["once_ms"] = 1000 * Median(ones);
-    State.counters["twice_to_once"] = Median(ratios);
+    ReportRatio(State, "BM_RtfReadIsLinear", "twice_to_once", Median(ratios));
     State.counters["repeats"] = repeats;
 }
 
@@ -140,9 +141,8 @@ void BM_RtfReadVersusSplit(benchmark::State& State)
         State.counters["runs"] = figures[3];
         State.counters["split_ms"] = 1000 * figures[0];
         State.counters["read_ms"] = 1000 * figures[1];
-        State.counters["read_to_split"] = figures[2];
+        ReportRatio(State, "BM_RtfReadVersusSplit", "read_to_split", figures[2]);
     }
-    State.SetLabel("corpus, bar read_to_split <= 4");
     State.counters["mb"] = double(data.size()) / 1e6;
     // The tokenizer alone, to tell its share from the reader's.
     std::vector<double> tokens;

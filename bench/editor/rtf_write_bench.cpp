@@ -7,6 +7,7 @@
 
 #include "bench/foundation/alloc_counter.h"
 #include "bench/support/steady_heap.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/source_timing.h"
 
 #include "platform/classes/memory_stream.h"
@@ -63,10 +64,9 @@ void BM_RtfWriteVersusSave(benchmark::State& State)
         State.counters["rtf_mb"] = figures[3] / 1e6;
         State.counters["save_ms"] = 1000 * figures[0];
         State.counters["write_ms"] = 1000 * figures[1];
-        State.counters["write_to_save"] = figures[1] / figures[0];
-        State.counters["peak_to_rtf"] = figures[2];
+        ReportRatio(State, "BM_RtfWriteVersusSave", "write_to_save", figures[1] / figures[0]);
+        ReportRatio(State, "BM_RtfWriteVersusSave", "peak_to_rtf", figures[2]);
     }
-    State.SetLabel("bar write_to_save <= 8, peak_to_rtf <= 3");
 }
 
 } // namespace

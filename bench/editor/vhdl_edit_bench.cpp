@@ -22,7 +22,7 @@ void BM_ColouredDeleteAndUndo(benchmark::State& State)
     TSyntaxParser parser(nullptr);
     LoadVhdlScheme(parser);
     State.counters["lines"] = lines;
-    DeleteAndUndoAgainstLoad(State, "VHDL, coloured", text, [&](TCustomMemoSource& Source) {
+    DeleteAndUndoAgainstLoad(State, "BM_ColouredDeleteAndUndo", text, [&](TCustomMemoSource& Source) {
         Source.SetSyntaxParser(&parser);
         std::string colors;
         for (Integer i = 0; i < Source.GetLineCount(); ++i)
@@ -37,7 +37,7 @@ void BM_VhdlTypingIntoOneLongLine(benchmark::State& State)
     const std::string& text = VhdlCorpus(lines);
     TSyntaxParser parser(nullptr);
     LoadVhdlScheme(parser);
-    TypeIntoOneLine(State, "VHDL, coloured", text, parser);
+    TypeIntoOneLine(State, "BM_VhdlTypingIntoOneLongLine", text, parser);
 }
 BENCHMARK(BM_VhdlTypingIntoOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The wrap list's conversions cost O(log lines) and allocate nothing, and
 // breaking a line is linear in its length.
 #include "bench/foundation/alloc_counter.h"
+#include "bench/support/limits.h"
 #include "bench/textsource/source_timing.h"
 #include "editor/word_wrap_list.h"
 #include "editor/wrap_breaks.h"
@@ -38,8 +39,8 @@ void BM_WrapConversionsNearAndFar(benchmark::State& State)
         State.SetIterationTime((nearMs + farMs) / 1000);
     }
     State.counters["near_ms"] = nearMs;
-    State.counters["far_to_near"] = farMs / nearMs;
-    State.counters["allocations"] = double(allocations);
+    ReportRatio(State, "BM_WrapConversionsNearAndFar", "far_to_near", farMs / nearMs);
+    ReportRatio(State, "BM_WrapConversionsNearAndFar", "allocations", double(allocations));
 }
 
 void BM_WrapBreaksLinear(benchmark::State& State)
@@ -57,10 +58,10 @@ void BM_WrapBreaksLinear(benchmark::State& State)
                                                     [&] { ComputeWrapBreaks(half, 29, delims, out); }},
                                        9);
         fullMs = ms[0], halfMs = ms[1];
-        State.SetIterationTime((fullMs + halfMs) / 1000);
+        State.SetIterationTime(fullMs / 1000);
     }
     State.counters["full_ms"] = fullMs;
-    State.counters["full_to_half"] = fullMs / halfMs;
+    ReportRatio(State, "BM_WrapBreaksLinear", "full_to_half", fullMs / halfMs);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // same bytes. Both should cost at most twice the plain loop, allocate
 // nothing and make no device call for a cached font.
 #include "alloc_counter.h"
+#include "bench/support/limits.h"
 #include "netlist_lines.h"
 
 #include "foundation/font_manager.h"
@@ -83,9 +84,9 @@ void BM_FontWidthsAgainstATableLoop(benchmark::State& State)
         State.SetIterationTime((plain + width + index) / 1000);
     }
     State.counters["plain_ms"] = plain;
-    State.counters["width_to_plain"] = width / plain;
-    State.counters["index_to_plain"] = index / plain;
-    State.counters["allocations"] = double(allocations);
+    ReportRatio(State, "BM_FontWidthsAgainstATableLoop", "width_to_plain", width / plain);
+    ReportRatio(State, "BM_FontWidthsAgainstATableLoop", "index_to_plain", index / plain);
+    ReportRatio(State, "BM_FontWidthsAgainstATableLoop", "allocations", double(allocations));
 }
 
 } // namespace

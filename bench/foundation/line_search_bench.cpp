@@ -4,6 +4,7 @@
 // time over one memmem across the joined text, "allocs_per_line" the heap
 // allocations per line searched.
 #include "alloc_counter.h"
+#include "bench/support/limits.h"
 #include "netlist_lines.h"
 
 #include "foundation/line_search.h"
@@ -94,9 +95,9 @@ void SearchAbsent(benchmark::State& state)
         best = std::min(best, BestSeconds(search, 1));
         allocations += AllocationCount() - before;
     }
-    state.counters["x_memmem"] = best / baseline;
-    state.counters["allocs_per_line"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() * LineCount);
+    ReportRatio(state, "SearchAbsent", "x_memmem", best / baseline);
+    ReportRatio(state, "SearchAbsent", "allocs_per_line",
+                static_cast<double>(allocations) / static_cast<double>(state.iterations() * LineCount));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Corpus().Joined.size()));
 }
 // Option bits: 1 case-sensitive, 2 whole words, 4 backward.

@@ -9,6 +9,7 @@
 #include "platform/classes/form.h"
 #include "platform/classes/string_list.h"
 
+#include "bench/support/limits.h"
 #include "bench/support/timing.h"
 
 #include <benchmark/benchmark.h>
@@ -95,11 +96,11 @@ void BM_OpeningAPickListAgainstMeasuringItsTexts(benchmark::State& State)
         }
         const double ratio = Median(opened) / Median(measured);
         const double growth = Median(openedLarge) / Median(opened);
-        State.counters["open_per_measure"] = ratio;
-        State.counters["20k_per_10k"] = growth;
-        std::printf("pick list of 10,000: open %.2f ms, measuring once %.2f ms (%.2fx, at most 3); "
-                    "20,000 items %.2f ms (%.2fx 10,000, at most 2.3)\n",
-                    Median(opened), Median(measured), ratio, Median(openedLarge), growth);
+        State.counters["open_ms"] = Median(opened);
+        State.counters["measure_ms"] = Median(measured);
+        State.counters["open_20k_ms"] = Median(openedLarge);
+        ReportRatio(State, "BM_OpeningAPickListAgainstMeasuringItsTexts", "open_per_measure", ratio);
+        ReportRatio(State, "BM_OpeningAPickListAgainstMeasuringItsTexts", "20k_per_10k", growth);
     }
 }
 BENCHMARK(BM_OpeningAPickListAgainstMeasuringItsTexts)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 // and the allocator holds no more at the end than at the start.
 #include "bench_support.h"
 
+#include "bench/support/limits.h"
+
 #include "hostapp/client_exports.h"
 #include "hostapp/host_log.h"
 #include "hostapp/standin_client.h"
@@ -13,7 +15,6 @@
 
 #include <malloc.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -55,11 +56,9 @@ void BM_OpenAndCloseDocuments(benchmark::State& State)
         const double growth = (static_cast<double>(after) - static_cast<double>(before)) / 1024.0;
         State.counters["first_1000_ms"] = blocks.front();
         State.counters["last_1000_ms"] = blocks.back();
-        State.counters["last_per_first"] = blocks.back() / blocks.front();
-        State.counters["heap_growth_kb"] = growth;
-        std::printf("%d views embedded; first 1000: %.1f ms, last 1000: %.1f ms (%.2fx, bar 1.3), heap %+.1f KB "
-                    "(bar 64)\n",
-                    views, blocks.front(), blocks.back(), blocks.back() / blocks.front(), growth);
+        State.counters["views_embedded"] = views;
+        ReportRatio(State, "BM_OpenAndCloseDocuments", "last_per_first", blocks.back() / blocks.front());
+        ReportRatio(State, "BM_OpenAndCloseDocuments", "heap_growth_kb", growth);
         host->UnloadPlugins();
         SetExportedClient(nullptr);
     }

@@ -2,6 +2,8 @@
 // file; lookups afterwards never read it again.
 #include "bench_support.h"
 
+#include "bench/support/limits.h"
+
 #include "host/help_map.h"
 #include "platform/classes/string_list.h"
 
@@ -68,11 +70,9 @@ void BM_HelpMapLoad(benchmark::State& State)
 
         State.counters["split_ms"] = split;
         State.counters["load_ms"] = load;
-        State.counters["load_per_split"] = load / split;
+        State.counters["lookups_ms"] = lookups;
         State.counters["lookups_found"] = found;
-        std::printf("50,000-line map: read and split %.2f ms, load %.2f ms (%.2fx, bar 3); 5,000 lookups %.2f ms, "
-                    "%d found without the file\n",
-                    split, load, load / split, lookups, found);
+        ReportRatio(State, "BM_HelpMapLoad", "load_per_split", load / split);
     }
 }
 BENCHMARK(BM_HelpMapLoad)->Iterations(1)->Unit(benchmark::kMillisecond);

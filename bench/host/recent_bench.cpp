@@ -3,6 +3,8 @@
 // bytes; and a file claiming a count of 2147483647 against one claiming 100.
 #include "bench_support.h"
 
+#include "bench/support/limits.h"
+
 #include "host/recent_expressions.h"
 #include "host/server_module.h"
 #include "platform/classes/mem_ini_file.h"
@@ -11,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -84,7 +85,6 @@ void BM_RecentListReadAndWrite(benchmark::State& State)
             library.SaveTo(ini);
             ini.UpdateFile();
         });
-        std::printf("saving: registry copy %.2f ms, recent file %.2f ms\n", registryCopy, fileIni);
         const auto countFile = [&](const std::string& Count) {
             std::string text = bytes;
             const std::string key = "RecentExpressionCount=100";
@@ -107,14 +107,14 @@ void BM_RecentListReadAndWrite(benchmark::State& State)
 
         State.counters["plain_ms"] = plain;
         State.counters["list_ms"] = listed;
-        State.counters["list_per_plain"] = listed / plain;
-        State.counters["huge_per_hundred"] = loadHuge / loadHundred;
-        State.counters["list_per_stream"] = listed / streamed;
-        std::printf("file %zu bytes: plain read+atomic write %.2f ms (stream write %.2f ms), list read+save %.2f ms "
-                    "(%.2fx, bar 4; %.2fx the stream write); load claiming 100 %.2f ms, claiming 2147483647 %.2f ms "
-                    "(%.2fx, bar 2)\n",
-                    bytes.size(), plain, streamed, listed, listed / plain, listed / streamed, loadHundred, loadHuge,
-                    loadHuge / loadHundred);
+        State.counters["file_bytes"] = double(bytes.size());
+        State.counters["stream_write_ms"] = streamed;
+        State.counters["registry_copy_ms"] = registryCopy;
+        State.counters["recent_file_ms"] = fileIni;
+        State.counters["load_claiming_100_ms"] = loadHundred;
+        ReportRatio(State, "BM_RecentListReadAndWrite", "list_per_plain", listed / plain);
+        ReportRatio(State, "BM_RecentListReadAndWrite", "huge_per_hundred", loadHuge / loadHundred);
+        ReportRatio(State, "BM_RecentListReadAndWrite", "list_per_stream", listed / streamed);
     }
 }
 BENCHMARK(BM_RecentListReadAndWrite)->Iterations(1)->Unit(benchmark::kMillisecond);

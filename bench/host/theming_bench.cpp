@@ -3,6 +3,8 @@
 // once.
 #include "bench_support.h"
 
+#include "bench/support/limits.h"
+
 #include "host/server_dialog.h"
 #include "platform/classes/form_resource.h"
 #include "platform/classes/label.h"
@@ -11,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -94,9 +95,8 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
 
         State.counters["theming_ms"] = theming;
         State.counters["theming_calls"] = TBenchDialog::ThemingCalls;
-        State.counters["theming_per_once"] = theming / once;
-        std::printf("500 loaded + 500 inserted: %d theming calls, %.3f ms; theming 1,000 once %.3f ms (%.2fx, bar 1.2)\n",
-                    TBenchDialog::ThemingCalls, theming, once, theming / once);
+        State.counters["once_ms"] = once;
+        ReportRatio(State, "BM_ThemingOnLoadAndInsert", "theming_per_once", theming / once);
     }
 }
 BENCHMARK(BM_ThemingOnLoadAndInsert)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "tests/platform/system/x11/x_peer.h"
 #include "tests/platform/system/x11/xvfb.h"
 #include "bench/textsource/netlist_corpus.h"
+#include "bench/support/limits.h"
 #include "bench/support/timing.h"
 
 #include <X11/keysym.h>
@@ -19,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -197,9 +197,8 @@ void BM_KeyToPixelsAtTheEndOfTheNetlist(benchmark::State& State)
     const double largeMs = Median(large->Latency), smallMs = Median(small->Latency);
     State.counters["netlist_median_ms"] = largeMs;
     State.counters["small_median_ms"] = smallMs;
-    State.counters["ratio"] = largeMs / smallMs;
-    std::printf("key to pixels over %zu keys each: 1,000,001-line netlist median %.3f ms, 100-line file %.3f ms (%.2fx)\n",
-                large->Latency.size(), largeMs, smallMs, largeMs / smallMs);
+    State.counters["keys_each"] = double(large->Latency.size());
+    ReportRatio(State, "BM_KeyToPixelsAtTheEndOfTheNetlist", "netlist_to_small", largeMs / smallMs);
 }
 BENCHMARK(BM_KeyToPixelsAtTheEndOfTheNetlist)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 // both pay the view's work), and a 1,000,001-line netlist opened and saved
 // through the host's file streams against loading and saving the same bytes
 // in memory; and one settings change over open documents.
+#include "bench/support/limits.h"
+#include "bench/support/steady_heap.h"
 #include "bench/support/timing.h"
 #include "bench/textsource/netlist_corpus.h"
 
@@ -171,10 +173,9 @@ void BM_CommandsByNameAcrossTheLibrary(benchmark::State& State)
                 }
                 benchmark::DoNotOptimize(enabled);
             });
-        State.counters["bar_2_interface_per_direct"] = medians.Ratio();
-        std::printf("1,000,000 commands by name into Brisand.so: %.1f ms through the interface, %.1f ms directly "
-                    "(%.2fx, bar: at most 2)\n",
-                    medians.Measured, medians.Reference, medians.Ratio());
+        State.counters["interface_ms"] = medians.Measured;
+        State.counters["direct_ms"] = medians.Reference;
+        ReportRatio(State, "BM_CommandsByNameAcrossTheLibrary", "interface_per_direct", medians.Ratio());
     }
     host.Host->CloseDocument(plugged.Get());
     std::remove(path.c_str());
@@ -203,6 +204,19 @@ void BM_NetlistOpenAndSaveAcrossTheLibrary(benchmark::State& State)
         document.Reset();
     };
     for (auto _ : State) {
+        // A user's first open: the document's first load, in a process whose
+        // allocator maps fresh memory as a started program's does.
+        const std::vector<double> first = InChildProcess(
+            [&] {
+                const auto start = TClock::now();
+                document = host.OpenInPlugin(path);
+                return std::vector<double>{MsSince(start)};
+            },
+            false);
+        if (first.size() != 1) {
+            State.SkipWithError("the measuring process failed");
+            break;
+        }
         const TMedians open = MediansAfterReset(
             Runs, close, [&] { document = host.OpenInPlugin(path); },
             [&] {
@@ -228,11 +242,13 @@ void BM_NetlistOpenAndSaveAcrossTheLibrary(benchmark::State& State)
             State.SkipWithError("the document saved other bytes than its text source");
             break;
         }
-        State.counters["bar_1.5_open_per_memory_load"] = open.Ratio();
-        State.counters["bar_1.5_save_per_memory_save_and_write"] = save.Ratio();
-        std::printf("1,000,001-line netlist in Brisand.so: open %.0f ms, memory load %.0f ms (%.2fx, bar: at most "
-                    "1.5); save %.0f ms, memory save and safe write %.0f ms (%.2fx, bar: at most 1.5)\n",
-                    open.Measured, open.Reference, open.Ratio(), save.Measured, save.Reference, save.Ratio());
+        State.counters["first_open_ms"] = first[0];
+        State.counters["open_ms"] = open.Measured;
+        State.counters["memory_load_ms"] = open.Reference;
+        State.counters["save_ms"] = save.Measured;
+        State.counters["memory_save_and_write_ms"] = save.Reference;
+        ReportRatio(State, "BM_NetlistOpenAndSaveAcrossTheLibrary", "open_per_memory_load", open.Ratio());
+        ReportRatio(State, "BM_NetlistOpenAndSaveAcrossTheLibrary", "save_per_memory_save_and_write", save.Ratio());
     }
     close();
     std::remove(path.c_str());
@@ -277,12 +293,13 @@ void BM_SettingsChangeOverTenDocumentsInEachModule(benchmark::State& State)
         // One untimed round and the timed runs of each.
         const double perDocument = double(applied() - appliedBefore - (Runs + 1)) / (2 * PerModule * (Runs + 1));
         const Integer reads = LanguageFileCache().GetReadCount() - readsBefore;
-        State.counters["change_per_one_apply"] = medians.Ratio();
-        State.counters["applies_per_document_per_change"] = perDocument;
-        State.counters["language_files_read"] = double(reads);
-        std::printf("settings change over %d documents: %.2f ms, one document's ApplyPreferences %.3f ms "
-                    "(%.2fx, at most 25); %.2f applies per document per change, %d language files read\n",
-                    2 * PerModule, medians.Measured, medians.Reference, medians.Ratio(), perDocument, int(reads));
+        State.counters["documents"] = 2 * PerModule;
+        State.counters["change_ms"] = medians.Measured;
+        State.counters["one_apply_ms"] = medians.Reference;
+        ReportRatio(State, "BM_SettingsChangeOverTenDocumentsInEachModule", "change_per_one_apply", medians.Ratio());
+        ReportRatio(State, "BM_SettingsChangeOverTenDocumentsInEachModule", "applies_per_document_per_change",
+                    perDocument);
+        ReportRatio(State, "BM_SettingsChangeOverTenDocumentsInEachModule", "language_files_read", double(reads));
     }
     for (int i = 0; i < 2 * PerModule; ++i)
         std::remove(BenchPath(("settings" + std::to_string(i) + ".vhd").c_str()).c_str());

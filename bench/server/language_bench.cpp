@@ -2,6 +2,7 @@
 // 10,000 associations: against listing the folder and reading and splitting
 // "Languages.ini"; and 10,000 refreshes of an unchanged folder against
 // 10,000 stats of the file.
+#include "bench/support/limits.h"
 #include "bench/support/timing.h"
 
 #include "platform/system/files.h"
@@ -11,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -103,12 +103,13 @@ void BM_RefreshALargeFolder(benchmark::State& State)
                 for (int i = 0; i < UnchangedRefreshes; ++i)
                     benchmark::DoNotOptimize(FileAge(ini));
             });
-        State.counters["refresh_per_list_read"] = refresh.Ratio();
-        State.counters["unchanged_per_stat"] = unchanged.Ratio();
-        std::printf("%d associations: refresh %.1f ms, list and read %.1f ms (%.2fx, at most 3); "
-                    "%d unchanged refreshes %.2f ms, as many stats %.2f ms (%.2fx, at most 3)\n",
-                    found, refresh.Measured, refresh.Reference, refresh.Ratio(), UnchangedRefreshes,
-                    unchanged.Measured, unchanged.Reference, unchanged.Ratio());
+        State.counters["associations"] = found;
+        State.counters["refresh_ms"] = refresh.Measured;
+        State.counters["list_read_ms"] = refresh.Reference;
+        State.counters["unchanged_refreshes_ms"] = unchanged.Measured;
+        State.counters["stats_ms"] = unchanged.Reference;
+        ReportRatio(State, "BM_RefreshALargeFolder", "refresh_per_list_read", refresh.Ratio());
+        ReportRatio(State, "BM_RefreshALargeFolder", "unchanged_per_stat", unchanged.Ratio());
     }
     SetProgramFolder("");
 }

@@ -1,6 +1,7 @@
 // Reading and writing the settings file when it also holds 20,000 keys of
 // other programs: against reading and splitting the same file, and against
 // writing its bytes through the safe save.
+#include "bench/support/limits.h"
 #include "bench/support/timing.h"
 
 #include "platform/system/files.h"
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -68,12 +68,13 @@ void BM_SettingsFileWithForeignKeys(benchmark::State& State)
             Runs, [] { LoadTextPreferences(); }, [&] { benchmark::DoNotOptimize(ReadAndSplit(path)); });
         const TMedians save = AlternatingMedians(
             Runs, [] { SaveTextPreferences(); }, [&] { WriteFileAtomically(copy, bytes); });
-        State.counters["load_per_read_split"] = load.Ratio();
-        State.counters["save_per_safe_write"] = save.Ratio();
-        std::printf("settings file of %zu bytes: load %.2f ms, read and split %.2f ms (%.2fx, at most 3); "
-                    "save %.2f ms, safe write %.2f ms (%.2fx, at most 3)\n",
-                    bytes.size(), load.Measured, load.Reference, load.Ratio(), save.Measured, save.Reference,
-                    save.Ratio());
+        State.counters["file_bytes"] = double(bytes.size());
+        State.counters["load_ms"] = load.Measured;
+        State.counters["read_split_ms"] = load.Reference;
+        State.counters["save_ms"] = save.Measured;
+        State.counters["safe_write_ms"] = save.Reference;
+        ReportRatio(State, "BM_SettingsFileWithForeignKeys", "load_per_read_split", load.Ratio());
+        ReportRatio(State, "BM_SettingsFileWithForeignKeys", "save_per_safe_write", save.Ratio());
     }
     SetTextSettingsFileName("");
 }

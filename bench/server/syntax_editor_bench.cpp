@@ -7,6 +7,7 @@
 //   letter case, loaded at most 3 times reading it, sorting the words and
 //   dropping the duplicates; the set saved at most 2 times writing its
 //   lines through the safe save.
+#include "bench/support/limits.h"
 #include "bench/support/timing.h"
 
 #include "editor/syntax_scheme.h"
@@ -29,7 +30,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,11 +134,12 @@ void BM_AKeywordSetOfAHundredThousandWords(benchmark::State& State)
         const TMedians added = AlternatingMedians(Runs, add, sort);
         if (answers.Next < Runs)
             State.SkipWithError("the keyword form was not answered");
-        State.counters["show_per_sort"] = shown.Ratio();
-        State.counters["add_per_sort"] = added.Ratio();
-        std::printf("%d keywords: shown %.1f ms, sorting them %.1f ms (%.2fx, at most 3); one added %.2f ms "
-                    "(%.3fx, at most 0.1)\n",
-                    Keywords, shown.Measured, shown.Reference, shown.Ratio(), added.Measured, added.Ratio());
+        State.counters["keywords"] = Keywords;
+        State.counters["show_ms"] = shown.Measured;
+        State.counters["sort_ms"] = shown.Reference;
+        State.counters["add_ms"] = added.Measured;
+        ReportRatio(State, "BM_AKeywordSetOfAHundredThousandWords", "show_per_sort", shown.Ratio());
+        ReportRatio(State, "BM_AKeywordSetOfAHundredThousandWords", "add_per_sort", added.Ratio());
     }
 }
 BENCHMARK(BM_AKeywordSetOfAHundredThousandWords)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -150,9 +151,9 @@ void BM_RefillingAGridOfTwoThousandRows(benchmark::State& State)
     auto refillLarge = [&] { large.Form->RefillGrid(0); };
     for (auto _ : State) {
         const TMedians m = AlternatingMedians(Runs * 3, refillLarge, refillSmall);
-        State.counters["2000_per_1000"] = m.Ratio();
-        std::printf("grid refill: 2,000 rows %.3f ms, 1,000 rows %.3f ms (%.2fx, at most 2.3)\n", m.Measured,
-                    m.Reference, m.Ratio());
+        State.counters["2000_rows_ms"] = m.Measured;
+        State.counters["1000_rows_ms"] = m.Reference;
+        ReportRatio(State, "BM_RefillingAGridOfTwoThousandRows", "2000_per_1000", m.Ratio());
     }
 }
 BENCHMARK(BM_RefillingAGridOfTwoThousandRows)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -231,12 +232,13 @@ void BM_AHundredThousandLineKeywordFile(benchmark::State& State)
         const TMedians saving = AlternatingMedians(Runs, save, write);
         if (std::filesystem::file_size(saved) != std::filesystem::file_size(written))
             State.SkipWithError("the saved keywords differ from the written lines");
-        State.counters["load_per_read_sort"] = loading.Ratio();
-        State.counters["save_per_write"] = saving.Ratio();
-        std::printf("keyword file of %zu lines: loaded %.1f ms, read+sort+unique %.1f ms (%.2fx, at most 3); "
-                    "saved %.1f ms, safe-save write %.1f ms (%.2fx, at most 2)\n",
-                    words.size(), loading.Measured, loading.Reference, loading.Ratio(), saving.Measured,
-                    saving.Reference, saving.Ratio());
+        State.counters["lines"] = double(words.size());
+        State.counters["load_ms"] = loading.Measured;
+        State.counters["read_sort_unique_ms"] = loading.Reference;
+        State.counters["save_ms"] = saving.Measured;
+        State.counters["safe_write_ms"] = saving.Reference;
+        ReportRatio(State, "BM_AHundredThousandLineKeywordFile", "load_per_read_sort", loading.Ratio());
+        ReportRatio(State, "BM_AHundredThousandLineKeywordFile", "save_per_write", saving.Ratio());
     }
     std::filesystem::remove_all(folder);
 }

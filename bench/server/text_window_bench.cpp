@@ -12,6 +12,7 @@
 // - filling the found list for a token on every tenth line against the
 //   panel search loop alone (at most 2), and typing 10,000 characters at the
 //   end against typing them into a 100-line document (at most 2).
+#include "bench/support/limits.h"
 #include "bench/support/steady_heap.h"
 #include "bench/support/timing.h"
 #include "bench/textsource/netlist_corpus.h"
@@ -40,7 +41,6 @@
 
 #include <malloc.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -117,6 +117,19 @@ void BM_OpenAndSaveTheNetlist(benchmark::State& State)
     const std::string saved = TempPath("window_bench_saved.cir");
     const std::string written = TempPath("window_bench_written.cir");
     for (auto _ : State) {
+        // A user's first open: the window's first load, in a process whose
+        // allocator maps fresh memory as a started program's does.
+        const std::vector<double> first = InChildProcess(
+            [&] {
+                const auto start = TClock::now();
+                b.Window->LoadFromFile(b.Path);
+                return std::vector<double>{MsSince(start)};
+            },
+            false);
+        if (first.size() != 1) {
+            State.SkipWithError("the measuring process failed");
+            break;
+        }
         const TMedians open = AlternatingMedians(
             Runs, [&] { b.Window->LoadFromFile(b.Path); }, [&] { LoadFromMemory(b.Netlist); });
         const TMedians save = AlternatingMedians(
@@ -127,11 +140,13 @@ void BM_OpenAndSaveTheNetlist(benchmark::State& State)
                 WriteFileAtomically(written, std::string_view(static_cast<const char*>(bytes.GetMemory()),
                                                               std::size_t(bytes.GetSize())));
             });
-        State.counters["open_per_memory_load"] = open.Ratio();
-        State.counters["save_per_memory_save_and_write"] = save.Ratio();
-        std::printf("open %.0f ms against a memory load %.0f ms (%.2fx, at most 1.5); save %.0f ms against "
-                    "a memory save and one write %.0f ms (%.2fx, at most 1.5)\n",
-                    open.Measured, open.Reference, open.Ratio(), save.Measured, save.Reference, save.Ratio());
+        State.counters["first_open_ms"] = first[0];
+        State.counters["open_ms"] = open.Measured;
+        State.counters["memory_load_ms"] = open.Reference;
+        State.counters["save_ms"] = save.Measured;
+        State.counters["memory_save_and_write_ms"] = save.Reference;
+        ReportRatio(State, "BM_OpenAndSaveTheNetlist", "open_per_memory_load", open.Ratio());
+        ReportRatio(State, "BM_OpenAndSaveTheNetlist", "save_per_memory_save_and_write", save.Ratio());
     }
     DeleteFile(saved);
     DeleteFile(written);
@@ -159,9 +174,9 @@ void BM_WindowMemoryPerLine(benchmark::State& State)
             b.Window->LoadFromFile(b.Path);
             const std::size_t window = BytesInUse() - before;
             const double perLine = (double(window) - double(alone)) / NetlistLines;
-            State.counters["extra_bytes_per_line"] = perLine;
-            std::printf("source alone %.1f MB, window %.1f MB: %.2f bytes a line more (at most 16)\n",
-                        double(alone) / 1e6, double(window) / 1e6, perLine);
+            State.counters["source_alone_mb"] = double(alone) / 1e6;
+            State.counters["window_mb"] = double(window) / 1e6;
+            ReportRatio(State, "BM_WindowMemoryPerLine", "extra_bytes_per_line", perLine);
         }
     }
 }
@@ -231,13 +246,13 @@ void BM_DebuggerMarksOnTheNetlist(benchmark::State& State)
         const double load = figures[0], unlink = figures[1], steps = figures[2];
         const TMedians list{figures[3], figures[4]};
         State.counters["load_ms"] = load;
-        State.counters["unlink_per_load_bar0.25"] = unlink / load;
-        State.counters["hilight_steps_per_load_bar0.1"] = steps / load;
-        State.counters["list_per_scan_bar2"] = list.Ratio();
-        std::printf("load %.1f ms; UnLink of 10,000 breakpoints %.2f ms (%.3fx, at most 0.25); 1,000 HiLightLine "
-                    "steps %.2f ms (%.3fx, at most 0.1); GetAllBreakPoints %.2f ms against a scan %.2f ms "
-                    "(%.2fx, at most 2)\n",
-                    load, unlink, unlink / load, steps, steps / load, list.Measured, list.Reference, list.Ratio());
+        State.counters["unlink_ms"] = unlink;
+        State.counters["hilight_steps_ms"] = steps;
+        State.counters["list_ms"] = list.Measured;
+        State.counters["scan_ms"] = list.Reference;
+        ReportRatio(State, "BM_DebuggerMarksOnTheNetlist", "unlink_per_load", unlink / load);
+        ReportRatio(State, "BM_DebuggerMarksOnTheNetlist", "hilight_steps_per_load", steps / load);
+        ReportRatio(State, "BM_DebuggerMarksOnTheNetlist", "list_per_scan", list.Ratio());
     }
 }
 BENCHMARK(BM_DebuggerMarksOnTheNetlist)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -277,13 +292,13 @@ void BM_FoundListAndTyping(benchmark::State& State)
         };
         const TMedians typing = AlternatingMedians(
             Runs, [&] { typeAtEnd(big); }, [&] { typeAtEnd(small.get()); });
-        State.counters["fill_per_search_loop"] = fill.Ratio();
-        State.counters["typing_per_small_document"] = typing.Ratio();
-        std::printf("found list of %zu entries %.1f ms against the search loop %.1f ms (%.2fx, at most 2); "
-                    "10,000 characters typed at the end %.1f ms against a 100-line document %.1f ms "
-                    "(%.2fx, at most 2)\n",
-                    entries, fill.Measured, fill.Reference, fill.Ratio(), typing.Measured, typing.Reference,
-                    typing.Ratio());
+        State.counters["found_entries"] = double(entries);
+        State.counters["fill_ms"] = fill.Measured;
+        State.counters["search_loop_ms"] = fill.Reference;
+        State.counters["typing_ms"] = typing.Measured;
+        State.counters["small_document_typing_ms"] = typing.Reference;
+        ReportRatio(State, "BM_FoundListAndTyping", "fill_per_search_loop", fill.Ratio());
+        ReportRatio(State, "BM_FoundListAndTyping", "typing_per_small_document", typing.Ratio());
     }
 }
 BENCHMARK(BM_FoundListAndTyping)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,10 +8,11 @@
 #include "source_timing.h"
 #include "typing_timing.h"
 
+#include "bench/support/limits.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ const std::string& Netlist()
 
 void BM_SelectAllDeleteAndUndo(benchmark::State& State)
 {
-    DeleteAndUndoAgainstLoad(State, "netlist", Netlist(), [](TCustomMemoSource&) {});
+    DeleteAndUndoAgainstLoad(State, "BM_SelectAllDeleteAndUndo", Netlist(), [](TCustomMemoSource&) {});
 }
 BENCHMARK(BM_SelectAllDeleteAndUndo)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +101,7 @@ BENCHMARK(BM_TypingAtTheEndOfAHundredLines)->Iterations(3)->Unit(benchmark::kMil
 void BM_TypingIntoOneLongLine(benchmark::State& State)
 {
     TCountingParser parser(nullptr);
-    TypeIntoOneLine(State, "netlist", Netlist(), parser);
+    TypeIntoOneLine(State, "BM_TypingIntoOneLongLine", Netlist(), parser);
 }
 BENCHMARK(BM_TypingIntoOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -151,11 +152,12 @@ void BM_ErasingAtTheEndOfOneLongLine(benchmark::State& State)
         const double backLong = ms[0], backShort = ms[1], deleteLong = ms[2], deleteShort = ms[3];
         const double backRatio = backLong / backShort;
         const double deleteRatio = deleteLong / deleteShort;
-        State.counters["backspace_at_100k_per_at_70"] = backRatio;
-        State.counters["delete_at_100k_per_at_70"] = deleteRatio;
-        std::printf("netlist: 1,000 Backspaces ending at 100,000 characters %.2f ms, at 70 %.2f ms (%.2fx, bar 2); "
-                    "1,000 Deletes there %.2f ms, %.2f ms (%.2fx, bar 2)\n",
-                    backLong, backShort, backRatio, deleteLong, deleteShort, deleteRatio);
+        State.counters["backspace_at_100k_ms"] = backLong;
+        State.counters["backspace_at_70_ms"] = backShort;
+        State.counters["delete_at_100k_ms"] = deleteLong;
+        State.counters["delete_at_70_ms"] = deleteShort;
+        ReportRatio(State, "BM_ErasingAtTheEndOfOneLongLine", "backspace_at_100k_per_at_70", backRatio);
+        ReportRatio(State, "BM_ErasingAtTheEndOfOneLongLine", "delete_at_100k_per_at_70", deleteRatio);
     }
 }
 BENCHMARK(BM_ErasingAtTheEndOfOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);

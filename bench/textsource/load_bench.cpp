@@ -4,6 +4,10 @@
 #include "netlist_corpus.h"
 #include "source_memory.h"
 
+#include "bench/support/limits.h"
+#include "bench/support/steady_heap.h"
+#include "bench/support/timing.h"
+
 #include "foundation/simple_parser.h"
 #include "platform/classes/file_stream.h"
 #include "textsource/text_source.h"
@@ -74,14 +78,33 @@ void BM_PlainReadAndSplit(benchmark::State& State)
 }
 BENCHMARK(BM_PlainReadAndSplit)->Unit(benchmark::kMillisecond);
 
+void LoadTheCorpus()
+{
+    TCustomMemoSource source(nullptr);
+    TFileStream stream(CorpusPath(), fmOpenRead);
+    source.LoadFromStream(&stream);
+    benchmark::DoNotOptimize(source.GetLineCount());
+}
+
+// The loop's loads reuse the memory the ones before them freed; beside
+// them, first_load_ms is a user's first open: one load in a process of its
+// own whose allocator maps fresh memory, as a started program's does.
 void BM_SourceLoadFromStream(benchmark::State& State)
 {
-    for (auto _ : State) {
-        TCustomMemoSource source(nullptr);
-        TFileStream stream(CorpusPath(), fmOpenRead);
-        source.LoadFromStream(&stream);
-        benchmark::DoNotOptimize(source.GetLineCount());
+    const std::vector<double> first = InChildProcess(
+        [] {
+            const auto start = TClock::now();
+            LoadTheCorpus();
+            return std::vector<double>{MsSince(start)};
+        },
+        false);
+    if (first.size() != 1) {
+        State.SkipWithError("the measuring process failed");
+        return;
     }
+    for (auto _ : State)
+        LoadTheCorpus();
+    State.counters["first_load_ms"] = first[0];
 }
 BENCHMARK(BM_SourceLoadFromStream)->Unit(benchmark::kMillisecond);
 
@@ -100,9 +123,8 @@ void BM_SourceMemoryPerLine(benchmark::State& State)
         const double held = double(HeapBytesInUse() - before);
         State.counters["file_bytes"] = fileSize;
         State.counters["held_bytes"] = held;
-        State.counters["bytes_per_line"] = (held - fileSize) / double(source->GetLineCount());
-        std::printf("loaded %d lines: file %.0f bytes, held %.0f bytes, %.2f bytes per line beyond the text (bar 24)\n",
-                    source->GetLineCount(), fileSize, held, (held - fileSize) / double(source->GetLineCount()));
+        State.counters["lines"] = source->GetLineCount();
+        ReportRatio(State, "BM_SourceMemoryPerLine", "bytes_per_line", (held - fileSize) / double(source->GetLineCount()));
     }
 }
 BENCHMARK(BM_SourceMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -133,9 +155,8 @@ void BM_SourceMemoryPerColouredLine(benchmark::State& State)
             Source.LoadFromStream(&stream);
         });
         State.counters["bytes_per_line"] = memory.PerLine;
-        State.counters["beyond_colours_per_line"] = memory.BeyondColoursPerLine;
-        std::printf("coloured %.0f lines: %.1f bytes per line beyond the text, %.2f beyond text and colours (bar 24)\n",
-                    memory.Lines, memory.PerLine, memory.BeyondColoursPerLine);
+        State.counters["lines"] = memory.Lines;
+        ReportRatio(State, "BM_SourceMemoryPerColouredLine", "beyond_colours_per_line", memory.BeyondColoursPerLine);
     }
 }
 BENCHMARK(BM_SourceMemoryPerColouredLine)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 
 #include "textsource/search_options.h"
 
+#include "bench/support/limits.h"
 #include "bench/support/steady_heap.h"
 
 #include <benchmark/benchmark.h>
@@ -115,13 +116,12 @@ void BM_ReplaceAllToken(benchmark::State& State)
         State.counters["load_ms"] = load;
         State.counters["replace_ms"] = replace;
         State.counters["undo_ms"] = undo;
-        State.counters["replace_per_load"] = replacePerLoad;
-        State.counters["undo_per_load"] = undoPerLoad;
-        State.counters["full_per_half"] = replace / halfReplace;
-        std::printf("%.0f replacements: load %.0f ms, replace-all %.0f ms (%.2fx load, target 3), undo %.0f ms "
-                    "(%.2fx load, bar 1.5); first half %.0f in %.0f ms, full/half %.2f (target 2.3)\n",
-                    figures[5], load, replace, replacePerLoad, undo, undoPerLoad, figures[7], halfReplace,
-                    replace / halfReplace);
+        State.counters["replacements"] = figures[5];
+        State.counters["half_replacements"] = figures[7];
+        State.counters["half_replace_ms"] = halfReplace;
+        ReportRatio(State, "BM_ReplaceAllToken", "replace_per_load", replacePerLoad);
+        ReportRatio(State, "BM_ReplaceAllToken", "undo_per_load", undoPerLoad);
+        ReportRatio(State, "BM_ReplaceAllToken", "full_per_half", replace / halfReplace);
     }
 }
 BENCHMARK(BM_ReplaceAllToken)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -148,9 +148,10 @@ void BM_FindAbsentAgainstMemmem(benchmark::State& State)
             start = TClock::now();
             benchmark::DoNotOptimize(memmem(text.data(), text.size(), "net_99999", 9));
             const double scan = MsSince(start);
-            State.counters[caseSensitive ? "case_x_memmem" : "nocase_x_memmem"] = search / scan;
-            std::printf("absent text, %s: %.1f ms, memmem %.1f ms (%.1fx)\n",
-                        caseSensitive ? "case-sensitive" : "ignoring case", search, scan, search / scan);
+            const std::string kind = caseSensitive ? "case" : "nocase";
+            State.counters[kind + "_ms"] = search;
+            State.counters[kind + "_memmem_ms"] = scan;
+            ReportRatio(State, "BM_FindAbsentAgainstMemmem", kind + "_x_memmem", search / scan);
         }
     }
 }

@@ -2,9 +2,8 @@
 
 #include "platform/classes/memory_stream.h"
 
+#include "bench/support/limits.h"
 #include "bench/support/steady_heap.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -179,7 +178,7 @@ std::vector<double> FreshProcessFigures(const std::string& Text,
 
 } // namespace
 
-void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Label, const std::string& Text,
+void DeleteAndUndoAgainstLoad(benchmark::State& State, const char* Benchmark, const std::string& Text,
                               const std::function<void(TCustomMemoSource&)>& Prepare)
 {
     for (auto _ : State) {
@@ -192,20 +191,19 @@ void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Label,
         const double l = figures[0], d = figures[1], u = figures[2], f = figures[3], k = figures[4], t = figures[5],
                      n = figures[6];
         State.counters["load_ms"] = l;
-        State.counters["delete_per_load"] = d / l;
-        State.counters["undo_per_load"] = u / l;
-        State.counters["first_key_per_key"] = f / k;
-        State.counters["first_key_per_fresh_key"] = f / n;
-        std::printf("%s: load %.1f ms, select all + delete %.1f ms (%.3fx, bar 0.3), undo %.1f ms (%.3fx, bar 0.5), "
-                    "first Enter after it %.4f ms = %.2fx one at another placed cursor (bar 10) = %.2fx the "
-                    "first in a freshly loaded document (%.4f ms, bar 2); typing on %.4f ms a key\n",
-                    Label.c_str(), l, d, d / l, u, u / l, f, f / k, f / n, n, t);
+        State.counters["delete_ms"] = d;
+        State.counters["undo_ms"] = u;
+        State.counters["first_key_ms"] = f;
+        State.counters["fresh_key_ms"] = n;
+        State.counters["typing_on_ms"] = t;
+        ReportRatio(State, Benchmark, "delete_per_load", d / l);
+        ReportRatio(State, Benchmark, "undo_per_load", u / l);
+        ReportRatio(State, Benchmark, "first_key_per_key", f / k);
+        ReportRatio(State, Benchmark, "first_key_per_fresh_key", f / n);
         const double sl = started[0], sd = started[1], su = started[2], sf = started[3], sn = started[4];
-        State.counters["started_delete_per_load"] = sd / sl;
-        State.counters["started_first_key_per_fresh_key"] = sf / sn;
-        std::printf("%s, each round in a started process: load %.1f ms, select all + delete %.1f ms (%.3fx, bar "
-                    "0.2), undo %.1f ms, first Enter after it %.4f ms = %.2fx the first in a freshly loaded "
-                    "document (%.4f ms, bar 2)\n",
-                    Label.c_str(), sl, sd, sd / sl, su, sf, sf / sn, sn);
+        State.counters["started_load_ms"] = sl;
+        State.counters["started_undo_ms"] = su;
+        ReportRatio(State, Benchmark, "started_delete_per_load", sd / sl);
+        ReportRatio(State, Benchmark, "started_first_key_per_fresh_key", sf / sn);
     }
 }

@@ -35,11 +35,12 @@ double EnterMs(TCustomMemoSource& Source);
 // (Enter, which empties the redo list and adds a line), and as the ordinary
 // key the same at another freshly placed cursor of the same document, each run one after the
 // other; the first run maps the memory and is not counted. Typing on at one
-// place is cheaper still and is printed beside. The first Enter after the
+// place is cheaper still and is reported beside. The first Enter after the
 // undo is also set against the first Enter in the middle of a freshly
-// loaded document. Label starts the printed line. Measured with the allocator
+// loaded document. The ratios take their limits from Benchmark's rows.
+// Measured with the allocator
 // steady (InSteadyHeap), so that the load and the steps alike reuse warm
 // memory, and again with each round in a process of its own whose
 // allocator maps fresh memory as a started program's does.
-void DeleteAndUndoAgainstLoad(benchmark::State& State, const std::string& Label, const std::string& Text,
+void DeleteAndUndoAgainstLoad(benchmark::State& State, const char* Benchmark, const std::string& Text,
                               const std::function<void(TCustomMemoSource&)>& Prepare);

@@ -2,6 +2,8 @@
 // prefix scan of the same names in a vector.
 #include "source_timing.h"
 
+#include "bench/support/limits.h"
+
 #include "platform/classes/string_list.h"
 #include "platform/classes/text_case.h"
 #include "platform/classes/strings.h"
@@ -63,9 +65,11 @@ void BM_TemplateListAgainstAPrefixScan(benchmark::State& State)
             scanned.push_back(TimedMs(plainScan));
         }
         const double ratio = Median(listed) / Median(scanned);
-        State.counters["list_per_scan"] = ratio;
-        std::printf("%d templates, %d listed: GetTemplateList %.4f ms, prefix scan %.4f ms (%.2fx, at most 4)\n",
-                    Templates, list.GetCount(), Median(listed), Median(scanned), ratio);
+        State.counters["templates"] = Templates;
+        State.counters["listed"] = list.GetCount();
+        State.counters["list_ms"] = Median(listed);
+        State.counters["scan_ms"] = Median(scanned);
+        ReportRatio(State, "BM_TemplateListAgainstAPrefixScan", "list_per_scan", ratio);
     }
 }
 BENCHMARK(BM_TemplateListAgainstAPrefixScan)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #include "typing_timing.h"
 
+#include "bench/support/limits.h"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -57,7 +58,7 @@ void OpenLine(TCustomMemoSource& Source, Integer Length)
 // In alternating runs on the parsed text: beside the bars, the 1,000 keys at
 // the end of each line again with the colours of a window of rows read after
 // each key, as painting does (the long line is then parsed once per key).
-void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const std::string& Text,
+void TypeIntoOneLine(benchmark::State& State, const char* Benchmark, const std::string& Text,
                      TSimpleParser& Parser)
 {
     constexpr int Runs = 5;
@@ -87,15 +88,16 @@ void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const st
         const double oneRatio = one / short70;
         const double longRatio = atLong / atShort;
         const double paintRatio = paintLong / paintShort;
-        State.counters["one_line_per_lines_of_70"] = oneRatio;
-        State.counters["at_100k_per_at_70"] = longRatio;
-        State.counters["painted_at_100k_per_at_70"] = paintRatio;
-        std::printf("%s: 10,000 keys into one line %.2f ms, as lines of 70 %.2f ms (%.2fx, bar 2); 1,000 keys at "
-                    "the end of 100,000 characters %.2f ms, of 70 %.2f ms (%.2fx, bar 2)\n",
-                    Label.c_str(), one, short70, oneRatio, atLong, atShort, longRatio);
-        std::printf("%s: 1,000 keys, each with the colours of %d rows read, at the end of 100,000 characters "
-                    "%.2f ms, of 70 %.2f ms (%.2fx)\n",
-                    Label.c_str(), int(WindowRows), paintLong, paintShort, paintRatio);
+        State.counters["one_line_ms"] = one;
+        State.counters["lines_of_70_ms"] = short70;
+        State.counters["at_100k_ms"] = atLong;
+        State.counters["at_70_ms"] = atShort;
+        State.counters["painted_at_100k_ms"] = paintLong;
+        State.counters["painted_at_70_ms"] = paintShort;
+        State.counters["painted_rows"] = double(WindowRows);
+        ReportRatio(State, Benchmark, "one_line_per_lines_of_70", oneRatio);
+        ReportRatio(State, Benchmark, "at_100k_per_at_70", longRatio);
+        ReportRatio(State, Benchmark, "painted_at_100k_per_at_70", paintRatio);
     }
 }
 

@@ -23,6 +23,7 @@ void OpenLine(TCustomMemoSource& Source, Integer Length);
 std::vector<double> WarmedMedians(const std::vector<TTimedRun>& Runs, int Rounds);
 // On Text loaded and parsed by Parser: 10,000 characters typed into one line
 // against the same as lines of 70, and 1,000 at the end of a line of 100,000
-// against 1,000 at the end of one of 70, printed with their bars after Label.
-void TypeIntoOneLine(benchmark::State& State, const std::string& Label, const std::string& Text,
+// against 1,000 at the end of one of 70, the ratios with the limits of
+// Benchmark's rows.
+void TypeIntoOneLine(benchmark::State& State, const char* Benchmark, const std::string& Text,
                      TSimpleParser& Parser);

@@ -5,12 +5,12 @@
 // four times as long). The ratio is reported.
 #include "platform/classes/mem_ini_file.h"
 
+#include "bench/support/limits.h"
 #include "bench/support/timing.h"
 #include "platform/system/files.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -64,9 +64,8 @@ void BM_SaveManyKeys(benchmark::State& State)
         const double half = MedianSave(path, 8000);
         const double full = MedianSave(path, 16000);
         State.counters["save_16k_ms"] = full;
-        State.counters["ratio_16k_to_8k"] = full / half;
-        std::printf("saving 8,000 keys %.1f ms, 16,000 keys %.1f ms (%.2fx; linear is about 2)\n", half, full,
-                    full / half);
+        State.counters["save_8k_ms"] = half;
+        ReportRatio(State, "BM_SaveManyKeys", "ratio_16k_to_8k", full / half);
     }
     std::filesystem::remove(path);
 }

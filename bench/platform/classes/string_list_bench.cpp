@@ -1,10 +1,10 @@
 #include "platform/classes/string_list.h"
 
+#include "bench/support/limits.h"
 #include "bench/support/timing.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,11 +91,11 @@ void SortedInsertRatios(benchmark::State& state)
             sorted.push_back(AppendAndSortMs(keys));
         }
         const double s = Median(small), l = Median(large), a = Median(sorted);
-        state.counters["large_per_small"] = l / s;
-        state.counters["large_per_append_sort"] = l / a;
-        std::printf("sorted inserts: 10k %.1f ms, 100k %.1f ms (%.1fx, bar 15), append + Sort 100k %.1f ms "
-                    "(inserts %.2fx, bar 3)\n",
-                    s, l, l / s, a, l / a);
+        state.counters["10k_ms"] = s;
+        state.counters["100k_ms"] = l;
+        state.counters["append_sort_100k_ms"] = a;
+        ReportRatio(state, "SortedInsertRatios", "large_per_small", l / s);
+        ReportRatio(state, "SortedInsertRatios", "large_per_append_sort", l / a);
     }
 }
 BENCHMARK(SortedInsertRatios)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "tests/platform/system/x11/x_peer.h"
 #include "tests/platform/system/x11/xvfb.h"
 
+#include "bench/support/limits.h"
 #include "bench/support/timing.h"
 
 #include <X11/keysym.h>
@@ -107,8 +108,7 @@ void BM_PresentOneRowChange(benchmark::State& State)
         }
     }
     const double rows = static_cast<double>(GetPresenterStats().BytesPut) / 100 / (1000 * 4);
-    State.counters["rows_put_per_change"] = rows;
-    std::printf("a one-row change puts %.2f rows of pixels\n", rows);
+    ReportRatio(State, "BM_PresentOneRowChange", "rows_put_per_change", rows);
 }
 BENCHMARK(BM_PresentOneRowChange)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -135,9 +135,9 @@ void BM_PresentFullDamageAgainstPutImage(benchmark::State& State)
         }
     }
     const double ratio = Median(present) / Median(plain);
-    State.counters["present_x_putimage"] = ratio;
-    std::printf("full 1000x1000 present %.2f ms, plain XPutImage %.2f ms (%.2fx)\n", Median(present), Median(plain),
-                ratio);
+    State.counters["present_ms"] = Median(present);
+    State.counters["putimage_ms"] = Median(plain);
+    ReportRatio(State, "BM_PresentFullDamageAgainstPutImage", "present_x_putimage", ratio);
 }
 BENCHMARK(BM_PresentFullDamageAgainstPutImage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -167,7 +167,6 @@ void BM_KeyToPixelsInAnEdit(benchmark::State& State)
         }
     }
     State.counters["median_ms"] = Median(latency);
-    std::printf("key to pixels in an edit: median %.2f ms\n", Median(latency));
 }
 BENCHMARK(BM_KeyToPixelsInAnEdit)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -202,8 +201,6 @@ void BM_IdleWithABlinkingCaret(benchmark::State& State)
     }
     State.counters["cpu_percent"] = share * 100;
     State.counters["caret_puts"] = static_cast<double>(puts);
-    std::printf("idle with a blinking caret: %.3f%% of a core, %llu caret puts in 10 s\n", share * 100,
-                static_cast<unsigned long long>(puts));
 }
 BENCHMARK(BM_IdleWithABlinkingCaret)->Iterations(1)->Unit(benchmark::kMillisecond);
 
