@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build and the tests need and the machine lacks.
 set -euo pipefail
-# clang is the second compiler CI builds the tree with (Debian 12 has clang 14).
+# clang is the second compiler CI builds the tree with (Debian 12 has clang 14);
+# python3 runs the benchmarks' limits check and its test.
 packages=(g++ clang cmake ninja-build ccache lld libgtest-dev libgmock-dev libbenchmark-dev
           libfreetype-dev libfontconfig1-dev fonts-dejavu-core fonts-liberation2
-          libpng-dev libx11-dev libxrandr-dev libxfixes-dev libxtst-dev xvfb locales)
+          libpng-dev libx11-dev libxrandr-dev libxfixes-dev libxtst-dev xvfb locales python3)
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 missing=()
