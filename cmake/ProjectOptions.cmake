@@ -33,7 +33,7 @@ endif()
 # build takes about a third of the processor time; an edit recompiles its
 # whole batch. Sources in one target therefore keep distinct names for what
 # they define at namespace scope, anonymous namespaces included.
-option(PROJECT_UNITY_BUILD "Compile the test and benchmark executables' sources in batches, each batch as one unit" ON)
+option(PROJECT_UNITY_BUILD "Compile the test executables' sources in batches, each batch as one unit" ON)
 set(PROJECT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
 #   project_unity(<target>)
