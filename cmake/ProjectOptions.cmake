@@ -27,6 +27,40 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(project_warnings INTERFACE -Wno-restrict)
 endif()
 
+# Unity builds: a target's sources compiled in batches, each batch as one
+# translation unit, so that the headers they share (the class library's, the
+# test framework's) are parsed once a batch rather than once a source. A cold
+# build takes about a third of the processor time; an edit recompiles its
+# whole batch. Sources in one target therefore keep distinct names for what
+# they define at namespace scope, anonymous namespaces included.
+option(PROJECT_UNITY_BUILD "Compile the test executables' sources in batches, each batch as one unit" ON)
+set(PROJECT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+
+#   project_unity(<target>)
+function(project_unity target)
+  if(NOT PROJECT_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PROJECT_UNITY_BATCH_SIZE})
+  # A test's fixture lives in its source's anonymous namespace and the test
+  # class derived from it outside; GCC warns of that outside the main file,
+  # where a batch includes the sources.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  # Xlib's macros (None, Bool, Status) would reach the sources after one
+  # that includes an X header in its batch, so such a source compiles alone.
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
+    if(path MATCHES "\\.(cpp|c)$")
+      file(STRINGS ${path} x_includes REGEX "^#include <X11/")
+      if(x_includes)
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 function(project_sanitize target)
   if(PROJECT_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

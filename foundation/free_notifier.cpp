@@ -24,7 +24,7 @@ TFreeNotifiersList* ObjectRegistry = nullptr;
 
 TFreeNotifiersList::TFreeNotifiersList()
 {
-    SetDuplicates(dupIgnore);
+    SetDuplicates(TSortedDuplicates::dupIgnore);
 }
 
 TFreeNotifiersList::~TFreeNotifiersList()

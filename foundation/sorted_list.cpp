@@ -47,7 +47,7 @@ bool TCustomSortedList::BinarySearch(void* Key, Integer& Index, TCompareFn Compa
             hi = mid - 1;
             if (c == 0) {
                 found = true;
-                if (Duplicates != dupAccept)
+                if (Duplicates != TSortedDuplicates::dupAccept)
                     lo = mid;
             }
         }
@@ -101,9 +101,9 @@ Integer TCustomSortedList::Add(void* Item)
         return List.Add(Item);
     Integer index = 0;
     if (Find(Item, index)) {
-        if (Duplicates == dupIgnore)
+        if (Duplicates == TSortedDuplicates::dupIgnore)
             return index;
-        if (Duplicates == dupError)
+        if (Duplicates == TSortedDuplicates::dupError)
             RaiseError(FoundationConsts::SDuplicateItem);
     }
     List.Insert(index, Item);

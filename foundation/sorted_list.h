@@ -11,7 +11,6 @@ class TFastList : public TList {
 };
 
 enum class TSortedDuplicates : Byte { dupIgnore, dupAccept, dupError };
-using enum TSortedDuplicates;
 
 class TCustomSortedList : public TObject {
     DECLARE_CLASS(TCustomSortedList, TObject)
@@ -62,7 +61,7 @@ private:
     Integer IdentityIndex(void* Item) const;
 
     TFastList List;
-    TSortedDuplicates Duplicates = dupIgnore;
+    TSortedDuplicates Duplicates = TSortedDuplicates::dupIgnore;
     bool Sorted = true;
 };
 

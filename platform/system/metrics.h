@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/system/api.h"
+#include "platform/system/host_binding.h"
 #include "platform/system/window_types.h"
 
 #include <vector>
@@ -35,7 +36,6 @@ constexpr UINT SPI_GETWHEELSCROLLLINES = 0x0068;
 PFSYS_API bool SystemParametersInfo(UINT Action, UINT Param, void* Out, UINT WinIni) noexcept;
 PFSYS_API UINT GetDoubleClickTime() noexcept;
 
-constexpr DWORD VER_PLATFORM_WIN32_NT = 2;
 struct OSVERSIONINFO {
     DWORD dwMajorVersion = 0;
     DWORD dwMinorVersion = 0;

@@ -61,7 +61,7 @@ std::vector<TColouredLine> ColourWhole(TSyntaxParser& Parser, const std::vector<
 }
 
 std::vector<std::vector<TColouredLine>> ColourThroughSource(TSyntaxParser& Parser, const std::string& Text,
-                                                            const std::vector<TEdit>& Edits)
+                                                            const std::vector<TColouringEdit>& Edits)
 {
     TCustomMemoSource source(nullptr);
     source.SetKeepTrailingBlanks(true);
@@ -69,7 +69,7 @@ std::vector<std::vector<TColouredLine>> ColourThroughSource(TSyntaxParser& Parse
     TStringStream stream(Text);
     source.LoadFromStream(&stream);
     std::vector<std::vector<TColouredLine>> steps{ReadSource(source)};
-    for (const TEdit& edit : Edits) {
+    for (const TColouringEdit& edit : Edits) {
         source.GetLines()->Put(edit.Line, edit.Text);
         steps.push_back(ReadSource(source));
     }

@@ -24,7 +24,7 @@ std::string JoinLines(const std::vector<std::string>& Lines, const char* Break);
 // Every line from the top, each from the previous line's end state.
 std::vector<TColouredLine> ColourWhole(TSyntaxParser& Parser, const std::vector<std::string>& Lines);
 
-struct TEdit {
+struct TColouringEdit {
     Integer Line;
     std::string Text; // the line's new text
 };
@@ -33,6 +33,6 @@ struct TEdit {
 // the edits one by one, reading the colours after each; answers the colours
 // after every step (the first entry before any edit).
 std::vector<std::vector<TColouredLine>> ColourThroughSource(TSyntaxParser& Parser, const std::string& Text,
-                                                            const std::vector<TEdit>& Edits);
+                                                            const std::vector<TColouringEdit>& Edits);
 
 } // namespace colouring

@@ -5,9 +5,6 @@ namespace {
 using DefaultMap = KeyMapFixture;
 TEST_P(DefaultMap, Row) { Run("Default"); }
 
-const TTextPos O{};
-TTextPos P(Integer C, Integer L) { return TTextPos{TDisplayColumn(C), L}; }
-
 // Shared bindings by area, and what "Default" binds itself.
 INSTANTIATE_TEST_SUITE_P(Keys, DefaultMap, testing::Values(
     // moves

@@ -87,6 +87,13 @@ struct KeyMapFixture : MemoViewFixture, testing::WithParamInterface<KeyRow> {
     }
 };
 
+// The text positions the rows' expectations are written in.
+inline const TTextPos O{};
+inline TTextPos P(Integer C, Integer L)
+{
+    return TTextPos{TDisplayColumn(C), L};
+}
+
 inline std::string RowName(const testing::TestParamInfo<KeyRow>& Info)
 {
     return Info.param.Name;

@@ -4,9 +4,6 @@
 
 namespace {
 
-const TTextPos O{};
-TTextPos P(Integer C, Integer L) { return TTextPos{TDisplayColumn(C), L}; }
-
 using ClassicMap = KeyMapFixture;
 TEST_P(ClassicMap, Row) { Run("Classic"); }
 INSTANTIATE_TEST_SUITE_P(Keys, ClassicMap, testing::Values(

@@ -54,11 +54,6 @@ struct RichTextPaste : MemoViewFixture {
     }
 };
 
-// The hostile documents are pasted in HostileSlices tests, so that each
-// stays well inside the time a test may take: test k takes every
-// HostileSlices-th document from the k-th on, so that every document is in
-// one of them however many there are, and the large ones spread out.
-constexpr std::size_t HostileSlices = 8;
 
 struct HostileDocumentPastes : RichTextPaste, testing::WithParamInterface<std::size_t> {};
 
@@ -90,10 +85,6 @@ void PasteRandomBuffers(RichTextPaste& Fixture, int First, int Last)
     }
 }
 
-// The 10,000 rounds in slices of RandomSlice, one test each; the parameter
-// is the slice's first round.
-constexpr int RandomRounds = 10000;
-constexpr int RandomSlice = 500;
 
 struct RandomBufferPastes : RichTextPaste, testing::WithParamInterface<int> {};
 

@@ -69,11 +69,6 @@ size_t ReadChecked(std::string_view Data, const std::string& Label)
     return bytes;
 }
 
-// The hostile documents are read in HostileSlices tests, so that each stays
-// well inside the time a test may take: test k reads every HostileSlices-th
-// document from the k-th on, so that every document is in one of them
-// however many there are, and the large ones spread out.
-constexpr std::size_t HostileSlices = 8;
 
 struct HostileRtfDocuments : testing::TestWithParam<std::size_t> {};
 
@@ -112,11 +107,6 @@ void ReadRandomBuffers(int First, int Last)
     }
 }
 
-// The rounds are read in slices of RandomSlice, one test each, so that each
-// stays well inside the time a test may take; the parameter is the slice's
-// first round.
-constexpr int RandomRounds = 10000;
-constexpr int RandomSlice = 500;
 
 struct RandomRtfBuffers : testing::TestWithParam<int> {};
 

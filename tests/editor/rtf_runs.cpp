@@ -5,6 +5,7 @@
 #include "platform/classes/interface_ptr.h"
 #include "platform/classes/string_stream.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -55,6 +56,13 @@ void PrintTo(const TRun& Run, std::ostream* Out)
 {
     *Out << "{\"" << Run.Text << "\" " << Run.Attrs.Font << " " << Run.Attrs.Size << " style "
          << Run.Attrs.Style.Bits() << " colour " << Run.Attrs.Color << " back " << Run.Attrs.Back << "}";
+}
+
+std::string FirstDifference(const std::string& A, const std::string& B)
+{
+    const auto at = std::mismatch(A.begin(), A.end(), B.begin(), B.end()).first - A.begin();
+    return "sizes " + std::to_string(A.size()) + " and " + std::to_string(B.size()) + ", first difference at byte " +
+           std::to_string(at);
 }
 
 std::vector<TRun> ReadRuns(std::string_view Rtf)

@@ -31,6 +31,19 @@ struct TRun {
 
 void PrintTo(const TRun& Run, std::ostream* Out);
 
+// The hostile documents are read (and pasted) in HostileSlices tests, so
+// that each stays well inside the time a test may take: test k takes every
+// HostileSlices-th document from the k-th on, so that every document is in
+// one of them however many there are, and the large ones spread out.
+constexpr std::size_t HostileSlices = 8;
+// The random rounds, in slices of RandomSlice, one test each; the
+// parameter is the slice's first round.
+constexpr int RandomRounds = 10000;
+constexpr int RandomSlice = 500;
+
+// "sizes ... and ..., first difference at byte ...", for a failure message.
+std::string FirstDifference(const std::string& A, const std::string& B);
+
 // Every run the reader hands on, in order.
 std::vector<TRun> ReadRuns(std::string_view Rtf);
 // The text of the runs, joined.

@@ -1,6 +1,8 @@
 // A memory stream written at its end takes the writer's text as it is
 // built, behind room for the document's start and tables: it must end up
 // holding what any other stream gets, however the tables grow meanwhile.
+#include "tests/editor/rtf_runs.h"
+
 #include "editor/rtf_exporter.h"
 #include "platform/classes/interface_ptr.h"
 #include "platform/classes/string_stream.h"
@@ -51,13 +53,6 @@ void Export(TStream& Stream, const TBuild& Build)
     auto* exporter = NewObject<TDCRTFExporter>(&Stream);
     TInterfacePtr<IDCExporter> hold(exporter);
     Build(*exporter);
-}
-
-std::string FirstDifference(const std::string& A, const std::string& B)
-{
-    const auto at = std::mismatch(A.begin(), A.end(), B.begin(), B.end()).first - A.begin();
-    return "sizes " + std::to_string(A.size()) + " and " + std::to_string(B.size()) + ", first difference at byte " +
-           std::to_string(at);
 }
 
 // Lines of coloured runs, about 60 bytes of RTF each; every NewEvery lines

@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string FirstDifference(const std::string& A, const std::string& B)
-{
-    const auto at = std::mismatch(A.begin(), A.end(), B.begin(), B.end()).first - A.begin();
-    return "sizes " + std::to_string(A.size()) + " and " + std::to_string(B.size()) + ", first difference at byte " +
-           std::to_string(at);
-}
-
 // The groups a run of the control may open, many at once or few.
 void OpenGroups(TDCRTFExporter& E, int Kind)
 {

@@ -39,7 +39,7 @@ TEST_F(VhdlColouring, WholeIncrementalAndCrLfAgree)
         std::vector<std::string> lines = SplitLines(text);
         ASSERT_GT(lines.size(), 20u) << name;
         const Integer last = Integer(lines.size()) - 1;
-        const std::vector<TEdit> edits = {
+        const std::vector<TColouringEdit> edits = {
             {2, "/* a comment opened here runs on"},
             {6, "still inside */ x <= '1'; -- closed"},
             {3, "s <= \"an unterminated string"},

@@ -15,20 +15,20 @@
 
 namespace {
 
-struct TStop {
+struct TSumStop {
     std::size_t At;
     Int64 Width;
-    bool operator==(const TStop&) const = default;
+    bool operator==(const TSumStop&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& Out, const TStop& Stop)
+std::ostream& operator<<(std::ostream& Out, const TSumStop& Stop)
 {
     return Out << "stop at " << Stop.At << ", width " << Stop.Width;
 }
 
 // One character at a time: the first that would pass Limit, from a start
 // width of Start.
-TStop StopOneByOne(const std::array<Integer, 256>& Widths, const std::string& Text, Int64 Start, Int64 Limit)
+TSumStop StopOneByOne(const std::array<Integer, 256>& Widths, const std::string& Text, Int64 Start, Int64 Limit)
 {
     Int64 width = Start;
     std::size_t k = 0;
@@ -89,7 +89,7 @@ TEST(WidthSums, FitStopsWhereOneByOneStops)
                     Int64 width = start;
                     const char* stop = FitWidths(table.Widths.data(), table.Bytes, text.data(),
                                                  text.data() + text.size(), limit, width);
-                    const TStop fitted{static_cast<std::size_t>(stop - text.data()), width};
+                    const TSumStop fitted{static_cast<std::size_t>(stop - text.data()), width};
                     ASSERT_EQ(fitted, StopOneByOne(table.Widths, text, start, limit))
                         << "length " << length << ", start " << start << ", limit " << limit;
                 }

@@ -1,4 +1,5 @@
 #include "foundation/key_list.h"
+#include "platform/system/virtual_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 
 namespace {
 
-constexpr Word VK_HOME = 0x24;
 constexpr Word VK_K = 'K';
 constexpr Word VK_B = 'B';
 

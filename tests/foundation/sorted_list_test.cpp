@@ -47,7 +47,7 @@ TEST(SortedList, DuplicatesRules)
     EXPECT_EQ(ignore.GetCount(), 3);
 
     TPairList accept;
-    accept.SetDuplicates(dupAccept);
+    accept.SetDuplicates(TSortedDuplicates::dupAccept);
     TPair a{5, 1}, b{5, 2}, c{5, 3}, low{1, 0};
     for (TPair* p : {&a, &low, &b, &c})
         accept.Add(p);
@@ -60,7 +60,7 @@ TEST(SortedList, DuplicatesRules)
     EXPECT_EQ(accept.GetItem(1), &b);
 
     TSortedList error;
-    error.SetDuplicates(dupError);
+    error.SetDuplicates(TSortedDuplicates::dupError);
     error.Add(P(1));
     try {
         error.Add(P(1));

@@ -1,4 +1,5 @@
 #include "hostapp/host_com_stream.h"
+#include "tests/host/vtable_entry.h"
 
 #include "platform/classes/interface_ptr.h"
 
@@ -8,14 +9,6 @@
 #include <cstring>
 
 namespace {
-
-template <class M>
-std::ptrdiff_t Entry(M Member)
-{
-    std::ptrdiff_t encoded;
-    std::memcpy(&encoded, &Member, sizeof encoded);
-    return (encoded - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
 
 TInterfacePtr<IStream> MakeStream(const std::string& Bytes)
 {

@@ -11,6 +11,7 @@
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
 #include "platform/system/window_rect.h"
+#include "tests/plugins/settings_file.h"
 
 #include <sys/stat.h>
 
@@ -18,11 +19,6 @@
 #include <functional>
 
 namespace {
-
-std::string SettingsFile()
-{
-    return (std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "Vorstal" / "TextEditTamsket.INI").string();
-}
 
 // Answers the plug-ins' modal forms in turn, each with its own steps run
 // against the form's window.

@@ -7,15 +7,11 @@
 #include "platform/system/folders.h"
 #include "platform/system/window_proc.h"
 #include "server/text_window.h"
+#include "tests/plugins/settings_file.h"
 
 #include <chrono>
 
 namespace {
-
-std::string SettingsFile()
-{
-    return (std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "Vorstal" / "TextEditTamsket.INI").string();
-}
 
 void WriteSettings(const std::string& Text)
 {

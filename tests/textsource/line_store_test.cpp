@@ -320,7 +320,7 @@ TEST(LineStore, DeletingMostOfABigTextFreesItsBytes)
 
 namespace {
 
-std::string NumberedText(int Count)
+std::string NumberedNetlistText(int Count)
 {
     std::string text;
     for (int i = 0; i < Count; ++i)
@@ -374,7 +374,7 @@ TEST_P(ExtractedRuns, ComeBackWhole)
     {
         SCOPED_TRACE(testing::Message() << c.Index << "+" << c.Count << " of " << c.Lines << ", gap at " << gapAt);
         TLineStore store;
-        store.Load(NumberedText(c.Lines), false);
+        store.Load(NumberedNetlistText(c.Lines), false);
         if (gapAt >= 0) { // a line in and out leaves the gap there
             store.Insert(gapAt, "gone again");
             store.Delete(gapAt);
@@ -429,7 +429,7 @@ TEST(LineStore, ExtractedRunsOutliveTheirStore)
     for (const TCase& c : {TCase{0, 300}, TCase{1, 298}, TCase{2, 2}, TCase{100, 150}, TCase{10, 5}}) {
         SCOPED_TRACE(testing::Message() << c.Index << "+" << c.Count);
         auto store = std::make_unique<TLineStore>();
-        store->Load(NumberedText(300), false);
+        store->Load(NumberedNetlistText(300), false);
         store->SetText(0, std::string(200, '+'));
         store->SetText(3, "edited");
         store->SetColors(3, "\x01\x02");
@@ -458,7 +458,7 @@ TEST(LineStore, ExtractedRunsOutliveTheirStore)
 TEST(LineStore, TheFirstAddedLineKeepsTheRecordsWhereTheyAre)
 {
     constexpr Integer Lines = 1000;
-    const std::string text = NumberedText(Lines);
+    const std::string text = NumberedNetlistText(Lines);
     TLineStore plain;
     plain.Load(text, false);
     const auto loaded = [&](TLineStore& Store) { Store.Load(text, false); };

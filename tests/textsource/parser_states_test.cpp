@@ -36,7 +36,7 @@ Integer UnseenState(Integer N)
     return Integer(0x5EED0000u ^ (Cardinal(N) * 2654435761u));
 }
 
-std::string Lines(Integer Count)
+std::string LfLines(Integer Count)
 {
     std::string text;
     for (Integer i = 0; i < Count; ++i)
@@ -172,7 +172,7 @@ TEST(ParserStates, WideStatesStayWithTheirLinesThroughStoreEdits)
 {
     const TFullStateTable full;
     TLineStore store;
-    store.Load(Lines(3000), false);
+    store.Load(LfLines(3000), false);
     for (Integer i = 0; i < store.Count(); i += 3) {
         store.Item(i)->SetStartState(UnseenState(i));
         store.Item(i)->SetEndState(UnseenState(-i));
@@ -208,7 +208,7 @@ TEST(ParserStates, WideStatesStayWithTheirLinesThroughStoreEdits)
 // states as a fresh parse of the same text.
 TEST(ParserStates, RangeDeleteUndoAndRedoKeepEveryStateWholeOrSlotted)
 {
-    const std::string text = Lines(400);
+    const std::string text = LfLines(400);
     struct TCut {
         Integer Top, TopColumn, Bottom, BottomColumn;
     };

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Lines(int Count)
+std::string NumberedCrLfLines(int Count)
 {
     std::string text;
     for (int i = 0; i < Count; ++i)
@@ -23,7 +23,7 @@ TEST(SourceParsing, LoadingMakesNoColourStrings)
     TTestSource source(nullptr);
     TCountingParser parser(nullptr);
     source.SetSyntaxParser(&parser);
-    LoadText(source, Lines(50));
+    LoadText(source, NumberedCrLfLines(50));
     EXPECT_TRUE(parser.Parsed.empty());
     EXPECT_EQ(source.GetLineItem(3)->ColorString(), "");
 }
@@ -33,7 +33,7 @@ TEST(SourceParsing, ReadsParseLazilyWithALookAhead)
     TTestSource source(nullptr);
     TCountingParser parser(nullptr);
     source.SetSyntaxParser(&parser);
-    LoadText(source, Lines(1000));
+    LoadText(source, NumberedCrLfLines(1000));
     std::string colors;
     source.GetLineAttributes(10, colors);
     EXPECT_EQ(colors, std::string(7, '\5'));
@@ -63,7 +63,7 @@ TEST(SourceParsing, UnchangedStartStatesAreNotParsedAgain)
     TTestSource source(nullptr);
     TCountingParser parser(nullptr);
     source.SetSyntaxParser(&parser);
-    LoadText(source, Lines(20));
+    LoadText(source, NumberedCrLfLines(20));
     std::string colors;
     source.GetLineAttributes(0, colors);
     parser.Parsed.clear();
@@ -83,7 +83,7 @@ TEST(SourceParsing, LineColorsAreReadWhereTheLineKeepsThem)
     TTestSource source(nullptr);
     TCountingParser parser(nullptr);
     source.SetSyntaxParser(&parser);
-    LoadText(source, Lines(1000));
+    LoadText(source, NumberedCrLfLines(1000));
     const std::string_view colors = source.GetLineColors(10);
     EXPECT_EQ(colors, std::string(7, '\5'));
     EXPECT_EQ(colors.data(), source.GetLineItem(10)->ColorString().data());
@@ -100,7 +100,7 @@ TEST(SourceParsing, ParserChangeReparsesEverything)
     TTestSource source(nullptr);
     TCountingParser parser(nullptr);
     source.SetSyntaxParser(&parser);
-    LoadText(source, Lines(5));
+    LoadText(source, NumberedCrLfLines(5));
     TRecordingView view;
     source.AddNotifier(false, view.Proc());
     std::string colors;
@@ -189,7 +189,7 @@ TEST(SourceParsing, EditedLinesAreParsedWhenTheirColoursAreRead)
     TTestSource source(nullptr);
     TCountingParser parser(nullptr);
     source.SetSyntaxParser(&parser);
-    LoadText(source, Lines(20));
+    LoadText(source, NumberedCrLfLines(20));
     TRecordingView view;
     source.AddNotifier(false, view.Proc());
     std::string colors;
@@ -235,7 +235,7 @@ TEST(SourceParsing, MeasuredLinesAreParsedAtOnce)
     TTestSource source(nullptr);
     TCountingParser parser(nullptr);
     source.SetSyntaxParser(&parser);
-    LoadText(source, Lines(20));
+    LoadText(source, NumberedCrLfLines(20));
     Integer measured = 0;
     TLambdaHandler<void(TObject*, Integer, TStringItem*)> measure;
     source.OnGetLineHeight = measure.Bind([&](TObject*, Integer, TStringItem*) { ++measured; });

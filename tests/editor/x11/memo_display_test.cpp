@@ -90,7 +90,7 @@ TEST_F(MemoOnDisplay, ThePointerOverALinkShowsTheHand)
     };
     const TPoint word = over(1);
     Peer->MoveTo(word.X, word.Y);
-    PumpFor(std::chrono::milliseconds(100));
+    ASSERT_TRUE(SentinelAnswered()) << "the move was handled before it";
     const std::vector<unsigned long> plain = Peer->CursorImage();
     ASSERT_NE(plain, hand) << "no hand over plain text";
 

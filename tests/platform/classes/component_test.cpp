@@ -13,14 +13,14 @@ using TLog = std::vector<std::string>;
 // Records every notice it hears as "<self> +|-<other>", with "!" when the
 // other component already knew it was being destroyed, and its own end as
 // "~<self>".
-class TProbe : public TComponent {
-    DECLARE_CLASS(TProbe, TComponent)
+class TLoggedComponent : public TComponent {
+    DECLARE_CLASS(TLoggedComponent, TComponent)
 public:
-    TProbe(TComponent* AOwner, TLog& Log, const std::string& AName) : TComponent(AOwner), Log(Log)
+    TLoggedComponent(TComponent* AOwner, TLog& Log, const std::string& AName) : TComponent(AOwner), Log(Log)
     {
         SetName(AName);
     }
-    ~TProbe() override { Log.push_back("~" + GetName()); }
+    ~TLoggedComponent() override { Log.push_back("~" + GetName()); }
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override
@@ -53,10 +53,10 @@ protected:
 TEST(Component, OwnerFreesWhatItOwnsLastFirst)
 {
     TLog log;
-    auto* owner = new TProbe(nullptr, log, "Owner");
-    new TProbe(owner, log, "A");
-    auto* b = new TProbe(owner, log, "B");
-    new TProbe(owner, log, "C");
+    auto* owner = new TLoggedComponent(nullptr, log, "Owner");
+    new TLoggedComponent(owner, log, "A");
+    auto* b = new TLoggedComponent(owner, log, "B");
+    new TLoggedComponent(owner, log, "C");
     EXPECT_EQ(owner->GetComponentCount(), 3);
 
     log.clear();
@@ -73,9 +73,9 @@ TEST(Component, OwnerFreesWhatItOwnsLastFirst)
 TEST(Component, FindComponentIgnoresCaseAndNamesStayUnique)
 {
     TLog log;
-    TProbe owner(nullptr, log, "Form1");
-    new TProbe(&owner, log, "Edit1");
-    auto* memo = new TProbe(&owner, log, "Memo1");
+    TLoggedComponent owner(nullptr, log, "Form1");
+    new TLoggedComponent(&owner, log, "Edit1");
+    auto* memo = new TLoggedComponent(&owner, log, "Memo1");
 
     const struct {
         const char* Name;
@@ -93,7 +93,7 @@ TEST(Component, FindComponentIgnoresCaseAndNamesStayUnique)
     EXPECT_EQ(memo->GetName(), "Memo1");
     memo->SetName("MEMO1"); // its own name in another case
     EXPECT_EQ(memo->GetNamePath(), "MEMO1");
-    TProbe stray(nullptr, log, "memo1");
+    TLoggedComponent stray(nullptr, log, "memo1");
     EXPECT_THROW(owner.InsertComponent(&stray), EComponentError);
     EXPECT_EQ(stray.GetOwner(), nullptr);
 
@@ -108,12 +108,12 @@ TEST(Component, FindComponentIgnoresCaseAndNamesStayUnique)
 TEST(Component, OwnerAndSiblingsHearInsertAndRemove)
 {
     TLog log;
-    TProbe owner(nullptr, log, "Owner");
-    TProbe other(nullptr, log, "Other");
-    auto* a = new TProbe(&owner, log, "");
+    TLoggedComponent owner(nullptr, log, "Owner");
+    TLoggedComponent other(nullptr, log, "Other");
+    auto* a = new TLoggedComponent(&owner, log, "");
     a->SetName("A");
     log.clear();
-    auto* b = new TProbe(&owner, log, "");
+    auto* b = new TLoggedComponent(&owner, log, "");
     // Named after the insert, so the notice shows the empty name.
     EXPECT_EQ(log, (TLog{"Owner +", "A +"}));
     b->SetName("B");
@@ -128,11 +128,11 @@ TEST(Component, OwnerAndSiblingsHearInsertAndRemove)
 TEST(Component, FreeNotificationArrivesNewestFirstWhileTheSenderIsWhole)
 {
     TLog log;
-    TProbe formA(nullptr, log, "FormA");
-    TProbe formB(nullptr, log, "FormB");
-    auto* sender = new TProbe(&formA, log, "Sender");
-    auto* first = new TProbe(&formB, log, "First");
-    auto* second = new TProbe(nullptr, log, "Second");
+    TLoggedComponent formA(nullptr, log, "FormA");
+    TLoggedComponent formB(nullptr, log, "FormB");
+    auto* sender = new TLoggedComponent(&formA, log, "Sender");
+    auto* first = new TLoggedComponent(&formB, log, "First");
+    auto* second = new TLoggedComponent(nullptr, log, "Second");
     sender->FreeNotification(first);
     sender->FreeNotification(second);
     sender->FreeNotification(second); // asked twice, told once
@@ -150,9 +150,9 @@ TEST(Component, FreeNotificationArrivesNewestFirstWhileTheSenderIsWhole)
 TEST(Component, FreeNotificationWorksBothWaysAndCanBeWithdrawn)
 {
     TLog log;
-    auto* a = new TProbe(nullptr, log, "A");
-    auto* b = new TProbe(nullptr, log, "B");
-    auto* c = new TProbe(nullptr, log, "C");
+    auto* a = new TLoggedComponent(nullptr, log, "A");
+    auto* b = new TLoggedComponent(nullptr, log, "B");
+    auto* c = new TLoggedComponent(nullptr, log, "C");
     a->FreeNotification(b);
     a->FreeNotification(c);
     a->RemoveFreeNotification(c);
@@ -169,9 +169,9 @@ TEST(Component, FreeNotificationWorksBothWaysAndCanBeWithdrawn)
 TEST(Component, SiblingsAreToldThroughTheirOwnerExactlyOnce)
 {
     TLog log;
-    auto* owner = new TProbe(nullptr, log, "Owner");
-    auto* receiver = new TProbe(owner, log, "Receiver");
-    auto* sender = new TProbe(owner, log, "Sender");
+    auto* owner = new TLoggedComponent(nullptr, log, "Owner");
+    auto* receiver = new TLoggedComponent(owner, log, "Receiver");
+    auto* sender = new TLoggedComponent(owner, log, "Sender");
     sender->FreeNotification(receiver);
 
     log.clear();
@@ -179,9 +179,9 @@ TEST(Component, SiblingsAreToldThroughTheirOwnerExactlyOnce)
     EXPECT_EQ(log, (TLog{"~Owner", "Receiver -Sender!", "~Sender", "~Receiver"}));
 
     log.clear();
-    TProbe owner2(nullptr, log, "Owner2");
-    auto* r2 = new TProbe(&owner2, log, "R2");
-    auto* s2 = new TProbe(&owner2, log, "S2");
+    TLoggedComponent owner2(nullptr, log, "Owner2");
+    auto* r2 = new TLoggedComponent(&owner2, log, "R2");
+    auto* s2 = new TLoggedComponent(&owner2, log, "S2");
     s2->FreeNotification(r2);
     log.clear();
     delete s2;
@@ -192,7 +192,7 @@ TEST(Component, AReceiverThatSwallowsTheNoticeDoesNotStallTheSender)
 {
     TLog log;
     TDeafProbe deaf(nullptr);
-    auto* sender = new TProbe(nullptr, log, "Sender");
+    auto* sender = new TLoggedComponent(nullptr, log, "Sender");
     sender->FreeNotification(&deaf);
     delete sender;
     EXPECT_EQ(deaf.Heard, 1);

@@ -11,6 +11,7 @@
 #include "platform/system/draw.h"
 #include "platform/system/metafile.h"
 #include "platform/system/paint.h"
+#include "tests/support/window_pixel.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +60,6 @@ protected:
         GetCanvas()->FillRect(TRect{0, 0, 1, 1});
     }
 };
-
-COLORREF Pixel(HWND h, int X, int Y)
-{
-    const HDC dc = GetDC(h);
-    const COLORREF c = GetPixel(dc, X, Y);
-    ReleaseDC(h, dc);
-    return c;
-}
 
 struct CustomControl : testing::Test {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);

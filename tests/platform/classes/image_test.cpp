@@ -5,20 +5,13 @@
 #include "platform/classes/image.h"
 #include "platform/system/dc.h"
 #include "platform/system/draw.h"
+#include "tests/support/window_pixel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-COLORREF Pixel(HWND h, int X, int Y)
-{
-    const HDC dc = GetDC(h);
-    const COLORREF c = GetPixel(dc, X, Y);
-    ReleaseDC(h, dc);
-    return c;
-}
 
 struct Image : testing::Test {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);

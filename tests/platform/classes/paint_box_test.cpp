@@ -8,20 +8,13 @@
 #include "platform/classes/paint_box.h"
 #include "platform/system/dc.h"
 #include "platform/system/draw.h"
+#include "tests/support/window_pixel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-COLORREF Pixel(HWND h, int X, int Y)
-{
-    const HDC dc = GetDC(h);
-    const COLORREF c = GetPixel(dc, X, Y);
-    ReleaseDC(h, dc);
-    return c;
-}
 
 // Fills its box with the canvas's brush as OnPaint finds it, as the colour
 // swatches of the style dialogs do.

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Lines(std::initializer_list<const char*> lines)
+std::string CrLfLines(std::initializer_list<const char*> lines)
 {
     std::string text;
     for (const char* line : lines)
@@ -30,7 +30,7 @@ std::string Bytes(std::initializer_list<int> bytes)
 const std::string sixtyFour(64, 'x');
 
 // Every value form of the text, as the converter writes it.
-const std::string everyForm = Lines({
+const std::string everyForm = CrLfLines({
     "object Sample: TSampleRoot [3]",
     "  Width = 42",
     "  Big = 5000000000",
@@ -91,7 +91,7 @@ TEST(StreamText, EveryValueFormRoundTripsByteForByte)
 
 TEST(StreamText, BinaryUsesThePlatformsValueTags)
 {
-    const std::string text = Lines({
+    const std::string text = CrLfLines({
         "object A: TRoot [3]",
         "  W = 42",
         "  N = -129",
@@ -121,7 +121,7 @@ TEST(StreamText, BinaryUsesThePlatformsValueTags)
 
 TEST(StreamText, FloatsKeepTheirTypes)
 {
-    const std::string binary = ObjectTextToBinary(Lines({"object TX", "  D = 2.5", "  S = 2.5s", "  C = 15000c",
+    const std::string binary = ObjectTextToBinary(CrLfLines({"object TX", "  D = 2.5", "  S = 2.5s", "  C = 15000c",
                                                           "  T = 2.5d", "end"}));
     const std::string extended = Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0xA0, 0x00, 0x40});
     EXPECT_NE(binary.find("\x01" "D" + extended), std::string::npos);
@@ -146,7 +146,7 @@ TEST(StreamText, LongStringsBreakEverySixtyFourCharacters)
         {std::string("\0", 1), "#0"},
     };
     for (const auto& row : rows) {
-        const std::string text = Lines({"object TX"}) + "  S = " + row.text + "\r\n" + Lines({"end"});
+        const std::string text = CrLfLines({"object TX"}) + "  S = " + row.text + "\r\n" + CrLfLines({"end"});
         const std::string binary = ObjectTextToBinary(text);
         EXPECT_EQ(ObjectBinaryToText(binary), text) << row.text;
         const std::string lengthTag = row.value.size() > 255 ? std::string() : Bytes({6, static_cast<int>(row.value.size())});
@@ -201,7 +201,7 @@ std::string DoubleBytes(double Value)
 
 TEST(StreamText, MalformedBinaryIsRefusedWithAReaderError)
 {
-    const std::string good = ObjectTextToBinary(Lines({"object A: TX", "  S = 'abc'", "  N = 5", "end"}));
+    const std::string good = ObjectTextToBinary(CrLfLines({"object A: TX", "  S = 'abc'", "  N = 5", "end"}));
     std::string deep = "TPF0";
     for (int i = 0; i < 200; ++i)
         deep += "\x02TX" + Bytes({0, 0}); // no name, no properties, children follow
@@ -305,13 +305,13 @@ TEST(StreamText, TheTwoDirectionsAgreeAtTheEdges)
     }
     nested65 += closing + "\r\nend\r\n";
     const std::string rows[] = {
-        Lines({"object TX", "  C = 12345678901234567c", "end"}),
-        Lines({"object TX", "  C = -9223372036854775808c", "end"}),
-        Lines({"object TX", "  C = 9223372036854775807c", "end"}),
-        Lines({"object TX", "  C = 123456789012345c", "end"}),
+        CrLfLines({"object TX", "  C = 12345678901234567c", "end"}),
+        CrLfLines({"object TX", "  C = -9223372036854775808c", "end"}),
+        CrLfLines({"object TX", "  C = 9223372036854775807c", "end"}),
+        CrLfLines({"object TX", "  C = 123456789012345c", "end"}),
         // The largest single, as written, rounds to it.
-        Lines({"object TX", "  S = 3.40282346638529E38s", "end"}),
-        Lines({"object TX", "  S = -3.40282346638529E38s", "end"}),
+        CrLfLines({"object TX", "  S = 3.40282346638529E38s", "end"}),
+        CrLfLines({"object TX", "  S = -3.40282346638529E38s", "end"}),
     };
     for (const std::string& text : rows) {
         const std::string binary = ObjectTextToBinary(text);

@@ -71,7 +71,7 @@ END_PUBLISHED
 
 namespace {
 
-struct TListener {
+struct TPingListener {
     int calls = 0;
     void Ping(TObject*) { ++calls; }
 };
@@ -168,9 +168,9 @@ TEST(TypInfo, GetsAndSetsEveryKind)
 
 TEST(TypInfo, MethodPropertiesCarryTheirEventType)
 {
-    TListener listener;
+    TPingListener listener;
     TDerived a, b;
-    a.OnPing = TNotifyEvent::Bind<&TListener::Ping>(&listener);
+    a.OnPing = TNotifyEvent::Bind<&TPingListener::Ping>(&listener);
     const TPropInfo* ping = GetPropInfo(&a, "OnPing");
     SetMethodProp(&b, ping, GetMethodProp(&a, ping));
     EXPECT_EQ(b.OnPing, a.OnPing);

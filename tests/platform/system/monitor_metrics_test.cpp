@@ -21,7 +21,7 @@ TEST(Metrics, ClassicValues)
     EXPECT_EQ(GetDoubleClickTime(), 500u);
     OSVERSIONINFO v;
     GetVersionEx(v);
-    EXPECT_EQ(v.dwPlatformId, VER_PLATFORM_WIN32_NT);
+    EXPECT_EQ(v.dwPlatformId, static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
     EXPECT_GE(v.dwMajorVersion * 100 + v.dwMinorVersion, 501u);
 }
 

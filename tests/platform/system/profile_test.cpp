@@ -13,7 +13,7 @@ std::string SandboxFile(const char* Name)
     return std::string(std::getenv("XDG_CONFIG_HOME")) + "/" + Name;
 }
 
-std::string Contents(const std::string& File)
+std::string ProfileText(const std::string& File)
 {
     std::string Bytes;
     EXPECT_TRUE(ReadFileBytes(File, Bytes));
@@ -126,11 +126,11 @@ TEST(Profile, WritingKeepsEverythingElseAndUsesCrLf)
     ASSERT_TRUE(WritePrivateProfileString("a", "X", "changed", File.c_str()));
     ASSERT_TRUE(WritePrivateProfileString("A", "z", "new", File.c_str()));
     ASSERT_TRUE(WritePrivateProfileString("C", "w", "3", File.c_str()));
-    EXPECT_EQ(Contents(File), "[A]\r\nx=changed\r\nz=new\r\n\r\n[B]\r\ny=2\r\n; comment\r\n\r\n[C]\r\nw=3\r\n");
+    EXPECT_EQ(ProfileText(File), "[A]\r\nx=changed\r\nz=new\r\n\r\n[B]\r\ny=2\r\n; comment\r\n\r\n[C]\r\nw=3\r\n");
 
     ASSERT_TRUE(WritePrivateProfileString("B", "y", nullptr, File.c_str()));
     ASSERT_TRUE(WritePrivateProfileString("a", nullptr, nullptr, File.c_str()));
-    EXPECT_EQ(Contents(File), "[B]\r\n; comment\r\n\r\n[C]\r\nw=3\r\n");
+    EXPECT_EQ(ProfileText(File), "[B]\r\n; comment\r\n\r\n[C]\r\nw=3\r\n");
     EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, File.c_str()));
 }
 
@@ -140,7 +140,7 @@ TEST(Profile, TheFirstWriteCreatesTheFileAndErasingCreatesNone)
     EXPECT_TRUE(WritePrivateProfileString("S", nullptr, nullptr, File.c_str()));
     EXPECT_FALSE(FileExists(File));
     ASSERT_TRUE(WritePrivateProfileString("S", "K", "V", File.c_str()));
-    EXPECT_EQ(Contents(File), "[S]\r\nK=V\r\n");
+    EXPECT_EQ(ProfileText(File), "[S]\r\nK=V\r\n");
 }
 
 TEST(Profile, TextThatCannotReadBackIsRefusedAndTheFileKept)
@@ -156,7 +156,7 @@ TEST(Profile, TextThatCannotReadBackIsRefusedAndTheFileKept)
     };
     for (const Row& R : Rows) {
         EXPECT_FALSE(WritePrivateProfileString(R.Section, R.Key, R.Value, File.c_str())) << R.Section << "/" << R.Key;
-        EXPECT_EQ(Contents(File), "[S]\r\nK=V\r\n");
+        EXPECT_EQ(ProfileText(File), "[S]\r\nK=V\r\n");
     }
     EXPECT_FALSE(WritePrivateProfileString("S", "K", "V", SandboxFile("no/such/folder.ini").c_str()));
 }

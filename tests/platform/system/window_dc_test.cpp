@@ -7,6 +7,7 @@
 #include "platform/system/png_file.h"
 #include "platform/system/window_dc.h"
 #include "platform/system/window_rect.h"
+#include "tests/support/window_pixel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,6 @@
 namespace {
 
 // A window's own pixel, read through its client context.
-COLORREF Pixel(HWND h, int X, int Y)
-{
-    const HDC dc = GetDC(h);
-    const COLORREF c = GetPixel(dc, X, Y);
-    ReleaseDC(h, dc);
-    return c;
-}
-
 void Fill(HWND h, const TRect& R, COLORREF Color)
 {
     const HDC dc = GetDC(h);

@@ -124,9 +124,18 @@ TEST_F(Clipboard, AnOwnerThatNeverAnswersGivesAnEmptyPasteWithinTheBound)
     EXPECT_EQ(AskedOf(silent), asked);
 }
 
-TEST_F(Clipboard, AFiftyMegabyteSelectionIsPastedWhole)
+// Fifty megabytes in an optimised build; an unoptimised, sanitized one
+// converts each byte a hundred times slower, and there eight chunks of the
+// other program's transfer prove the same joining of chunks.
+#ifdef NDEBUG
+constexpr std::size_t LargeSelection = 50u << 20;
+#else
+constexpr std::size_t LargeSelection = 8u << 20;
+#endif
+
+TEST_F(Clipboard, ALargeSelectionIsPastedWholeInChunks)
 {
-    std::string big(50u << 20, 'x');
+    std::string big(LargeSelection, 'x');
     big.replace(0, 5, "start");
     big.replace(big.size() - Utf8Text.size(), Utf8Text.size(), Utf8Text);
     const DWORD before = GetClipboardSequenceNumber();

@@ -1,6 +1,7 @@
 #include "tests/platform/system/x11/display_fixture.h"
 
 #include "platform/classes/application.h"
+#include "platform/system/clipboard.h"
 #include "platform/system/presenter.h"
 
 #include <thread>
@@ -16,11 +17,6 @@ bool PumpUntil(const std::function<bool()>& Done, std::chrono::milliseconds Limi
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-}
-
-void PumpFor(std::chrono::milliseconds Time)
-{
-    PumpUntil([] { return false; }, Time);
 }
 
 void DisplayFixture::SetUp()
@@ -46,4 +42,18 @@ unsigned long DisplayFixture::Shown(HWND h)
         return x && Peer->Geometry(x).Viewable;
     });
     return x;
+}
+
+bool DisplayFixture::SentinelAnswered()
+{
+    if (!OpenClipboard(Application->GetHandle()))
+        return false;
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, std::string("sentinel", sizeof "sentinel"));
+    CloseClipboard();
+    Peer->RequestClipboard("UTF8_STRING");
+    std::string data, type;
+    const bool answered = PumpUntil([&] { return Peer->TakeClipboardAnswer(data, type); });
+    ResetClipboard();
+    return answered && data == "sentinel";
 }

@@ -15,8 +15,6 @@
 // Runs the message loop (as an application does) until Done answers true or
 // Limit passes; answers Done's last answer.
 bool PumpUntil(const std::function<bool()>& Done, std::chrono::milliseconds Limit = std::chrono::seconds(5));
-// Runs the loop for a while, for what must not happen.
-void PumpFor(std::chrono::milliseconds Time);
 
 struct DisplayFixture : testing::Test {
     TXvfb Server;
@@ -26,4 +24,10 @@ struct DisplayFixture : testing::Test {
     void TearDown() override;
     // The X window that shows the top-level window, once it is mapped.
     unsigned long Shown(HWND h);
+    // Runs the loop until a request the peer sends now (for the clipboard,
+    // which the process takes for it and leaves empty) is answered: by then
+    // the loop has handled every event the server had for it before, and
+    // presented what they changed. A sentinel after a test's input, in place
+    // of waiting a while to see that nothing more comes.
+    bool SentinelAnswered();
 };

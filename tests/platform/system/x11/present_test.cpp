@@ -148,7 +148,7 @@ TEST_F(ShownForm, AWindowDestroyedWithItsExposePendingIsPassedOver)
     Peer->AskToRepaint(x);
     Form.reset(); // the Expose is already on its way to us
     ResetPresenterStats();
-    PumpFor(std::chrono::milliseconds(100));
+    ASSERT_TRUE(SentinelAnswered()) << "the Expose was handled before it";
     EXPECT_EQ(GetPresenterStats().Errors, 0u);
     EXPECT_EQ(GetPresenterStats().Puts, 0u);
     EXPECT_EQ(GetWindowOfPresented(static_cast<std::uint32_t>(x)), 0u);
@@ -164,7 +164,7 @@ TEST_F(ShownForm, AProtocolErrorIsLoggedAndSurvived)
     Form->SetCaption("renamed");
     EXPECT_TRUE(PumpUntil([] { return GetPresenterStats().Errors > 0; }));
     List->GetItems()->Add("delta");
-    PumpFor(std::chrono::milliseconds(50));
+    ASSERT_TRUE(SentinelAnswered()) << "the loop goes on after the error";
     EXPECT_TRUE(IsPresenting());
     EXPECT_EQ(List->GetCount(), 4);
 }
