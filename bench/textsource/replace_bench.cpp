@@ -126,9 +126,9 @@ void BM_ReplaceAllToken(benchmark::State& State)
         State.counters["load_ms"] = load;
         State.counters["replace_ms"] = replace;
         State.counters["undo_ms"] = undo;
-        State.counters["replace_per_load"] = replacePerLoad;
+        State.counters["replace_to_load"] = replacePerLoad;
         State.counters["undo_per_load"] = undoPerLoad;
-        State.counters["full_per_half"] = fullPerHalf;
+        State.counters["doubling"] = fullPerHalf;
         std::printf("%.0f replacements: load %.0f ms, replace-all %.0f ms (%.2fx load, target 3), undo %.0f ms "
                     "(%.2fx load, bar 1.5); first half %.0f in %.0f ms, full/half %.2f (target 2.3)\n",
                     figures[5], load, replace, replacePerLoad, undo, undoPerLoad, figures[7], halfReplace,
