@@ -227,6 +227,50 @@ void TLineStore::DeleteChars(Integer Index, std::size_t At, std::size_t Count)
     Release(tail, freed);
 }
 
+void TLineStore::ReplaceChars(Integer Index, std::size_t At, std::size_t Count, std::string_view S)
+{
+    TStringItem* item = Item(Index);
+    if (!item)
+        return;
+    if (item->Colored()) {
+        DeleteChars(Index, At, Count);
+        InsertChars(Index, At, S);
+        return;
+    }
+    const std::size_t n = item->Length;
+    At = std::min(At, n);
+    Count = std::min(Count, n - At);
+    const std::size_t m = S.size();
+    if (S.find('\t') != std::string_view::npos)
+        item->SetTabFree(false);
+    if (m <= Count) {
+        if (m > 0)
+            std::memcpy(const_cast<char*>(item->Data()) + At, S.data(), m);
+        DeleteChars(Index, At + m, Count - m);
+        return;
+    }
+    const std::size_t grown = m - Count;
+    const char* old = item->Data();
+    if (old && Active && old + n == Active->End() && Active->Bytes.capacity() - Active->Bytes.size() >= grown) {
+        MakeRoom(grown);
+        Active->Bytes.append(grown, '\0');
+        char* text = const_cast<char*>(old);
+        std::memmove(text + At + m, text + At + Count, n - At - Count);
+        std::memcpy(text + At, S.data(), m);
+        item->Length = static_cast<Cardinal>(n + grown);
+        return;
+    }
+    char* at = Allocate(n + grown);
+    if (At > 0)
+        std::memcpy(at, old, At);
+    std::memcpy(at + At, S.data(), m);
+    if (n - At - Count > 0)
+        std::memcpy(at + At + m, old + At + Count, n - At - Count);
+    item->SetData(at);
+    item->Length = static_cast<Cardinal>(n + grown);
+    Release(old, n);
+}
+
 void TLineStore::ResetParse(Integer Index, bool KeepColors)
 {
     TStringItem* item = Item(Index);

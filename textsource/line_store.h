@@ -106,6 +106,11 @@ public:
     // the deletion moves, so deleting at the end of a long line is as cheap
     // as typing there.
     void DeleteChars(Integer Index, std::size_t At, std::size_t Count);
+    // DeleteChars(Index, At, Count), then InsertChars(Index, At, S), with
+    // the line's text copied at most once: a replacement no longer than
+    // what it replaces is written where the text stands. S must not view
+    // the store's bytes.
+    void ReplaceChars(Integer Index, std::size_t At, std::size_t Count, std::string_view S);
     // Marks the line for parsing and drops its layout values and, unless
     // KeepColors, its colours.
     void ResetParse(Integer Index, bool KeepColors);

@@ -6,6 +6,7 @@
 #include "textsource/scoped_search_state.h"
 #include "textsource/scoped_value.h"
 #include "textsource/search_options.h"
+#include "textsource/source_strings.h"
 #include "textsource/text_consts.h"
 #include "textsource/text_source.h"
 #include "textsource/undo_line_edit.h"
@@ -158,10 +159,17 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
         SetCursorPos(Found.Start);
         const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
-        DeleteChars(count);
-        const Integer after = Integer(GetLineText(line).size());
+        const bool inPlace = asLine && CanReplaceInPlace(line);
+        Integer after = before - std::min(count, before - column);
+        if (inPlace) {
+            ReplaceCharsAt(count, replacement);
+        } else {
+            DeleteChars(count);
+            after = Integer(GetLineText(line).size());
+        }
         if (!replacement.empty()) {
-            InsertText(replacement);
+            if (!inPlace)
+                InsertText(replacement);
             if (forward)
                 SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
         }
@@ -171,6 +179,41 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
     }
     ++SearchRoom.ReplacedCount;
     update.Close();
+}
+
+// Where a line record serves the match, an uncoloured line that is not the
+// widest and is measured by its text takes the deletion and the insertion
+// as one edit (ReplaceCharsAt), with the cursor on text to delete.
+bool TCustomMemoSource::CanReplaceInPlace(Integer Line) const
+{
+    return !StoresColors() && !OnGetLineHeight.Assigned() && !(NeedMaxLineLength && MaxLineIndex == Line) &&
+           Cursor.Line == Line && Cursor.Column.Value < Integer(GetLineText(Line).size());
+}
+
+// What DeleteChars(Count) and then InsertText(With) at the cursor do on
+// such a line, whose text and the replacement hold no tab, the records they
+// write being absorbed into the line's own: the text changes once and the
+// line is marked and measured once.
+void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With)
+{
+    const TTextPos at = Cursor;
+    const Integer cl = at.Line, column = at.Column.Value;
+    const Integer n = std::min(Count, Integer(GetLineText(cl).size()) - column);
+    const Integer m = Integer(With.size());
+    Store().ReplaceChars(cl, std::size_t(column), std::size_t(n), With);
+    NewUndoRecord(ukDelete);
+    ShiftPositions(TShiftKind::skDelete, at, n);
+    Bookmarks.ShiftForDelete(cl, column, n);
+    InsertedLength = m;
+    if (m > 0) {
+        NewUndoRecord(ukInsert);
+        Bookmarks.ShiftForInsert(cl, column, m);
+        ShiftPositions(TShiftKind::skInsert, at, m);
+    }
+    MarkTextChanged(cl, cl);
+    ReparseEditedLine(cl);
+    if (m > 0)
+        UpdateMaxLineAfterInsert(cl, false);
 }
 
 // The display column Count characters after the one at Column, no further

@@ -661,6 +661,8 @@ private:
     void PlaceMatch(const TMatch& Found);
     bool ReplaceOne();
     void ReplaceMatch(const TMatch& Found);
+    bool CanReplaceInPlace(Integer Line) const;
+    void ReplaceCharsAt(Integer Count, std::string_view With);
     TDisplayColumn ColumnAfter(Integer Line, TDisplayColumn Column, std::size_t Count) const;
     void ReplaceAllMatches();
     bool ReplaceRun();

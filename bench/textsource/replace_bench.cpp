@@ -1,6 +1,6 @@
 // Replace-all of a token that occurs about 500,000 times in a million-line
-// netlist, against the same on the netlist's first half (the ratio shows the
-// run is linear), against loading the netlist in the same run, and its Undo,
+// netlist, against the same on the netlist's first half in the same round
+// (the ratio shows the run is linear), against loading the netlist in the same run, and its Undo,
 // which is one step. Each run is preceded by a timed load of the netlist
 // into a source of its own, and the ratios to loading are the medians of
 // each run's own ratios, so that a machine whose load changes between the
@@ -71,28 +71,40 @@ TRun ReplaceAllIn(const std::string& Text)
     return run;
 }
 
-// The medians of several runs after an untimed one, which maps the memory
-// the runs then reuse: otherwise whichever run comes first pays for fresh
-// pages, and the full-to-half ratio measures the order of the runs.
+// The medians of several rounds after an untimed one, which maps the memory
+// the rounds then reuse: otherwise whichever run comes first pays for fresh
+// pages, and the full-to-half ratio measures the order of the runs. Each
+// round runs the full netlist and then its first half, so that the
+// full-to-half ratio, like the ratios to a load, is a median of ratios
+// taken moments apart, which a change in the machine's load between rounds
+// does not swing.
 struct TMedians {
-    TRun Run;
-    double ReplacePerLoad, UndoPerLoad;
+    TRun Full, Half;
+    double ReplacePerLoad, UndoPerLoad, FullPerHalf;
 };
 
-TMedians MedianRun(const std::string& Text)
+TMedians MedianRounds(const std::string& Full, const std::string& Half)
 {
-    ReplaceAllIn(Text);
-    std::vector<double> load, replace, undo, replacePerLoad, undoPerLoad;
-    TRun run{};
+    ReplaceAllIn(Full);
+    ReplaceAllIn(Half);
+    std::vector<double> load, replace, undo, halfReplace, replacePerLoad, undoPerLoad, fullPerHalf;
+    TRun full{}, half{};
     for (int i = 0; i < MeasuredRuns; ++i) {
-        run = ReplaceAllIn(Text);
-        load.push_back(run.Load);
-        replace.push_back(run.Replace);
-        undo.push_back(run.Undo);
-        replacePerLoad.push_back(run.Replace / run.Load);
-        undoPerLoad.push_back(run.Undo / run.Load);
+        full = ReplaceAllIn(Full);
+        half = ReplaceAllIn(Half);
+        load.push_back(full.Load);
+        replace.push_back(full.Replace);
+        undo.push_back(full.Undo);
+        halfReplace.push_back(half.Replace);
+        replacePerLoad.push_back(full.Replace / full.Load);
+        undoPerLoad.push_back(full.Undo / full.Load);
+        fullPerHalf.push_back(full.Replace / half.Replace);
     }
-    return {{Median(load), Median(replace), Median(undo), run.Replaced}, Median(replacePerLoad), Median(undoPerLoad)};
+    return {{Median(load), Median(replace), Median(undo), full.Replaced},
+            {0, Median(halfReplace), 0, half.Replaced},
+            Median(replacePerLoad),
+            Median(undoPerLoad),
+            Median(fullPerHalf)};
 }
 
 void BM_ReplaceAllToken(benchmark::State& State)
@@ -101,27 +113,26 @@ void BM_ReplaceAllToken(benchmark::State& State)
     const std::string half = MakeNetlist(500001, Token);
     for (auto _ : State) {
         const std::vector<double> figures = InSteadyHeap([&] {
-            const TMedians whole = MedianRun(full);
-            const TMedians first = MedianRun(half);
-            return std::vector<double>{whole.Run.Load,      whole.Run.Replace,   whole.Run.Undo,
-                                       whole.ReplacePerLoad, whole.UndoPerLoad,   double(whole.Run.Replaced),
-                                       first.Run.Replace,    double(first.Run.Replaced)};
+            const TMedians m = MedianRounds(full, half);
+            return std::vector<double>{m.Full.Load,      m.Full.Replace,    m.Full.Undo,
+                                       m.ReplacePerLoad, m.UndoPerLoad,     double(m.Full.Replaced),
+                                       m.Half.Replace,   double(m.Half.Replaced), m.FullPerHalf};
         });
-        if (figures.size() != 8) {
+        if (figures.size() != 9) {
             State.SkipWithError("the measuring process failed");
             return;
         }
         const double load = figures[0], replace = figures[1], undo = figures[2], replacePerLoad = figures[3],
-                     undoPerLoad = figures[4], halfReplace = figures[6];
+                     undoPerLoad = figures[4], halfReplace = figures[6], fullPerHalf = figures[8];
         State.counters["load_ms"] = load;
         State.counters["replace_ms"] = replace;
         State.counters["undo_ms"] = undo;
         State.counters["replacements"] = figures[5];
         State.counters["half_replacements"] = figures[7];
         State.counters["half_replace_ms"] = halfReplace;
-        ReportRatio(State, "BM_ReplaceAllToken", "replace_per_load", replacePerLoad);
+        ReportRatio(State, "BM_ReplaceAllToken", "replace_to_load", replacePerLoad);
         ReportRatio(State, "BM_ReplaceAllToken", "undo_per_load", undoPerLoad);
-        ReportRatio(State, "BM_ReplaceAllToken", "full_per_half", replace / halfReplace);
+        ReportRatio(State, "BM_ReplaceAllToken", "doubling", fullPerHalf);
     }
 }
 BENCHMARK(BM_ReplaceAllToken)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -619,12 +619,26 @@ TEST_P(ColoursFollowTheirTexts, ThroughEveryEdit)
                 model[std::size_t(to)] = std::exchange(model[u], TModelLine());
         } else if (op == 8) {
             // Typing and erasing: keys at one place, growing and shrinking
-            // the line where it stands; now and then the rest of it goes.
+            // the line where it stands; now and then the rest of it goes,
+            // or a few characters are replaced by a shorter or longer text.
             std::size_t pos = std::size_t(random()) % (model[u].Text.size() + 2);
             for (int key = 0; key < 40; ++key) {
-                const unsigned kind = random() % 4;
+                const unsigned kind = random() % 5;
                 TModelLine& line = model[u];
                 const std::size_t p = std::min(pos, line.Text.size());
+                if (kind == 4) {
+                    const std::size_t n = random() % 4;
+                    const std::string s = random() % 16 == 0 ? "\t" : RandomBytes(random, random() % 6, 'A');
+                    store.ReplaceChars(at, pos, n, s);
+                    const std::size_t gone = std::min(n, line.Text.size() - p);
+                    line.Text.replace(p, gone, s);
+                    if (!line.Colors.empty()) {
+                        line.Colors.erase(p, gone);
+                        line.Colors.insert(p, s.size(), '\0');
+                    }
+                    pos = p + s.size();
+                    continue;
+                }
                 if (kind == 0 && p > 0) {
                     store.DeleteChars(at, p - 1, 1);
                     line.Text.erase(p - 1, 1);
