@@ -2,8 +2,12 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_attributes.h"
+#include "editor/memo_code_insight_room.h"
 #include "editor/memo_env_listeners.h"
+#include "editor/memo_mouse_room.h"
 #include "editor/memo_position_store.h"
+#include "editor/memo_print_room.h"
+#include "editor/memo_rich_text_room.h"
 #include "editor/popup_hint.h"
 #include "foundation/dc_popup_list_box.h"
 #include "foundation/dialog_helpers.h"
@@ -16,13 +20,15 @@
 TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
 {
     InternalSource.reset(CreateMemoSource());
+    MouseRoom = std::make_unique<TMemoMouseRoom>(*this);
+    PrintRoom = std::make_unique<TMemoPrintRoom>(*this);
+    RichText = std::make_unique<TMemoRichTextRoom>(*this);
+    CodeInsight = std::make_unique<TMemoCodeInsightRoom>(*this);
     UseMonoFont = true;
     DisabledColor = clGrayText;
     ReadOnlyColor = clWindow;
     Font = std::make_unique<TMemoFont>(this);
     SetupMemoFont(Font.get(), TNotifyEvent::Bind<&TCustomDCMemo::FontChanged>(this));
-    PrinterFont = std::make_unique<TMemoFont>(this);
-    SetupMemoFont(PrinterFont.get(), TNotifyEvent());
     TemplateFont = std::make_unique<TFont>();
     TemplateFont->SetName("MS Sans Serif");
     TemplateFont->SetSize(8);
@@ -46,7 +52,6 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
     GutterImagesChanged(GutterImgs.get());
     GutterImagesStored = false;
 
-    CodeParameterStopChars = ".";
     Options = TMemoOptions{moThumbTracking, moColorSyntax};
     GutterLineColor = clGray;
     MarginPos = 80;
@@ -77,7 +82,6 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
 
     LineNumColor = Font->GetColor();
     LineNumAlign = taRightJustify;
-    PrintOptions = TDCPrintOptions{poShowProgress};
     InsertCaretWidth = 2 * GetSystemMetrics(SM_CXBORDER);
 
     MemoBackground = std::make_unique<TControlBackground>(this);
@@ -86,15 +90,14 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner) : TDCCustomControl(AOwner)
     WrapColumns = 1;
     Hint = std::make_unique<TPopupHint>(nullptr);
     Hint->SetImmediate(true);
-    HintDelay = 500;
     LineNumBackColor = GetColor();
-    CurrentAttributes = std::make_unique<TMemoAttributes>(this);
+    RichText->CurrentAttributes = std::make_unique<TMemoAttributes>(this);
 }
 
 TCustomDCMemo::~TCustomDCMemo()
 {
     // An open pick list takes its hooks away before the editor goes.
-    PopupList.reset();
+    CodeInsight->PopupList.reset();
     EndMouseMode();
     RemoveMemoEnvListener(this);
     DetachSource(GetTextSource());
