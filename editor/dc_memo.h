@@ -1,9 +1,9 @@
 // The code-editor control: a windowed, key-dispatching control that shows
 // one text source (its own internal one, or a bound MemoSource) and edits
 // it. Several controls may show one source; each keeps its own scroll
-// position, layout and colours. TCustomDCMemo holds all state and behaviour;
-// TDCMemo only publishes. The implementation is split by concern over the
-// memo_*.cpp files.
+// position, layout and colours. TCustomDCMemo holds state and behaviour, some
+// in rooms (memo_*_room.h); TDCMemo only publishes. The implementation is
+// split by concern over the memo_*.cpp files.
 #pragma once
 
 #include "editor/display_pos.h"
