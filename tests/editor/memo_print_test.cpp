@@ -12,6 +12,7 @@
 #include "platform/classes/application.h"
 #include "platform/classes/button.h"
 #include "platform/classes/label.h"
+#include "platform/classes/metafile.h"
 #include "platform/classes/panel.h"
 #include "platform/classes/printer.h"
 #include "platform/classes/progress_bar.h"
