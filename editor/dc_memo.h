@@ -36,7 +36,6 @@ class TDCPopupListBox;
 class TStringList;
 class TPopupMenu;
 class TStream;
-struct TMemoPrintJob;
 class TMemoPostionStore;
 class TStrings;
 class TStringItem;
@@ -48,6 +47,10 @@ struct TMemoMeasureRoom;
 struct TMemoPaintRoom;
 struct TMemoCaretRoom;
 struct TMemoNavigateRoom;
+class TMemoMouseRoom;
+class TMemoPrintRoom;
+class TMemoRichTextRoom;
+class TMemoCodeInsightRoom;
 
 enum TMemoOption {
     moDrawMargin, moDrawGutter, moThumbTracking, moDblClickLine, moColorSyntax, moLineNumbers, moOverwriteCaret,
@@ -310,13 +313,13 @@ public:
     // printing, and the text colour too unless printing in colour.
     void SetPaintColors(TColor FontColor, TColor BackColor);
     // Printing draws runs in the styles' fonts only when asked to.
-    bool PaintsStyleFonts() const { return !Printing || PrintOptions.Contains(poPrintSyntax); }
+    bool PaintsStyleFonts() const;
     // Painting into a metafile: its size, not the client's, bounds the text.
-    bool HasClipOverride() const { return MetafilePainting && MetafilePaintSize.cx > 0 && MetafilePaintSize.cy > 0; }
+    bool HasClipOverride() const;
     // Printing: the rows and the width that fit on the page; 0 where the
     // client's size holds.
-    Integer PrintRowLimit() const { return Printing ? PaintClipSize.cy : 0; }
-    Integer PrintWidth() const { return Printing ? PaintClipSize.cx : 0; }
+    Integer PrintRowLimit() const;
+    Integer PrintWidth() const;
     const TRect& GetPaintClip() const;
     // The focused cursor's display row with the line highlight on.
     bool IsHighlightRow(Integer Row);
@@ -422,7 +425,7 @@ public:
     void InsertTemplate(Integer Index);
     // An open pick list is closed without accepting and freed.
     void ClosePopupList();
-    TDCPopupListBox* GetPopupList() const { return PopupList.get(); }
+    TDCPopupListBox* GetPopupList() const;
     // --- Code insight (memo_code_insight.cpp) --------------------------------
     // Asks OnHintPopup for completions when the caret is still where the
     // typing paused; shows them as a pick list or a parameter hint.
@@ -434,7 +437,7 @@ public:
     // The caret (column, line), or where OnGetHintPos puts it.
     virtual TPoint GetHintPos();
     bool IsStopChar(char Ch) const;
-    TTextPos GetCompletionStart() const { return CompletionStart; }
+    TTextPos GetCompletionStart() const;
     void CancelHintTimer();
     void StartHintTimer();
     // A source command run on the source in use when the key is pressed.
@@ -511,7 +514,7 @@ public:
     //     memo_url.cpp) ------------------------------------------------------
     // 0 none, 1 selecting, 2 dragging the block, 3 a word or line was
     // selected by a double or triple click.
-    Integer GetMouseMode() const { return MouseMode; }
+    Integer GetMouseMode() const;
     // Timer 1: follows the mouse while the mode is 1 or 2.
     void MouseSelectStep();
     // The caret to the text under the client point (clamped to the text),
@@ -528,8 +531,8 @@ public:
     bool DropBlock(bool Move);
     bool IsCollapseButtonAt(Integer X, Integer Y);
     bool IsSelectedAt(TTextPos Pos);
-    TCursor GetDragCursor() const { return DragCursor; }
-    void SetDragCursor(TCursor Value) { DragCursor = Value; }
+    TCursor GetDragCursor() const;
+    void SetDragCursor(TCursor Value);
 
     // --- Default popup menu (memo_popup_menu.cpp) -----------------------------
     // Made once, owned by the control: Undo, Cut, Copy, Paste, Delete and
@@ -549,10 +552,12 @@ public:
     void PaintToMetafile(TMetafile* Metafile, HDC RefDC);
     void PaintToMetafileAt(TMetafile* Metafile, HDC RefDC, Integer YOffset);
     // What painting reads while the control is a print clone.
-    bool GetPrinting() const { return Printing; }
-    bool GetMetafilePainting() const { return MetafilePainting; }
-    TSize GetPaintClipSize() const { return PaintClipSize; }
-    TSize GetMetafilePaintSize() const { return MetafilePaintSize; }
+    bool GetPrinting() const;
+    bool GetMetafilePainting() const;
+    TSize GetPaintClipSize() const;
+    TSize GetMetafilePaintSize() const;
+    // The print settings and job, and the clone's print state.
+    TMemoPrintRoom& GetPrintRoom() const { return *PrintRoom; }
     TBeforePrintEvent OnBeforePrint;
 
     // --- Properties ----------------------------------------------------------
@@ -604,8 +609,8 @@ public:
     void SetTextStyles(TTextStyles* Value);
     TMemoFont* GetFont() const { return Font.get(); }
     void SetFont(TMemoFont* Value) { Font->Assign(Value); }
-    TMemoFont* GetPrinterFont() const { return PrinterFont.get(); }
-    void SetPrinterFont(TMemoFont* Value) { PrinterFont->Assign(Value); }
+    TMemoFont* GetPrinterFont() const;
+    void SetPrinterFont(TMemoFont* Value);
     TFont* GetTemplateFont() const { return TemplateFont.get(); }
     void SetTemplateFont(TFont* Value) { TemplateFont->Assign(Value); }
     TPen* GetMarginPen() const { return MarginPen.get(); }
@@ -633,12 +638,12 @@ public:
     bool GetUseMonoFont() const { return UseMonoFont; }
     void SetUseMonoFont(bool Value);
     bool GetUseGlobalOptions() const { return UseGlobalOptions; }
-    bool GetUsePrinterFont() const { return UsePrinterFont; }
-    void SetUsePrinterFont(bool Value) { UsePrinterFont = Value; }
-    Integer GetPrintIndent() const { return PrintIndent; }
-    void SetPrintIndent(Integer Value) { PrintIndent = Value; }
-    TDCPrintOptions GetPrintOptions() const { return PrintOptions; }
-    void SetPrintOptions(TDCPrintOptions Value) { PrintOptions = Value; }
+    bool GetUsePrinterFont() const;
+    void SetUsePrinterFont(bool Value);
+    Integer GetPrintIndent() const;
+    void SetPrintIndent(Integer Value);
+    TDCPrintOptions GetPrintOptions() const;
+    void SetPrintOptions(TDCPrintOptions Value);
     bool GetWordWrap() const { return WordWrap; }
     void SetWordWrap(bool Value);
     bool GetHideScrollBars() const { return HideScrollBars; }
@@ -651,10 +656,10 @@ public:
     void SetClipboardType(TClipboardType Value);
     bool GetPlainText() const { return ClipboardType == cbNormal; }
     void SetPlainText(bool Value) { SetClipboardType(Value ? cbNormal : cbRtf); }
-    TShortCut GetCodeParameterShortCut() const { return CodeParameterShortCut; }
-    void SetCodeParameterShortCut(TShortCut Value) { CodeParameterShortCut = Value; }
-    const std::string& GetCodeParameterStopChars() const { return CodeParameterStopChars; }
-    void SetCodeParameterStopChars(const std::string& Value) { CodeParameterStopChars = Value; }
+    TShortCut GetCodeParameterShortCut() const;
+    void SetCodeParameterShortCut(TShortCut Value);
+    const std::string& GetCodeParameterStopChars() const;
+    void SetCodeParameterStopChars(const std::string& Value);
     std::string GetVersion() const { return Version; }
     void SetVersion(const std::string&) {}
     Integer GetTopLine() const { return TopLine; }
@@ -664,7 +669,7 @@ public:
     const std::array<Integer, 10>& GetBookmarkImageTable() const;
     Integer GetInsertCaretWidth() const;
     TPopupHint* GetHint() const { return Hint.get(); }
-    Integer GetHintDelay() const { return HintDelay; }
+    Integer GetHintDelay() const;
 
     // --- Rich-text mode (memo_rtf*.cpp) ---------------------------------------
     // With no parser: the current attributes take the control's font and
@@ -672,7 +677,9 @@ public:
     // with an attribute parser: they are loaded from the selection's start.
     void GetCurrentAttributes();
     // The look typed text and changes to the selection take.
-    TMemoAttributes* GetAttributes() const { return CurrentAttributes.get(); }
+    TMemoAttributes* GetAttributes() const;
+    // The source's parser when it is an attribute parser, else nil.
+    TAttributeParser* GetAttributeParser() const;
     // The palette's first entry takes Font and Color.
     void UpdateAttributeDefaults();
     // The text (or the selection only) as Rich Text Format.
@@ -763,40 +770,19 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
 private:
-    void TemplateChosen(TObject* Sender, Integer Index);
-    void CompletionChosen(TObject* Sender, Integer Index);
     void PopupListKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void PopupListKeyPress(TObject* Sender, char& Key);
-    bool PopupListVisible() const;
-    // Clipboard: the edit messages, and the rich-text mode's hand-offs (each
-    // answers whether it did the work).
+    // Clipboard: the edit messages.
     bool ClipboardMessage(TMessage& Message);
-    void CopyRtfToClipboard();
-    bool PasteRtfFromClipboard();
-    bool DropRtfBlock(bool Move);
-    TAttributeParser* GetAttributeParser() const;
     void RichTextUpdateEnded();
-    void InsertRtfText(std::string_view Data, bool Column);
     class TRtfWriter; // one WriteRtf's runs, with each style's look resolved once
-    // Mouse: timer, cursor and menu messages; the text under a client point.
+    // Mouse: timer, cursor and menu messages.
     bool MouseMessage(TMessage& Message);
     void WMSetCursor(TMessage& Message);
-    TTextPos MouseTextPos(Integer X, Integer Y, bool Clamp);
     // A point above or below the window taken to the row just beyond that
     // edge, so that each selection step scrolls by one row.
     Integer MouseStepY(Integer Y);
-    bool IsRealTextPos(TTextPos Pos);
-    void StartMouseSelection(TShiftState Shift, TTextPos OldCursor);
-    void MoveCursorToMouseWord(TTextPos Pos);
-    void SnapAnchorToWord();
-    void JumpToUrlAt(Integer X, Integer Y);
-    void ToggleCollapseAt(Integer X, Integer Y);
     void PopupItemClick(TObject* Sender);
-    // Printing: the steps of a job, on the job that Print runs.
-    TCustomDCMemo* CreatePrintClone();
-    void PreparePrintText();
-    void CalcPrintLayout();
-    void PrintPage(Integer Index);
     void WMGetTextLength(TMessage& Message);
     void EMGetLine(TMessage& Message);
     void EMLineIndex(TMessage& Message);
@@ -843,7 +829,7 @@ private:
     };
     TLineLayout LineLayout(Integer Line);
     TLineLayout MeasureLineLayout(const TStringItem& Item);
-    bool KeepsNoLayout() const { return Printing && WordWrap && !UseMonoFont; }
+    bool KeepsNoLayout() const { return WordWrap && !UseMonoFont && GetPrinting(); }
     // Line views (memo_rows.cpp): Item, or Line once parsed, in display
     // form, with its colour string when colouring.
     void ReadItem(const TStringItem& Item, TLineView& View);
@@ -895,7 +881,6 @@ private:
     bool HideCaretFlag = false;
     TColor DisabledColor = clGrayText;
     TColor ReadOnlyColor = clWindow;
-    TDCPrintOptions PrintOptions{poShowProgress};
     TColor SelColor = clHighlightText;
     TColor SelBackColor = clHighlight;
     Integer HorzMaxPos = 512;
@@ -911,8 +896,6 @@ private:
     TCustomMemoSource* MemoSource = nullptr;
     std::unique_ptr<TMemoFont> Font;
     std::unique_ptr<TFont> TemplateFont;
-    std::unique_ptr<TMemoFont> PrinterFont;
-    bool UsePrinterFont = false;
     TColor MatchColor = clLime;
     TColor MatchBackColor = clWindowText;
     bool UseGlobalOptions = false;
@@ -922,7 +905,6 @@ private:
     bool ScrollUpdate = true;
     bool HideSelection = false;
     Integer LeftIndent = 0;
-    Integer PrintIndent = 0;
     std::unique_ptr<TLineSeparator> LineSeparator;
     std::unique_ptr<TLineHighlight> LineHighlight;
     std::unique_ptr<TSpecialSymbols> SpecialSymbols;
@@ -931,13 +913,6 @@ private:
     bool StylesStored = false;
     std::unique_ptr<TMemoPostionStore> PositionStore;
     std::unique_ptr<TPopupHint> Hint;
-    Integer HintDelay = 500;
-    // The templates offered by the last expansion, and the open pick list.
-    std::unique_ptr<TStringList> TemplateList;
-    std::unique_ptr<TDCPopupListBox> PopupList;
-    std::unique_ptr<TStringList> CompletionStrings;
-    TPopupType PopupType = 0;
-    TTextPos CompletionStart;
     std::string Version;
     bool UseMonoFont = true;
     TWordSelectionType WordSelectionType = wsWordOnly;
@@ -948,45 +923,24 @@ private:
     bool SuppressParserFonts = false;
 
     friend class TMemoPainter;
-    // The print benchmarks time the steps of a job one by one.
-    friend struct TPrintStages;
     bool StreamSelectionForced = false;
     TBlockOption RememberedBlockOption = bkBoth;
-    TShortCut CodeParameterShortCut = 0;
-    std::string CodeParameterStopChars = ".";
     // The character of a key stroke a binding took (keypad "-" and the
     // like) is not typed as well.
     bool SwallowChar = false;
 
-    // Mouse state.
-    Integer MouseMode = 0;
-    TTextPos MouseAnchor;
-    TTextPos LastMousePos;
-    bool MovingRight = false;
-    bool WordSnapping = false;
-    bool AnchorSnapped = false;
-    bool PressOnUrl = false;
-    bool PressOnCollapse = false;
-    bool PressInGutter = false;
-    bool DblClickRemembered = false;
-    DWORD DblClickTime = 0;
-    TPoint DblClickPoint;
-    TCursor SavedCursor = crDefault;
-    TCursor DragCursor = crDrag;
-    TPopupMenu* DefaultMenu = nullptr;
+    // What the mouse is doing: its mode, anchor, press and cursors.
+    std::unique_ptr<TMemoMouseRoom> MouseRoom;
 
-    // Printing: the job in progress (this control prints), and the state a
-    // print clone paints with.
-    TMemoPrintJob* PrintJob = nullptr;
-    bool Printing = false;
-    bool MetafilePainting = false;
-    TSize PaintClipSize;
-    TSize MetafilePaintSize;
+    // Printing: the settings, the job in progress, a clone's print state.
+    std::unique_ptr<TMemoPrintRoom> PrintRoom;
+
+    // Code insight: its settings, the completions and the pick list.
+    std::unique_ptr<TMemoCodeInsightRoom> CodeInsight;
 
     // Rich-text mode: the current look, and the parser the mode installed
     // (freed before the sources it serves).
-    std::unique_ptr<TMemoAttributes> CurrentAttributes;
-    std::unique_ptr<TAttributeParser> AttributeParser;
+    std::unique_ptr<TMemoRichTextRoom> RichText;
 };
 
 class TDCMemo : public TCustomDCMemo {

@@ -2,6 +2,7 @@
 // plain-text work is the text source's; the control adds one update around a
 // cut and the rich-text hand-offs, which stay with the rich-text mode.
 #include "editor/dc_memo.h"
+#include "editor/memo_rich_text_room.h"
 
 #include "platform/classes/clipboard.h"
 #include "platform/classes/stream.h"
@@ -26,7 +27,7 @@ void TCustomDCMemo::CopyToClipboard()
 {
     GetTextSource()->CopyToClipboard();
     if (ClipboardType == cbRtf && GetTextSource()->HasSelection())
-        CopyRtfToClipboard();
+        RichText->CopyRtfToClipboard();
 }
 
 // The copy is the virtual one, so that an override applies; a selection that
@@ -48,7 +49,7 @@ void TCustomDCMemo::PasteFromClipboard()
 {
     if (GetReadOnly())
         return;
-    if (ClipboardType == cbRtf && PasteRtfFromClipboard())
+    if (ClipboardType == cbRtf && RichText->PasteRtfFromClipboard())
         return;
     GetTextSource()->PasteFromClipboard();
 }

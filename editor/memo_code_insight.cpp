@@ -2,6 +2,7 @@
 // shows them as a pick list under the caret, whose chosen text replaces
 // what was typed since the completion started, or as a parameter hint.
 #include "editor/dc_memo.h"
+#include "editor/memo_code_insight_room.h"
 
 #include "editor/popup_hint.h"
 #include "foundation/dc_popup_list_box.h"
@@ -25,14 +26,53 @@ Integer CharIndexAt(const TCustomMemoSource& Source, TTextPos P)
 
 } // namespace
 
-bool TCustomDCMemo::PopupListVisible() const
+TMemoCodeInsightRoom::TMemoCodeInsightRoom(TCustomDCMemo& AMemo) : Memo(AMemo) {}
+
+TMemoCodeInsightRoom::~TMemoCodeInsightRoom() = default;
+
+bool TMemoCodeInsightRoom::PopupListVisible() const
 {
     return PopupList && PopupList->IsOpen();
 }
 
+TDCPopupListBox* TCustomDCMemo::GetPopupList() const
+{
+    return CodeInsight->PopupList.get();
+}
+
+TTextPos TCustomDCMemo::GetCompletionStart() const
+{
+    return CodeInsight->CompletionStart;
+}
+
+TShortCut TCustomDCMemo::GetCodeParameterShortCut() const
+{
+    return CodeInsight->CodeParameterShortCut;
+}
+
+void TCustomDCMemo::SetCodeParameterShortCut(TShortCut Value)
+{
+    CodeInsight->CodeParameterShortCut = Value;
+}
+
+const std::string& TCustomDCMemo::GetCodeParameterStopChars() const
+{
+    return CodeInsight->CodeParameterStopChars;
+}
+
+void TCustomDCMemo::SetCodeParameterStopChars(const std::string& Value)
+{
+    CodeInsight->CodeParameterStopChars = Value;
+}
+
+Integer TCustomDCMemo::GetHintDelay() const
+{
+    return CodeInsight->HintDelay;
+}
+
 bool TCustomDCMemo::IsStopChar(char Ch) const
 {
-    return Ch != 0 && CodeParameterStopChars.find(Ch) != std::string::npos;
+    return Ch != 0 && CodeInsight->CodeParameterStopChars.find(Ch) != std::string::npos;
 }
 
 void TCustomDCMemo::AutoHintPopup()
@@ -44,31 +84,33 @@ void TCustomDCMemo::DoHintPopup(TStrings* Strings, bool& AllowPopup)
 {
     Strings->Clear();
     AllowPopup = false;
-    OnHintPopup(this, Strings, AllowPopup, PopupType);
+    OnHintPopup(this, Strings, AllowPopup, CodeInsight->PopupType);
 }
 
 void TCustomDCMemo::ShowHintPopup(bool AutoHide)
 {
     TCustomMemoSource* source = GetTextSource();
-    if (!OnHintPopup.Assigned() || !(source->GetCursor() == CompletionStart))
+    TMemoCodeInsightRoom& insight = *CodeInsight;
+    if (!OnHintPopup.Assigned() || !(source->GetCursor() == insight.CompletionStart))
         return;
-    if (!CompletionStrings)
-        CompletionStrings = std::make_unique<TStringList>();
+    if (!insight.CompletionStrings)
+        insight.CompletionStrings = std::make_unique<TStringList>();
+    TStringList& completions = *insight.CompletionStrings;
     bool allow = false;
-    DoHintPopup(CompletionStrings.get(), allow);
+    DoHintPopup(&completions, allow);
     if (!allow)
         return;
-    if (PopupType == 1) {
-        ShowPopupList(CompletionStrings.get());
+    if (insight.PopupType == 1) {
+        ShowPopupList(&completions);
         return;
     }
-    if (CompletionStrings->GetCount() == 0)
+    if (completions.GetCount() == 0)
         return;
     const TTextPos caret = source->GetCursor();
     TPoint at = ClientToScreen(TextToClient(caret));
     at.Y += GetRowHeight(caret.Line);
     Hint->SetAutoHide(AutoHide);
-    Hint->ShowHintAt(at, CompletionStrings->Get(0));
+    Hint->ShowHintAt(at, completions.Get(0));
 }
 
 TPoint TCustomDCMemo::GetHintPos()
@@ -81,19 +123,21 @@ TPoint TCustomDCMemo::GetHintPos()
 
 void TCustomDCMemo::ShowPopupList(TStrings* Strings)
 {
+    TMemoCodeInsightRoom& insight = *CodeInsight;
     const TPoint start = GetHintPos();
-    CompletionStart = TTextPos{TDisplayColumn(start.X), start.Y};
+    insight.CompletionStart = TTextPos{TDisplayColumn(start.X), start.Y};
     ClosePopupList();
-    if (!CompletionStrings)
-        CompletionStrings = std::make_unique<TStringList>();
-    if (Strings != CompletionStrings.get())
-        CompletionStrings->Assign(Strings);
-    const TPoint at = TextToClient(CompletionStart);
-    PopupList.reset(ShowPopupListBox(this, CompletionStrings.get(), at.X, CompletionRows, 0,
-                                     TPopupListCallback::Bind<&TCustomDCMemo::CompletionChosen>(this),
-                                     TemplateFont.get(), {0, 1}, at.Y + GetRowHeight(CompletionStart.Line)));
-    PopupList->OnKeyDown = TKeyEvent::Bind<&TCustomDCMemo::PopupListKeyDown>(this);
-    PopupList->OnKeyPress = TKeyPressEvent::Bind<&TCustomDCMemo::PopupListKeyPress>(this);
+    if (!insight.CompletionStrings)
+        insight.CompletionStrings = std::make_unique<TStringList>();
+    if (Strings != insight.CompletionStrings.get())
+        insight.CompletionStrings->Assign(Strings);
+    const TPoint at = TextToClient(insight.CompletionStart);
+    insight.PopupList.reset(
+        ShowPopupListBox(this, insight.CompletionStrings.get(), at.X, CompletionRows, 0,
+                         TPopupListCallback::Bind<&TMemoCodeInsightRoom::CompletionChosen>(&insight),
+                         TemplateFont.get(), {0, 1}, at.Y + GetRowHeight(insight.CompletionStart.Line)));
+    insight.PopupList->OnKeyDown = TKeyEvent::Bind<&TCustomDCMemo::PopupListKeyDown>(this);
+    insight.PopupList->OnKeyPress = TKeyPressEvent::Bind<&TCustomDCMemo::PopupListKeyPress>(this);
     FilterPopupList();
 }
 
@@ -104,37 +148,40 @@ void TCustomDCMemo::DoFindStringInPopup(TStrings* Strings, const std::string& S,
 
 void TCustomDCMemo::FilterPopupList()
 {
-    if (!PopupList)
+    TDCPopupListBox* list = CodeInsight->PopupList.get();
+    if (!list)
         return;
+    const TTextPos completionStart = CodeInsight->CompletionStart;
     TCustomMemoSource* source = GetTextSource();
     const TTextPos caret = source->GetCursor();
     std::string prefix;
-    if (caret.Line == CompletionStart.Line && caret.Line < source->GetLineCount()) {
+    if (caret.Line == completionStart.Line && caret.Line < source->GetLineCount()) {
         const std::string_view line = source->GetLineText(caret.Line);
-        const auto from = static_cast<std::size_t>(std::max(0, CharIndexAt(*source, CompletionStart)));
+        const auto from = static_cast<std::size_t>(std::max(0, CharIndexAt(*source, completionStart)));
         const auto to = static_cast<std::size_t>(std::max(0, CharIndexAt(*source, caret)));
         if (from < to && from < line.size())
             prefix = std::string(line.substr(from, to - from));
     }
     Integer index = -1;
     bool handled = false;
-    DoFindStringInPopup(PopupList->GetItems(), prefix, index, handled);
+    DoFindStringInPopup(list->GetItems(), prefix, index, handled);
     if (!handled)
-        index = PopupList->FindString(prefix, -1);
+        index = list->FindString(prefix, -1);
     // An answer outside the items selects nothing.
-    if (index < 0 || index >= PopupList->GetCount())
+    if (index < 0 || index >= list->GetCount())
         index = -1;
-    PopupList->SetItemIndex(index);
+    list->SetItemIndex(index);
     if (index >= 0)
-        PopupList->SetTopIndex(index);
-    if (PopupList->IsOpen())
-        PopupList->SetVisibleCount(CompletionRows);
+        list->SetTopIndex(index);
+    if (list->IsOpen())
+        list->SetVisibleCount(CompletionRows);
 }
 
 void TCustomDCMemo::PopupListKeyDown(TObject*, Word& Key, TShiftState Shift)
 {
+    std::unique_ptr<TDCPopupListBox>& list = CodeInsight->PopupList;
     if (IsHintKey()) {
-        PopupList->CloseUp(false);
+        list->CloseUp(false);
         return;
     }
     switch (Key) {
@@ -147,15 +194,15 @@ void TCustomDCMemo::PopupListKeyDown(TObject*, Word& Key, TShiftState Shift)
     case VK_UP:
     case VK_DOWN: return;
     case VK_LEFT:
-    case VK_RIGHT: PopupList->CloseUp(false); break;
+    case VK_RIGHT: list->CloseUp(false); break;
     default: break;
     }
     KeyDown(Key, Shift);
     Key = 0;
     const TTextPos caret = GetTextSource()->GetCursor();
-    if (PopupList && PopupList->IsOpen() &&
-        (caret.Line != CompletionStart.Line || caret.Column < CompletionStart.Column))
-        PopupList->CloseUp(false);
+    const TTextPos start = CodeInsight->CompletionStart;
+    if (list && list->IsOpen() && (caret.Line != start.Line || caret.Column < start.Column))
+        list->CloseUp(false);
 }
 
 void TCustomDCMemo::PopupListKeyPress(TObject*, char& Key)
@@ -163,7 +210,7 @@ void TCustomDCMemo::PopupListKeyPress(TObject*, char& Key)
     char ch = Key;
     Key = 0;
     if (IsStopChar(ch)) {
-        PopupList->CloseUp(true);
+        CodeInsight->PopupList->CloseUp(true);
         KeyPress(ch);
         StartHintTimer();
         return;
@@ -172,15 +219,16 @@ void TCustomDCMemo::PopupListKeyPress(TObject*, char& Key)
     FilterPopupList();
 }
 
-void TCustomDCMemo::CompletionChosen(TObject*, Integer Index)
+void TMemoCodeInsightRoom::CompletionChosen(TObject*, Integer Index)
 {
-    PopupItemSelected(Index);
+    Memo.PopupItemSelected(Index);
 }
 
 void TCustomDCMemo::PopupItemSelected(Integer Index)
 {
-    if (CompletionStrings && Index >= 0 && Index < CompletionStrings->GetCount())
-        InsertPopupText(CompletionStrings->Get(Index));
+    const TStringList* completions = CodeInsight->CompletionStrings.get();
+    if (completions && Index >= 0 && Index < completions->GetCount())
+        InsertPopupText(completions->Get(Index));
 }
 
 void TCustomDCMemo::DoHintInsert(std::string& S)
@@ -195,15 +243,15 @@ void TCustomDCMemo::InsertPopupText(std::string S)
     TCustomMemoSource* source = GetTextSource();
     const TTextPos end = source->GetCursor();
     DoHintInsert(S);
+    const TTextPos& start = CodeInsight->CompletionStart;
     TMemoUpdate update(*source, InsertTextCode);
-    source->SetCursorPos(CompletionStart);
-    const Integer typed =
-        end.Line == CompletionStart.Line ? CharIndexAt(*source, end) - CharIndexAt(*source, CompletionStart) : 0;
+    source->SetCursorPos(start);
+    const Integer typed = end.Line == start.Line ? CharIndexAt(*source, end) - CharIndexAt(*source, start) : 0;
     if (typed > 0)
         source->DeleteChars(typed);
     source->InsertTextBlock(S);
-    const Integer column = CompletionStart.Column.Value + static_cast<Integer>(S.size());
-    source->SetCursorPos(TTextPos{TDisplayColumn(column), CompletionStart.Line});
+    const Integer column = start.Column.Value + static_cast<Integer>(S.size());
+    source->SetCursorPos(TTextPos{TDisplayColumn(column), start.Line});
     source->SetSelectionType(stNone);
     update.Close();
 }

@@ -2,6 +2,7 @@
 // inserts that template, or offers the matching ones in a pick list; "|" in
 // a template marks where the caret goes.
 #include "editor/dc_memo.h"
+#include "editor/memo_code_insight_room.h"
 
 #include "foundation/dc_popup_list_box.h"
 #include "platform/classes/string_list.h"
@@ -45,30 +46,32 @@ void TCustomDCMemo::ExpandCodeTemplate()
     TMemoUpdate update(*source, InsertTemplateCode);
     SelectTemplateWord();
     const std::string key = Trim(OneLineSelection(*source));
-    if (!TemplateList)
-        TemplateList = std::make_unique<TStringList>();
-    TemplateList->Clear();
-    const Integer found = source->GetCodeTemplates()->GetTemplateList(TemplateList.get(), key);
+    TMemoCodeInsightRoom& insight = *CodeInsight;
+    if (!insight.TemplateList)
+        insight.TemplateList = std::make_unique<TStringList>();
+    insight.TemplateList->Clear();
+    const Integer found = source->GetCodeTemplates()->GetTemplateList(insight.TemplateList.get(), key);
     if (found != -1)
         InsertTemplate(found);
     update.Close();
     if (found != -1)
         return;
-    PopupList.reset(ShowPopupListBox(this, TemplateList.get(), at.X, -1, 0,
-                                     TPopupListCallback::Bind<&TCustomDCMemo::TemplateChosen>(this),
-                                     TemplateFont.get(), {0, 1}, at.Y + GetLineHeight()));
+    insight.PopupList.reset(ShowPopupListBox(this, insight.TemplateList.get(), at.X, -1, 0,
+                                             TPopupListCallback::Bind<&TMemoCodeInsightRoom::TemplateChosen>(&insight),
+                                             TemplateFont.get(), {0, 1}, at.Y + GetLineHeight()));
 }
 
-void TCustomDCMemo::TemplateChosen(TObject*, Integer Index)
+void TMemoCodeInsightRoom::TemplateChosen(TObject*, Integer Index)
 {
-    InsertTemplate(Index);
+    Memo.InsertTemplate(Index);
 }
 
 void TCustomDCMemo::ClosePopupList()
 {
-    if (PopupList && PopupList->IsOpen())
-        PopupList->CloseUp(false);
-    PopupList.reset();
+    std::unique_ptr<TDCPopupListBox>& list = CodeInsight->PopupList;
+    if (list && list->IsOpen())
+        list->CloseUp(false);
+    list.reset();
 }
 
 // A caret inside a word, or after a delimiter that follows text on the
@@ -109,8 +112,9 @@ void TCustomDCMemo::DoTemplateInsert(TStrings* Strings)
 void TCustomDCMemo::InsertTemplate(Integer Index)
 {
     TCustomMemoSource* source = GetTextSource();
+    TStringList* offered = CodeInsight->TemplateList.get();
     const Integer chosen =
-        TemplateList && Index >= 0 && Index < TemplateList->GetCount() ? TemplateIndexOf(TemplateList.get(), Index) : -1;
+        offered && Index >= 0 && Index < offered->GetCount() ? TemplateIndexOf(offered, Index) : -1;
     TMemoCodeTemplates* templates = source->GetCodeTemplates();
     if (chosen < 0 || chosen >= templates->GetCount()) {
         source->SetSelectionType(stNone);

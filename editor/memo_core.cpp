@@ -3,12 +3,16 @@
 
 #include "editor/memo_attributes.h"
 #include "editor/memo_caret_room.h"
+#include "editor/memo_code_insight_room.h"
 #include "editor/memo_env_listeners.h"
 #include "editor/memo_gutter_room.h"
 #include "editor/memo_measure_room.h"
+#include "editor/memo_mouse_room.h"
 #include "editor/memo_navigate_room.h"
 #include "editor/memo_paint_room.h"
 #include "editor/memo_position_store.h"
+#include "editor/memo_print_room.h"
+#include "editor/memo_rich_text_room.h"
 #include "editor/memo_wrap_room.h"
 #include "editor/popup_hint.h"
 #include "foundation/dc_popup_list_box.h"
@@ -26,13 +30,15 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
       NavigateRoom(std::make_unique<TMemoNavigateRoom>())
 {
     InternalSource.reset(CreateMemoSource());
+    MouseRoom = std::make_unique<TMemoMouseRoom>(*this);
+    PrintRoom = std::make_unique<TMemoPrintRoom>(*this);
+    RichText = std::make_unique<TMemoRichTextRoom>(*this);
+    CodeInsight = std::make_unique<TMemoCodeInsightRoom>(*this);
     UseMonoFont = true;
     DisabledColor = clGrayText;
     ReadOnlyColor = clWindow;
     Font = std::make_unique<TMemoFont>(this);
     SetupMemoFont(Font.get(), TNotifyEvent::Bind<&TCustomDCMemo::FontChanged>(this));
-    PrinterFont = std::make_unique<TMemoFont>(this);
-    SetupMemoFont(PrinterFont.get(), TNotifyEvent());
     TemplateFont = std::make_unique<TFont>();
     TemplateFont->SetName("MS Sans Serif");
     TemplateFont->SetSize(8);
@@ -57,7 +63,6 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
     GutterImagesChanged(images);
     GutterRoom->GutterImagesStored = false;
 
-    CodeParameterStopChars = ".";
     Options = TMemoOptions{moThumbTracking, moColorSyntax};
     GutterRoom->GutterLineColor = clGray;
     MarginPos = 80;
@@ -88,7 +93,6 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
 
     GutterRoom->LineNumColor = Font->GetColor();
     GutterRoom->LineNumAlign = taRightJustify;
-    PrintOptions = TDCPrintOptions{poShowProgress};
     CaretRoom->InsertCaretWidth = 2 * GetSystemMetrics(SM_CXBORDER);
 
     MemoBackground = std::make_unique<TControlBackground>(this);
@@ -97,15 +101,14 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
     WrapRoom->WrapColumns = 1;
     Hint = std::make_unique<TPopupHint>(nullptr);
     Hint->SetImmediate(true);
-    HintDelay = 500;
     GutterRoom->LineNumBackColor = GetColor();
-    CurrentAttributes = std::make_unique<TMemoAttributes>(this);
+    RichText->CurrentAttributes = std::make_unique<TMemoAttributes>(this);
 }
 
 TCustomDCMemo::~TCustomDCMemo()
 {
     // An open pick list takes its hooks away before the editor goes.
-    PopupList.reset();
+    CodeInsight->PopupList.reset();
     EndMouseMode();
     RemoveMemoEnvListener(this);
     DetachSource(GetTextSource());

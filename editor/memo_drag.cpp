@@ -1,5 +1,7 @@
 // Block drag and drop, and the fold buttons left of the text.
 #include "editor/dc_memo.h"
+#include "editor/memo_mouse_room.h"
+#include "editor/memo_rich_text_room.h"
 
 #include <algorithm>
 
@@ -14,14 +16,14 @@ bool TCustomDCMemo::DropBlock(bool Move)
     TCustomMemoSource* source = GetTextSource();
     if (source->IsInSelection(source->GetCursor()))
         return false;
-    if (ClipboardType == cbRtf && DropRtfBlock(Move))
+    if (ClipboardType == cbRtf && RichText->DropRtfBlock(Move))
         return true;
     return Move ? source->MoveBlockToCursor() : source->CopyBlockToCursor();
 }
 
 void TCustomDCMemo::CancelBlockDrag()
 {
-    if (MouseMode != 1 && MouseMode != 2)
+    if (MouseRoom->MouseMode != 1 && MouseRoom->MouseMode != 2)
         return;
     TCustomMemoSource* source = GetTextSource();
     TMemoUpdate update(*source, CancelDragUpdate);
@@ -35,7 +37,7 @@ bool TCustomDCMemo::IsCollapseButtonAt(Integer X, Integer Y)
     if (!HasCollapseColumn())
         return false;
     TCustomMemoSource* source = GetTextSource();
-    const Integer line = MouseTextPos(X, Y, false).Line;
+    const Integer line = MouseRoom->MouseTextPos(X, Y, false).Line;
     if (line < 0 || line >= source->GetLineCount() || source->GetBlockState(line) == lbNone)
         return false;
     const Integer h = GetLineHeight();
@@ -48,19 +50,19 @@ bool TCustomDCMemo::IsCollapseButtonAt(Integer X, Integer Y)
     return left + d - h < X && X < left - d;
 }
 
-void TCustomDCMemo::ToggleCollapseAt(Integer X, Integer Y)
+void TMemoMouseRoom::ToggleCollapseAt(Integer X, Integer Y)
 {
-    TCustomMemoSource* source = GetTextSource();
-    if (!IsCollapseButtonAt(X, Y) || source->HasSelection())
+    TCustomMemoSource* source = Memo.GetTextSource();
+    if (!Memo.IsCollapseButtonAt(X, Y) || source->HasSelection())
         return;
     const Integer line = MouseTextPos(X, Y, false).Line;
     const TLineBlockState state = source->GetBlockState(line);
     bool allow = true;
-    DoCollapseStateChanging(line, state == lbCollapsed, allow);
+    Memo.DoCollapseStateChanging(line, state == lbCollapsed, allow);
     if (!allow)
         return;
     const TLineBlockState next = state == lbCollapsed ? lbExpanded : lbCollapsed;
     source->SetBlockState(line, next);
-    DoCollapseStateChanged(line, next == lbCollapsed);
-    MoveCaretToMouse(X, Y);
+    Memo.DoCollapseStateChanged(line, next == lbCollapsed);
+    Memo.MoveCaretToMouse(X, Y);
 }

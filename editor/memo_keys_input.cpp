@@ -1,6 +1,7 @@
 // The control's side of the key path: the code-parameter short cut, typed
 // characters and the code-insight timer.
 #include "editor/dc_memo.h"
+#include "editor/memo_code_insight_room.h"
 
 #include "editor/popup_hint.h"
 #include "platform/system/timer.h"
@@ -19,7 +20,7 @@ bool TCustomDCMemo::IsCodeParameterKey(Word Key, TShiftState Shift)
 {
     Word key = 0;
     TShiftState shift;
-    ShortCutToKey(CodeParameterShortCut, key, shift);
+    ShortCutToKey(CodeInsight->CodeParameterShortCut, key, shift);
     return key == Key && shift == Shift;
 }
 
@@ -63,7 +64,7 @@ void TCustomDCMemo::KeyPress(char& Key)
     if (ch == 0)
         return;
     CancelHintTimer();
-    if (OnHintPopup.Assigned() && !PopupListVisible() && static_cast<unsigned char>(ch) > 31)
+    if (OnHintPopup.Assigned() && !CodeInsight->PopupListVisible() && static_cast<unsigned char>(ch) > 31)
         StartHintTimer();
 }
 
@@ -77,9 +78,9 @@ void TCustomDCMemo::CancelHintTimer()
 
 void TCustomDCMemo::StartHintTimer()
 {
-    CompletionStart = GetTextSource()->GetCursor();
+    CodeInsight->CompletionStart = GetTextSource()->GetCursor();
     if (HandleAllocated())
-        SetTimer(GetHandle(), HintTimerId, static_cast<UINT>(HintDelay));
+        SetTimer(GetHandle(), HintTimerId, static_cast<UINT>(CodeInsight->HintDelay));
 }
 
 bool TCustomDCMemo::ProcessChar(char Ch)

@@ -3,6 +3,7 @@
 // the mode. Selection follows the timer rather than mouse moves, so holding
 // the button beyond an edge keeps the view scrolling.
 #include "editor/dc_memo.h"
+#include "editor/memo_mouse_room.h"
 
 #include "platform/classes/screen.h"
 #include "platform/system/cursor.h"
@@ -49,15 +50,30 @@ bool WithinDoubleClickDistance(TPoint A, TPoint B)
 
 } // namespace
 
+Integer TCustomDCMemo::GetMouseMode() const
+{
+    return MouseRoom->MouseMode;
+}
+
+TCursor TCustomDCMemo::GetDragCursor() const
+{
+    return MouseRoom->DragCursor;
+}
+
+void TCustomDCMemo::SetDragCursor(TCursor Value)
+{
+    MouseRoom->DragCursor = Value;
+}
+
 // Clamped: never before the document, never below the last line (unless the
 // source lets the cursor go there); unclamped positions may lie anywhere.
-TTextPos TCustomDCMemo::MouseTextPos(Integer X, Integer Y, bool Clamp)
+TTextPos TMemoMouseRoom::MouseTextPos(Integer X, Integer Y, bool Clamp) const
 {
     TTextPos pos;
     if (Clamp)
-        ClientToTextClamped(X, Y, pos, true);
+        Memo.ClientToTextClamped(X, Y, pos, true);
     else
-        ClientToText(X, Y, pos, false);
+        Memo.ClientToText(X, Y, pos, false);
     return pos;
 }
 
@@ -79,9 +95,9 @@ Integer TCustomDCMemo::MouseStepY(Integer Y)
     return Y < 0 ? y : std::min(Y, y);
 }
 
-bool TCustomDCMemo::IsRealTextPos(TTextPos Pos)
+bool TMemoMouseRoom::IsRealTextPos(TTextPos Pos) const
 {
-    TCustomMemoSource* source = GetTextSource();
+    TCustomMemoSource* source = Memo.GetTextSource();
     const TStringsOptions options = source->GetOptions();
     if (Pos.Line < 0 || Pos.Column.Value < 0)
         return false;
@@ -105,7 +121,7 @@ void TCustomDCMemo::MoveCaretToMouse(Integer X, Integer Y)
     if (WordWrap)
         X = std::max(X, GetTextLeft());
     TCustomMemoSource* source = GetTextSource();
-    const TTextPos pos = MouseTextPos(X, Y, true);
+    const TTextPos pos = MouseRoom->MouseTextPos(X, Y, true);
     TPersistentBlocks keep(source);
     source->SetCursorPos(pos);
 }
@@ -113,6 +129,7 @@ void TCustomDCMemo::MoveCaretToMouse(Integer X, Integer Y)
 void TCustomDCMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     TCustomMemoSource* source = GetTextSource();
+    TMemoMouseRoom& mouse = *MouseRoom;
     const Integer oldTop = TopLine;
     const Integer oldLeft = LeftColumn;
     if (!GetComponentState().Contains(csDesigning) && CanFocus()) {
@@ -130,48 +147,48 @@ void TCustomDCMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     SetLeftColumn(oldLeft);
     const TTextPos oldCursor = source->GetCursor();
 
-    PressOnCollapse = Button == mbLeft && IsCollapseButtonAt(X, Y);
-    if (!PressOnCollapse && (Button == mbLeft || !Options.Contains(moDisableRightClickMove)))
+    mouse.PressOnCollapse = Button == mbLeft && IsCollapseButtonAt(X, Y);
+    if (!mouse.PressOnCollapse && (Button == mbLeft || !Options.Contains(moDisableRightClickMove)))
         MoveCaretToMouse(X, Y);
 
     const bool overText = X >= GetTextLeft();
-    if (PressOnCollapse || Button != mbLeft) {
-        if (Button == mbRight && (MouseMode == 1 || MouseMode == 2))
+    if (mouse.PressOnCollapse || Button != mbLeft) {
+        if (Button == mbRight && (mouse.MouseMode == 1 || mouse.MouseMode == 2))
             EndMouseMode();
     } else if (Shift.Contains(ssDouble)) {
-        DblClickRemembered = true;
-        DblClickTime = GetTickCount();
-        DblClickPoint = TPoint{X, Y};
+        mouse.DblClickRemembered = true;
+        mouse.DblClickTime = GetTickCount();
+        mouse.DblClickPoint = TPoint{X, Y};
         if (overText) {
-            MouseMode = 3;
+            mouse.MouseMode = 3;
             if (Options.Contains(moDblClickLine))
                 source->SelectLine();
             else
                 source->SelectWordEx(WordSelectionType);
         }
-    } else if (DblClickRemembered && !Options.Contains(moDblClickLine) && Options.Contains(moTripleClick) &&
-               GetTickCount() - DblClickTime < GetDoubleClickTime() && overText &&
-               WithinDoubleClickDistance(TPoint{X, Y}, DblClickPoint)) {
-        MouseMode = 3;
+    } else if (mouse.DblClickRemembered && !Options.Contains(moDblClickLine) && Options.Contains(moTripleClick) &&
+               GetTickCount() - mouse.DblClickTime < GetDoubleClickTime() && overText &&
+               WithinDoubleClickDistance(TPoint{X, Y}, mouse.DblClickPoint)) {
+        mouse.MouseMode = 3;
         source->SelectLine();
-        DblClickRemembered = false;
-    } else if (MouseMode == 0) {
-        StartMouseSelection(Shift, oldCursor);
+        mouse.DblClickRemembered = false;
+    } else if (mouse.MouseMode == 0) {
+        mouse.StartMouseSelection(Shift, oldCursor);
     }
 
-    PressOnUrl = IsUrlAt(X, Y);
-    PressInGutter = X >= 0 && X < GetGutterWidth();
+    mouse.PressOnUrl = IsUrlAt(X, Y);
+    mouse.PressInGutter = X >= 0 && X < GetGutterWidth();
     inherited::MouseDown(Button, Shift, X, Y);
 }
 
 // A press outside the selection (or where a drag is not allowed) selects; a
 // press inside it drags the block.
-void TCustomDCMemo::StartMouseSelection(TShiftState Shift, TTextPos OldCursor)
+void TMemoMouseRoom::StartMouseSelection(TShiftState Shift, TTextPos OldCursor)
 {
-    TCustomMemoSource* source = GetTextSource();
+    TCustomMemoSource* source = Memo.GetTextSource();
     const TTextPos pressed = source->GetCursor();
-    const bool drag = IsRealTextPos(pressed) && IsSelectedAt(pressed) && !Options.Contains(moDisableDrag) &&
-                      !GetReadOnly();
+    const bool drag = IsRealTextPos(pressed) && Memo.IsSelectedAt(pressed) &&
+                      !Memo.GetOptions().Contains(moDisableDrag) && !Memo.GetReadOnly();
     if (drag) {
         MouseMode = 2;
     } else {
@@ -181,7 +198,7 @@ void TCustomDCMemo::StartMouseSelection(TShiftState Shift, TTextPos OldCursor)
             TMemoUpdate update(*source, MouseSelectUpdate);
             source->SetCursorPos(OldCursor);
             LastMousePos = TTextPos{TDisplayColumn(-1), -1};
-            MouseSelectStep();
+            Memo.MouseSelectStep();
             if (source->GetSelectionType() == stBlock) {
                 const TTextPos a = source->GetTopLeft();
                 const TTextPos b = source->GetBottomRight();
@@ -198,13 +215,14 @@ void TCustomDCMemo::StartMouseSelection(TShiftState Shift, TTextPos OldCursor)
     LastMousePos.Column = MouseAnchor.Column;
     WordSnapping = false;
     AnchorSnapped = false;
-    if (HandleAllocated())
-        SetTimer(GetHandle(), MouseTimerId, MouseTimerInterval);
+    if (Memo.HandleAllocated())
+        SetTimer(Memo.GetHandle(), MouseTimerId, MouseTimerInterval);
 }
 
 void TCustomDCMemo::MouseSelectStep()
 {
-    if (MouseMode != 1 && MouseMode != 2)
+    TMemoMouseRoom& mouse = *MouseRoom;
+    if (mouse.MouseMode != 1 && mouse.MouseMode != 2)
         return;
     TCustomMemoSource* source = GetTextSource();
     TPoint p;
@@ -212,17 +230,17 @@ void TCustomDCMemo::MouseSelectStep()
     p = ScreenToClient(p);
     if (WordWrap)
         p.X = std::max(p.X, GetTextLeft());
-    const TTextPos pos = MouseTextPos(p.X, MouseStepY(p.Y), true);
-    if (pos.Column == LastMousePos.Column && pos.Line == source->GetCursor().Line)
+    const TTextPos pos = mouse.MouseTextPos(p.X, MouseStepY(p.Y), true);
+    if (pos.Column == mouse.LastMousePos.Column && pos.Line == source->GetCursor().Line)
         return;
-    if (MouseMode == 1) {
+    if (mouse.MouseMode == 1) {
         TMemoUpdate update(*source, MouseSelectUpdate);
-        MovingRight = pos.Column >= LastMousePos.Column;
-        LastMousePos = pos;
+        mouse.MovingRight = pos.Column >= mouse.LastMousePos.Column;
+        mouse.LastMousePos = pos;
         const TSelectionType type = GetKeyState(VK_MENU) < 0 ? stBlock : stStream;
-        source->ExtendSelection(type, [this, pos] { MoveCursorToMouseWord(pos); });
-        if (WordSnapping && !AnchorSnapped)
-            SnapAnchorToWord();
+        source->ExtendSelection(type, [&mouse, pos] { mouse.MoveCursorToMouseWord(pos); });
+        if (mouse.WordSnapping && !mouse.AnchorSnapped)
+            mouse.SnapAnchorToWord();
         update.Close();
         return;
     }
@@ -230,25 +248,26 @@ void TCustomDCMemo::MouseSelectStep()
         TPersistentBlocks keep(source);
         source->SetCursorPos(pos);
     }
-    Screen->SetCursor(IsSelectedAt(source->GetCursor()) ? crNoDrop : DragCursor);
+    Screen->SetCursor(IsSelectedAt(source->GetCursor()) ? crNoDrop : mouse.DragCursor);
 }
 
 void TCustomDCMemo::EndMouseMode()
 {
-    if (MouseMode != 1 && MouseMode != 2)
+    if (MouseRoom->MouseMode != 1 && MouseRoom->MouseMode != 2)
         return;
     Screen->SetCursor(crDefault);
     if (HandleAllocated())
         KillTimer(GetHandle(), MouseTimerId);
     CancelHintTimer();
-    MouseMode = 0;
+    MouseRoom->MouseMode = 0;
 }
 
 void TCustomDCMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     TCustomMemoSource* source = GetTextSource();
+    TMemoMouseRoom& mouse = *MouseRoom;
     if (Button == mbLeft) {
-        switch (MouseMode) {
+        switch (mouse.MouseMode) {
         case 0:
             source->SetSelectionType(stNone);
             break;
@@ -263,18 +282,18 @@ void TCustomDCMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
                 source->SetSelectionType(stNone);
             break;
         default:
-            MouseMode = 0;
+            mouse.MouseMode = 0;
         }
     }
-    if (std::exchange(PressOnUrl, false) && Button == mbLeft && MouseMode == 0 && GetHighlightUrls())
-        JumpToUrlAt(X, Y);
+    if (std::exchange(mouse.PressOnUrl, false) && Button == mbLeft && mouse.MouseMode == 0 && GetHighlightUrls())
+        mouse.JumpToUrlAt(X, Y);
     inherited::MouseUp(Button, Shift, X, Y);
-    if (std::exchange(PressOnCollapse, false))
-        ToggleCollapseAt(X, Y);
-    if (std::exchange(PressInGutter, false) && X >= 0 && X < GetGutterWidth()) {
+    if (std::exchange(mouse.PressOnCollapse, false))
+        mouse.ToggleCollapseAt(X, Y);
+    if (std::exchange(mouse.PressInGutter, false) && X >= 0 && X < GetGutterWidth()) {
         const TShiftStateFlag flag = Button == mbLeft ? ssLeft : Button == mbRight ? ssRight : ssMiddle;
         Shift.Include(flag);
-        const Integer line = MouseTextPos(X, Y, true).Line;
+        const Integer line = mouse.MouseTextPos(X, Y, true).Line;
         DoClickGutter(line, GutterImageAt(line, X), Shift);
     }
 }
@@ -311,12 +330,12 @@ bool TCustomDCMemo::MouseMessage(TMessage& Message)
         return true;
     }
     case WM_CONTEXTMENU: {
-        const bool usedDefault = GetPopupMenu() == nullptr || GetPopupMenu() == DefaultMenu;
+        const bool usedDefault = GetPopupMenu() == nullptr || GetPopupMenu() == MouseRoom->DefaultMenu;
         if (ShowContextMenu(TPoint{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}))
             Message.Result = 1;
         else
             inherited::Dispatch(Message);
-        if (usedDefault && DefaultMenu && GetPopupMenu() == DefaultMenu)
+        if (usedDefault && MouseRoom->DefaultMenu && GetPopupMenu() == MouseRoom->DefaultMenu)
             SetPopupMenu(nullptr);
         return true;
     }
@@ -333,8 +352,8 @@ void TCustomDCMemo::WMSetCursor(TMessage& Message)
     p = ScreenToClient(p);
     const bool overClient = LOWORD(static_cast<std::uintptr_t>(Message.LParam)) == HTCLIENT;
     if (overClient && Screen->GetCursor() == crDefault) {
-        const TTextPos pos = MouseTextPos(p.X, p.Y, false);
-        if (p.X < GetTextLeft() || (IsRealTextPos(pos) && IsSelectedAt(pos))) {
+        const TTextPos pos = MouseRoom->MouseTextPos(p.X, p.Y, false);
+        if (p.X < GetTextLeft() || (MouseRoom->IsRealTextPos(pos) && IsSelectedAt(pos))) {
             ::SetCursor(Screen->GetCursors(crDefault));
             Message.Result = 1;
             return;

@@ -2,6 +2,7 @@
 // the anchor, the selection grows by whole words, and its anchor snaps to
 // the edge of the word it started in.
 #include "editor/dc_memo.h"
+#include "editor/memo_mouse_room.h"
 
 namespace {
 
@@ -12,9 +13,9 @@ bool HasWord(const TWordBounds& W)
 
 } // namespace
 
-void TCustomDCMemo::MoveCursorToMouseWord(TTextPos Pos)
+void TMemoMouseRoom::MoveCursorToMouseWord(TTextPos Pos)
 {
-    TCustomMemoSource* source = GetTextSource();
+    TCustomMemoSource* source = Memo.GetTextSource();
     const TWordBounds w = source->GetWordBounds(Pos, wsWordOnly);
     const Integer col = Pos.Column.Value;
     const Integer anchorCol = MouseAnchor.Column.Value;
@@ -24,7 +25,7 @@ void TCustomDCMemo::MoveCursorToMouseWord(TTextPos Pos)
     else
         beyond = MovingRight ? Pos.Line > MouseAnchor.Line : Pos.Line < MouseAnchor.Line;
     const bool anchorOutside = Pos.Line != MouseAnchor.Line || anchorCol < w.Start - 1 || anchorCol > w.End;
-    if (Options.Contains(moExtendedSel) && HasWord(w) && col >= w.Start - 1 && col <= w.End && beyond &&
+    if (Memo.GetOptions().Contains(moExtendedSel) && HasWord(w) && col >= w.Start - 1 && col <= w.End && beyond &&
         anchorOutside) {
         source->SetCursorPos(TTextPos{TDisplayColumn(MovingRight ? w.End : w.Start - 1), Pos.Line});
         WordSnapping = true;
@@ -34,10 +35,10 @@ void TCustomDCMemo::MoveCursorToMouseWord(TTextPos Pos)
 }
 
 // The corner that is not the cursor is the anchor's.
-void TCustomDCMemo::SnapAnchorToWord()
+void TMemoMouseRoom::SnapAnchorToWord()
 {
     AnchorSnapped = true;
-    TCustomMemoSource* source = GetTextSource();
+    TCustomMemoSource* source = Memo.GetTextSource();
     const TWordBounds w = source->GetWordBounds(MouseAnchor, wsWordOnly);
     const Integer col = MouseAnchor.Column.Value;
     if (!HasWord(w) || col <= w.Start - 1 || col >= w.End)

@@ -40,9 +40,10 @@ void TCustomDCMemo::SetPaintColors(TColor FontColor, TColor BackColor)
     TCanvas* canvas = GetPaintCanvas();
     if (!canvas)
         return;
-    if (!Printing || PrintOptions.Contains(poInColor))
+    const bool printing = GetPrinting();
+    if (!printing || GetPrintOptions().Contains(poInColor))
         canvas->GetFont()->SetColor(FontColor);
-    if (!Printing)
+    if (!printing)
         canvas->GetBrush()->SetColor(BackColor);
 }
 
@@ -53,8 +54,9 @@ void TCustomDCMemo::Paint()
     TRect clip = canvas->GetClipRect();
     if (HasClipOverride()) {
         // A metafile page is as large as the metafile, whatever the client.
-        clip.Right = clip.Left + MetafilePaintSize.cx;
-        clip.Bottom = clip.Top + MetafilePaintSize.cy;
+        const TSize size = GetMetafilePaintSize();
+        clip.Right = clip.Left + size.cx;
+        clip.Bottom = clip.Top + size.cy;
     }
     if (UseMonoFont) {
         const Integer h = GetLineHeight();

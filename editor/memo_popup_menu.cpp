@@ -1,6 +1,7 @@
 // The popup menu a control shows when the application gave it none: Undo,
 // Cut, Copy, Paste, Delete and Select All, enabled as the document allows.
 #include "editor/dc_memo.h"
+#include "editor/memo_mouse_room.h"
 
 #include "editor/editor_startup.h"
 #include "platform/classes/menus.h"
@@ -20,9 +21,10 @@ constexpr std::array<const char*, dmCount> DefaultMenuCaptions{"&Undo", "-",    
 
 TPopupMenu* TCustomDCMemo::GetDefaultMenu()
 {
-    if (DefaultMenu)
-        return DefaultMenu;
-    DefaultMenu = NewObject<TPopupMenu>(this);
+    TPopupMenu*& menu = MouseRoom->DefaultMenu;
+    if (menu)
+        return menu;
+    menu = NewObject<TPopupMenu>(this);
     // The items belong to the menu; their names are also kept clear of the
     // components of the control's owner.
     TComponent* owner = GetOwner();
@@ -31,14 +33,14 @@ TPopupMenu* TCustomDCMemo::GetDefaultMenu()
         std::string name;
         do
             name = "MenuItem" + IntToStr(++n);
-        while ((owner && owner->FindComponent(name)) || DefaultMenu->FindComponent(name));
-        auto* item = NewObject<TMenuItem>(DefaultMenu);
+        while ((owner && owner->FindComponent(name)) || menu->FindComponent(name));
+        auto* item = NewObject<TMenuItem>(menu);
         item->SetName(name);
         item->SetCaption(caption);
         item->OnClick = TNotifyEvent::Bind<&TCustomDCMemo::PopupItemClick>(this);
-        DefaultMenu->GetItems()->Add(item);
+        menu->GetItems()->Add(item);
     }
-    return DefaultMenu;
+    return menu;
 }
 
 bool TCustomDCMemo::CanPasteNow()
@@ -61,14 +63,14 @@ bool TCustomDCMemo::PrepareDefaultMenu()
     items->GetItem(dmPaste)->SetEnabled(CanPasteNow());
     items->GetItem(dmDelete)->SetEnabled(editable);
     items->GetItem(dmSelectAll)->SetEnabled(true);
-    SetPopupMenu(DefaultMenu);
+    SetPopupMenu(MouseRoom->DefaultMenu);
     return true;
 }
 
 void TCustomDCMemo::PopupItemClick(TObject* Sender)
 {
     TCustomMemoSource* source = GetTextSource();
-    switch (DefaultMenu->GetItems()->IndexOf(dynamic_cast<TMenuItem*>(Sender))) {
+    switch (MouseRoom->DefaultMenu->GetItems()->IndexOf(dynamic_cast<TMenuItem*>(Sender))) {
     case dmUndo: source->Undo(); break;
     case dmCut: CutToClipboard(); break;
     case dmCopy: CopyToClipboard(); break;
@@ -92,7 +94,7 @@ bool TCustomDCMemo::ShowContextMenu(TPoint ScreenPoint)
         at = KeyboardMenuPoint();
     else if (!GetClientRect().Contains(ScreenToClient(at)))
         return false;
-    DefaultMenu->SetPopupComponent(this);
-    DefaultMenu->Popup(at.X, at.Y);
+    MouseRoom->DefaultMenu->SetPopupComponent(this);
+    MouseRoom->DefaultMenu->Popup(at.X, at.Y);
     return true;
 }

@@ -3,6 +3,7 @@
 // printer's page. While the job runs the control takes no input and only the
 // progress form is served, so nothing can edit or free what is printed.
 #include "editor/memo_print_job.h"
+#include "editor/memo_print_room.h"
 
 #include "foundation/memo_print_form.h"
 #include "foundation/memo_print_progress.h"
@@ -42,16 +43,18 @@ private:
     bool WasEnabled;
 };
 
-// The job the control runs, visible to its steps for its duration.
+// The job the control runs, visible to its steps for its duration; the
+// preparation inside Print's scope leaves Print's job in place.
 class TJobScope {
 public:
-    TJobScope(TMemoPrintJob*& ASlot, TMemoPrintJob* Job) : Slot(ASlot) { Slot = Job; }
+    TJobScope(TMemoPrintJob*& ASlot, TMemoPrintJob* Job) : Slot(ASlot), Outer(ASlot) { Slot = Job; }
     TJobScope(const TJobScope&) = delete;
     TJobScope& operator=(const TJobScope&) = delete;
-    ~TJobScope() { Slot = nullptr; }
+    ~TJobScope() { Slot = Outer; }
 
 private:
     TMemoPrintJob*& Slot;
+    TMemoPrintJob* Outer;
 };
 
 std::string PrinterName()
@@ -103,20 +106,44 @@ void TCustomDCMemo::DoBeforePrint(const std::string& S, TPrintType AType, std::s
     OnBeforePrint(this, Result, AType);
 }
 
-// A job started while one runs (from a handler of the running one) is not
-// started: the running one owns the printer and the clone.
+TMemoPrintRoom::TMemoPrintRoom(TCustomDCMemo& AMemo)
+    : PrinterFont(std::make_unique<TMemoFont>(&AMemo)), Memo(AMemo)
+{
+    SetupMemoFont(PrinterFont.get(), TNotifyEvent());
+}
+
+TMemoPrintRoom::~TMemoPrintRoom() = default;
+
 void TCustomDCMemo::Print()
 {
-    if (GetLines()->GetCount() == 0 || PrintJob)
+    PrintRoom->Print();
+}
+
+Integer TMemoPrintRoom::PrepareJob(TMemoPrintJob& Job, const TStageEvent& See)
+{
+    TJobScope scope(PrintJob, &Job);
+    Job.Metafile = std::make_unique<TMetafile>();
+    Job.Clone.reset(CreatePrintClone());
+    TCustomMemoSource& copy = *Job.Clone->GetTextSource();
+    See(TPrintStage::BeforeCopy, copy);
+    PreparePrintText();
+    See(TPrintStage::AfterCopy, copy);
+    CalcPrintLayout();
+    See(TPrintStage::AfterLayout, copy);
+    return Job.PageCount;
+}
+
+void TMemoPrintRoom::Print()
+{
+    if (Memo.GetLines()->GetCount() == 0 || PrintJob)
         return;
     TMemoPrintJob job;
     TJobScope scope(PrintJob, &job);
-    job.Metafile = std::make_unique<TMetafile>();
-    TMemoUpdate update(*GetTextSource(), PrintUpdate, true);
-    TInputDisabled disabled(this);
+    TMemoUpdate update(*Memo.GetTextSource(), PrintUpdate, true);
+    TInputDisabled disabled(&Memo);
     if (PrintOptions.Contains(poShowProgress)) {
         // An override that makes another kind of form prints without one.
-        std::unique_ptr<TCustomForm> form(CreatePrintProgress());
+        std::unique_ptr<TCustomForm> form(Memo.CreatePrintProgress());
         if (auto* progress = dynamic_cast<TMemoPrintProgress*>(form.get())) {
             form.release();
             job.Progress.reset(progress);
@@ -130,11 +157,10 @@ void TCustomDCMemo::Print()
         job.Progress->GetProgressBar()->SetPosition(0);
         Application->ProcessMessagesWithin(job.Progress->GetHandle());
     }
-    job.Clone.reset(CreatePrintClone());
-    if (job.Progress)
-        Application->ProcessMessagesWithin(job.Progress->GetHandle());
-    PreparePrintText();
-    CalcPrintLayout();
+    PrepareJob(job, [&job](TPrintStage Stage, TCustomMemoSource&) {
+        if (Stage == TPrintStage::BeforeCopy && job.Progress)
+            Application->ProcessMessagesWithin(job.Progress->GetHandle());
+    });
     if (job.Progress) {
         job.ShowPage(1);
         job.Progress->ArrangeControls();

@@ -2,6 +2,7 @@
 // and the page layout: content size in screen pixels, the page rectangle in
 // printer pixels, and the page count.
 #include "editor/memo_print_job.h"
+#include "editor/memo_print_room.h"
 
 #include "foundation/memo_print_progress.h"
 #include "platform/classes/arithmetic.h"
@@ -13,56 +14,57 @@
 
 #include <algorithm>
 
-TCustomDCMemo* TCustomDCMemo::CreatePrintClone()
+TCustomDCMemo* TMemoPrintRoom::CreatePrintClone()
 {
     std::unique_ptr<TCustomDCMemo> clone(NewObject<TDCMemo>(nullptr));
     clone->SetVisible(false);
-    if (GetParent())
-        clone->SetParent(GetParent());
+    if (Memo.GetParent())
+        clone->SetParent(Memo.GetParent());
     else
-        clone->SetParentWindow(GetParentWindow());
+        clone->SetParentWindow(Memo.GetParentWindow());
     clone->SetPrintOptions(PrintOptions);
-    clone->SetLineNumColor(GetLineNumColor());
-    clone->SetLineNumAlign(GetLineNumAlign());
-    clone->SetStringsOptions(GetStringsOptions());
-    clone->SetSyntaxParser(GetSyntaxParser());
-    clone->SetDelimeters(GetDelimeters());
-    clone->SetSelColor(SelColor);
-    clone->SetSelBackColor(SelBackColor);
-    clone->SetMatchColor(MatchColor);
-    clone->SetMatchBackColor(MatchBackColor);
-    clone->SetBorderStyle(BorderStyle);
-    TMemoOptions options = Options;
-    if (Options.Contains(moLeftIndent)) {
-        clone->SetLeftIndent(LeftIndent);
+    clone->SetLineNumColor(Memo.GetLineNumColor());
+    clone->SetLineNumAlign(Memo.GetLineNumAlign());
+    clone->SetStringsOptions(Memo.GetStringsOptions());
+    clone->SetSyntaxParser(Memo.GetSyntaxParser());
+    clone->SetDelimeters(Memo.GetDelimeters());
+    clone->SetSelColor(Memo.GetSelColor());
+    clone->SetSelBackColor(Memo.GetSelBackColor());
+    clone->SetMatchColor(Memo.GetMatchColor());
+    clone->SetMatchBackColor(Memo.GetMatchBackColor());
+    clone->SetBorderStyle(Memo.GetBorderStyle());
+    const TMemoOptions memoOptions = Memo.GetOptions();
+    TMemoOptions options = memoOptions;
+    if (memoOptions.Contains(moLeftIndent)) {
+        clone->SetLeftIndent(Memo.GetLeftIndent());
     } else if (PrintIndent != 0) {
         options.Include(moLeftIndent);
         clone->SetLeftIndent(PrintIndent);
     }
-    clone->SetUseMonoFont(UseMonoFont);
-    clone->SetTextStyles(TextStyles.get());
-    clone->SetFont(UsePrinterFont ? PrinterFont.get() : Font.get());
-    clone->SetColor(GetColor());
+    clone->SetUseMonoFont(Memo.GetUseMonoFont());
+    clone->SetTextStyles(Memo.GetTextStyles());
+    clone->SetFont(UsePrinterFont ? PrinterFont.get() : Memo.GetFont());
+    clone->SetColor(Memo.GetColor());
     options.Exclude(moDrawMargin);
     options.Exclude(moDrawGutter);
     options.Exclude(moLineNumbers);
     clone->SetOptions(options);
-    clone->SetHighlightUrls(GetHighlightUrls());
-    clone->SetLineNumBackColor(GetLineNumBackColor());
-    clone->SetLineNumColor(GetLineNumColor());
+    clone->SetHighlightUrls(Memo.GetHighlightUrls());
+    clone->SetLineNumBackColor(Memo.GetLineNumBackColor());
+    clone->SetLineNumColor(Memo.GetLineNumColor());
     if (PrintOptions.Contains(poWrapLines)) {
         clone->SetWordWrap(true);
-        clone->SetMarginPos(MarginPos);
+        clone->SetMarginPos(Memo.GetMarginPos());
     }
     clone->HandleNeeded();
     return clone.release();
 }
 
-void TCustomDCMemo::PreparePrintText()
+void TMemoPrintRoom::PreparePrintText()
 {
     TMemoPrintJob& job = *PrintJob;
     TCustomDCMemo* clone = job.Clone.get();
-    TCustomMemoSource* source = GetTextSource();
+    TCustomMemoSource* source = Memo.GetTextSource();
     TCustomMemoSource* target = clone->GetTextSource();
     if (PrintOptions.Contains(poPrintSel))
         job.Title = "<Selected block>";
@@ -76,8 +78,8 @@ void TCustomDCMemo::PreparePrintText()
     TStringsOptions stringsOptions = target->GetOptions();
     stringsOptions.Exclude(soBeyondFileEnd);
     target->SetOptions(stringsOptions);
-    target->SetSyntaxParser(GetSyntaxParser());
-    clone->Printing = true;
+    target->SetSyntaxParser(Memo.GetSyntaxParser());
+    clone->GetPrintRoom().Printing = true;
     const bool inColor = PrintOptions.Contains(poInColor);
     TTextStyles* styles = clone->GetTextStyles();
     for (Integer i = 0; i < styles->GetCount(); ++i) {
@@ -114,7 +116,7 @@ void TCustomDCMemo::PreparePrintText()
 
 // A page holds the rows that fit the content height; every row is printed
 // on exactly one page, and a text that fills k pages gives k pages.
-void TCustomDCMemo::CalcPrintLayout()
+void TMemoPrintRoom::CalcPrintLayout()
 {
     TMemoPrintJob& job = *PrintJob;
     TCustomDCMemo* clone = job.Clone.get();
@@ -136,7 +138,8 @@ void TCustomDCMemo::CalcPrintLayout()
     const Integer pageHeight = printer->GetPageHeight();
     Integer width = MulDiv(pageWidth, job.ScreenX, job.PrinterX);
     Integer height = MulDiv(pageHeight, job.ScreenY, job.PrinterY);
-    if (UseMonoFont) {
+    const bool mono = Memo.GetUseMonoFont();
+    if (mono) {
         width -= width % w;
         height -= height % h;
     }
@@ -147,7 +150,7 @@ void TCustomDCMemo::CalcPrintLayout()
     }
     height = std::max(height, h);
     job.Content = TSize{width, height};
-    clone->PaintClipSize = job.Content;
+    clone->GetPrintRoom().PaintClipSize = job.Content;
     job.Metafile->SetWidth(width);
     job.Metafile->SetHeight(height);
     // The clone paints a page as it paints its client area, so the page is
@@ -160,7 +163,7 @@ void TCustomDCMemo::CalcPrintLayout()
     if (clone->GetWordWrap())
         clone->EnsureWrapped(clone->GetTextSource()->GetLineCount() - 1);
     const Integer lastRow = std::max(clone->GetRowCount(), 0);
-    if (UseMonoFont) {
+    if (mono) {
         job.PageCount = static_cast<Integer>((static_cast<Int64>(lastRow + 1) * h + height - 1) / height);
     } else {
         const Integer step = clone->RowsInHeight(height) + 1;

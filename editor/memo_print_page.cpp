@@ -2,6 +2,7 @@
 // the metafile, which is stretched onto the page rectangle, and the header
 // goes above it.
 #include "editor/memo_print_job.h"
+#include "editor/memo_print_room.h"
 
 #include "platform/classes/format.h"
 #include "platform/classes/metafile.h"
@@ -9,14 +10,14 @@
 #include "platform/system/dc.h"
 #include "platform/system/messages.h"
 
-void TCustomDCMemo::PrintPage(Integer Index)
+void TMemoPrintRoom::PrintPage(Integer Index)
 {
     TMemoPrintJob& job = *PrintJob;
     TCustomDCMemo* clone = job.Clone.get();
     job.ShowPage(Index + 1);
     job.Step();
     if (Index > 0) {
-        const Integer rows = UseMonoFont ? job.RowsPerPage : clone->RowsInHeight(job.Content.cy) + 1;
+        const Integer rows = Memo.GetUseMonoFont() ? job.RowsPerPage : clone->RowsInHeight(job.Content.cy) + 1;
         clone->SetTopLine(clone->GetTopLine() + rows);
     }
     clone->PaintToMetafile(job.Metafile.get(), 0);
@@ -28,10 +29,10 @@ void TCustomDCMemo::PrintPage(Integer Index)
     if (PrintOptions.Contains(poPrintHeader)) {
         canvas->GetFont()->SetColor(clBlack);
         std::string title;
-        DoBeforePrint(job.Title, ptTitle, title);
+        Memo.DoBeforePrint(job.Title, ptTitle, title);
         canvas->TextOut(0, 0, title);
         std::string page;
-        DoBeforePrint(Format("Page %d/%d", {Index + 1, job.PageCount}), ptPageNumber, page);
+        Memo.DoBeforePrint(Format("Page %d/%d", {Index + 1, job.PageCount}), ptPageNumber, page);
         const Integer width = canvas->TextWidth(page);
         const Integer gap = page.empty() ? 0 : width / static_cast<Integer>(page.size());
         canvas->TextOut(printer->GetPageWidth() - width - gap, 0, page);
@@ -53,15 +54,15 @@ void TCustomDCMemo::PaintToMetafileAt(TMetafile* Metafile, HDC RefDC, Integer YO
         Integer Left;
         ~TRestore()
         {
-            Memo->MetafilePainting = false;
-            Memo->MetafilePaintSize = TSize{};
+            Memo->PrintRoom->MetafilePainting = false;
+            Memo->PrintRoom->MetafilePaintSize = TSize{};
             Memo->LeftColumn = Left;
         }
     };
     TMetafileCanvas canvas(Metafile, RefDC);
     TRestore restore{this, LeftColumn};
-    MetafilePaintSize = TSize{Metafile->GetWidth(), Metafile->GetHeight()};
-    MetafilePainting = true;
+    PrintRoom->MetafilePaintSize = TSize{Metafile->GetWidth(), Metafile->GetHeight()};
+    PrintRoom->MetafilePainting = true;
     LeftColumn = 0;
     SetViewportOrgEx(canvas.GetHandle(), 0, -YOffset, nullptr);
     HandleNeeded();

@@ -5,6 +5,7 @@
 
 #include "editor/editor_startup.h"
 #include "editor/memo_attributes.h"
+#include "editor/memo_rich_text_room.h"
 #include "platform/classes/clipboard.h"
 #include "platform/classes/string_list.h"
 #include "platform/classes/string_stream.h"
@@ -20,26 +21,35 @@ void TCustomDCMemo::SetClipboardType(TClipboardType Value)
         GetCurrentAttributes();
 }
 
+TMemoRichTextRoom::TMemoRichTextRoom(TCustomDCMemo& AMemo) : Memo(AMemo) {}
+
+TMemoRichTextRoom::~TMemoRichTextRoom() = default;
+
 TAttributeParser* TCustomDCMemo::GetAttributeParser() const
 {
     return dynamic_cast<TAttributeParser*>(GetSyntaxParser());
 }
 
+TMemoAttributes* TCustomDCMemo::GetAttributes() const
+{
+    return RichText->CurrentAttributes.get();
+}
+
 void TCustomDCMemo::GetCurrentAttributes()
 {
+    TMemoAttributes& current = *RichText->CurrentAttributes;
     TSimpleParser* parser = GetSyntaxParser();
     if (!parser) {
-        CurrentAttributes->BeginUpdate();
-        CurrentAttributes->Assign(Font.get());
-        CurrentAttributes->SetBackColor(GetColor());
-        CurrentAttributes->SetChangedMask(0);
-        CurrentAttributes->EndUpdate();
-        AttributeParser = std::make_unique<TAttributeParser>(this);
-        SetSyntaxParser(AttributeParser.get());
+        current.BeginUpdate();
+        current.Assign(Font.get());
+        current.SetBackColor(GetColor());
+        current.SetChangedMask(0);
+        current.EndUpdate();
+        RichText->AttributeParser = std::make_unique<TAttributeParser>(this);
+        SetSyntaxParser(RichText->AttributeParser.get());
     } else if (auto* attributes = GetAttributeParser()) {
         TCustomMemoSource* source = GetTextSource();
-        attributes->GetAttributesAt(source->HasSelection() ? source->GetTopLeft() : source->GetCursor(),
-                                    CurrentAttributes.get());
+        attributes->GetAttributesAt(source->HasSelection() ? source->GetTopLeft() : source->GetCursor(), &current);
     }
 }
 
@@ -53,8 +63,8 @@ void TCustomDCMemo::UpdateAttributeDefaults()
 // is compared with the text it is about to change.
 void TCustomDCMemo::RichTextUpdateEnded()
 {
-    if (CurrentAttributes)
-        CurrentAttributes->SelectionChanged();
+    if (TMemoAttributes* current = RichText->CurrentAttributes.get())
+        current->SelectionChanged();
     if (TAttributeParser* parser = GetAttributeParser()) {
         parser->UpdateEnded();
         GetCurrentAttributes();
@@ -62,32 +72,32 @@ void TCustomDCMemo::RichTextUpdateEnded()
 }
 
 // The zero byte after the document is what readers of the format expect.
-void TCustomDCMemo::CopyRtfToClipboard()
+void TMemoRichTextRoom::CopyRtfToClipboard()
 {
     TStringStream stream;
-    WriteRtf(&stream, true);
+    Memo.WriteRtf(&stream, true);
     std::string data = stream.GetDataString();
     data += '\0';
-    WriteClipboardData(GetRichTextFormat(), data.data(), data.size());
-    SetClipboardColumnBlock(GetTextSource()->GetSelectionType() == stBlock);
+    Memo.WriteClipboardData(GetRichTextFormat(), data.data(), data.size());
+    SetClipboardColumnBlock(Memo.GetTextSource()->GetSelectionType() == stBlock);
 }
 
-bool TCustomDCMemo::PasteRtfFromClipboard()
+bool TMemoRichTextRoom::PasteRtfFromClipboard()
 {
     const UINT format = GetRichTextFormat();
-    if ((GetSyntaxParser() && !GetAttributeParser()) || format == 0 || !IsClipboardFormatAvailable(format))
+    if ((Memo.GetSyntaxParser() && !Memo.GetAttributeParser()) || format == 0 || !IsClipboardFormatAvailable(format))
         return false;
     // Read as it stands: a paste of a large document makes no more copies
     // of it than it must.
     std::string data;
-    if (!ReadClipboardBlock(format, data))
+    if (!Memo.ReadClipboardBlock(format, data))
         return false;
     bool column = GetClipboardColumnBlock();
     if (GetClipboardOwner() != Clipboard().GetOwnerWindow()) {
         SetClipboardColumnBlock(false);
         column = false;
     }
-    TCustomMemoSource* source = GetTextSource();
+    TCustomMemoSource* source = Memo.GetTextSource();
     TMemoUpdate update(*source, InsertRtfChange);
     source->DeleteSelectionOnInput();
     InsertRtfText(data, column);
@@ -100,15 +110,15 @@ bool TCustomDCMemo::PasteRtfFromClipboard()
     return true;
 }
 
-bool TCustomDCMemo::DropRtfBlock(bool Move)
+bool TMemoRichTextRoom::DropRtfBlock(bool Move)
 {
-    TCustomMemoSource* source = GetTextSource();
-    if (GetSyntaxParser() && !GetAttributeParser())
+    TCustomMemoSource* source = Memo.GetTextSource();
+    if (Memo.GetSyntaxParser() && !Memo.GetAttributeParser())
         return false;
     if (!source->HasSelection())
         return false;
     TStringStream stream;
-    WriteRtf(&stream, true);
+    Memo.WriteRtf(&stream, true);
     const bool column = source->GetSelectionType() == stBlock;
     TMemoUpdate update(*source, ChangeCode::MoveBlock);
     {

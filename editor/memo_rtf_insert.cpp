@@ -4,6 +4,7 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_attributes.h"
+#include "editor/memo_rich_text_room.h"
 #include "editor/rtf_importer.h"
 #include "platform/classes/stream.h"
 #include "platform/classes/string_list.h"
@@ -188,12 +189,12 @@ void TCustomDCMemo::InsertRtf(TStream* Stream)
     std::string data(std::size_t(Stream->GetSize()), '\0');
     Stream->SetPosition(0);
     data.resize(std::size_t(Stream->ReadCount(data.data(), Integer(data.size()))));
-    InsertRtfText(data, GetClipboardColumnBlock());
+    RichText->InsertRtfText(data, GetClipboardColumnBlock());
 }
 
-void TCustomDCMemo::InsertRtfText(std::string_view Data, bool Column)
+void TMemoRichTextRoom::InsertRtfText(std::string_view Data, bool Column)
 {
-    TCustomMemoSource* source = GetTextSource();
+    TCustomMemoSource* source = Memo.GetTextSource();
     if (Data.empty())
         return;
     Column = Column && AllowsColumns(source->GetBlockOption());
@@ -201,9 +202,9 @@ void TCustomDCMemo::InsertRtfText(std::string_view Data, bool Column)
     const bool importing = source->GetInImport();
     source->SetInImport(true);
     try {
-        GetCurrentAttributes();
+        Memo.GetCurrentAttributes();
         if (Data.starts_with("{\\rtf")) {
-            TRtfCollector collector(*this, GetAttributeParser(), Data.size());
+            TRtfCollector collector(Memo, Memo.GetAttributeParser(), Data.size());
             TDCRtfImporter importer;
             importer.OnParseText = TParseTextEvent::Bind<&TRtfCollector::Run>(&collector);
             importer.GetFont()->OnChange = TNotifyEvent::Bind<&TRtfCollector::FontChanged>(&collector);

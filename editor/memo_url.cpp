@@ -2,6 +2,7 @@
 // a click. Only the shell's opener sees the address, and it opens web, ftp
 // and mail addresses alone.
 #include "editor/dc_memo.h"
+#include "editor/memo_mouse_room.h"
 
 #include "editor/editor_startup.h"
 #include "foundation/hyperlink.h"
@@ -37,30 +38,30 @@ bool TCustomDCMemo::GetUrlAt(TTextPos Pos, std::string& S, bool CheckOnly)
 bool TCustomDCMemo::IsUrlAt(Integer X, Integer Y)
 {
     std::string unused;
-    return GetHighlightUrls() && GetUrlAt(MouseTextPos(X, Y, false), unused, true);
+    return GetHighlightUrls() && GetUrlAt(MouseRoom->MouseTextPos(X, Y, false), unused, true);
 }
 
 // A bare e-mail address gets the lower-case scheme; anything else goes to
 // the handler, then to the shell's opener, as it stands.
-void TCustomDCMemo::JumpToUrlAt(Integer X, Integer Y)
+void TMemoMouseRoom::JumpToUrlAt(Integer X, Integer Y)
 {
     std::string s;
-    if (!GetUrlAt(MouseTextPos(X, Y, false), s, false))
+    if (!Memo.GetUrlAt(MouseTextPos(X, Y, false), s, false))
         return;
     if (IsEmailAddress(s) && UpperCase(s).find("MAILTO:") == std::string::npos)
         s = "mailto:" + s;
-    DoJumpToUrl(s);
+    Memo.DoJumpToUrl(s);
 }
 
 void TCustomDCMemo::MouseMove(TShiftState Shift, int X, int Y)
 {
     inherited::MouseMove(Shift, X, Y);
-    if (MouseMode == 0 && IsUrlAt(X, Y)) {
+    if (MouseRoom->MouseMode == 0 && IsUrlAt(X, Y)) {
         if (GetCursor() != crMemoHand) {
-            SavedCursor = GetCursor();
+            MouseRoom->SavedCursor = GetCursor();
             SetCursor(crMemoHand);
         }
     } else if (GetCursor() == crMemoHand) {
-        SetCursor(std::exchange(SavedCursor, crDefault));
+        SetCursor(std::exchange(MouseRoom->SavedCursor, crDefault));
     }
 }

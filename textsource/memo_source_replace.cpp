@@ -186,7 +186,7 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
 // as one edit (ReplaceCharsAt), with the cursor on text to delete.
 bool TCustomMemoSource::CanReplaceInPlace(Integer Line) const
 {
-    return !StoresColors() && !OnGetLineHeight.Assigned() && !(NeedMaxLineLength && MaxLineIndex == Line) &&
+    return !StoresColors() && !OnGetLineHeight.Assigned() && !(LongestLineRoom.NeedMaxLineLength && LongestLineRoom.MaxLineIndex == Line) &&
            Cursor.Line == Line && Cursor.Column.Value < Integer(GetLineText(Line).size());
 }
 
@@ -203,11 +203,11 @@ void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With)
     Store().ReplaceChars(cl, std::size_t(column), std::size_t(n), With);
     NewUndoRecord(ukDelete);
     ShiftPositions(TShiftKind::skDelete, at, n);
-    Bookmarks.ShiftForDelete(cl, column, n);
+    MarkRoom.Bookmarks.ShiftForDelete(cl, column, n);
     InsertedLength = m;
     if (m > 0) {
         NewUndoRecord(ukInsert);
-        Bookmarks.ShiftForInsert(cl, column, m);
+        MarkRoom.Bookmarks.ShiftForInsert(cl, column, m);
         ShiftPositions(TShiftKind::skInsert, at, m);
     }
     MarkTextChanged(cl, cl);

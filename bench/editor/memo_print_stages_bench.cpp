@@ -10,9 +10,9 @@
 #include "bench/support/steady_heap.h"
 #include "bench/support/limits.h"
 #include "bench/textsource/netlist_corpus.h"
-#include "tests/support/print_stages.h"
 
 #include "editor/memo_print_job.h"
+#include "editor/memo_print_room.h"
 #include "foundation/memo_print_progress.h"
 #include "platform/classes/metafile.h"
 #include "platform/classes/printer.h"
@@ -49,7 +49,8 @@ std::vector<double> PrintStepFigures(const std::string& Text, bool Proportional,
             load = MsSince(start);
         }
         TClock::time_point start;
-        pages = TPrintStages::Run(*shown.Memo, [&](TPrintStage Stage, TCustomMemoSource&) {
+        TMemoPrintJob job;
+        pages = shown.Memo->GetPrintRoom().PrepareJob(job, [&](TPrintStage Stage, TCustomMemoSource&) {
             if (Stage == TPrintStage::AfterCopy)
                 copy = MsSince(start);
             else if (Stage == TPrintStage::AfterLayout)

@@ -7,9 +7,9 @@
 // on the page, and copying the text into the clone parses and measures no
 // line.
 #include "tests/editor/memo_view_fixture.h"
-#include "tests/support/print_stages.h"
 
 #include "editor/memo_print_job.h"
+#include "editor/memo_print_room.h"
 #include "foundation/memo_print_progress.h"
 #include "foundation/simple_parser.h"
 #include "platform/classes/metafile.h"
@@ -217,7 +217,8 @@ TEST_F(PrintCloneFixture, TheCopyParsesNoLineBeforeItsPage)
             Memo->SetPrintOptions(wrapped ? TDCPrintOptions{poWrapLines} : TDCPrintOptions{});
             // Whether the clone's last line was parsed after the copy and after the layout.
             bool afterCopy = true, afterLayout = true;
-            TPrintStages::Run(*Memo, [&](TPrintStage Stage, TCustomMemoSource& Copy) {
+            TMemoPrintJob job;
+            Memo->GetPrintRoom().PrepareJob(job, [&](TPrintStage Stage, TCustomMemoSource& Copy) {
                 if (Stage == TPrintStage::BeforeCopy)
                     return;
                 const bool parsed = Copy.GetLineItem(Copy.GetLineCount() - 1)->HasFlag(lfParsed);
@@ -239,7 +240,8 @@ TEST_F(PrintCloneFixture, TheWrappedCloneMeasuresALineWhenAsked)
     Memo->GetLines()->SetText(Document() + "the BIG one\n\tBIG\n\n");
     TCustomMemoSource* source = Memo->GetTextSource();
     bool looked = false;
-    TPrintStages::Run(*Memo, [&](TPrintStage Stage, TCustomMemoSource& Copy) {
+    TMemoPrintJob job;
+    Memo->GetPrintRoom().PrepareJob(job, [&](TPrintStage Stage, TCustomMemoSource& Copy) {
         if (Stage != TPrintStage::AfterLayout)
             return;
         auto* clone = dynamic_cast<TCustomDCMemo*>(Copy.GetActiveMemo());

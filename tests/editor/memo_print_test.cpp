@@ -3,12 +3,16 @@
 // clean-up after failures.
 #include "tests/editor/memo_view_fixture.h"
 
+#include "editor/memo_print_job.h"
+#include "editor/memo_print_room.h"
+
 #include "foundation/memo_print_form.h"
 #include "foundation/memo_print_progress.h"
 #include "platform/classes/arithmetic.h"
 #include "platform/classes/application.h"
 #include "platform/classes/button.h"
 #include "platform/classes/label.h"
+#include "platform/classes/metafile.h"
 #include "platform/classes/panel.h"
 #include "platform/classes/printer.h"
 #include "platform/classes/progress_bar.h"
@@ -359,6 +363,32 @@ TEST_F(PrintFixture, APrintAskedForDuringAJobStartsNoSecondJob)
     const TPrintJob job = OnlyJob();
     EXPECT_TRUE(job.Finished);
     EXPECT_EQ(job.Pages.size(), 3u);
+}
+
+// A job prepared alone, as tests and benchmarks prepare one, tells its
+// stages in order with the clone's text, prints nothing, refuses a print
+// asked for meanwhile, answers the page count the printed job has, and
+// leaves the control free to print.
+TEST_F(PrintFixture, APreparedJobCountsThePagesAPrintedOneHas)
+{
+    UsePrinter(60);
+    SetLines(150);
+    std::vector<TPrintStage> stages;
+    std::vector<Integer> copiedLines;
+    TMemoPrintJob job;
+    const Integer pages = Memo->GetPrintRoom().PrepareJob(job, [&](TPrintStage Stage, TCustomMemoSource& Copy) {
+        stages.push_back(Stage);
+        copiedLines.push_back(Copy.GetLineCount());
+        if (Stage == TPrintStage::AfterCopy)
+            Memo->Print();
+    });
+    EXPECT_EQ(stages, (std::vector{TPrintStage::BeforeCopy, TPrintStage::AfterCopy, TPrintStage::AfterLayout}));
+    ASSERT_EQ(copiedLines.size(), 3u);
+    EXPECT_EQ(copiedLines[1], Source->GetLineCount());
+    EXPECT_TRUE(GetPrintJobs().empty()) << "nothing printed, the print asked for meanwhile included";
+    Memo->Print();
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(static_cast<Integer>(OnlyJob().Pages.size()), pages);
 }
 
 TEST_F(ProgressFixture, AnExceptionOnPageTwoAbortsTheJobAndCleansUp)
