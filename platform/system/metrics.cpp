@@ -1,6 +1,7 @@
 #include "platform/system/metrics.h"
 
 #include "platform/system/fonts.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/window_rect.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@ std::vector<TMonitorLayout> DefaultLayout()
 
 std::vector<TMonitorLayout>& Layout()
 {
-    static auto* layout = new std::vector<TMonitorLayout>(DefaultLayout());
-    return *layout;
+    static constinit pfsys::TSystemObject<std::vector<TMonitorLayout>> layout;
+    return *layout.Get(DefaultLayout());
 }
 
 struct Metric {
