@@ -14,10 +14,14 @@ std::vector<TMonitorLayout> DefaultLayout()
     return {TMonitorLayout{TRect{0, 0, 1920, 1080}, TRect{0, 0, 1920, 1040}}};
 }
 
+struct Monitors {
+    std::vector<TMonitorLayout> Layout = DefaultLayout();
+};
+
 std::vector<TMonitorLayout>& Layout()
 {
-    static constinit pfsys::TSystemObject<std::vector<TMonitorLayout>> layout;
-    return *layout.Get(DefaultLayout());
+    static constinit pfsys::TSystemObject<Monitors> monitors;
+    return monitors->Layout;
 }
 
 struct Metric {

@@ -114,8 +114,10 @@ bool UseRecords(HWND Owner)
     const std::string Date = DateToStr(EncodeDate(2024, 2, 29));
     const std::string Folder = GetProgramFolder();
     WinHelp(Owner, "cycle.hlp", HELP_CONTEXT, 1);
-    SetShellOpenHook([](const std::string&) { return true; });
-    ShellOpen("www.example.com");
+    // The hook is code of this library's: it goes before the library does.
+    const TShellOpenHook Previous = SetShellOpenHook([](const std::string&) { return true; });
+    const bool Opened = ShellOpen("www.example.com");
+    SetShellOpenHook(Previous);
     RegStoreSetValue("Software\\Cycle", "Count", REG_SZ, "1");
     WritePrivateProfileString("Cycle", "Count", "1", (GetTempPath() + "cycle.ini").c_str());
     PushModalHandler(Decline, nullptr);
@@ -125,7 +127,7 @@ bool UseRecords(HWND Owner)
     SetMonitorLayout({TMonitorLayout{TRect{0, 0, 800, 600}, TRect{0, 0, 800, 560}}});
     MSG Message;
     PeekMessage(Message, 0, 0, 0, PM_NOREMOVE);
-    return Date == "2024-02-29" && !Folder.empty() && GetHelpRequests().size() == 1 &&
+    return Opened && Date == "2024-02-29" && !Folder.empty() && GetHelpRequests().size() == 1 &&
            IsClipboardFormatAvailable(CF_TEXT);
 }
 
