@@ -1,25 +1,8 @@
 #include "platform/classes/library_object.h"
 
-namespace {
-
-// The newest object first.
-constinit TLibraryObjectBase* Newest = nullptr;
-
-} // namespace
-
-void TLibraryObjectBase::Made() noexcept
-{
-    Next = Newest;
-    Newest = this;
-}
+constinit THeldObjects LibraryObjects;
 
 void FreeLibraryObjects() noexcept
 {
-    // An object freed may make another on its way out; that one is freed
-    // in turn.
-    while (TLibraryObjectBase* object = Newest) {
-        Newest = object->Next;
-        object->Next = nullptr;
-        object->Free();
-    }
+    LibraryObjects.FreeAll();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/system/focus.h"
 #include "platform/system/messages.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/window.h"
 #include "platform/system/window_proc.h"
 
@@ -26,7 +27,7 @@ struct ActivationState {
 
 ActivationState& State()
 {
-    static ActivationState* state = new ActivationState;
+    static constinit pfsys::TSystemObject<ActivationState> state;
     return *state;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/system/caret.h"
 
+#include "platform/system/system_objects.h"
 #include "platform/system/timer.h"
 #include "platform/system/window.h"
 #include "platform/system/window_table.h"
@@ -23,7 +24,7 @@ struct CaretTable {
 
 CaretTable& Carets()
 {
-    static auto* table = new CaretTable;
+    static constinit pfsys::TSystemObject<CaretTable> table;
     return *table;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system/clipboard.h"
 
 #include "platform/system/name_case.h"
+#include "platform/system/system_objects.h"
 
 #include <map>
 #include <mutex>
@@ -24,8 +25,8 @@ struct ClipboardState {
 
 ClipboardState& Clip()
 {
-    static ClipboardState State;
-    return State;
+    static constinit pfsys::TSystemObject<ClipboardState> State;
+    return *State;
 }
 
 void EmptyLocked(ClipboardState& State, HWND NewOwner)

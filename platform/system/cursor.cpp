@@ -1,5 +1,7 @@
 #include "platform/system/cursor.h"
 
+#include "platform/system/system_objects.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -12,7 +14,7 @@ struct CursorState {
 
 CursorState& State()
 {
-    static CursorState* state = new CursorState;
+    static constinit pfsys::TSystemObject<CursorState> state;
     return *state;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/system/date_time.h"
 
+#include "platform/system/system_objects.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -47,8 +49,8 @@ struct Formats {
 
 Formats& CurrentFormats()
 {
-    static Formats State;
-    return State;
+    static constinit pfsys::TSystemObject<Formats> State;
+    return *State;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/system/dc_table.h"
 
 #include "platform/system/gdi_table.h"
+#include "platform/system/system_objects.h"
 
 #include <unordered_map>
 
@@ -10,7 +11,7 @@ namespace {
 
 std::unordered_map<HDC, Dc>& Contexts()
 {
-    static auto* contexts = new std::unordered_map<HDC, Dc>();
+    static constinit pfsys::TSystemObject<std::unordered_map<HDC, Dc>> contexts;
     return *contexts;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system/focus.h"
 
 #include "platform/system/messages.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/window.h"
 #include "platform/system/window_proc.h"
 #include "platform/system/window_table.h"
@@ -14,7 +15,7 @@ struct FocusState {
 
 FocusState& State()
 {
-    static FocusState* state = new FocusState;
+    static constinit pfsys::TSystemObject<FocusState> state;
     return *state;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system/folders.h"
 
 #include "platform/system/files.h"
+#include "platform/system/system_objects.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -36,8 +37,8 @@ struct ProgramFolderState {
 
 ProgramFolderState& ProgramFolder()
 {
-    static ProgramFolderState State;
-    return State;
+    static constinit pfsys::TSystemObject<ProgramFolderState> State;
+    return *State;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/system/fonts.h"
 
 #include "platform/system/code_page_1252.h"
+#include "platform/system/system_objects.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -12,13 +13,36 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <map>
 #include <memory>
 
 namespace pfsys {
 
+// FreeType's library and fontconfig's caches, handed back when the last face
+// made from them goes: the fonts that hold faces are freed by the library's
+// unload step in an order of their own.
+struct FontEngine {
+    FT_Library Library = nullptr;
+    bool FontConfig = false;
+
+    FontEngine() : FontConfig(FcInit() != 0)
+    {
+        if (FT_Init_FreeType(&Library) != 0)
+            Library = nullptr;
+    }
+    FontEngine(const FontEngine&) = delete;
+    FontEngine& operator=(const FontEngine&) = delete;
+    ~FontEngine()
+    {
+        if (Library)
+            FT_Done_FreeType(Library);
+        if (FontConfig)
+            FcFini();
+    }
+};
+
 struct FaceSource {
+    std::shared_ptr<const FontEngine> Engine;
     FT_Face Face = nullptr;
     bool SynthBold = false;
     bool SynthItalic = false;
@@ -52,15 +76,6 @@ std::string Lower(std::string_view Name)
     return key;
 }
 
-FT_Library Library()
-{
-    static FT_Library library = [] {
-        FT_Library l = nullptr;
-        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
-    }();
-    return library;
-}
-
 struct FaceKey {
     std::string Family;
     bool Bold;
@@ -68,23 +83,16 @@ struct FaceKey {
     auto operator<=>(const FaceKey&) const = default;
 };
 
-// fontconfig keeps caches for the whole process; they are handed back at
-// exit so that leak checks see only our own allocations.
-bool FontConfigReady()
-{
-    static const bool ready = [] {
-        if (!FcInit())
-            return false;
-        std::atexit(FcFini);
-        return true;
-    }();
-    return ready;
-}
+// The faces loaded so far, and the engine they come from.
+struct FaceCache {
+    std::shared_ptr<const FontEngine> Engine = std::make_shared<const FontEngine>();
+    std::map<FaceKey, std::shared_ptr<FaceSource>> Faces;
+};
 
 // Asks fontconfig for the file of a family and style.
-std::shared_ptr<FaceSource> LoadFace(const FaceKey& Key)
+std::shared_ptr<FaceSource> LoadFace(const std::shared_ptr<const FontEngine>& Engine, const FaceKey& Key)
 {
-    if (!Library() || !FontConfigReady())
+    if (!Engine->Library || !Engine->FontConfig)
         return nullptr;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Key.Family.c_str()));
@@ -105,7 +113,8 @@ std::shared_ptr<FaceSource> LoadFace(const FaceKey& Key)
     FcPatternGetInteger(match, FC_SLANT, 0, &slant);
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         auto source = std::make_shared<FaceSource>();
-        if (FT_New_Face(Library(), reinterpret_cast<const char*>(file), index, &source->Face) == 0) {
+        source->Engine = Engine;
+        if (FT_New_Face(Engine->Library, reinterpret_cast<const char*>(file), index, &source->Face) == 0) {
             source->SynthBold = Key.Bold && weight < FC_WEIGHT_DEMIBOLD;
             source->SynthItalic = Key.Italic && slant == FC_SLANT_ROMAN;
             face = std::move(source);
@@ -119,10 +128,10 @@ std::shared_ptr<FaceSource> LoadFace(const FaceKey& Key)
 
 std::shared_ptr<FaceSource> FindFace(const FaceKey& Key)
 {
-    static auto* faces = new std::map<FaceKey, std::shared_ptr<FaceSource>>();
-    auto it = faces->find(Key);
-    if (it == faces->end())
-        it = faces->emplace(Key, LoadFace(Key)).first;
+    static constinit TSystemObject<FaceCache> cache;
+    auto it = cache->Faces.find(Key);
+    if (it == cache->Faces.end())
+        it = cache->Faces.emplace(Key, LoadFace(cache->Engine, Key)).first;
     return it->second;
 }
 

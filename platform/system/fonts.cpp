@@ -4,6 +4,7 @@
 #include "platform/system/font_faces.h"
 #include "platform/system/gdi_table.h"
 #include "platform/system/last_error.h"
+#include "platform/system/system_objects.h"
 
 #include <cctype>
 #include <map>
@@ -30,10 +31,20 @@ struct Interned {
     std::shared_ptr<const FontInstance> Font;
 };
 
+struct FontTable {
+    std::map<FontKey, Interned> Fonts;
+    const Interned* Default = nullptr; // the message font, once used
+};
+
+FontTable& Table()
+{
+    static constinit pfsys::TSystemObject<FontTable> table;
+    return *table;
+}
+
 std::map<FontKey, Interned>& Fonts()
 {
-    static auto* fonts = new std::map<FontKey, Interned>();
-    return *fonts;
+    return Table().Fonts;
 }
 
 const Interned* Intern(const LOGFONT& Font)
@@ -60,8 +71,10 @@ LOGFONT MessageFont()
 
 const Interned& DefaultFont()
 {
-    static const Interned* font = Intern(MessageFont());
-    return *font;
+    FontTable& table = Table();
+    if (!table.Default)
+        table.Default = Intern(MessageFont());
+    return *table.Default;
 }
 
 // Sets the last error when the context has no font to measure with.

@@ -1,5 +1,7 @@
 #include "platform/system/gdi_table.h"
 
+#include "platform/system/system_objects.h"
+
 #include <unordered_map>
 
 namespace pfsys {
@@ -8,7 +10,7 @@ namespace {
 
 std::unordered_map<HGDIOBJ, GdiObject>& Objects()
 {
-    static auto* objects = new std::unordered_map<HGDIOBJ, GdiObject>();
+    static constinit pfsys::TSystemObject<std::unordered_map<HGDIOBJ, GdiObject>> objects;
     return *objects;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/system/help.h"
 
+#include "platform/system/system_objects.h"
+
 #include <mutex>
 
 namespace {
@@ -11,8 +13,8 @@ struct HelpRecord {
 
 HelpRecord& Record()
 {
-    static HelpRecord State;
-    return State;
+    static constinit pfsys::TSystemObject<HelpRecord> State;
+    return *State;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/system/gdi_objects.h"
 #include "platform/system/gdi_table.h"
 #include "platform/system/surface.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/text.h"
 
 #include <cmath>
@@ -26,13 +27,13 @@ struct Icon {
 
 std::map<HICON, Icon>& Icons()
 {
-    static auto* icons = new std::map<HICON, Icon>();
+    static constinit pfsys::TSystemObject<std::map<HICON, Icon>> icons;
     return *icons;
 }
 
 std::map<UINT, HICON>& ById()
 {
-    static auto* ids = new std::map<UINT, HICON>();
+    static constinit pfsys::TSystemObject<std::map<UINT, HICON>> ids;
     return *ids;
 }
 

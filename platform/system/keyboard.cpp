@@ -3,6 +3,7 @@
 #include "platform/system/message_queue.h"
 #include "platform/system/messages.h"
 #include "platform/system/mouse.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/timer.h"
 #include "platform/system/virtual_keys.h"
 
@@ -24,7 +25,7 @@ struct KeyboardState {
 
 KeyboardState& State()
 {
-    static KeyboardState* state = new KeyboardState;
+    static constinit pfsys::TSystemObject<KeyboardState> state;
     return *state;
 }
 

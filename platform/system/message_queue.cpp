@@ -6,6 +6,7 @@
 #include "platform/system/messages.h"
 #include "platform/system/mouse.h"
 #include "platform/system/paint.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/timer.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
@@ -33,7 +34,7 @@ struct Queue {
 
 Queue& TheQueue()
 {
-    static Queue* queue = new Queue;
+    static constinit pfsys::TSystemObject<Queue> queue;
     return *queue;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system/metrics.h"
 
 #include "platform/system/fonts.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/window_rect.h"
 
 #include <algorithm>
@@ -13,10 +14,14 @@ std::vector<TMonitorLayout> DefaultLayout()
     return {TMonitorLayout{TRect{0, 0, 1920, 1080}, TRect{0, 0, 1920, 1040}}};
 }
 
+struct Monitors {
+    std::vector<TMonitorLayout> Layout = DefaultLayout();
+};
+
 std::vector<TMonitorLayout>& Layout()
 {
-    static auto* layout = new std::vector<TMonitorLayout>(DefaultLayout());
-    return *layout;
+    static constinit pfsys::TSystemObject<Monitors> monitors;
+    return monitors->Layout;
 }
 
 struct Metric {

@@ -1,5 +1,7 @@
 #include "platform/system/modal.h"
 
+#include "platform/system/system_objects.h"
+
 #include <algorithm>
 #include <map>
 
@@ -22,7 +24,7 @@ struct ModalState {
 
 ModalState& State()
 {
-    static ModalState* state = new ModalState;
+    static constinit pfsys::TSystemObject<ModalState> state;
     return *state;
 }
 

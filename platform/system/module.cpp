@@ -1,5 +1,6 @@
 #include "platform/system/module.h"
 
+#include "platform/system/system_objects.h"
 #include "platform/system/window_table.h"
 
 #include <map>
@@ -11,11 +12,9 @@ struct ModuleTable {
     ModuleId Next = 1;
 };
 
-// Never freed: windows may be destroyed by other libraries' finalisers after
-// this library's statics would have gone.
 ModuleTable& Modules()
 {
-    static ModuleTable* table = new ModuleTable;
+    static constinit pfsys::TSystemObject<ModuleTable> table;
     return *table;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/system/message_queue.h"
 #include "platform/system/messages.h"
 #include "platform/system/metrics.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/timer.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
@@ -42,7 +43,7 @@ struct MouseState {
 
 MouseState& State()
 {
-    static MouseState* state = new MouseState;
+    static constinit pfsys::TSystemObject<MouseState> state;
     return *state;
 }
 

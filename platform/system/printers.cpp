@@ -3,6 +3,7 @@
 #include "platform/system/dc_table.h"
 #include "platform/system/draw_record.h"
 #include "platform/system/png_file.h"
+#include "platform/system/system_objects.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,7 +27,7 @@ struct Spooler {
 
 Spooler& Spool()
 {
-    static auto* spool = new Spooler();
+    static constinit pfsys::TSystemObject<Spooler> spool;
     return *spool;
 }
 

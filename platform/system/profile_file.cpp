@@ -110,11 +110,10 @@ void ProfileFile::IndexParts()
             ByName[Folded(*SectionOf(*Parts[I].Header))].push_back(I);
 }
 
-const std::vector<std::size_t>& ProfileFile::PartsNamed(std::string_view Section) const
+std::span<const std::size_t> ProfileFile::PartsNamed(std::string_view Section) const
 {
-    static const std::vector<std::size_t> None;
     const auto Found = ByName.find(Folded(Section));
-    return Found == ByName.end() ? None : Found->second;
+    return Found == ByName.end() ? std::span<const std::size_t>() : Found->second;
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> ProfileFile::FindKeyLine(std::string_view Section,
@@ -226,7 +225,7 @@ void ProfileFile::DeleteKey(std::string_view Section, std::string_view Key)
 
 void ProfileFile::EraseSection(std::string_view Section)
 {
-    const std::vector<std::size_t> Found = PartsNamed(Section);
+    const std::span<const std::size_t> Found = PartsNamed(Section);
     for (auto I = Found.rbegin(); I != Found.rend(); ++I)
         Parts.erase(Parts.begin() + static_cast<std::ptrdiff_t>(*I));
     if (!Found.empty())

@@ -7,6 +7,7 @@
 #include "platform/system/api.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,7 +54,7 @@ private:
     };
 
     // The parts of that name, in file order.
-    const std::vector<std::size_t>& PartsNamed(std::string_view Section) const;
+    std::span<const std::size_t> PartsNamed(std::string_view Section) const;
     std::optional<std::pair<std::size_t, std::size_t>> FindKeyLine(std::string_view Section,
                                                                    std::string_view Key) const;
     void AddPart(std::string Header);

@@ -1,6 +1,7 @@
 #include "platform/system/shell_open.h"
 
 #include "platform/system/name_case.h"
+#include "platform/system/system_objects.h"
 
 #include <mutex>
 #include <spawn.h>
@@ -36,8 +37,8 @@ struct HookState {
 
 HookState& Hooks()
 {
-    static HookState State;
-    return State;
+    static constinit pfsys::TSystemObject<HookState> State;
+    return *State;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/system/messages.h"
 #include "platform/system/mouse.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/window.h"
 #include "platform/system/window_table.h"
 
@@ -27,7 +28,7 @@ struct TimerState {
 
 TimerState& State()
 {
-    static TimerState* state = new TimerState;
+    static constinit pfsys::TSystemObject<TimerState> state;
     return *state;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/system/bitmaps.h"
 #include "platform/system/dc_table.h"
 #include "platform/system/png_file.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/window.h"
 #include "platform/system/window_rect.h"
 #include "platform/system/window_styles.h"
@@ -67,12 +68,16 @@ Region VisibleRegion(const Window& W, bool Client, HWND Root)
     return r;
 }
 
-pfsys::PrintTarget Printing;
+pfsys::PrintTarget& Printing()
+{
+    static constinit pfsys::TSystemObject<pfsys::PrintTarget> target;
+    return *target;
+}
 
 bool IsPrinted(HWND h)
 {
-    for (const Window* w = FindWindowRecord(h); w && Printing.Root; w = FindWindowRecord(w->Parent))
-        if (w->Handle == Printing.Root)
+    for (const Window* w = FindWindowRecord(h); w && Printing().Root; w = FindWindowRecord(w->Parent))
+        if (w->Handle == Printing().Root)
             return true;
     return false;
 }
@@ -115,7 +120,7 @@ TRect SurfaceRect(HWND h, bool Client)
 
 void SetPrintTarget(PrintTarget Target)
 {
-    Printing = std::move(Target);
+    Printing() = std::move(Target);
 }
 
 HDC MakeWindowDc(HWND h, bool Client, const TRect* ClientClip)
@@ -126,15 +131,15 @@ HDC MakeWindowDc(HWND h, bool Client, const TRect* ClientClip)
     const bool printed = IsPrinted(h);
     Dc& d = AddDc(DcKind::Window);
     d.Window = h;
-    d.Target = printed ? Printing.Pixels : WindowSurface(TopLevelOf(h));
+    d.Target = printed ? Printing().Pixels : WindowSurface(TopLevelOf(h));
     const TRect area = SurfaceRect(h, Client);
-    Region visible = VisibleRegion(*w, Client, printed ? Printing.Root : 0);
+    Region visible = VisibleRegion(*w, Client, printed ? Printing().Root : 0);
     if (ClientClip) {
         const TRect client = SurfaceRect(h, true);
         visible.Intersect(Moved(*ClientClip, client.Left, client.Top));
     }
     // A printed window's picture starts at its own top-left corner.
-    const TRect root = printed ? SurfaceRect(Printing.Root, false) : TRect{};
+    const TRect root = printed ? SurfaceRect(Printing().Root, false) : TRect{};
     visible.Offset(-root.Left, -root.Top);
     d.Origin = TPoint{area.Left - root.Left, area.Top - root.Top};
     d.Visible = std::move(visible);

@@ -1,5 +1,6 @@
 #include "platform/system/window_filter.h"
 
+#include "platform/system/system_objects.h"
 #include "platform/system/window.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ struct FilterState {
 
 FilterState& State()
 {
-    static FilterState* state = new FilterState;
+    static constinit pfsys::TSystemObject<FilterState> state;
     return *state;
 }
 

@@ -1,6 +1,7 @@
 // The window table: records by handle and the top-level z-order.
 #include "platform/system/window_table.h"
 
+#include "platform/system/system_objects.h"
 #include "platform/system/window.h"
 #include "platform/system/window_filter.h"
 #include "platform/system/window_styles.h"
@@ -21,7 +22,7 @@ struct Table {
 
 Table& Windows()
 {
-    static Table* table = new Table;
+    static constinit pfsys::TSystemObject<Table> table;
     return *table;
 }
 

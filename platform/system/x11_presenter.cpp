@@ -3,6 +3,7 @@
 
 #include "platform/system/event_source.h"
 #include "platform/system/metrics.h"
+#include "platform/system/system_objects.h"
 #include "platform/system/timer.h"
 #include "platform/system/x11_link.h"
 
@@ -74,7 +75,7 @@ private:
 
 std::unique_ptr<Presenter>& Current()
 {
-    static auto* current = new std::unique_ptr<Presenter>;
+    static constinit pfsys::TSystemObject<std::unique_ptr<Presenter>> current;
     return *current;
 }
 
