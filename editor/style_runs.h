@@ -7,10 +7,15 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // The first index from From on, before End, whose style byte is not Style
-// (End when there is none), comparing sixteen bytes at a time.
+// (End when there is none), comparing sixteen bytes at a time, or eight
+// as one 64-bit word on the portable path: a style's run may be a whole
+// comment line, and a byte-at-a-time look would cost more than measuring
+// it.
 inline std::size_t SameStyleEnd(std::string_view Colors, std::size_t From, std::size_t End, Byte Style)
 {
     std::size_t k = From;
@@ -20,6 +25,16 @@ inline std::size_t SameStyleEnd(std::string_view Colors, std::size_t From, std::
             const unsigned differ = ~TBytes16::Load(Colors.data() + k).Equal(style).Mask() & TBytes16::AllBytes;
             if (differ != 0)
                 return k + FirstMarked(differ);
+        }
+    } else {
+        static_assert(std::endian::native == std::endian::little, "byte K of a loaded word is its bits 8K..8K+7");
+        const std::uint64_t style = 0x0101010101010101ULL * Style;
+        for (; k + sizeof style <= End; k += sizeof style) {
+            std::uint64_t word;
+            std::memcpy(&word, Colors.data() + k, sizeof word);
+            // Nonzero exactly in the bytes that differ.
+            if (const std::uint64_t differ = word ^ style; differ != 0)
+                return k + static_cast<std::size_t>(std::countr_zero(differ)) / 8;
         }
     }
     while (k < End && static_cast<Byte>(Colors[k]) == Style)

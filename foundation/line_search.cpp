@@ -1,5 +1,6 @@
 #include "foundation/line_search.h"
 
+#include "foundation/exact_scan.h"
 #include "foundation/substring_scan.h"
 
 #include "platform/classes/strings.h"
@@ -46,12 +47,20 @@ TWordSpan WordAround(std::string_view Line, Integer X, const TSysCharSet& Delimi
     return w;
 }
 
+std::string Folded(std::string_view S)
+{
+    std::string folded;
+    FoldInto(S, folded);
+    return folded;
+}
+
 // One search: the text (upper-cased for a plain search without case), the
 // options and a buffer that holds each upper-cased line in turn. A plain
 // forward search without case reads the lines as they are through a
 // substring scan instead, unless it looks for whole words: the word test
-// reads the upper-cased line. With case, find's memchr for the first byte
-// costs fewer instructions than the scan's word tests.
+// reads the upper-cased line. Any other plain forward search skips through
+// each line with an exact scan; a per-line find would stop at every
+// occurrence of the text's first byte, which in a netlist is most words.
 class TLineScan {
 public:
     TLineScan(std::string_view Text, TLineSearchOptions Options, const TSysCharSet& Delimiters,
@@ -59,11 +68,10 @@ public:
         : Fold(!Matcher && !Options.Contains(lsoCaseSensitive)),
           WholeWords(Options.Contains(lsoWholeWords)),
           Direct(Fold && !Options.Contains(lsoBackward) && !WholeWords), Delimiters(Delimiters),
-          Matcher(Matcher), Scan(Direct ? Text : std::string_view())
+          Matcher(Matcher), FoldedText(Fold ? Folded(Text) : std::string()),
+          Text(Fold ? std::string_view(FoldedText) : Text), Scan(Direct ? Text : std::string_view()),
+          Exact(Direct || Matcher ? std::string_view() : this->Text)
     {
-        if (Fold)
-            FoldInto(Text, FoldedText);
-        this->Text = Fold ? std::string_view(FoldedText) : Text;
     }
 
     bool Forward(const TSearchLines& Lines, TSearchPos& Pos, Integer& FoundLen);
@@ -82,9 +90,10 @@ private:
     bool Direct;
     const TSysCharSet& Delimiters;
     const TSearchMatcher& Matcher;
-    TSubstringScan Scan;
-    std::string_view Text;
     std::string FoldedText;
+    std::string_view Text;
+    TSubstringScan Scan;
+    TExactScan Exact;
     std::string FoldedLine;
 };
 
@@ -105,7 +114,12 @@ inline bool TLineScan::Find(std::string_view Line, TSearchPos& Pos, Integer& Fou
         Pos.X = at == TSubstringScan::NotFound ? 0 : Integer(at) + 1;
         return Pos.X != 0;
     }
-    Pos.X = Forward ? PosFrom(Text, Line, Pos.X) : BackPos(Text, Line, Pos.X);
+    if (Forward) {
+        const std::size_t at = Exact.Find(Line, Pos.X < 1 ? 0 : std::size_t(Pos.X) - 1);
+        Pos.X = at == TExactScan::NotFound ? 0 : Integer(at) + 1;
+    } else {
+        Pos.X = BackPos(Text, Line, Pos.X);
+    }
     return Pos.X != 0;
 }
 

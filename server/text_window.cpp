@@ -22,6 +22,7 @@
 #include "server/text_panel.h"
 #include "server/text_source.h"
 #include "server/text_view.h"
+#include "textsource/source_strings.h"
 
 #include <limits>
 
@@ -62,6 +63,16 @@ end
 void ReportFileError(const std::string& FileName, const std::string& Reason)
 {
     ShowErrorMessage("Cannot open file \"" + FileName + "\". " + Reason);
+}
+
+std::string ReadHostFile(const std::string& FileName)
+{
+    TVFS_Stream stream(FileName, VFS_ModeRead);
+    if (!stream.GetHandle())
+        throw Exception("The host could not open it.");
+    if (stream.GetSize() > kHostStreamLimit)
+        throw Exception("It is larger than 2 GB.");
+    return ReadRestOfStream(&stream);
 }
 
 } // namespace
@@ -175,24 +186,21 @@ bool TTextWindow::LoadFromFile(const std::string& FileName)
 {
     // The host's file system decides: a bare name or a file only the host
     // holds is read where it is, not taken for a new empty document.
-    if (VFS_FileExists(FileName)) {
-        try {
-            TVFS_Stream stream(FileName, VFS_ModeRead);
-            if (!stream.GetHandle())
-                throw Exception("The host could not open it.");
-            const Int64 size = stream.GetSize();
-            if (size > kHostStreamLimit)
-                throw Exception("It is larger than 2 GB.");
-            // The text source reads the stream whole before it changes
-            // anything, so a failing read leaves the text.
-            LoadFromStream(&stream);
-        } catch (const Exception& e) {
-            UnreadFile = FileName;
-            ReportFileError(FileName, e.GetMessage());
-            return false;
-        }
+    if (!VFS_FileExists(FileName))
+        return SetDocumentFile(FileName);
+    try {
+        // Read whole before anything changes, so a failing read leaves the
+        // text and the language; then the file's language and the settings
+        // before the text, which is then parsed and measured once, in its
+        // own language, instead of again for each setting applied after it.
+        std::string bytes = ReadHostFile(FileName);
+        SetDocumentFile(FileName);
+        TextSource->LoadText(std::move(bytes));
+    } catch (const Exception& e) {
+        UnreadFile = FileName;
+        ReportFileError(FileName, e.GetMessage());
+        return false;
     }
-    SetDocumentFile(FileName);
     return true;
 }
 

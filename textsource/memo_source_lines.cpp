@@ -21,13 +21,17 @@ void TCustomMemoSource::LoadFromStream(TStream* Stream)
     // Read whole before anything changes: a read that fails leaves the
     // text, its undo and its cursor as they were, and a file's stream can
     // be read straight into the buffer the lines keep.
-    std::string text = ReadRestOfStream(Stream);
+    LoadText(ReadRestOfStream(Stream));
+}
+
+void TCustomMemoSource::LoadText(std::string Text)
+{
     struct TClearUndoOnExit {
         TCustomMemoSource& Source;
         ~TClearUndoOnExit() { Source.ClearUndoLists(); }
     } clear{*this};
     TMemoUpdate update(*this, ChangeCode::LoadFromStream);
-    Lines->LoadText(std::move(text));
+    Lines->LoadText(std::move(Text));
     UpdateRoom.UpdateState = FullRefreshStates;
     MarkChanged(0, MaxInt);
     ResetPositions();

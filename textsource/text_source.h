@@ -84,6 +84,9 @@ public:
     virtual void LoadFromFile(const std::string& FileName);
     virtual void SaveToFile(const std::string& FileName);
     void LoadFromStream(TStream* Stream);
+    // The text's bytes replace the lines, as LoadFromStream's do: for a
+    // caller that has read them already.
+    void LoadText(std::string Text);
     void SaveToStream(TStream* Stream);
     // What SaveToStream writes, for a caller that must know its size first.
     std::string SaveToString() const;

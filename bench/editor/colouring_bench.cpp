@@ -1,11 +1,13 @@
 // Colouring every line of a large VHDL file through the syntax parser and the
 // text source's lazy parsing, against a plain read-and-split of the same
-// bytes. The colouring should cost at most four times the split. Beside it,
-// the memory the coloured document holds.
+// bytes: with warm memory, and each as the first work of a started process.
+// The colouring should cost at most four times the split warm, three times
+// started. Beside it, the memory the coloured document holds.
 #include "vhdl_corpus.h"
 
 #include "bench/support/steady_heap.h"
 #include "bench/support/limits.h"
+#include "bench/support/timing.h"
 #include "bench/textsource/source_memory.h"
 #include "bench/textsource/source_timing.h"
 #include "editor/syntax_parser.h"
@@ -94,6 +96,62 @@ void BM_ColourVersusSplit(benchmark::State& State)
     }
 }
 
+// The split, and the colouring of a source loaded untimed, each timed in a
+// process of its own that starts with the allocator a started program has:
+// what a user opening the file pays, fresh pages and all. The medians of
+// five rounds.
+std::vector<double> StartedProcessMedians(const std::string& Text, TSyntaxParser& Parser)
+{
+    constexpr int Rounds = 5;
+    std::vector<double> split, colour;
+    for (int round = 0; round < Rounds; ++round) {
+        const std::vector<double> s = InChildProcess(
+            [&] {
+                const auto start = TClock::now();
+                benchmark::DoNotOptimize(ReadAndSplit(Text));
+                return std::vector<double>{MsSince(start)};
+            },
+            false);
+        const std::vector<double> c = InChildProcess(
+            [&] {
+                auto source = std::make_unique<TCustomMemoSource>(nullptr);
+                source->SetSyntaxParser(&Parser);
+                LoadSource(*source, Text);
+                const auto start = TClock::now();
+                ColourEveryLine(*source);
+                const double ms = MsSince(start);
+                source->SetSyntaxParser(nullptr);
+                return std::vector<double>{ms};
+            },
+            false);
+        if (s.size() != 1 || c.size() != 1)
+            return {};
+        split.push_back(s[0]);
+        colour.push_back(c[0]);
+    }
+    return {Median(split), Median(colour)};
+}
+
+void BM_ColourVersusSplitStarted(benchmark::State& State)
+{
+    Integer lines = 0;
+    const std::string& text = VhdlCorpus(lines);
+    TSyntaxParser parser(nullptr);
+    LoadVhdlScheme(parser);
+    for (auto _ : State) {
+        const std::vector<double> ms = StartedProcessMedians(text, parser);
+        if (ms.size() != 2) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        State.SetIterationTime((ms[0] + ms[1]) / 1000);
+        State.counters["lines"] = double(lines);
+        State.counters["split_ms"] = ms[0];
+        State.counters["colour_ms"] = ms[1];
+        ReportRatio(State, "BM_ColourVersusSplitStarted", "colour_to_split", ms[1] / ms[0]);
+    }
+}
+
 // The memory bar of coloured lines: beyond the text and one colour byte a
 // character, at most 24 bytes a line once every line has been coloured.
 void BM_ColouredVhdlMemoryPerLine(benchmark::State& State)
@@ -114,4 +172,5 @@ void BM_ColouredVhdlMemoryPerLine(benchmark::State& State)
 } // namespace
 
 BENCHMARK(BM_ColourVersusSplit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ColourVersusSplitStarted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ColouredVhdlMemoryPerLine)->Unit(benchmark::kMillisecond)->Iterations(1);
