@@ -1,15 +1,8 @@
+#include "tests/textsource/source_fixture.h"
+
 #include "textsource/source_block_room.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-TTextPos At(Integer Column, Integer Line)
-{
-    return {TDisplayColumn(Column), Line};
-}
-
-} // namespace
 
 // A stream's corners are a half-open span, a block's columns include both
 // edges; a selection of no type is never empty.
