@@ -72,6 +72,16 @@ std::vector<double> ColourAndSplitMedians(const std::string& Text, TSyntaxParser
 // asked for. Loading and colouring together are printed beside it. The
 // allocator is held steady, so that the split and the colouring alike reuse
 // warm memory.
+// The times of the split (Ms[0]) and the colouring (Ms[1]) and their ratio.
+void ReportSplitAndColour(benchmark::State& State, std::string_view Name, Integer Lines, const std::vector<double>& Ms)
+{
+    State.SetIterationTime((Ms[0] + Ms[1]) / 1000);
+    State.counters["lines"] = double(Lines);
+    State.counters["split_ms"] = Ms[0];
+    State.counters["colour_ms"] = Ms[1];
+    ReportRatio(State, Name, "colour_to_split", Ms[1] / Ms[0]);
+}
+
 void BM_ColourVersusSplit(benchmark::State& State)
 {
     Integer lines = 0;
@@ -84,13 +94,9 @@ void BM_ColourVersusSplit(benchmark::State& State)
             State.SkipWithError("the measuring process failed");
             return;
         }
-        State.SetIterationTime((ms[0] + ms[1]) / 1000);
-        State.counters["lines"] = double(lines);
-        State.counters["split_ms"] = ms[0];
-        State.counters["colour_ms"] = ms[1];
+        ReportSplitAndColour(State, "BM_ColourVersusSplit", lines, ms);
         State.counters["colour_lines_per_s"] = double(lines) / (ms[1] / 1000);
         State.counters["load_and_colour_ms"] = ms[2];
-        ReportRatio(State, "BM_ColourVersusSplit", "colour_to_split", ms[1] / ms[0]);
         // Beside it: loading and colouring together.
         ReportRatio(State, "BM_ColourVersusSplit", "load_and_colour_to_split", ms[2] / ms[0]);
     }
@@ -144,11 +150,7 @@ void BM_ColourVersusSplitStarted(benchmark::State& State)
             State.SkipWithError("the measuring process failed");
             return;
         }
-        State.SetIterationTime((ms[0] + ms[1]) / 1000);
-        State.counters["lines"] = double(lines);
-        State.counters["split_ms"] = ms[0];
-        State.counters["colour_ms"] = ms[1];
-        ReportRatio(State, "BM_ColourVersusSplitStarted", "colour_to_split", ms[1] / ms[0]);
+        ReportSplitAndColour(State, "BM_ColourVersusSplitStarted", lines, ms);
     }
 }
 
