@@ -86,17 +86,17 @@ void TypeAtEnd(benchmark::State& State, const std::string& Text)
     State.counters["lines_parsed"] = double(parser.Lines);
 }
 
-void BM_TypingAtTheEndOfTheNetlist(benchmark::State& State)
+void BM_SourceTypingAtTheEndOfTheNetlist(benchmark::State& State)
 {
     TypeAtEnd(State, Netlist());
 }
-BENCHMARK(BM_TypingAtTheEndOfTheNetlist)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SourceTypingAtTheEndOfTheNetlist)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_TypingAtTheEndOfAHundredLines(benchmark::State& State)
+void BM_SourceTypingAtTheEndOfAHundredLines(benchmark::State& State)
 {
     TypeAtEnd(State, MakeNetlist(100));
 }
-BENCHMARK(BM_TypingAtTheEndOfAHundredLines)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SourceTypingAtTheEndOfAHundredLines)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_TypingIntoOneLongLine(benchmark::State& State)
 {
