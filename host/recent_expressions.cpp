@@ -68,38 +68,43 @@ std::string EncodeRecentExpression(const std::string& Text)
 {
     std::string out;
     out.reserve(Text.size() + Text.size() / 8);
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        if (Text[i] == '|') {
+    const auto special = [](char C) { return C == '|' || C == '\r' || C == '\n'; };
+    for (auto at = Text.begin(); at != Text.end();) {
+        const auto stop = std::find_if(at, Text.end(), special);
+        out.append(at, stop);
+        if (stop == Text.end())
+            break;
+        at = stop + 1;
+        if (*stop == '|') {
             out += "||";
-        } else if (Text[i] == '\r' || Text[i] == '\n') {
-            out += '|';
-            if (Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n')
-                ++i;
-        } else {
-            out += Text[i];
+            continue;
         }
+        out += '|';
+        if (*stop == '\r' && at != Text.end() && *at == '\n')
+            ++at;
     }
     return out;
 }
 
-// Read from the end, so that in "|||" the last two make one literal "|"
-// and the first a line break (the encoding is not injective; this is the
-// reading the stored files have always had).
+// A run of n "|" reads as n / 2 literal "|", after a line break when n is
+// odd: the reading from the end the stored files have always had, where in
+// "|||" the last two make one "|" and the first a line break (the encoding
+// is not injective).
 std::string DecodeRecentExpression(const std::string& Text)
 {
-    std::string reversed;
-    reversed.reserve(Text.size() + Text.size() / 8);
-    for (std::size_t i = Text.size(); i-- > 0;) {
-        if (Text[i] != '|') {
-            reversed += Text[i];
-        } else if (i > 0 && Text[i - 1] == '|') {
-            reversed += '|';
-            --i;
-        } else {
-            reversed += "\n\r";
-        }
+    std::string out;
+    out.reserve(Text.size() + Text.size() / 8);
+    for (auto at = Text.begin(); at != Text.end();) {
+        const auto bar = std::find(at, Text.end(), '|');
+        out.append(at, bar);
+        const auto after = std::find_if(bar, Text.end(), [](char C) { return C != '|'; });
+        const auto run = static_cast<std::size_t>(after - bar);
+        if (run % 2)
+            out += "\r\n";
+        out.append(run / 2, '|');
+        at = after;
     }
-    return {reversed.rbegin(), reversed.rend()};
+    return out;
 }
 
 TRecentExpressionList::TRecentExpressionList()

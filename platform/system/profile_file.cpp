@@ -2,12 +2,22 @@
 
 #include "platform/system/name_case.h"
 
+#include <algorithm>
+
 namespace pfsys {
 namespace {
 
+// Where the first CR or LF stands, or npos. A plain loop: find_first_of
+// with a set calls memchr once for every character of a long file.
+std::size_t LineBreakAt(std::string_view S)
+{
+    const auto At = std::find_if(S.begin(), S.end(), [](char C) { return C == '\r' || C == '\n'; });
+    return At == S.end() ? std::string_view::npos : static_cast<std::size_t>(At - S.begin());
+}
+
 bool HasLineBreak(std::string_view S)
 {
-    return S.find_first_of("\r\n") != std::string_view::npos;
+    return LineBreakAt(S) != std::string_view::npos;
 }
 
 // The trimmed name with ASCII case folded: equal exactly when SameName.
@@ -54,7 +64,7 @@ bool IsBlank(std::string_view Line)
 // The next line of Text, which loses it and its end (CR LF, LF or CR).
 std::string_view TakeLine(std::string_view& Text)
 {
-    const auto Eol = Text.find_first_of("\r\n");
+    const auto Eol = LineBreakAt(Text);
     const std::string_view Line = Text.substr(0, Eol);
     std::size_t Skip = Eol == std::string_view::npos ? Text.size() : Eol + 1;
     if (Eol != std::string_view::npos && Text[Eol] == '\r' && Skip < Text.size() && Text[Skip] == '\n')

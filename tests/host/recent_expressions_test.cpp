@@ -117,6 +117,9 @@ TEST(RecentExpressionText, EncodesBarsAndLineBreaksAndDecodesFromTheEnd)
     EXPECT_EQ(DecodeRecentExpression("x|||"), "x\r\n|");
     EXPECT_EQ(DecodeRecentExpression("|||"), "\r\n|");
     EXPECT_EQ(DecodeRecentExpression("a||b|c"), "a|b\r\nc");
+    EXPECT_EQ(DecodeRecentExpression("a|||||b||||"), "a\r\n||b||");
+    EXPECT_EQ(DecodeRecentExpression("|\r\n|"), "\r\n\r\n\r\n");
+    EXPECT_EQ(EncodeRecentExpression("\r\r\n\n|\r"), "||||||");
 }
 
 TEST_F(RecentExpressions, StartsWithAllAndAddsMovesAndDeletes)
