@@ -67,24 +67,25 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
             LoadAndInsert();
             runs.push_back(TBenchDialog::ThemingMs);
         }
-        const double theming = Median(runs);
+        // Each of the dialog's theming calls is timed apart; the clock's
+        // own share is taken off them.
+        const double timer = TimerPairMs();
+        const double theming = Median(runs) - TBenchDialog::ThemingCalls * timer;
 
-        // The same controls on a plain form: half of them grey, as loaded,
-        // made grey again before each run.
-        TForm thousand(nullptr);
-        std::vector<TControl*> grey;
-        for (int i = 0; i < 1000; ++i) {
-            TControl* control = i % 2 ? static_cast<TControl*>(new TTeThemeCheckBox(&thousand)) : new TLabel(&thousand);
-            control->SetParent(&thousand);
-            if (i < 500)
-                grey.push_back(control);
-        }
+        // The same thousand controls on a plain form, made afresh for each
+        // run as the dialog's are (so neither side themes controls that are
+        // warm in the cache), half of them grey as loaded, themed in one pass.
         TTeThemeEngine engine(nullptr);
         std::vector<double> onceRuns;
         for (int run = 0; run < 10; ++run) {
-            for (TControl* control : grey) {
-                control->GetFont()->SetColor(clGrayText);
-                control->GetFont()->SetName("Tahoma");
+            TForm thousand(nullptr);
+            for (int i = 0; i < 1000; ++i) {
+                TControl* control = i % 2 ? static_cast<TControl*>(new TTeThemeCheckBox(&thousand)) : new TLabel(&thousand);
+                control->SetParent(&thousand);
+                if (i < 500) {
+                    control->GetFont()->SetColor(clGrayText);
+                    control->GetFont()->SetName("Tahoma");
+                }
             }
             const auto start = TClock::now();
             ThemeControl(&thousand, &engine);
@@ -96,6 +97,7 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
         State.counters["theming_ms"] = theming;
         State.counters["theming_calls"] = TBenchDialog::ThemingCalls;
         State.counters["once_ms"] = once;
+        State.counters["timer_pair_us"] = timer * 1000;
         ReportRatio(State, "BM_ThemingOnLoadAndInsert", "theming_per_once", theming / once);
     }
 }

@@ -25,6 +25,19 @@ inline double Median(std::vector<double> Values)
     return *middle;
 }
 
+// What an empty start-and-MsSince pair costs: the median of a thousand.
+// A figure summed over many short timed calls takes it off each call, so
+// that it reports the work and not the clock.
+inline double TimerPairMs()
+{
+    std::vector<double> pairs;
+    for (int i = 0; i < 1000; ++i) {
+        const auto start = TClock::now();
+        pairs.push_back(MsSince(start));
+    }
+    return Median(std::move(pairs));
+}
+
 struct TMedians {
     double Measured; // milliseconds
     double Reference;
