@@ -3,21 +3,15 @@
 #include "platform/system/name_case.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pfsys {
 namespace {
 
-// Where the first CR or LF stands, or npos. A plain loop: find_first_of
-// with a set calls memchr once for every character of a long file.
-std::size_t LineBreakAt(std::string_view S)
-{
-    const auto At = std::find_if(S.begin(), S.end(), [](char C) { return C == '\r' || C == '\n'; });
-    return At == S.end() ? std::string_view::npos : static_cast<std::size_t>(At - S.begin());
-}
-
+// A plain loop: find_first_of with a set calls memchr once a character.
 bool HasLineBreak(std::string_view S)
 {
-    return LineBreakAt(S) != std::string_view::npos;
+    return std::any_of(S.begin(), S.end(), [](char C) { return C == '\r' || C == '\n'; });
 }
 
 // The trimmed name with ASCII case folded: equal exactly when SameName.
@@ -61,17 +55,39 @@ bool IsBlank(std::string_view Line)
     return TrimBlanks(Line).empty();
 }
 
-// The next line of Text, which loses it and its end (CR LF, LF or CR).
-std::string_view TakeLine(std::string_view& Text)
-{
-    const auto Eol = LineBreakAt(Text);
-    const std::string_view Line = Text.substr(0, Eol);
-    std::size_t Skip = Eol == std::string_view::npos ? Text.size() : Eol + 1;
-    if (Eol != std::string_view::npos && Text[Eol] == '\r' && Skip < Text.size() && Text[Skip] == '\n')
-        ++Skip;
-    Text.remove_prefix(Skip);
-    return Line;
-}
+// The lines of a text, each without its end (CR LF, LF or CR). The next LF
+// is looked for once and remembered, so a line costs two short memchr
+// calls, and a file of lone CRs is still read in one pass.
+class TLineTaker {
+public:
+    explicit TLineTaker(std::string_view Text) : Rest(Text) {}
+
+    std::optional<std::string_view> Next()
+    {
+        if (Rest.empty())
+            return std::nullopt;
+        const char* const Begin = Rest.data();
+        const char* const End = Begin + Rest.size();
+        if (!LfKnown || (NextLf && NextLf < Begin)) {
+            NextLf = static_cast<const char*>(std::memchr(Begin, '\n', Rest.size()));
+            LfKnown = true;
+        }
+        const char* const Stop = NextLf ? NextLf : End;
+        const auto* Cr = static_cast<const char*>(std::memchr(Begin, '\r', static_cast<std::size_t>(Stop - Begin)));
+        const char* const Eol = Cr ? Cr : Stop;
+        const std::string_view Line(Begin, static_cast<std::size_t>(Eol - Begin));
+        std::size_t Skip = Line.size() + (Eol == End ? 0 : 1);
+        if (Cr && Cr + 1 < End && Cr[1] == '\n')
+            ++Skip;
+        Rest.remove_prefix(Skip);
+        return Line;
+    }
+
+private:
+    std::string_view Rest;
+    const char* NextLf = nullptr; // none after Rest when LfKnown
+    bool LfKnown = false;
+};
 
 } // namespace
 
@@ -83,32 +99,39 @@ std::string QuotedProfileValue(std::string_view Value)
     return std::string(Value);
 }
 
-void ProfileFile::Part::IndexKeys()
+void ProfileFile::Part::IndexKeys() const
 {
-    Keys.clear();
+    Keys.emplace();
     for (std::size_t I = 0; I < Body.size(); ++I)
         if (const auto K = KeyOf(Body[I]))
-            Keys.try_emplace(Folded(*K), I);
+            Keys->try_emplace(Folded(*K), I);
 }
 
 std::optional<std::size_t> ProfileFile::Part::FindKey(std::string_view Key) const
 {
-    const auto Found = Keys.find(Folded(Key));
-    return Found == Keys.end() ? std::nullopt : std::optional(Found->second);
+    if (!Keys)
+        IndexKeys();
+    const auto Found = Keys->find(Folded(Key));
+    return Found == Keys->end() ? std::nullopt : std::optional(Found->second);
+}
+
+void ProfileFile::Part::KeyAdded(std::string_view Key, std::size_t At)
+{
+    if (Keys)
+        Keys->try_emplace(Folded(Key), At);
 }
 
 ProfileFile::ProfileFile(std::string_view Text)
 {
     Parts.emplace_back();
-    while (!Text.empty()) {
-        const std::string_view Line = TakeLine(Text);
+    TLineTaker Lines(Text);
+    while (const auto Taken = Lines.Next()) {
+        const std::string_view Line = *Taken;
         if (SectionOf(Line))
             Parts.push_back({std::string(Line), {}, {}});
         else
             Parts.back().Body.emplace_back(Line);
     }
-    for (Part& P : Parts)
-        P.IndexKeys();
     IndexParts();
 }
 
@@ -214,7 +237,7 @@ bool ProfileFile::SetValue(std::string_view Section, std::string_view Key, std::
     while (At > 0 && IsBlank(P.Body[At - 1]))
         --At;
     P.Body.insert(P.Body.begin() + static_cast<std::ptrdiff_t>(At), std::string(Key) + Entry);
-    P.Keys.try_emplace(Folded(Key), At);
+    P.KeyAdded(Key, At);
     return true;
 }
 

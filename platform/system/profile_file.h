@@ -47,10 +47,14 @@ private:
         std::vector<std::string> Body;
         // The first body line of each key by its folded name, so that a
         // file of thousands of keys is written in time linear in its size.
-        std::unordered_map<std::string, std::size_t> Keys;
+        // Made at the part's first look-up: most parts of a shared file
+        // belong to other programs and are never looked up.
+        mutable std::optional<std::unordered_map<std::string, std::size_t>> Keys;
 
-        void IndexKeys();
+        void IndexKeys() const;
         std::optional<std::size_t> FindKey(std::string_view Key) const;
+        // A key line inserted at At, with only blank lines after it.
+        void KeyAdded(std::string_view Key, std::size_t At);
     };
 
     // The parts of that name, in file order.
