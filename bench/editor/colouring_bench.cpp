@@ -137,7 +137,7 @@ private:
 // the medians of five rounds alternating between the sides, after one
 // untimed round of each that reads the program and the file into memory.
 struct TStartedSide {
-    std::vector<double> Ms, MainMs, UserMs, SystemMs, Faults, WorkFaults;
+    std::vector<double> Ms, MainMs, UserMs, SystemMs, ProcessorMs, Faults, WorkFaults;
 };
 
 bool RunSide(const std::vector<std::string>& Arguments, TStartedSide& Side)
@@ -151,6 +151,7 @@ bool RunSide(const std::vector<std::string>& Arguments, TStartedSide& Side)
     Side.MainMs.push_back(mainMs);
     Side.UserMs.push_back(run.UserMs);
     Side.SystemMs.push_back(run.SystemMs);
+    Side.ProcessorMs.push_back(run.UserMs + run.SystemMs);
     Side.Faults.push_back(double(run.MinorFaults));
     Side.WorkFaults.push_back(workFaults);
     return true;
@@ -190,6 +191,9 @@ void BM_ColourVersusSplitStarted(benchmark::State& State)
         ReportSide(State, "colour", colours);
         ReportRatio(State, "BM_ColourVersusSplitStarted", "main_colour_to_split",
                     Median(colours.MainMs) / Median(splits.MainMs));
+        // What a busy machine does not stretch: the processor time each took.
+        ReportRatio(State, "BM_ColourVersusSplitStarted", "processor_colour_to_split",
+                    Median(colours.ProcessorMs) / Median(splits.ProcessorMs));
     }
 }
 
