@@ -131,7 +131,10 @@ private:
 // Each side run by a program of its own, started as a user starts one
 // (bench/editor/started): the split reads the file and cuts it into lines;
 // the colouring loads the VHDL scheme into a parser, loads the file into a
-// text source with it and colours every line. Each is timed from its start
+// text source with it and colours every line. Beside them, without a
+// limit, the colouring with the source shown by an editor control in a
+// proportional font, which measures every line it colours, as the plug-in's
+// window shows a file. Each is timed from its start
 // to its exit, and from its main's entry to the end of its work as it
 // reports it, with the minor page faults of its whole life and of that work;
 // the medians of five rounds alternating between the sides, after one
@@ -174,14 +177,15 @@ void BM_ColourVersusSplitStarted(benchmark::State& State)
     const TTempFile file(text);
     const std::string program = COLOUR_OR_SPLIT_PROGRAM;
     const std::vector<std::string> split{program, "split", file.GetName()};
-    const std::vector<std::string> colour{program, "colour", file.GetName(),
-                                          (DataFolder() / "System" / "Languages" / "VHDL.syn").string()};
+    const std::string scheme = (DataFolder() / "System" / "Languages" / "VHDL.syn").string();
+    const std::vector<std::string> colour{program, "colour", file.GetName(), scheme};
+    const std::vector<std::string> view{program, "view", file.GetName(), scheme};
     constexpr int Rounds = 5;
     for (auto _ : State) {
-        TStartedSide splits, colours, untimed;
-        bool ran = RunSide(split, untimed) && RunSide(colour, untimed);
+        TStartedSide splits, colours, views, untimed;
+        bool ran = RunSide(split, untimed) && RunSide(colour, untimed) && RunSide(view, untimed);
         for (int round = 0; ran && round < Rounds; ++round)
-            ran = RunSide(split, splits) && RunSide(colour, colours);
+            ran = RunSide(split, splits) && RunSide(colour, colours) && RunSide(view, views);
         if (!ran) {
             State.SkipWithError("a started program failed");
             return;
@@ -189,6 +193,8 @@ void BM_ColourVersusSplitStarted(benchmark::State& State)
         ReportSplitAndColour(State, "BM_ColourVersusSplitStarted", lines, {Median(splits.Ms), Median(colours.Ms)});
         ReportSide(State, "split", splits);
         ReportSide(State, "colour", colours);
+        State.counters["view_colour_ms"] = Median(views.Ms);
+        ReportSide(State, "view_colour", views);
         ReportRatio(State, "BM_ColourVersusSplitStarted", "main_colour_to_split",
                     Median(colours.MainMs) / Median(splits.MainMs));
         // What a busy machine does not stretch: the processor time each took.
