@@ -5,13 +5,13 @@
 // started. Beside it, the memory the coloured document holds.
 #include "vhdl_corpus.h"
 
-#include "bench/support/steady_heap.h"
+#include "bench/editor/line_split.h"
 #include "bench/support/limits.h"
 #include "bench/support/started_program.h"
+#include "bench/support/steady_heap.h"
 #include "bench/support/timing.h"
 #include "bench/textsource/source_memory.h"
 #include "bench/textsource/source_timing.h"
-#include "bench/editor/line_split.h"
 #include "editor/syntax_parser.h"
 #include "platform/classes/string_stream.h"
 
@@ -129,16 +129,16 @@ private:
 };
 
 // Each side run by a program of its own, started as a user starts one
-// (bench/editor/started): the split reads the file and cuts it into lines;
-// the colouring loads the VHDL scheme into a parser, loads the file into a
-// text source with it and colours every line. Beside them, without a
-// limit, the colouring with the source shown by an editor control in a
-// proportional font, which measures every line it colours, as the plug-in's
-// window shows a file. Each is timed from its start
-// to its exit, and from its main's entry to the end of its work as it
-// reports it, with the minor page faults of its whole life and of that work;
-// the medians of five rounds alternating between the sides, after one
-// untimed round of each that reads the program and the file into memory.
+// (bench/editor/started): the split reads the file and cuts it into lines; the
+// colouring loads the VHDL scheme into a parser, loads the file into a text
+// source with it and colours every line. Beside them, without a limit, the
+// colouring with the source shown by an editor control in a proportional font,
+// which measures every line it colours, as the plug-in's window shows a file.
+// Each is timed from its start to its exit, and from its main's entry to the
+// end of its work as it reports it, with the minor page faults of its whole
+// life and of that work; the medians of five rounds alternating between the
+// sides, after one untimed round of each that reads the program and the file
+// into memory.
 struct TStartedSide {
     std::vector<double> Ms, MainMs, UserMs, SystemMs, ProcessorMs, Faults, WorkFaults;
 };
