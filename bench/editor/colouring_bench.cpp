@@ -1,12 +1,14 @@
 // Colouring every line of a large VHDL file through the syntax parser and the
 // text source's lazy parsing, against a plain read-and-split of the same
-// bytes: with warm memory, and each as the first work of a started process.
+// bytes: with warm memory, and each in a program of its own, just started.
 // The colouring should cost at most four times the split warm, three times
 // started. Beside it, the memory the coloured document holds.
 #include "vhdl_corpus.h"
 
-#include "bench/support/steady_heap.h"
+#include "bench/editor/line_split.h"
 #include "bench/support/limits.h"
+#include "bench/support/started_program.h"
+#include "bench/support/steady_heap.h"
 #include "bench/support/timing.h"
 #include "bench/textsource/source_memory.h"
 #include "bench/textsource/source_timing.h"
@@ -15,7 +17,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -25,16 +33,7 @@ std::vector<std::string> ReadAndSplit(const std::string& Text)
     TStringStream stream(Text);
     std::string bytes(std::size_t(stream.GetSize()), '\0');
     stream.ReadBuffer(bytes.data(), Integer(bytes.size()));
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        lines.emplace_back(bytes, start, end - start);
-        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    return lines;
+    return SplitIntoLines(bytes);
 }
 
 void ColourEveryLine(TCustomMemoSource& Source)
@@ -102,55 +101,105 @@ void BM_ColourVersusSplit(benchmark::State& State)
     }
 }
 
-// The split, and the colouring of a source loaded untimed, each timed in a
-// process of its own that starts with the allocator a started program has:
-// what a user opening the file pays, fresh pages and all. The medians of
-// five rounds.
-std::vector<double> StartedProcessMedians(const std::string& Text, TSyntaxParser& Parser)
-{
-    constexpr int Rounds = 5;
-    std::vector<double> split, colour;
-    for (int round = 0; round < Rounds; ++round) {
-        const std::vector<double> s = InChildProcess(
-            [&] {
-                const auto start = TClock::now();
-                benchmark::DoNotOptimize(ReadAndSplit(Text));
-                return std::vector<double>{MsSince(start)};
-            },
-            false);
-        const std::vector<double> c = InChildProcess(
-            [&] {
-                auto source = std::make_unique<TCustomMemoSource>(nullptr);
-                source->SetSyntaxParser(&Parser);
-                LoadSource(*source, Text);
-                const auto start = TClock::now();
-                ColourEveryLine(*source);
-                const double ms = MsSince(start);
-                source->SetSyntaxParser(nullptr);
-                return std::vector<double>{ms};
-            },
-            false);
-        if (s.size() != 1 || c.size() != 1)
-            return {};
-        split.push_back(s[0]);
-        colour.push_back(c[0]);
+// Bytes in a file of a name no other run shares, removed with it.
+class TTempFile {
+public:
+    explicit TTempFile(const std::string& Bytes)
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        Name = std::string(tmp && *tmp ? tmp : "/tmp") + "/colour_bench_XXXXXX";
+        const int descriptor = ::mkstemp(Name.data());
+        if (descriptor < 0)
+            throw std::runtime_error("cannot create " + Name);
+        const bool written = ::write(descriptor, Bytes.data(), Bytes.size()) == ssize_t(Bytes.size());
+        ::close(descriptor);
+        if (!written) {
+            std::remove(Name.c_str());
+            throw std::runtime_error("cannot write " + Name);
+        }
     }
-    return {Median(split), Median(colour)};
+    ~TTempFile() { std::remove(Name.c_str()); }
+    TTempFile(const TTempFile&) = delete;
+    TTempFile& operator=(const TTempFile&) = delete;
+
+    const std::string& GetName() const { return Name; }
+
+private:
+    std::string Name;
+};
+
+// Each side run by a program of its own, started as a user starts one
+// (bench/editor/started): the split reads the file and cuts it into lines; the
+// colouring loads the VHDL scheme into a parser, loads the file into a text
+// source with it and colours every line. Beside them, without a limit, the
+// colouring with the source shown by an editor control in a proportional font,
+// which measures every line it colours, as the plug-in's window shows a file.
+// Each is timed from its start to its exit, and from its main's entry to the
+// end of its work as it reports it, with the minor page faults of its whole
+// life and of that work; the medians of five rounds alternating between the
+// sides, after one untimed round of each that reads the program and the file
+// into memory.
+struct TStartedSide {
+    std::vector<double> Ms, MainMs, UserMs, SystemMs, ProcessorMs, Faults, WorkFaults;
+};
+
+bool RunSide(const std::vector<std::string>& Arguments, TStartedSide& Side)
+{
+    const TStartedRun run = RunStartedProgram(Arguments);
+    std::istringstream output(run.Output);
+    double mainMs = 0, workFaults = 0;
+    if (!run.Succeeded || !(output >> mainMs >> workFaults))
+        return false;
+    Side.Ms.push_back(run.Ms);
+    Side.MainMs.push_back(mainMs);
+    Side.UserMs.push_back(run.UserMs);
+    Side.SystemMs.push_back(run.SystemMs);
+    Side.ProcessorMs.push_back(run.UserMs + run.SystemMs);
+    Side.Faults.push_back(double(run.MinorFaults));
+    Side.WorkFaults.push_back(workFaults);
+    return true;
+}
+
+// Beside the times ReportSplitAndColour reports.
+void ReportSide(benchmark::State& State, const std::string& Name, const TStartedSide& Side)
+{
+    State.counters[Name + "_main_ms"] = Median(Side.MainMs);
+    State.counters[Name + "_user_ms"] = Median(Side.UserMs);
+    State.counters[Name + "_system_ms"] = Median(Side.SystemMs);
+    State.counters[Name + "_faults"] = Median(Side.Faults);
+    State.counters[Name + "_work_faults"] = Median(Side.WorkFaults);
 }
 
 void BM_ColourVersusSplitStarted(benchmark::State& State)
 {
     Integer lines = 0;
     const std::string& text = VhdlCorpus(lines);
-    TSyntaxParser parser(nullptr);
-    LoadVhdlScheme(parser);
+    const TTempFile file(text);
+    const std::string program = COLOUR_OR_SPLIT_PROGRAM;
+    const std::vector<std::string> split{program, "split", file.GetName()};
+    const std::string scheme = (DataFolder() / "System" / "Languages" / "VHDL.syn").string();
+    const std::vector<std::string> colour{program, "colour", file.GetName(), scheme};
+    const std::vector<std::string> view{program, "view", file.GetName(), scheme};
+    constexpr int Rounds = 5;
     for (auto _ : State) {
-        const std::vector<double> ms = StartedProcessMedians(text, parser);
-        if (ms.size() != 2) {
-            State.SkipWithError("the measuring process failed");
+        TStartedSide splits, colours, views, untimed;
+        bool ran = RunSide(split, untimed) && RunSide(colour, untimed) && RunSide(view, untimed);
+        for (int round = 0; ran && round < Rounds; ++round)
+            ran = RunSide(split, splits) && RunSide(colour, colours) && RunSide(view, views);
+        if (!ran) {
+            State.SkipWithError("a started program failed");
             return;
         }
-        ReportSplitAndColour(State, "BM_ColourVersusSplitStarted", lines, ms);
+        ReportSplitAndColour(State, "BM_ColourVersusSplitStarted", lines, {Median(splits.Ms), Median(colours.Ms)});
+        ReportSide(State, "split", splits);
+        ReportSide(State, "colour", colours);
+        State.counters["view_colour_ms"] = Median(views.Ms);
+        ReportSide(State, "view_colour", views);
+        ReportRatio(State, "BM_ColourVersusSplitStarted", "main_colour_to_split",
+                    Median(colours.MainMs) / Median(splits.MainMs));
+        // What a busy machine does not stretch: the processor time each took.
+        ReportRatio(State, "BM_ColourVersusSplitStarted", "processor_colour_to_split",
+                    Median(colours.ProcessorMs) / Median(splits.ProcessorMs));
     }
 }
 
