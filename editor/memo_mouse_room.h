@@ -7,6 +7,7 @@
 
 #include "platform/classes/control.h"
 #include "platform/classes/shift_state.h"
+#include "textsource/delimiters.h"
 #include "textsource/text_coords.h"
 
 class TCustomDCMemo;
@@ -47,6 +48,10 @@ public:
     TPoint DblClickPoint;
     TCursor SavedCursor = crDefault;
     TCursor DragCursor = crDrag;
+    // What a double click selects.
+    TWordSelectionType WordSelectionType = wsWordOnly;
+    // The control shows DefaultMenu when the application gave it no menu.
+    bool UseDefaultMenu = false;
     // Made when first shown, owned by the control.
     TPopupMenu* DefaultMenu = nullptr;
 
