@@ -69,8 +69,9 @@ bool TCustomDCMemo::IsMonospaced() const
 {
     if (!IsSameFixedFont(Font.get()))
         return false;
-    for (Integer i = 0; i < GetTextStyles()->GetCount(); ++i)
-        if (!IsSameFixedFont(GetTextStyles()->GetItem(i)->GetFont()))
+    const TTextStyles* styles = GetTextStyles();
+    for (Integer i = 0; i < styles->GetCount(); ++i)
+        if (!IsSameFixedFont(styles->GetItem(i)->GetFont()))
             return false;
     return true;
 }

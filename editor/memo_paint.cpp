@@ -99,7 +99,8 @@ void TCustomDCMemo::Paint()
 
 bool TCustomDCMemo::IsHighlightRow(Integer Row)
 {
-    return Focused() && LookRoom->LineHighlight->GetVisible() && Row == TextToDisplayPos(GetTextSource()->GetCursor()).Row;
+    return Focused() && LookRoom->LineHighlight->GetVisible() &&
+           Row == TextToDisplayPos(GetTextSource()->GetCursor()).Row;
 }
 
 void TCustomDCMemo::DrawLineHighlight(TCanvas* Canvas, TRect R)
