@@ -47,6 +47,8 @@ struct TMemoMeasureRoom;
 struct TMemoPaintRoom;
 struct TMemoCaretRoom;
 struct TMemoNavigateRoom;
+struct TMemoLookRoom;
+struct TMemoScrollRoom;
 class TMemoMouseRoom;
 class TMemoPrintRoom;
 class TMemoRichTextRoom;
@@ -392,7 +394,7 @@ public:
     bool IsHorzBarInColumns();
     void HandleScrollMessage(bool Vertical, Integer Code, Integer TrackPos);
     void WheelScroll(Integer Delta);
-    Integer GetWheelAccumulator() const { return WheelAccumulator; }
+    Integer GetWheelAccumulator() const;
     // The scroll and parameter hint; AutoHide false keeps it until hidden.
     void ShowParamHint(TPoint ScreenPos, const std::string& Text, bool AutoHide);
     void HidePopupHint();
@@ -563,21 +565,21 @@ public:
     // --- Properties ----------------------------------------------------------
     TMemoOptions GetOptions() const { return Options; }
     void SetOptions(TMemoOptions Value);
-    Integer GetMarginPos() const { return MarginPos; }
+    Integer GetMarginPos() const;
     void SetMarginPos(Integer Value);
     Integer GetGutterWidthValue() const;
     void SetGutterWidth(Integer Value);
     Integer GetLeftIndent() const { return LeftIndent; }
     void SetLeftIndent(Integer Value);
-    Integer GetHorzMaxPos() const { return HorzMaxPos; }
+    Integer GetHorzMaxPos() const;
     void SetHorzMaxPos(Integer Value);
-    bool GetHideCaret() const { return HideCaretFlag; }
+    bool GetHideCaret() const;
     void SetHideCaret(bool Value);
-    bool GetHideSelection() const { return HideSelection; }
+    bool GetHideSelection() const;
     void SetHideSelection(bool Value);
-    TColor GetDisabledColor() const { return DisabledColor; }
+    TColor GetDisabledColor() const;
     void SetDisabledColor(TColor Value);
-    TColor GetReadOnlyColor() const { return ReadOnlyColor; }
+    TColor GetReadOnlyColor() const;
     void SetReadOnlyColor(TColor Value);
     TColor GetLineBookmarkColor() const;
     void SetLineBookmarkColor(TColor Value);
@@ -587,13 +589,13 @@ public:
     void SetLineNumBackColor(TColor Value);
     Integer GetGutterLineIndent() const;
     void SetGutterLineIndent(Integer Value);
-    TColor GetSelColor() const { return SelColor; }
+    TColor GetSelColor() const;
     void SetSelColor(TColor Value);
-    TColor GetSelBackColor() const { return SelBackColor; }
+    TColor GetSelBackColor() const;
     void SetSelBackColor(TColor Value);
-    TColor GetMatchColor() const { return MatchColor; }
+    TColor GetMatchColor() const;
     void SetMatchColor(TColor Value);
-    TColor GetMatchBackColor() const { return MatchBackColor; }
+    TColor GetMatchBackColor() const;
     void SetMatchBackColor(TColor Value);
     TColor GetGutterBackColor() const;
     void SetGutterBackColor(TColor Value);
@@ -605,7 +607,7 @@ public:
     void SetLineNumAlign(TAlignment Value);
     TDCGutterImages* GetGutterImgs() const;
     void SetGutterImgs(TDCGutterImages* Value);
-    TTextStyles* GetTextStyles() const { return TextStyles.get(); }
+    TTextStyles* GetTextStyles() const;
     void SetTextStyles(TTextStyles* Value);
     TMemoFont* GetFont() const { return Font.get(); }
     void SetFont(TMemoFont* Value) { Font->Assign(Value); }
@@ -613,25 +615,25 @@ public:
     void SetPrinterFont(TMemoFont* Value);
     TFont* GetTemplateFont() const { return TemplateFont.get(); }
     void SetTemplateFont(TFont* Value) { TemplateFont->Assign(Value); }
-    TPen* GetMarginPen() const { return MarginPen.get(); }
-    void SetMarginPen(TPen* Value) { MarginPen->Assign(Value); }
+    TPen* GetMarginPen() const;
+    void SetMarginPen(TPen* Value);
     TBrush* GetGutterBrush() const;
     void SetGutterBrush(TBrush* Value);
-    TLineSeparator* GetLineSeparator() const { return LineSeparator.get(); }
-    void SetLineSeparator(TLineSeparator* Value) { LineSeparator->Assign(Value); }
-    TLineHighlight* GetLineHighlight() const { return LineHighlight.get(); }
-    void SetLineHighlight(TLineHighlight* Value) { LineHighlight->Assign(Value); }
-    TSpecialSymbols* GetSpecialSymbols() const { return SpecialSymbols.get(); }
-    void SetSpecialSymbols(TSpecialSymbols* Value) { SpecialSymbols->Assign(Value); }
-    TControlBackground* GetMemoBackground() const { return MemoBackground.get(); }
-    void SetMemoBackground(TControlBackground* Value) { MemoBackground->Assign(Value); }
+    TLineSeparator* GetLineSeparator() const;
+    void SetLineSeparator(TLineSeparator* Value);
+    TLineHighlight* GetLineHighlight() const;
+    void SetLineHighlight(TLineHighlight* Value);
+    TSpecialSymbols* GetSpecialSymbols() const;
+    void SetSpecialSymbols(TSpecialSymbols* Value);
+    TControlBackground* GetMemoBackground() const;
+    void SetMemoBackground(TControlBackground* Value);
     TGutterBackground* GetGutterBackground() const;
     void SetGutterBackground(TGutterBackground* Value);
-    TBitmap* GetBackground() const { return MemoBackground->GetBackground(); }
-    void SetBackground(TBitmap* Value) { MemoBackground->SetBackground(Value); }
-    TBkgndOption GetBkgndOption() const { return MemoBackground->GetBkgndOption(); }
-    void SetBkgndOption(TBkgndOption Value) { MemoBackground->SetBkgndOption(Value); }
-    TScrollStyle GetScrollBars() const { return ScrollBars; }
+    TBitmap* GetBackground() const;
+    void SetBackground(TBitmap* Value);
+    TBkgndOption GetBkgndOption() const;
+    void SetBkgndOption(TBkgndOption Value);
+    TScrollStyle GetScrollBars() const;
     void SetScrollBars(TScrollStyle Value);
     TFormBorderStyle GetBorderStyle() const { return BorderStyle; }
     void SetBorderStyle(TFormBorderStyle Value);
@@ -646,12 +648,12 @@ public:
     void SetPrintOptions(TDCPrintOptions Value);
     bool GetWordWrap() const { return WordWrap; }
     void SetWordWrap(bool Value);
-    bool GetHideScrollBars() const { return HideScrollBars; }
+    bool GetHideScrollBars() const;
     void SetHideScrollBars(bool Value);
-    TWordSelectionType GetWordSelectionType() const { return WordSelectionType; }
-    void SetWordSelectionType(TWordSelectionType Value) { WordSelectionType = Value; }
-    bool GetUseDefaultMenu() const { return UseDefaultMenu; }
-    void SetUseDefaultMenu(bool Value) { UseDefaultMenu = Value; }
+    TWordSelectionType GetWordSelectionType() const;
+    void SetWordSelectionType(TWordSelectionType Value);
+    bool GetUseDefaultMenu() const;
+    void SetUseDefaultMenu(bool Value);
     TClipboardType GetClipboardType() const { return ClipboardType; }
     void SetClipboardType(TClipboardType Value);
     bool GetPlainText() const { return ClipboardType == cbNormal; }
@@ -870,53 +872,36 @@ private:
     // The internal source is declared first so that it is freed last.
     std::unique_ptr<TMemoSource> InternalSource;
     // The state of the gutter, the word wrap, measuring, painting, the caret
-    // and vertical moves, each in a header of its own that only the files
-    // working on it include; all made before the constructor's body runs.
+    // and vertical moves, the view's look and the scroll bars, each in a
+    // header of its own that only the files working on it include; all made
+    // before the constructor's body runs.
     std::unique_ptr<TMemoGutterRoom> GutterRoom;
     std::unique_ptr<TMemoWrapRoom> WrapRoom;
     std::unique_ptr<TMemoMeasureRoom> MeasureRoom;
     std::unique_ptr<TMemoPaintRoom> PaintRoom;
     std::unique_ptr<TMemoCaretRoom> CaretRoom;
     std::unique_ptr<TMemoNavigateRoom> NavigateRoom;
-    bool HideCaretFlag = false;
-    TColor DisabledColor = clGrayText;
-    TColor ReadOnlyColor = clWindow;
-    TColor SelColor = clHighlightText;
-    TColor SelBackColor = clHighlight;
-    Integer HorzMaxPos = 512;
-    std::unique_ptr<TTextStyles> TextStyles;
-    std::unique_ptr<TPen> MarginPen;
-    Integer MarginPos = 80;
+    std::unique_ptr<TMemoLookRoom> LookRoom;
+    std::unique_ptr<TMemoScrollRoom> ScrollRoom;
     TMemoOptions Options{moThumbTracking, moColorSyntax};
+    // The view's origin: the display row at the top and the first column
+    // shown, in character widths. Painting, the conversions, the mouse, the
+    // wrap and printing read them all the time, so they stay on the control,
+    // one load away, rather than in a room.
     Integer TopLine = 0;
     Integer LeftColumn = 0;
     TPoint LastCursor;
-    TScrollStyle ScrollBars = ssNone;
     TFormBorderStyle BorderStyle = bsSingle;
     TCustomMemoSource* MemoSource = nullptr;
     std::unique_ptr<TMemoFont> Font;
     std::unique_ptr<TFont> TemplateFont;
-    TColor MatchColor = clLime;
-    TColor MatchBackColor = clWindowText;
     bool UseGlobalOptions = false;
-    Integer WheelAccumulator = 0;
-    // Scroll bars follow the view, and a reparse re-wraps, only while set;
-    // off while a bar that appeared or vanished re-wraps the text.
-    bool ScrollUpdate = true;
-    bool HideSelection = false;
     Integer LeftIndent = 0;
-    std::unique_ptr<TLineSeparator> LineSeparator;
-    std::unique_ptr<TLineHighlight> LineHighlight;
-    std::unique_ptr<TSpecialSymbols> SpecialSymbols;
-    std::unique_ptr<TControlBackground> MemoBackground;
-    bool HideScrollBars = false;
     bool StylesStored = false;
     std::unique_ptr<TMemoPostionStore> PositionStore;
     std::unique_ptr<TPopupHint> Hint;
     std::string Version;
     bool UseMonoFont = true;
-    TWordSelectionType WordSelectionType = wsWordOnly;
-    bool UseDefaultMenu = false;
     TClipboardType ClipboardType = cbNormal;
     bool WordWrap = false;
     // Line styles resolve through TextStyles, not the parser's fonts.

@@ -2,6 +2,7 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_position_store.h"
+#include "editor/memo_scroll_room.h"
 #include "editor/memo_wrap_room.h"
 #include "textsource/search_options.h"
 #include "textsource/search_replace_form.h"
@@ -112,9 +113,9 @@ void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
     if (WordWrap && textChanged)
         RewrapChangedLines(first, last);
     const bool streaming = GetComponentState().Contains(csLoading) || GetComponentState().Contains(csReading);
-    if (state.Contains(msReparseAll) && ScrollUpdate && HandleAllocated() && !streaming)
+    if (state.Contains(msReparseAll) && ScrollRoom->ScrollUpdate && HandleAllocated() && !streaming)
         RewrapChangedLines(first, last);
-    if (state.Contains(msReadOnly) && GetColor() != ReadOnlyColor)
+    if (state.Contains(msReadOnly) && GetColor() != GetReadOnlyColor())
         Invalidate();
 
     if (active && (state.Contains(msCursorMoved) || (textChanged && !UseMonoFont))) {
@@ -166,7 +167,8 @@ void TCustomDCMemo::SourceChanged(TObject*, Integer, Integer)
         Options.Contains(moDrawSpecialSymbols))
         RepaintLines(source->GetOldLineCount() - 1, first, false);
     if (state.Contains(msLineCount) ||
-        (HideScrollBars && (ScrollBars == ssHorizontal || ScrollBars == ssBoth) &&
+        (ScrollRoom->HideScrollBars &&
+         (ScrollRoom->ScrollBars == ssHorizontal || ScrollRoom->ScrollBars == ssBoth) &&
          (textChanged || state.Contains(msReparseAll))))
         UpdateScrollRanges();
     if (state.Contains(msLineCount) || state.Contains(msCursorMoved))

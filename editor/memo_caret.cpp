@@ -28,7 +28,7 @@ void TCustomDCMemo::GetCursorDisplayPos(TTextPos Pos, TTextPos& D)
 void TCustomDCMemo::GetCaretSize(TPoint& Size, Integer& Offset)
 {
     Offset = 0;
-    if (HideCaretFlag) {
+    if (CaretRoom->HideCaret) {
         Size = TPoint{1, 1};
         return;
     }
@@ -94,7 +94,7 @@ void TCustomDCMemo::PlaceCaret()
     if (!HandleAllocated())
         return;
     TPoint at{-5, -5};
-    if (!HideCaretFlag) {
+    if (!CaretRoom->HideCaret) {
         TTextPos p;
         GetCursorDisplayPos(GetTextSource()->GetCursor(), p);
         // A cursor outside the rows shown is parked without measuring the
@@ -129,4 +129,9 @@ TPoint TCustomDCMemo::GetCaretSizeValue() const
 Integer TCustomDCMemo::GetInsertCaretWidth() const
 {
     return CaretRoom->InsertCaretWidth;
+}
+
+bool TCustomDCMemo::GetHideCaret() const
+{
+    return CaretRoom->HideCaret;
 }

@@ -6,6 +6,7 @@
 #include "editor/memo_code_insight_room.h"
 #include "editor/memo_env_listeners.h"
 #include "editor/memo_gutter_room.h"
+#include "editor/memo_look_room.h"
 #include "editor/memo_measure_room.h"
 #include "editor/memo_mouse_room.h"
 #include "editor/memo_navigate_room.h"
@@ -13,6 +14,7 @@
 #include "editor/memo_position_store.h"
 #include "editor/memo_print_room.h"
 #include "editor/memo_rich_text_room.h"
+#include "editor/memo_scroll_room.h"
 #include "editor/memo_wrap_room.h"
 #include "editor/popup_hint.h"
 #include "foundation/dc_popup_list_box.h"
@@ -27,7 +29,8 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
     : TDCCustomControl(AOwner), GutterRoom(std::make_unique<TMemoGutterRoom>()),
       WrapRoom(std::make_unique<TMemoWrapRoom>()), MeasureRoom(std::make_unique<TMemoMeasureRoom>()),
       PaintRoom(std::make_unique<TMemoPaintRoom>()), CaretRoom(std::make_unique<TMemoCaretRoom>()),
-      NavigateRoom(std::make_unique<TMemoNavigateRoom>())
+      NavigateRoom(std::make_unique<TMemoNavigateRoom>()), LookRoom(std::make_unique<TMemoLookRoom>()),
+      ScrollRoom(std::make_unique<TMemoScrollRoom>())
 {
     InternalSource.reset(CreateMemoSource());
     MouseRoom = std::make_unique<TMemoMouseRoom>(*this);
@@ -35,8 +38,8 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
     RichText = std::make_unique<TMemoRichTextRoom>(*this);
     CodeInsight = std::make_unique<TMemoCodeInsightRoom>(*this);
     UseMonoFont = true;
-    DisabledColor = clGrayText;
-    ReadOnlyColor = clWindow;
+    LookRoom->DisabledColor = clGrayText;
+    LookRoom->ReadOnlyColor = clWindow;
     Font = std::make_unique<TMemoFont>(this);
     SetupMemoFont(Font.get(), TNotifyEvent::Bind<&TCustomDCMemo::FontChanged>(this));
     TemplateFont = std::make_unique<TFont>();
@@ -44,15 +47,15 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
     TemplateFont->SetSize(8);
     GutterRoom->LineBookmarkColor = clRed;
     AddMemoEnvListener(this);
-    HorzMaxPos = 512;
-    SelColor = clHighlightText;
-    SelBackColor = clHighlight;
-    MatchColor = clLime;
-    MatchBackColor = clWindowText;
+    ScrollRoom->HorzMaxPos = 512;
+    LookRoom->SelColor = clHighlightText;
+    LookRoom->SelBackColor = clHighlight;
+    LookRoom->MatchColor = clLime;
+    LookRoom->MatchBackColor = clWindowText;
 
-    TextStyles = std::make_unique<TTextStyles>(this, Font.get());
-    TextStyles->SetDefaults();
-    TextStyles->OnChange = TNotifyEvent::Bind<&TCustomDCMemo::TextStylesChanged>(this);
+    LookRoom->TextStyles = std::make_unique<TTextStyles>(this, Font.get());
+    LookRoom->TextStyles->SetDefaults();
+    LookRoom->TextStyles->OnChange = TNotifyEvent::Bind<&TCustomDCMemo::TextStylesChanged>(this);
 
     GutterRoom->GutterImgs = std::make_unique<TDCGutterImages>(this);
     TDCGutterImages* images = GutterRoom->GutterImgs.get();
@@ -65,10 +68,10 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
 
     Options = TMemoOptions{moThumbTracking, moColorSyntax};
     GutterRoom->GutterLineColor = clGray;
-    MarginPos = 80;
+    LookRoom->MarginPos = 80;
     GutterRoom->GutterWidth = 32;
     SetBounds(GetLeft(), GetTop(), 185, 89);
-    ScrollBars = ssNone;
+    ScrollRoom->ScrollBars = ssNone;
     BorderStyle = bsSingle;
     SetParentFont(false);
     SetColor(clWindow);
@@ -80,14 +83,14 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
     SetParentColor(false);
     SetCursor(crIBeam);
 
-    MarginPen = std::make_unique<TPen>();
-    LineSeparator = std::make_unique<TLineSeparator>(this);
-    LineHighlight = std::make_unique<TLineHighlight>(this);
-    SpecialSymbols = std::make_unique<TSpecialSymbols>(this);
+    LookRoom->MarginPen = std::make_unique<TPen>();
+    LookRoom->LineSeparator = std::make_unique<TLineSeparator>(this);
+    LookRoom->LineHighlight = std::make_unique<TLineHighlight>(this);
+    LookRoom->SpecialSymbols = std::make_unique<TSpecialSymbols>(this);
     GutterRoom->GutterBrush = std::make_unique<TBrush>();
     SetupBrush(GutterRoom->GutterBrush.get(), TNotifyEvent::Bind<&TCustomDCMemo::GutterBrushChanged>(this));
-    SetupPen(MarginPen.get(), TNotifyEvent::Bind<&TCustomDCMemo::MarginPenChanged>(this));
-    SetupPen(LineSeparator->GetPen(), TNotifyEvent::Bind<&TCustomDCMemo::SeparatorPenChanged>(this));
+    SetupPen(LookRoom->MarginPen.get(), TNotifyEvent::Bind<&TCustomDCMemo::MarginPenChanged>(this));
+    SetupPen(LookRoom->LineSeparator->GetPen(), TNotifyEvent::Bind<&TCustomDCMemo::SeparatorPenChanged>(this));
 
     InternalSource->AddNotifier(false, TNotifierProc::Bind<&TCustomDCMemo::SourceChanged>(this));
 
@@ -95,7 +98,7 @@ TCustomDCMemo::TCustomDCMemo(TComponent* AOwner)
     GutterRoom->LineNumAlign = taRightJustify;
     CaretRoom->InsertCaretWidth = 2 * GetSystemMetrics(SM_CXBORDER);
 
-    MemoBackground = std::make_unique<TControlBackground>(this);
+    LookRoom->MemoBackground = std::make_unique<TControlBackground>(this);
     GutterRoom->GutterBackground = std::make_unique<TGutterBackground>(this);
     PositionStore = std::make_unique<TMemoPostionStore>();
     WrapRoom->WrapColumns = 1;
@@ -165,9 +168,10 @@ void TCustomDCMemo::CreateParams(TCreateParams& Params)
 {
     inherited::CreateParams(Params);
     Params.Style |= WS_TABSTOP;
-    if (ScrollBars == ssVertical || ScrollBars == ssBoth)
+    const TScrollStyle bars = ScrollRoom->ScrollBars;
+    if (bars == ssVertical || bars == ssBoth)
         Params.Style |= WS_VSCROLL;
-    if (ScrollBars == ssHorizontal || ScrollBars == ssBoth)
+    if (bars == ssHorizontal || bars == ssBoth)
         Params.Style |= WS_HSCROLL;
     Params.WindowClass.style = CS_DBLCLKS;
     AdjustBorderParams(Params, BorderStyle, GetCtl3D());

@@ -17,7 +17,7 @@ void TCustomDCMemo::GotFocus()
     // window's origin.
     UpdateCaret();
     PlaceCaret();
-    if (LineHighlight->GetVisible()) {
+    if (GetLineHighlight()->GetVisible()) {
         const Integer line = source->GetCursor().Line;
         RepaintLines(line, line, true);
     }
@@ -31,7 +31,7 @@ void TCustomDCMemo::LostFocus()
     RepaintHiddenSelection();
     ::HideCaret(GetHandle());
     DestroyCaret();
-    if (LineHighlight->GetVisible()) {
+    if (GetLineHighlight()->GetVisible()) {
         const Integer line = source->GetCursor().Line;
         RepaintLines(line, line, true);
     }
@@ -49,6 +49,6 @@ void TCustomDCMemo::RestoreViewCursor()
 
 void TCustomDCMemo::RepaintHiddenSelection()
 {
-    if (HideSelection && GetTextSource()->HasSelection())
+    if (GetHideSelection() && GetTextSource()->HasSelection())
         Invalidate();
 }

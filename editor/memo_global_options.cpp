@@ -15,13 +15,13 @@ void TCustomDCMemo::SetUseGlobalOptions(bool Value)
 
 void TCustomDCMemo::ApplyGlobalOptions()
 {
-    WithStyleUpdate(TextStyles.get(), [&] {
+    WithStyleUpdate(GetTextStyles(), [&] {
         TMemoEnvOptions* options = GetMemoEnvOptions();
         CopyPublishedPropertiesByName(options, this,
                                       "KeyMapping,Options,MarginPos,GutterWidth,GutterBrush,MarginPen,"
                                       "LineSeparator,LineHighlight,Font,Color,TextStyles,UseMonoFont,"
                                       "UseReadOnlyColor,ReadOnlyColor,SpecialSymbols");
         SetColor(options->GetColor());
-        TextStyles->UpdateFromMemo();
+        GetTextStyles()->UpdateFromMemo();
     });
 }

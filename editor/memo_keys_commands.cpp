@@ -15,7 +15,7 @@ void DropSelectionUnlessPersistent(TCustomMemoSource* Source)
 
 void TCustomDCMemo::CursorUp()
 {
-    if (HideCaretFlag) {
+    if (GetHideCaret()) {
         ScrollLineUp();
         return;
     }
@@ -25,7 +25,7 @@ void TCustomDCMemo::CursorUp()
 
 void TCustomDCMemo::CursorDown()
 {
-    if (HideCaretFlag) {
+    if (GetHideCaret()) {
         ScrollLineDown();
         return;
     }
@@ -35,7 +35,7 @@ void TCustomDCMemo::CursorDown()
 
 void TCustomDCMemo::CursorLeft()
 {
-    if (HideCaretFlag)
+    if (GetHideCaret())
         ScrollColumns(-1);
     else
         MoveCursorLeft();
@@ -59,7 +59,7 @@ void TCustomDCMemo::MoveCursorLeft()
 
 void TCustomDCMemo::CursorRight()
 {
-    if (HideCaretFlag)
+    if (GetHideCaret())
         ScrollColumns(1);
     else
         GetTextSource()->CursorRight();
@@ -67,7 +67,7 @@ void TCustomDCMemo::CursorRight()
 
 void TCustomDCMemo::CursorToLineStart()
 {
-    if (!HideCaretFlag) {
+    if (!GetHideCaret()) {
         MoveToLineStart();
         return;
     }

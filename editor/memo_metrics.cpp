@@ -16,7 +16,7 @@ Integer TCustomDCMemo::GetLineHeight()
         return MeasureRoom->LineHeightCache;
     Integer h = GetFontTextHeight(Font.get());
     if (UseMonoFont)
-        h = std::max(h, TextStyles->MaxTextHeight());
+        h = std::max(h, GetTextStyles()->MaxTextHeight());
     if (TSimpleParser* parser = GetSyntaxParser())
         if (const TFont* font = parser->GetFont(-1))
             h = std::max(h, GetFontTextHeight(font));
@@ -30,7 +30,7 @@ Integer TCustomDCMemo::GetCharWidth()
         return MeasureRoom->CharWidthCache;
     Integer w = GetFontAveCharWidth(Font.get());
     if (UseMonoFont)
-        w = std::max(w, TextStyles->MaxCharWidth());
+        w = std::max(w, GetTextStyles()->MaxCharWidth());
     if (TSimpleParser* parser = GetSyntaxParser())
         if (const TFont* font = parser->GetFont(-1))
             w = std::max(w, GetFontAveCharWidth(font));
@@ -69,8 +69,9 @@ bool TCustomDCMemo::IsMonospaced() const
 {
     if (!IsSameFixedFont(Font.get()))
         return false;
-    for (Integer i = 0; i < TextStyles->GetCount(); ++i)
-        if (!IsSameFixedFont(TextStyles->GetItem(i)->GetFont()))
+    const TTextStyles* styles = GetTextStyles();
+    for (Integer i = 0; i < styles->GetCount(); ++i)
+        if (!IsSameFixedFont(styles->GetItem(i)->GetFont()))
             return false;
     return true;
 }
@@ -85,7 +86,7 @@ void TCustomDCMemo::FontChanged(TObject*)
     Invalidate();
     ResetLineHeight();
     UpdateLineNumberDigits();
-    TextStyles->UpdateFromMemo();
+    GetTextStyles()->UpdateFromMemo();
     UpdateAttributeDefaults();
     MeasureRoom->CharWidthCache = 0;
     GetCharWidth();
@@ -126,7 +127,7 @@ void TCustomDCMemo::SetUseMonoFont(bool Value)
 Integer TCustomDCMemo::GetWrapRight()
 {
     if (Options.Contains(moBreakWordAtMargin))
-        return static_cast<Integer>(std::min<Int64>(Int64(GetCharWidth()) * MarginPos + GetTextLeft(), MaxInt));
+        return static_cast<Integer>(std::min<Int64>(Int64(GetCharWidth()) * GetMarginPos() + GetTextLeft(), MaxInt));
     return GetClientWidth();
 }
 

@@ -65,6 +65,16 @@ void TCustomDCMemo::SetDragCursor(TCursor Value)
     MouseRoom->DragCursor = Value;
 }
 
+TWordSelectionType TCustomDCMemo::GetWordSelectionType() const
+{
+    return MouseRoom->WordSelectionType;
+}
+
+void TCustomDCMemo::SetWordSelectionType(TWordSelectionType Value)
+{
+    MouseRoom->WordSelectionType = Value;
+}
+
 // Clamped: never before the document, never below the last line (unless the
 // source lets the cursor go there); unclamped positions may lie anywhere.
 TTextPos TMemoMouseRoom::MouseTextPos(Integer X, Integer Y, bool Clamp) const
@@ -164,7 +174,7 @@ void TCustomDCMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
             if (Options.Contains(moDblClickLine))
                 source->SelectLine();
             else
-                source->SelectWordEx(WordSelectionType);
+                source->SelectWordEx(mouse.WordSelectionType);
         }
     } else if (mouse.DblClickRemembered && !Options.Contains(moDblClickLine) && Options.Contains(moTripleClick) &&
                GetTickCount() - mouse.DblClickTime < GetDoubleClickTime() && overText &&

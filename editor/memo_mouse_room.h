@@ -1,12 +1,14 @@
 // What the mouse is doing to one editor control: the mode a pressed button
 // started, the anchor of the selection it makes, what the press landed on,
-// the double click a triple click follows, and the cursors the control shows
-// over links and while dragging a block. The control holds one; only its
-// mouse, drag, link and menu files include this.
+// the double click a triple click follows, what a double click selects, the
+// cursors the control shows over links and while dragging a block, and the
+// default popup menu. The control holds one; only its mouse, drag, link and
+// menu files include this.
 #pragma once
 
 #include "platform/classes/control.h"
 #include "platform/classes/shift_state.h"
+#include "textsource/delimiters.h"
 #include "textsource/text_coords.h"
 
 class TCustomDCMemo;
@@ -47,6 +49,10 @@ public:
     TPoint DblClickPoint;
     TCursor SavedCursor = crDefault;
     TCursor DragCursor = crDrag;
+    // What a double click selects.
+    TWordSelectionType WordSelectionType = wsWordOnly;
+    // The control shows DefaultMenu when the application gave it no menu.
+    bool UseDefaultMenu = false;
     // Made when first shown, owned by the control.
     TPopupMenu* DefaultMenu = nullptr;
 

@@ -2,6 +2,7 @@
 // into an off-screen bitmap over the background picture when there is one.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_look_room.h"
 #include "editor/memo_paint_room.h"
 #include "editor/memo_painter.h"
 #include "editor/saved_dc.h"
@@ -71,7 +72,7 @@ void TCustomDCMemo::Paint()
         FillWithin(canvas, TRect{GetTextLeft() - GetLineHeight(), 0, GetTextLeft(), height}, clip, GetColor());
     PaintGutter(canvas, clip);
 
-    if (!MemoBackground->HasBackground()) {
+    if (!LookRoom->MemoBackground->HasBackground()) {
         TMemoPainter(*this, canvas).PaintTextArea(clip, false);
         return;
     }
@@ -81,7 +82,7 @@ void TCustomDCMemo::Paint()
     TBitmap picture;
     picture.SetSize(client.Right, client.Bottom);
     TCanvas* off = picture.GetCanvas();
-    if (TBitmap* rendered = MemoBackground->GetBitmap(); rendered && !rendered->GetEmpty())
+    if (TBitmap* rendered = LookRoom->MemoBackground->GetBitmap(); rendered && !rendered->GetEmpty())
         off->CopyRect(client, rendered->GetCanvas(), client);
     struct TReset {
         TCanvas*& Canvas;
@@ -98,17 +99,18 @@ void TCustomDCMemo::Paint()
 
 bool TCustomDCMemo::IsHighlightRow(Integer Row)
 {
-    return Focused() && LineHighlight->GetVisible() && Row == TextToDisplayPos(GetTextSource()->GetCursor()).Row;
+    return Focused() && LookRoom->LineHighlight->GetVisible() &&
+           Row == TextToDisplayPos(GetTextSource()->GetCursor()).Row;
 }
 
 void TCustomDCMemo::DrawLineHighlight(TCanvas* Canvas, TRect R)
 {
-    if (!MemoBackground->HasBackground())
+    if (!LookRoom->MemoBackground->HasBackground())
         R.Left = std::max(R.Left, GetTextLeft());
-    TBrush* brush = LineHighlight->GetBrush();
+    TBrush* brush = LookRoom->LineHighlight->GetBrush();
     if (brush->GetStyle() == bsClear) {
         // A clear brush shows what lies under the row.
-        if (!MemoBackground->HasBackground())
+        if (!LookRoom->MemoBackground->HasBackground())
             Canvas->FillRect(R);
     } else {
         Canvas->SetBrush(brush);
@@ -118,9 +120,9 @@ void TCustomDCMemo::DrawLineHighlight(TCanvas* Canvas, TRect R)
     const int width = pen->GetWidth();
     const TPenStyle style = pen->GetStyle();
     const TColor color = pen->GetColor();
-    Canvas->SetPen(LineHighlight->GetPen());
-    const int w = LineHighlight->GetPen()->GetWidth();
-    const bool twice = LineHighlight->GetShape() == shDoubleLine;
+    Canvas->SetPen(LookRoom->LineHighlight->GetPen());
+    const int w = LookRoom->LineHighlight->GetPen()->GetWidth();
+    const bool twice = LookRoom->LineHighlight->GetShape() == shDoubleLine;
     const auto line = [&](int Y) {
         Canvas->MoveTo(R.Left, Y);
         Canvas->LineTo(R.Right, Y);

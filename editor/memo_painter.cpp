@@ -1,5 +1,6 @@
 #include "editor/memo_painter.h"
 
+#include "editor/memo_look_room.h"
 #include "editor/memo_measure_room.h"
 #include "editor/memo_paint_room.h"
 #include "editor/memo_wrap_room.h"
@@ -50,7 +51,7 @@ void TMemoPainter::PaintTextArea(TRect Clip, bool Picture)
         return;
     a.Left -= TL;
     a.Right -= TL;
-    MarginX = Saturated(Int64(W) * (Int64(M.MarginPos) - M.LeftColumn) + TL);
+    MarginX = Saturated(Int64(W) * (Int64(M.LookRoom->MarginPos) - M.LeftColumn) + TL);
     DrawMargin = M.Options.Contains(moDrawMargin) && MarginX >= std::max(Clip.Left, TL) && MarginX <= Clip.Right;
     if (Mono) {
         a.Left = a.Left / W * W;
@@ -62,9 +63,9 @@ void TMemoPainter::PaintTextArea(TRect Clip, bool Picture)
     Back = M.GetBackColor(M.GetColor());
     SetColors(M.Font->GetColor(), Back);
     TSimpleParser* parser = M.GetSyntaxParser();
-    UseColours = M.IsColoring() && ((parser && parser->GetFont(0)) || M.TextStyles->GetCount() > 0);
+    UseColours = M.IsColoring() && ((parser && parser->GetFont(0)) || M.LookRoom->TextStyles->GetCount() > 0);
     Disabled = !M.GetEnabled();
-    if (M.Focused() && M.LineHighlight->GetVisible())
+    if (M.Focused() && M.LookRoom->LineHighlight->GetVisible())
         CursorRow = M.TextToDisplayPos(Source->GetCursor()).Row;
 
     TSavedDc saved(C->GetHandle());
@@ -106,7 +107,7 @@ void TMemoPainter::PaintTextArea(TRect Clip, bool Picture)
         else
             r.Extent = M.GetLineExtent(r.Line);
         PaintRow(r);
-        const TSeparatorOptions separators = M.LineSeparator->GetOptions();
+        const TSeparatorOptions separators = M.LookRoom->LineSeparator->GetOptions();
         if (separators.Contains(moDrawLineSeparator) &&
             (separators.Contains(moWrappedLineSeparator) || lastRow))
             DrawSeparator(y + r.Height);
@@ -121,10 +122,10 @@ void TMemoPainter::PrepareLine(Integer L)
 {
     Line = L;
     LineStyle = 0;
-    KeptFont = Disabled ? M.DisabledColor : M.Font->GetColor();
+    KeptFont = Disabled ? M.LookRoom->DisabledColor : M.Font->GetColor();
     KeptBack = Back;
     const Integer count = Source->GetLineCount();
-    if (M.TextStyles->GetCount() > 0 && L >= 0 && L < count) {
+    if (M.LookRoom->TextStyles->GetCount() > 0 && L >= 0 && L < count) {
         if (const Integer style = Source->GetLineHighlight(L); style != 0) {
             const bool suppressed = M.SuppressParserFonts;
             M.SuppressParserFonts = true;
@@ -137,7 +138,7 @@ void TMemoPainter::PrepareLine(Integer L)
     Colors.clear();
     if (UseColours && L >= 0 && L < count)
         Source->GetDisplayAttributes(L, Colors);
-    const TSpecialSymbols* symbols = M.SpecialSymbols.get();
+    const TSpecialSymbols* symbols = M.LookRoom->SpecialSymbols.get();
     const bool marks = M.Options.Contains(moDrawSpecialSymbols);
     if (L < 0 || L >= count)
         Text.clear();
@@ -211,7 +212,7 @@ void TMemoPainter::PaintRow(const TRowPlace& Row)
         PaintRowEnd(Row, TRect{right, Row.Top, Area.Right + TL + 1, Row.Top + Row.Height}, selLeft, selRight);
     }
     if (DrawMargin) {
-        C->SetPen(M.MarginPen.get());
+        C->SetPen(M.LookRoom->MarginPen.get());
         C->MoveTo(MarginX, Row.Top);
         C->LineTo(MarginX, Row.Top + Row.Height + 1);
     }
@@ -313,11 +314,11 @@ void TMemoPainter::FillPart(const TRowPlace& Row, const TRect& Part, bool Select
     TColor font = KeptFont, back = KeptBack;
     if (Selected) {
         if (LineStyle == 0 || M.Options.Contains(moDisableInvertedSel)) {
-            if (LineStyle == 0 || M.Focused() || !M.HideSelection) {
+            if (LineStyle == 0 || M.Focused() || !M.LookRoom->HideSelection) {
                 font = M.SelectionFontColor();
                 back = M.SelectionBackColor();
             }
-        } else if (M.Focused() || !M.HideSelection) {
+        } else if (M.Focused() || !M.LookRoom->HideSelection) {
             font = KeptBack;
             back = KeptFont;
         }
@@ -344,7 +345,7 @@ void TMemoPainter::DrawBookmarks(const TRowPlace& Row)
 
 void TMemoPainter::DrawSeparator(Integer Bottom)
 {
-    C->SetPen(M.LineSeparator->GetPen());
+    C->SetPen(M.LookRoom->LineSeparator->GetPen());
     C->MoveTo(TL, Bottom - 1);
     C->LineTo(Area.Right + TL, Bottom - 1);
 }

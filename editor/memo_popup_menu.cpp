@@ -50,9 +50,19 @@ bool TCustomDCMemo::CanPasteNow()
            (source->CanPaste() || (ClipboardType == cbRtf && IsClipboardFormatAvailable(GetRichTextFormat())));
 }
 
+bool TCustomDCMemo::GetUseDefaultMenu() const
+{
+    return MouseRoom->UseDefaultMenu;
+}
+
+void TCustomDCMemo::SetUseDefaultMenu(bool Value)
+{
+    MouseRoom->UseDefaultMenu = Value;
+}
+
 bool TCustomDCMemo::PrepareDefaultMenu()
 {
-    if (!UseDefaultMenu || GetPopupMenu())
+    if (!MouseRoom->UseDefaultMenu || GetPopupMenu())
         return false;
     TCustomMemoSource* source = GetTextSource();
     TMenuItem* items = GetDefaultMenu()->GetItems();

@@ -1,7 +1,10 @@
 // The control's property setters and the change handlers of its owned objects.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_caret_room.h"
 #include "editor/memo_gutter_room.h"
+#include "editor/memo_look_room.h"
+#include "editor/memo_scroll_room.h"
 
 #include "platform/classes/exception.h"
 
@@ -23,7 +26,7 @@ bool Store(T& Field, const T& Value)
 
 void TCustomDCMemo::RenderBackgrounds()
 {
-    MemoBackground->Changed();
+    LookRoom->MemoBackground->Changed();
     GutterRoom->GutterBackground->Changed();
 }
 
@@ -55,7 +58,7 @@ void TCustomDCMemo::SetOptions(TMemoOptions Value)
 
 void TCustomDCMemo::SetMarginPos(Integer Value)
 {
-    if (!Store(MarginPos, std::max(Value, 2)))
+    if (!Store(LookRoom->MarginPos, std::max(Value, 2)))
         return;
     if (WordWrap && Options.Contains(moBreakWordAtMargin))
         WrapLines(0, MaxInt);
@@ -79,7 +82,7 @@ void TCustomDCMemo::SetLeftIndent(Integer Value)
 {
     if (!Store(LeftIndent, std::max(Value, 0)))
         return;
-    MemoBackground->Changed();
+    LookRoom->MemoBackground->Changed();
     if (Options.Contains(moLeftIndent)) {
         if (WordWrap)
             WrapLines(0, MaxInt);
@@ -89,7 +92,7 @@ void TCustomDCMemo::SetLeftIndent(Integer Value)
 
 void TCustomDCMemo::SetHorzMaxPos(Integer Value)
 {
-    if (Value < MinHorzMaxPos || Value > MaxHorzMaxPos || !Store(HorzMaxPos, Value))
+    if (Value < MinHorzMaxPos || Value > MaxHorzMaxPos || !Store(ScrollRoom->HorzMaxPos, Value))
         return;
     UpdateScrollPos();
     UpdateScrollRanges();
@@ -97,25 +100,25 @@ void TCustomDCMemo::SetHorzMaxPos(Integer Value)
 
 void TCustomDCMemo::SetHideCaret(bool Value)
 {
-    if (Store(HideCaretFlag, Value))
+    if (Store(CaretRoom->HideCaret, Value))
         PlaceCaret();
 }
 
 void TCustomDCMemo::SetHideSelection(bool Value)
 {
-    if (Store(HideSelection, Value) && !Focused())
+    if (Store(LookRoom->HideSelection, Value) && !Focused())
         Invalidate();
 }
 
 void TCustomDCMemo::SetDisabledColor(TColor Value)
 {
-    if (Store(DisabledColor, Value) && !GetEnabled())
+    if (Store(LookRoom->DisabledColor, Value) && !GetEnabled())
         Invalidate();
 }
 
 void TCustomDCMemo::SetReadOnlyColor(TColor Value)
 {
-    if (Store(ReadOnlyColor, Value) && GetTextSource()->GetReadOnly())
+    if (Store(LookRoom->ReadOnlyColor, Value) && GetTextSource()->GetReadOnly())
         Invalidate();
 }
 
@@ -152,10 +155,10 @@ void TCustomDCMemo::SetGutterLineIndent(Integer Value)
         if (Store(Field, Value))                                             \
             Invalidate();                                                    \
     }
-MEMO_REPAINTING_SETTER(SelColor, TColor, SelColor)
-MEMO_REPAINTING_SETTER(SelBackColor, TColor, SelBackColor)
-MEMO_REPAINTING_SETTER(MatchColor, TColor, MatchColor)
-MEMO_REPAINTING_SETTER(MatchBackColor, TColor, MatchBackColor)
+MEMO_REPAINTING_SETTER(SelColor, TColor, LookRoom->SelColor)
+MEMO_REPAINTING_SETTER(SelBackColor, TColor, LookRoom->SelBackColor)
+MEMO_REPAINTING_SETTER(MatchColor, TColor, LookRoom->MatchColor)
+MEMO_REPAINTING_SETTER(MatchBackColor, TColor, LookRoom->MatchBackColor)
 MEMO_REPAINTING_SETTER(GutterBackColor, TColor, GutterRoom->GutterBackColor)
 MEMO_REPAINTING_SETTER(GutterLineColor, TColor, GutterRoom->GutterLineColor)
 MEMO_REPAINTING_SETTER(GutterImgsAlign, TGutterImgsAlign, GutterRoom->GutterImgsAlign)
@@ -170,14 +173,14 @@ void TCustomDCMemo::SetGutterImgs(TDCGutterImages* Value)
 
 void TCustomDCMemo::SetTextStyles(TTextStyles* Value)
 {
-    TextStyles->Assign(Value);
+    LookRoom->TextStyles->Assign(Value);
     ResetMetrics();
     Invalidate();
 }
 
 void TCustomDCMemo::SetScrollBars(TScrollStyle Value)
 {
-    if (!Store(ScrollBars, Value))
+    if (!Store(ScrollRoom->ScrollBars, Value))
         return;
     RecreateWnd();
     UpdateScrollBars(false);
@@ -191,7 +194,7 @@ void TCustomDCMemo::SetBorderStyle(TFormBorderStyle Value)
 
 void TCustomDCMemo::SetHideScrollBars(bool Value)
 {
-    if (!Store(HideScrollBars, Value))
+    if (!Store(ScrollRoom->HideScrollBars, Value))
         return;
     UpdateScrollRanges();
     UpdateScrollPos();
@@ -225,19 +228,19 @@ void TCustomDCMemo::GutterBrushChanged(TObject*)
 
 void TCustomDCMemo::MarginPenChanged(TObject*)
 {
-    if (MarginPen->GetWidth() > 2)
-        MarginPen->SetWidth(2);
+    if (LookRoom->MarginPen->GetWidth() > 2)
+        LookRoom->MarginPen->SetWidth(2);
     Invalidate();
 }
 
 void TCustomDCMemo::SeparatorPenChanged(TObject* Sender)
 {
-    LineSeparator->PenChanged(Sender);
+    LookRoom->LineSeparator->PenChanged(Sender);
 }
 
 void TCustomDCMemo::ColorChanged()
 {
-    TextStyles->UpdateFromMemo();
+    LookRoom->TextStyles->UpdateFromMemo();
     UpdateAttributeDefaults();
     Invalidate();
 }

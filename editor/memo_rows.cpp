@@ -125,7 +125,7 @@ Integer TCustomDCMemo::GetLastRow()
 Integer TCustomDCMemo::GetRowCount()
 {
     const Integer last = GetLastRow();
-    return Options.Contains(moDrawSpecialSymbols) && !SpecialSymbols->GetEOFString().empty() ? last + 1 : last;
+    return Options.Contains(moDrawSpecialSymbols) && !GetSpecialSymbols()->GetEOFString().empty() ? last + 1 : last;
 }
 
 Integer TCustomDCMemo::GetRowMetrics(Integer Line, Integer& Col, bool After, bool Single, Integer& Extent)

@@ -3,6 +3,7 @@
 // them.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_look_room.h"
 #include "editor/memo_measure_room.h"
 #include "foundation/font_manager.h"
 #include "platform/classes/text_case.h"
@@ -49,7 +50,7 @@ void TCustomDCMemo::ComputeRuns(const TRunRequest& Q, const TRect& R, TRunLayout
 
     TRunBounds bounds;
     if (!Q.Measuring) {
-        if (!(HideSelection && !Focused()))
+        if (!(LookRoom->HideSelection && !Focused()))
             GetTextSource()->GetSelectionOnLine(Q.Line, bounds.SelStart, bounds.SelEnd);
         const TRect found = GetTextSource()->GetFoundRect();
         if (found.Top <= Q.Line && Q.Line < found.Bottom) {
@@ -103,8 +104,8 @@ void TCustomDCMemo::ComputeRuns(const TRunRequest& Q, const TRect& R, TRunLayout
         run.Count = n;
         ResolveRunStyle(runStyle, Q, run.Selected, run);
         if (run.Matched) {
-            run.FontColor = MatchColor;
-            run.BackColor = MatchBackColor;
+            run.FontColor = LookRoom->MatchColor;
+            run.BackColor = LookRoom->MatchBackColor;
         }
         TFontMetrics metrics;
         if (mono) {

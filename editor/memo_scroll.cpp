@@ -87,7 +87,7 @@ void TCustomDCMemo::ScrollContent(Integer OldColumn, Integer OldRow)
     const Int64 dy = Int64(OldRow) - TopLine;
     const Integer width = GetClientWidth();
     const Integer height = GetClientHeight();
-    if (MemoBackground->HasBackground()) {
+    if (GetMemoBackground()->HasBackground()) {
         Invalidate();
     } else if (dy == 0 && (dx == 1 || dx == -1)) {
         // The text area's pixels move one column; the scroll itself

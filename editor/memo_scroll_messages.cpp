@@ -2,6 +2,7 @@
 // the mouse wheel.
 #include "editor/dc_memo.h"
 
+#include "editor/memo_scroll_room.h"
 #include "editor/popup_hint.h"
 #include "foundation/scroll_helpers.h"
 #include "platform/system/messages.h"
@@ -82,7 +83,7 @@ void TCustomDCMemo::HandleScrollMessage(bool Vertical, Integer Code, Integer Tra
             // The bar's last position: its range less the page it shows.
             SCROLLINFO info;
             info.fMask = SIF_RANGE | SIF_PAGE;
-            Integer last = HorzMaxPos;
+            Integer last = ScrollRoom->HorzMaxPos;
             if (GetScrollInfo(GetHandle(), SB_HORZ, info))
                 last = std::max(info.nMax - std::max(info.nPage - 1, 0), 0);
             SetLeftColumn(IsHorzBarInColumns() ? last : last / GetCharWidth());
@@ -130,13 +131,13 @@ void TCustomDCMemo::WMMouseWheel(TMessage& Message)
 
 void TCustomDCMemo::WheelScroll(Integer Delta)
 {
-    WheelAccumulator = static_cast<Integer>(
-        std::clamp<Int64>(Int64(WheelAccumulator) + Delta, -MaxInt, MaxInt));
-    const Integer notches = WheelAccumulator / 120;
+    Integer& accumulated = ScrollRoom->WheelAccumulator;
+    accumulated = static_cast<Integer>(std::clamp<Int64>(Int64(accumulated) + Delta, -MaxInt, MaxInt));
+    const Integer notches = accumulated / 120;
     if (notches == 0)
         return;
     ScrollLines(static_cast<Integer>(std::clamp<Int64>(-Int64(WheelLines()) * notches, -MaxInt, MaxInt)));
-    WheelAccumulator -= notches * 120;
+    accumulated -= notches * 120;
 }
 
 void TCustomDCMemo::ShowParamHint(TPoint ScreenPos, const std::string& Text, bool AutoHide)

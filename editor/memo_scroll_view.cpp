@@ -73,7 +73,7 @@ void TCustomDCMemo::MakeCursorVisible()
         return;
     TCustomMemoSource* source = GetTextSource();
     const TDisplayPos display = TextToDisplayPos(source->GetCursor());
-    if (LineHighlight->GetVisible() && display.Row != LastCursor.Y) {
+    if (GetLineHighlight()->GetVisible() && display.Row != LastCursor.Y) {
         TTextPos oldPos, newPos;
         DisplayToText(TDisplayPos{LastCursor.X, LastCursor.Y}, true, oldPos);
         DisplayToText(display, true, newPos);

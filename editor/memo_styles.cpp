@@ -2,17 +2,30 @@
 // (unless a line style asks for the table), then the text styles, then the
 // memo's own font and colour.
 #include "editor/dc_memo.h"
+#include "editor/memo_look_room.h"
 
 #include "foundation/simple_parser.h"
 #include "textsource/url_marking.h"
+
+namespace {
+
+// The table's entry for Style, or nil outside the table.
+TTextStyle* TableStyleAt(const TTextStyles& Styles, Integer Style)
+{
+    return Style >= 0 && Style < Styles.GetCount() ? Styles.GetItem(Style) : nullptr;
+}
+
+} // namespace
 
 TFont* TCustomDCMemo::GetStyleFont(Integer Style)
 {
     TFont* font = nullptr;
     if (TSimpleParser* parser = GetSyntaxParser(); parser && !SuppressParserFonts)
         font = parser->GetFont(Style);
-    if (!font)
-        font = Style >= 0 && Style < TextStyles->GetCount() ? TextStyles->GetItem(Style)->GetFont() : Font.get();
+    if (!font) {
+        const TTextStyle* entry = TableStyleAt(*LookRoom->TextStyles, Style);
+        font = entry ? entry->GetFont() : Font.get();
+    }
     DoGetStyleAttributes(Style, &font, nullptr);
     return font;
 }
@@ -20,7 +33,7 @@ TFont* TCustomDCMemo::GetStyleFont(Integer Style)
 TColor TCustomDCMemo::GetBackColor(TColor Color)
 {
     if (Color == GetColor() && Options.Contains(moUseReadOnlyColor) && GetTextSource()->GetReadOnly())
-        return ReadOnlyColor;
+        return LookRoom->ReadOnlyColor;
     return Color;
 }
 
@@ -31,8 +44,8 @@ TColor TCustomDCMemo::GetStyleBackColor(Integer Style)
     TColor answer = clNone;
     if (parser && parser->GetBackColor(Style, answer))
         color = answer == -1 ? GetColor() : answer;
-    else if (Style >= 0 && Style < TextStyles->GetCount())
-        color = TextStyles->GetItem(Style)->GetColor();
+    else if (const TTextStyle* entry = TableStyleAt(*LookRoom->TextStyles, Style))
+        color = entry->GetColor();
     color = GetBackColor(color);
     DoGetStyleAttributes(Style, nullptr, &color);
     return color;
@@ -42,7 +55,8 @@ bool TCustomDCMemo::IsStyleUpperCase(Integer Style)
 {
     if (TSimpleParser* parser = GetSyntaxParser(); parser && !SuppressParserFonts && parser->GetFont(Style))
         return false;
-    return Style >= 0 && Style < TextStyles->GetCount() && TextStyles->GetItem(Style)->GetUpperCase();
+    const TTextStyle* entry = TableStyleAt(*LookRoom->TextStyles, Style);
+    return entry && entry->GetUpperCase();
 }
 
 bool TCustomDCMemo::AreStylesCompatible(Integer A, Integer B, bool IgnoreColours)
@@ -60,17 +74,17 @@ bool TCustomDCMemo::AreStylesCompatible(Integer A, Integer B, bool IgnoreColours
 
 TColor TCustomDCMemo::SelectionBackColor()
 {
-    return HideSelection && !Focused() ? GetColor() : SelBackColor;
+    return LookRoom->HideSelection && !Focused() ? GetColor() : LookRoom->SelBackColor;
 }
 
 TColor TCustomDCMemo::SelectionFontColor()
 {
-    return HideSelection && !Focused() ? Font->GetColor() : SelColor;
+    return LookRoom->HideSelection && !Focused() ? Font->GetColor() : LookRoom->SelColor;
 }
 
 bool TCustomDCMemo::IsInSelection(Integer Column, Integer Line)
 {
-    if (HideSelection && !Focused())
+    if (LookRoom->HideSelection && !Focused())
         return false;
     return GetTextSource()->IsInSelection(TTextPos{TDisplayColumn(Column), Line});
 }

@@ -35,7 +35,8 @@ void TCustomDCMemo::RefreshWrapColumns(bool Force)
 {
     if (!Force && WrapRoom->WrapColumns >= 2)
         return;
-    WrapRoom->WrapColumns = std::max(Options.Contains(moBreakWordAtMargin) ? MarginPos - 1 : GetVisibleColumns(), 1);
+    WrapRoom->WrapColumns =
+        std::max(Options.Contains(moBreakWordAtMargin) ? GetMarginPos() - 1 : GetVisibleColumns(), 1);
 }
 
 Integer TCustomDCMemo::NextRowStart(Integer Line, std::string_view Text, std::string_view Colors, Integer Col,
