@@ -39,6 +39,7 @@ void PutOnClipboard(UINT Format, const std::string& Data)
 
 struct TPasteResult {
     double Seconds = 0;
+    double ThreadMs = 0; // the same paste on the thread's processor time
     int Notices = 0;
 };
 
@@ -58,7 +59,9 @@ TPasteResult Paste(TClipboardType Type, UINT Format, const std::string& Data)
     TNoticeCounter counter;
     const auto notice = TNotifierProc::Bind<&TNoticeCounter::Notice>(&counter);
     memo->GetTextSource()->AddNotifier(false, notice);
+    const double thread = NowMs(TTimeBase::Thread);
     result.Seconds = Seconds([&] { memo->PasteFromClipboard(); });
+    result.ThreadMs = NowMs(TTimeBase::Thread) - thread;
     memo->GetTextSource()->RemoveNotifier(notice);
     result.Notices = counter.Count;
     return result;
@@ -122,12 +125,13 @@ void BM_RtfPasteOfOneLineOfRuns(benchmark::State& State)
     // megabyte for the whole line: where the allocator maps them fresh for
     // one side and reuses freed pages for the other, the pages decide the
     // ratio. Both sides run where freed memory is reused (InSteadyHeap),
-    // after an untimed round of each, in turn.
+    // after an untimed round of each, in turn, on the thread's time (a paste
+    // of a few milliseconds is often made to wait longer than it takes).
     constexpr int Rounds = 9;
     for (auto _ : State) {
         const std::vector<double> figures = InSteadyHeap([&] {
             const auto paste = [&](const std::string& Data) {
-                return 1000 * Paste(cbRtf, GetRichTextFormat(), Data).Seconds;
+                return Paste(cbRtf, GetRichTextFormat(), Data).ThreadMs;
             };
             paste(whole);
             paste(half);
