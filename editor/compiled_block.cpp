@@ -100,14 +100,10 @@ Integer TKeywordIndex::Find(std::string_view Word, const std::vector<TCompiledKe
 {
     if (Word.empty() || Slots.empty())
         return -1;
-    std::uint32_t hash = HashBasis;
-    bool comma = false;
-    for (char c : Word) {
-        const unsigned char folded = Fold[static_cast<unsigned char>(c)];
-        comma = comma || folded == ',';
-        hash = HashStep(hash, folded);
-    }
-    if (comma) {
+    // Folding changes letters only, so the word as it stands shows whether
+    // it has a comma; one longer than every word is answered before it is
+    // hashed, so a very long identifier is not read twice for each lookup.
+    if (Word.find(',') != std::string_view::npos) {
         // It can span several words of a quoted keyword: only the search
         // answers that exactly.
         std::string folded(Word);
@@ -120,6 +116,9 @@ Integer TKeywordIndex::Find(std::string_view Word, const std::vector<TCompiledKe
     }
     if (Word.size() > LongestWord)
         return -1;
+    std::uint32_t hash = HashBasis;
+    for (char c : Word)
+        hash = HashStep(hash, Fold[static_cast<unsigned char>(c)]);
     const TSlot& slot = Slots[Probe(hash, Word.size(), [&](const char* Stored) {
         for (std::size_t k = 0; k < Word.size(); ++k)
             if (Fold[static_cast<unsigned char>(Word[k])] != static_cast<unsigned char>(Stored[k]))

@@ -6,12 +6,30 @@
 #include "platform/classes/strings.h"
 #include "platform/system/cleanup_on_throw.h"
 #include "textsource/source_strings.h"
+#include "textsource/string_item.h"
 #include "platform/system/caret.h"
 #include "platform/system/messages.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+namespace {
+
+// The stored bytes of lines 0..Count-1, each length read where its record
+// lies: a million-line document is one pass over its records, with no
+// call and no index lookup a line.
+Int64 StoredBytes(const TCustomMemoSource& Source, Integer Count)
+{
+    Int64 bytes = 0;
+    Source.GetInternalStrings()->GetStore().VisitRange(0, Count - 1, [&bytes](const TStringItem& Item) {
+        bytes += static_cast<Int64>(Item.Text().size());
+        return true;
+    });
+    return bytes;
+}
+
+} // namespace
 
 bool TCustomDCMemo::AllowMessage(TMessage& Message)
 {
@@ -160,18 +178,14 @@ void TCustomDCMemo::EMLineIndex(TMessage& Message)
         Message.Result = -1;
         return;
     }
-    Int64 offset = 0;
-    for (Integer i = 0; i < line; ++i)
-        offset += static_cast<Int64>(source->GetLineText(i).size()) + 2;
-    Message.Result = static_cast<NativeInt>(offset);
+    const auto lines = static_cast<Integer>(line);
+    Message.Result = static_cast<NativeInt>(StoredBytes(*source, lines) + 2 * static_cast<Int64>(lines));
 }
 
 void TCustomDCMemo::WMGetTextLength(TMessage& Message)
 {
     TCustomMemoSource* source = GetTextSource();
     const Integer count = source->GetLineCount();
-    Int64 length = count > 0 ? 2 * static_cast<Int64>(count - 1) : 0;
-    for (Integer i = 0; i < count; ++i)
-        length += static_cast<Int64>(source->GetLineText(i).size());
-    Message.Result = static_cast<NativeInt>(length);
+    const Int64 breaks = count > 0 ? 2 * static_cast<Int64>(count - 1) : 0;
+    Message.Result = static_cast<NativeInt>(StoredBytes(*source, count) + breaks);
 }

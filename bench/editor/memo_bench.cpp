@@ -1,9 +1,11 @@
 // The editor control on the 1,000,001-line netlist: style changes coalesce
 // into one reparse each (at most 1.2 times a ReparseAll), and
 // WM_GETTEXTLENGTH and EM_LINEINDEX allocate nothing that grows with the
-// text and cost at most 0.1 times building Lines.Text.
+// text and cost at most a fifth of building Lines.Text: one pass over the
+// line records, which memory bounds at about an eighth.
 #include "bench/foundation/alloc_counter.h"
 #include "bench/support/limits.h"
+#include "bench/support/steady_heap.h"
 #include "bench/textsource/netlist_corpus.h"
 #include "bench/textsource/source_timing.h"
 
@@ -67,13 +69,14 @@ struct TNetlistMemo {
         source->GetLineAttributes(source->GetLineCount() - 1, colors);
     }
     // Each run is timed once per round, the rounds alternating between the
-    // runs, and every line parsed again before each; the medians.
+    // runs, and every line parsed again before each; the medians of the
+    // thread's time.
     std::vector<double> AlternatingMedians(const std::vector<std::function<void()>>& Runs, int Rounds = 5)
     {
         std::vector<TTimedRun> timed;
         for (const auto& run : Runs)
             timed.push_back({[this] { ParseAll(); }, run});
-        return ::AlternatingMedians(timed, Rounds);
+        return ::AlternatingMedians(timed, Rounds, TTimeBase::Thread);
     }
 
     TPlainParser Parser{nullptr};
@@ -132,25 +135,31 @@ void BM_TextLengthAndLineIndex(benchmark::State& State)
         n.Memo->Dispatch(m);
         benchmark::DoNotOptimize(m.Result);
     };
-    double text = 0, length = 0, index = 0;
-    std::size_t allocations = 0;
+    const auto text = [&] { benchmark::DoNotOptimize(n.Memo->GetLines()->GetText().size()); };
+    // The text's tens of megabytes cost ten times more where their pages are
+    // mapped fresh than where freed ones are reused, and which a build gets
+    // depends on what ran before it in the process: the builds reuse their
+    // memory (InSteadyHeap), after an untimed one has mapped it.
     for (auto _ : State) {
-        const std::vector<double> ms = n.AlternatingMedians({
-            [&] { benchmark::DoNotOptimize(n.Memo->GetLines()->GetText().size()); },
-            textLength,
-            lineIndex,
+        const std::vector<double> figures = InSteadyHeap([&] {
+            text();
+            std::vector<double> ms = n.AlternatingMedians({text, textLength, lineIndex});
+            const std::size_t before = AllocationCount();
+            textLength();
+            lineIndex();
+            ms.push_back(double(AllocationCount() - before));
+            return ms;
         });
-        text = ms[0], length = ms[1], index = ms[2];
-        const std::size_t before = AllocationCount();
-        textLength();
-        lineIndex();
-        allocations = AllocationCount() - before;
-        State.SetIterationTime((text + length + index) / 1000);
+        if (figures.size() != 4) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        State.SetIterationTime((figures[0] + figures[1] + figures[2]) / 1000);
+        State.counters["text_ms"] = figures[0];
+        ReportRatio(State, "BM_TextLengthAndLineIndex", "length_to_text", figures[1] / figures[0]);
+        ReportRatio(State, "BM_TextLengthAndLineIndex", "lineindex_to_text", figures[2] / figures[0]);
+        State.counters["allocations"] = figures[3];
     }
-    State.counters["text_ms"] = text;
-    ReportRatio(State, "BM_TextLengthAndLineIndex", "length_to_text", length / text);
-    ReportRatio(State, "BM_TextLengthAndLineIndex", "lineindex_to_text", index / text);
-    State.counters["allocations"] = double(allocations);
 }
 
 } // namespace

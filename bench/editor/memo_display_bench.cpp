@@ -34,11 +34,12 @@ void BM_WrapIsLinear(benchmark::State& State)
             V.Memo->SetWordWrap(false);
         };
     };
-    const double load = ReferenceLoadMs(full);
+    const double load = ReferenceLoadMs(full, TTimeBase::Thread);
     double fullMs = 0, halfMs = 0;
     Integer rows = 0;
     for (auto _ : State) {
-        const std::vector<double> ms = AlternatingTaskMedians({wrapToEnd(whole), wrapToEnd(first)}, 3);
+        const std::vector<double> ms =
+            AlternatingTaskMedians({wrapToEnd(whole), wrapToEnd(first)}, 3, TTimeBase::Thread);
         fullMs = ms[0], halfMs = ms[1];
         whole.Memo->SetWordWrap(true);
         whole.Memo->EnsureWrapped(whole.LastLine());
@@ -94,7 +95,8 @@ void BM_PaintDoesNotWalkTheDocument(benchmark::State& State)
                 v->Memo->SetUseMonoFont(mono);
                 v->Paint();  // parses and measures what the view shows
             }
-            const std::vector<double> ms = AlternatingTaskMedians({[&] { big.Paint(); }, [&] { small.Paint(); }}, 7);
+            const std::vector<double> ms =
+                AlternatingTaskMedians({[&] { big.Paint(); }, [&] { small.Paint(); }}, 7, TTimeBase::Thread);
             ratio[mono ? 0 : 1] = ms[0] / ms[1];
             far += ms[0];
         }
@@ -146,7 +148,8 @@ void BM_ConversionsFarAndNear(benchmark::State& State)
                 allocations += AllocationCount() - before;
                 if (mono && wrap) {
                     v.Memo->SetTopLine(0);
-                    const std::vector<double> ms = AlternatingTaskMedians({convert(900'000), convert(10)}, 5);
+                    const std::vector<double> ms =
+                        AlternatingTaskMedians({convert(900'000), convert(10)}, 5, TTimeBase::Thread);
                     farToNear = ms[0] / ms[1];
                     far += ms[0];
                 }

@@ -139,7 +139,10 @@ void BM_MegabyteLineWrapAgainstColouring(benchmark::State& State)
                                      view = ProgramView(line, parser, proportional);
                                  },
                                  [&] { view->Memo->SetWordWrap(true); }};
-            const std::vector<double> ms = AlternatingMedians({wrap, ColourAlone(line, parser, source)}, 5);
+            // Both take a fraction of a millisecond: more rounds, on the
+            // thread's time, so that a wait for a processor decides neither.
+            const std::vector<double> ms =
+                AlternatingMedians({wrap, ColourAlone(line, parser, source)}, 9, TTimeBase::Thread);
             ratio[proportional ? 1 : 0] = ms[0] / ms[1];
             colourMs = ms[1];
             total += ms[0] + ms[1];
@@ -177,7 +180,7 @@ void BM_MegabyteLinePaintAtItsEnd(benchmark::State& State)
         const std::vector<double> ms =
             AlternatingTaskMedians({[&] { view->Paint(); }, [&] { benchmark::DoNotOptimize(FontTextWidth(font, line)); },
                                     [&] { shortLine->Paint(); }},
-                                   9);
+                                   9, TTimeBase::Thread);
         paintMs = ms[0], measureMs = ms[1], shortMs = ms[2];
         leftColumn = view->Memo->GetLeftColumn();
         State.SetIterationTime((paintMs + measureMs + shortMs) / 1000);

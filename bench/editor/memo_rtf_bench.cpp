@@ -39,6 +39,7 @@ void PutOnClipboard(UINT Format, const std::string& Data)
 
 struct TPasteResult {
     double Seconds = 0;
+    double ThreadMs = 0; // the same paste on the thread's processor time
     int Notices = 0;
 };
 
@@ -58,7 +59,9 @@ TPasteResult Paste(TClipboardType Type, UINT Format, const std::string& Data)
     TNoticeCounter counter;
     const auto notice = TNotifierProc::Bind<&TNoticeCounter::Notice>(&counter);
     memo->GetTextSource()->AddNotifier(false, notice);
+    const double thread = NowMs(TTimeBase::Thread);
     result.Seconds = Seconds([&] { memo->PasteFromClipboard(); });
+    result.ThreadMs = NowMs(TTimeBase::Thread) - thread;
     memo->GetTextSource()->RemoveNotifier(notice);
     result.Notices = counter.Count;
     return result;
@@ -118,16 +121,36 @@ void BM_RtfPasteOfOneLineOfRuns(benchmark::State& State)
 {
     const TUnitScope unit;
     const std::string half = RunsDocument(50000), whole = RunsDocument(100000);
-    // Untimed, so that neither side pays for mapping fresh memory.
-    Paste(cbRtf, GetRichTextFormat(), whole);
-    std::vector<double> halves, wholes;
+    // The line's text and attribute bytes take chunks of their own, a
+    // megabyte for the whole line: where the allocator maps them fresh for
+    // one side and reuses freed pages for the other, the pages decide the
+    // ratio. Both sides run where freed memory is reused (InSteadyHeap),
+    // after an untimed round of each, in turn, on the thread's time (a paste
+    // of a few milliseconds is often made to wait longer than it takes).
+    constexpr int Rounds = 9;
     for (auto _ : State) {
-        halves.push_back(Paste(cbRtf, GetRichTextFormat(), half).Seconds);
-        wholes.push_back(Paste(cbRtf, GetRichTextFormat(), whole).Seconds);
-        State.SetIterationTime(halves.back() + wholes.back());
+        const std::vector<double> figures = InSteadyHeap([&] {
+            const auto paste = [&](const std::string& Data) {
+                return Paste(cbRtf, GetRichTextFormat(), Data).ThreadMs;
+            };
+            paste(whole);
+            paste(half);
+            std::vector<double> wholes, halves;
+            for (int round = 0; round < Rounds; ++round) {
+                wholes.push_back(paste(whole));
+                halves.push_back(paste(half));
+            }
+            return std::vector<double>{Median(wholes), Median(halves)};
+        });
+        if (figures.size() != 2) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        State.SetIterationTime(figures[0] / 1000);
+        State.counters["half_ms"] = figures[1];
+        State.counters["whole_ms"] = figures[0];
+        ReportRatio(State, "BM_RtfPasteOfOneLineOfRuns", "whole_to_half", figures[0] / figures[1]);
     }
-    State.counters["half_ms"] = 1000 * Median(halves);
-    ReportRatio(State, "BM_RtfPasteOfOneLineOfRuns", "whole_to_half", Median(wholes) / Median(halves));
 }
 
 // Ctrl+C against its parts, each on the same selected, coloured corpus.
@@ -179,5 +202,5 @@ void BM_RtfCopyVersusWriterAndPlainCopy(benchmark::State& State)
 } // namespace
 
 BENCHMARK(BM_RtfPasteVersusPlain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RtfPasteOfOneLineOfRuns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_RtfPasteOfOneLineOfRuns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RtfCopyVersusWriterAndPlainCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -42,7 +42,7 @@ void BM_PageAndRowScrolls(benchmark::State& State, bool Proportional)
                  n.Memo->Update();
              }},
             {nullptr, [&] { n.Memo->ScrollLineDown(); }},
-        }, 9);
+        }, 9, TTimeBase::Thread);
         full = ms[0], page = ms[1], row = ms[2];
         State.SetIterationTime((full + page + row) / 1000);
     }

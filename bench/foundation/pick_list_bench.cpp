@@ -10,6 +10,7 @@
 #include "platform/classes/string_list.h"
 
 #include "bench/support/limits.h"
+#include "bench/support/steady_heap.h"
 #include "bench/support/timing.h"
 
 #include <benchmark/benchmark.h>
@@ -50,13 +51,16 @@ std::unique_ptr<TStringList> TwoColumnItems(int Count)
     return items;
 }
 
+// Both sides are timed on the thread's processor time: an opening of two
+// milliseconds on a busy machine is often made to wait for several more.
+
 // One opening, timed; closing and freeing the list are not.
 double OpenMs(TShownEditor& Editor, TStringList& Items)
 {
-    const auto start = TClock::now();
+    const double start = NowMs(TTimeBase::Thread);
     std::unique_ptr<TDCPopupListBox> list(ShowPopupListBox(
         Editor.Memo, &Items, 20, 8, 0, TPopupListCallback::BindFunction<&Chosen>(&Editor), nullptr, {0, 1}, 30));
-    const double ms = MsSince(start);
+    const double ms = NowMs(TTimeBase::Thread) - start;
     list->CloseUp(false);
     return ms;
 }
@@ -69,7 +73,7 @@ double MeasureMs(TStringList& Items)
     TCanvas* canvas = bitmap.GetCanvas();
     canvas->GetFont()->SetName("MS Sans Serif");
     canvas->GetFont()->SetSize(8);
-    const auto start = TClock::now();
+    const double start = NowMs(TTimeBase::Thread);
     int widest = 0;
     for (int i = 0; i < Items.GetCount(); ++i) {
         const std::string& text = Items.Get(i);
@@ -78,29 +82,44 @@ double MeasureMs(TStringList& Items)
         widest = std::max(widest, canvas->TextWidth(text.substr(bar + 1)));
     }
     benchmark::DoNotOptimize(widest);
-    return MsSince(start);
+    return NowMs(TTimeBase::Thread) - start;
+}
+
+// The medians of opening the lists of 10,000 and 20,000 items and of
+// measuring the first's texts, after an untimed round of each.
+std::vector<double> OpenAndMeasureMedians()
+{
+    TShownEditor editor;
+    const auto small = TwoColumnItems(10000), large = TwoColumnItems(20000);
+    OpenMs(editor, *small);
+    MeasureMs(*small);
+    OpenMs(editor, *large);
+    std::vector<double> opened, measured, openedLarge;
+    for (int i = 0; i < Rounds; ++i) {
+        opened.push_back(OpenMs(editor, *small));
+        measured.push_back(MeasureMs(*small));
+        openedLarge.push_back(OpenMs(editor, *large));
+    }
+    return {Median(opened), Median(measured), Median(openedLarge)};
 }
 
 void BM_OpeningAPickListAgainstMeasuringItsTexts(benchmark::State& State)
 {
-    TShownEditor editor;
-    const auto small = TwoColumnItems(10000), large = TwoColumnItems(20000);
     for (auto _ : State) {
-        OpenMs(editor, *small);
-        MeasureMs(*small);
-        std::vector<double> opened, measured, openedLarge;
-        for (int i = 0; i < Rounds; ++i) {
-            opened.push_back(OpenMs(editor, *small));
-            measured.push_back(MeasureMs(*small));
-            openedLarge.push_back(OpenMs(editor, *large));
+        // An opening copies the items, a few megabytes of small blocks that
+        // the allocator gives back to the system when the list is freed:
+        // where the next opening maps them fresh it pays more for the pages
+        // than for its work. Measured where freed memory is reused.
+        const std::vector<double> ms = InSteadyHeap(OpenAndMeasureMedians);
+        if (ms.size() != 3) {
+            State.SkipWithError("the measuring process failed");
+            return;
         }
-        const double ratio = Median(opened) / Median(measured);
-        const double growth = Median(openedLarge) / Median(opened);
-        State.counters["open_ms"] = Median(opened);
-        State.counters["measure_ms"] = Median(measured);
-        State.counters["open_20k_ms"] = Median(openedLarge);
-        ReportRatio(State, "BM_OpeningAPickListAgainstMeasuringItsTexts", "open_per_measure", ratio);
-        ReportRatio(State, "BM_OpeningAPickListAgainstMeasuringItsTexts", "20k_per_10k", growth);
+        State.counters["open_ms"] = ms[0];
+        State.counters["measure_ms"] = ms[1];
+        State.counters["open_20k_ms"] = ms[2];
+        ReportRatio(State, "BM_OpeningAPickListAgainstMeasuringItsTexts", "open_per_measure", ms[0] / ms[1]);
+        ReportRatio(State, "BM_OpeningAPickListAgainstMeasuringItsTexts", "20k_per_10k", ms[2] / ms[0]);
     }
 }
 BENCHMARK(BM_OpeningAPickListAgainstMeasuringItsTexts)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 using TClock = std::chrono::steady_clock;
@@ -13,6 +14,25 @@ using TClock = std::chrono::steady_clock;
 inline double MsSince(TClock::time_point Start)
 {
     return std::chrono::duration<double, std::milli>(TClock::now() - Start).count();
+}
+
+// What a timing counts. The wall clock counts the time a piece of work
+// waits for a processor as its own: on a machine busy with other programs
+// the scheduler makes a paint of a millisecond wait four, eight or sixteen
+// more now and then, and a median of a few rounds is not always spared.
+// The thread's processor time (its page faults included) leaves that out;
+// it is the cost of work that runs on the calling thread and waits for
+// nothing else, as the editor's own work does. Work that waits on a disk
+// or another process is timed by the wall clock.
+enum class TTimeBase { Wall, Thread };
+
+inline double NowMs(TTimeBase Base)
+{
+    if (Base == TTimeBase::Wall)
+        return std::chrono::duration<double, std::milli>(TClock::now().time_since_epoch()).count();
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
 }
 
 // The middle value (the upper middle one of an even count); 0 for none.

@@ -11,16 +11,16 @@ constexpr int ReferenceLoads = 5;
 
 } // namespace
 
-std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int Rounds)
+std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int Rounds, TTimeBase Base)
 {
     std::vector<std::vector<double>> ms(Runs.size());
     for (int round = 0; round < Rounds; ++round)
         for (std::size_t r = 0; r < Runs.size(); ++r) {
             if (Runs[r].Prepare)
                 Runs[r].Prepare();
-            const auto start = TClock::now();
+            const double start = NowMs(Base);
             Runs[r].Timed();
-            ms[r].push_back(MsSince(start));
+            ms[r].push_back(NowMs(Base) - start);
         }
     std::vector<double> medians;
     for (auto& m : ms)
@@ -28,12 +28,13 @@ std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int R
     return medians;
 }
 
-std::vector<double> AlternatingTaskMedians(const std::vector<std::function<void()>>& Tasks, int Rounds)
+std::vector<double> AlternatingTaskMedians(const std::vector<std::function<void()>>& Tasks, int Rounds,
+                                           TTimeBase Base)
 {
     std::vector<TTimedRun> runs;
     for (const auto& task : Tasks)
         runs.push_back({nullptr, task});
-    return AlternatingMedians(runs, Rounds);
+    return AlternatingMedians(runs, Rounds, Base);
 }
 
 void LoadSource(TCustomMemoSource& Source, const std::string& Text)
@@ -44,15 +45,15 @@ void LoadSource(TCustomMemoSource& Source, const std::string& Text)
     Source.LoadFromStream(&stream);
 }
 
-double ReferenceLoadMs(const std::string& Text)
+double ReferenceLoadMs(const std::string& Text, TTimeBase Base)
 {
     std::vector<double> loads;
     for (int i = 0; i <= ReferenceLoads; ++i) {
         TCustomMemoSource source(nullptr);
-        const auto start = TClock::now();
+        const double start = NowMs(Base);
         LoadSource(source, Text);
         if (i > 0) // the first maps the memory
-            loads.push_back(MsSince(start));
+            loads.push_back(NowMs(Base) - start);
     }
     return Median(std::move(loads));
 }

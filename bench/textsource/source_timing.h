@@ -16,17 +16,19 @@
 
 // Runs timed once per round after their untimed preparation, the rounds
 // alternating between the runs, so that a loaded machine slows all alike;
-// the median milliseconds of each.
+// the median milliseconds of each, counted on Base.
 struct TTimedRun {
     std::function<void()> Prepare;
     std::function<void()> Timed;
 };
-std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int Rounds);
+std::vector<double> AlternatingMedians(const std::vector<TTimedRun>& Runs, int Rounds,
+                                       TTimeBase Base = TTimeBase::Wall);
 // The same for runs that need no preparation.
-std::vector<double> AlternatingTaskMedians(const std::vector<std::function<void()>>& Tasks, int Rounds);
+std::vector<double> AlternatingTaskMedians(const std::vector<std::function<void()>>& Tasks, int Rounds,
+                                           TTimeBase Base = TTimeBase::Wall);
 void LoadSource(TCustomMemoSource& Source, const std::string& Text);
 // Median milliseconds of loading Text into a new source, the memory warmed.
-double ReferenceLoadMs(const std::string& Text);
+double ReferenceLoadMs(const std::string& Text, TTimeBase Base = TTimeBase::Wall);
 // One keystroke as a view types it.
 double KeystrokeMs(TCustomMemoSource& Source);
 // Enter pressed as a view presses it.

@@ -332,6 +332,13 @@ TEST_F(MemoFixture, EditMessages)
 
     memo->GetLines()->SetText("ab\r\ncde");
     EXPECT_EQ(Send(WM_GETTEXTLENGTH, 0, 0), 7);
+    // A line inserted between others leaves a gap among the store's
+    // records: the counts read the lines on both sides of it.
+    memo->GetLines()->Add("f");
+    memo->GetLines()->Insert(1, "wxyz");
+    EXPECT_EQ(Send(WM_GETTEXTLENGTH, 0, 0), 16);  // ab, wxyz, cde, f and three breaks
+    EXPECT_EQ(Send(EM_LINEINDEX, 2, 0), 10);
+    EXPECT_EQ(Send(EM_LINEINDEX, 3, 0), 15);
 
     EXPECT_EQ(Send(EM_CANUNDO, 0, 0), 0);
     memo->GetTextSource()->InsertText("x");

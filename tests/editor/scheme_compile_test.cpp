@@ -52,11 +52,15 @@ TEST(SchemeCompile, KeywordLookupEqualsTheTableSearch)
     const TCompiledKeywords& set = FirstSet(s);
     EXPECT_EQ(set.Table['a'], ",abs,and,a,b,");
     const char* candidates[] = {"abs", "and", "a", "b", "a,b", "c d", "c", "d", "std_logic", "std",
-                                "e", "e,", "x", "\xE4hnlich", "zz", "", ",", "b,", "q", "an"};
+                                "e", "e,", "x", "\xE4hnlich", "zz", "", ",", "b,", "q", "an",
+                                // longer than every word: with commas the table answers, without
+                                // the length does
+                                "abs,and,a,b", "std_logic_vector"};
     for (const char* c : candidates)
         EXPECT_EQ(FindKeyword(s, c) == 0, set.SearchTable(c)) << c;
     EXPECT_EQ(FindKeyword(s, "a"), 0);  // a quoted keyword's comma splits it for the search too
     EXPECT_EQ(FindKeyword(s, "b"), -1); // ...but only under its first character
+    EXPECT_EQ(FindKeyword(s, "abs,and,a,b"), 0); // longer than any word, and found by the search
 }
 
 TEST(SchemeCompile, AWordIsFoundInTheFirstEnabledSetHoldingIt)
