@@ -2,6 +2,7 @@
 
 #include "platform/classes/text_case.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -93,19 +94,23 @@ std::size_t TSubstringScan::Find(std::string_view Line, std::size_t From) const
     return FindFiltered(Line, From);
 }
 
+std::uint64_t TSubstringScan::Candidates(const char* P) const
+{
+    const std::uint64_t head = Word(P), tail = Word(P + Text.size() - 1);
+    return (ZeroBytes(head ^ First.A) | ZeroBytes(head ^ First.B)) &
+           (ZeroBytes(tail ^ Last.A) | ZeroBytes(tail ^ Last.B));
+}
+
 std::size_t TSubstringScan::FindFiltered(std::string_view Line, std::size_t From) const
 {
     const char* line = Line.data();
     const std::size_t last = Line.size() - Text.size(); // the last place the text fits
     std::size_t at = From;
-    if (First.Testable && Last.Testable) {
+    if (Filtered()) {
         const std::size_t back = Text.size() - 1;
         // Eight places at a time while the word at the last byte fits.
         for (; at + back + sizeof(std::uint64_t) <= Line.size(); at += sizeof(std::uint64_t)) {
-            const std::uint64_t head = Word(line + at), tail = Word(line + at + back);
-            std::uint64_t marks = (ZeroBytes(head ^ First.A) | ZeroBytes(head ^ First.B)) &
-                                  (ZeroBytes(tail ^ Last.A) | ZeroBytes(tail ^ Last.B));
-            for (; marks != 0; marks &= marks - 1) {
+            for (std::uint64_t marks = Candidates(line + at); marks != 0; marks &= marks - 1) {
                 const std::size_t place = at + std::size_t(std::countr_zero(marks)) / 8;
                 if (SameAt(line + place))
                     return place;
@@ -115,6 +120,32 @@ std::size_t TSubstringScan::FindFiltered(std::string_view Line, std::size_t From
     for (; at <= last; ++at)
         if (SameAt(line + at))
             return at;
+    return NotFound;
+}
+
+std::size_t TSubstringScan::FindLast(std::string_view Line, std::size_t Before) const
+{
+    if (Text.empty() || Line.size() < Text.size() || Before == 0)
+        return NotFound;
+    const char* line = Line.data();
+    // The places left to look at are those below End.
+    std::size_t end = std::min(Before - 1, Line.size() - Text.size()) + 1;
+    if (Filtered()) {
+        // Eight places at a time, the highest first.
+        for (; end >= sizeof(std::uint64_t); end -= sizeof(std::uint64_t)) {
+            const std::size_t at = end - sizeof(std::uint64_t);
+            for (std::uint64_t marks = Candidates(line + at); marks != 0;) {
+                const int top = 63 - std::countl_zero(marks);
+                const std::size_t place = at + std::size_t(top) / 8;
+                if (SameAt(line + place))
+                    return place;
+                marks ^= std::uint64_t(1) << top;
+            }
+        }
+    }
+    for (; end > 0; --end)
+        if (SameAt(line + end - 1))
+            return end - 1;
     return NotFound;
 }
 
