@@ -70,15 +70,20 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
         const double theming = Median(runs);
 
         // The same controls on a plain form: half of them grey, as loaded,
-        // made grey again before each run.
+        // made grey again before each run, and every one given back the
+        // height it was made with, which theming changes for a check box,
+        // as it does for each in the dialog.
         TForm thousand(nullptr);
-        std::vector<TControl*> grey;
+        std::vector<TControl*> grey, checks;
         for (int i = 0; i < 1000; ++i) {
             TControl* control = i % 2 ? static_cast<TControl*>(new TTeThemeCheckBox(&thousand)) : new TLabel(&thousand);
             control->SetParent(&thousand);
             if (i < 500)
                 grey.push_back(control);
+            if (i % 2)
+                checks.push_back(control);
         }
+        const int madeHeight = checks.front()->GetHeight();
         TTeThemeEngine engine(nullptr);
         std::vector<double> onceRuns;
         for (int run = 0; run < 10; ++run) {
@@ -86,6 +91,8 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
                 control->GetFont()->SetColor(clGrayText);
                 control->GetFont()->SetName("Tahoma");
             }
+            for (TControl* check : checks)
+                check->SetHeight(madeHeight);
             const auto start = TClock::now();
             ThemeControl(&thousand, &engine);
             if (run > 0)
