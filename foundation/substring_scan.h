@@ -2,11 +2,11 @@
 // search through a document does: bytes compare equal when the
 // Windows-1252 upper-case map makes them so. A place is a candidate only
 // where the text's first and last bytes stand, in either case, which is
-// checked for eight places at once in two 64-bit words; only candidates
-// are compared whole, so no line is folded. Forward, a long line is folded
-// and goes to memmem, whose time stays linear however many candidates
-// there are; backward, every line is filtered, eight places at a time from
-// its end.
+// checked for sixteen places at once in two vector registers (for eight in
+// two 64-bit words where a line holds fewer than sixteen places); only
+// candidates are compared whole, so no line is folded. Forward, a long line
+// is folded and goes to memmem, whose time stays linear however many
+// candidates there are; backward, every line is filtered from its end.
 #pragma once
 
 #include <array>
@@ -45,6 +45,10 @@ private:
     // candidate, never an answer. The line holds the text's length less
     // one plus eight bytes from P.
     std::uint64_t Candidates(const char* P) const;
+    // The same for sixteen places, one bit a place, the first in bit 0; the
+    // line holds the text's length less one plus sixteen bytes from P.
+    static constexpr std::size_t Block = 16;
+    unsigned Candidates16(const char* P) const;
     std::size_t FindFiltered(std::string_view Line, std::size_t From) const;
     std::size_t FindLong(std::string_view Line, std::size_t From) const;
 
