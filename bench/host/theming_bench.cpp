@@ -60,15 +60,6 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
 {
     RegisterFormResource(TBenchDialog::StaticClass(), Layout("TBenchDialog", 500));
     for (auto _ : State) {
-        std::vector<double> runs;
-        for (int i = 0; i < 10; ++i) {
-            TBenchDialog::ThemingMs = 0;
-            TBenchDialog::ThemingCalls = 0;
-            LoadAndInsert();
-            runs.push_back(TBenchDialog::ThemingMs);
-        }
-        const double theming = Median(runs);
-
         // The same controls on a plain form: half of them grey, as loaded,
         // made grey again before each run, and every one given back the
         // height it was made with, which theming changes for a check box,
@@ -85,8 +76,13 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
         }
         const int madeHeight = checks.front()->GetHeight();
         TTeThemeEngine engine(nullptr);
-        std::vector<double> onceRuns;
-        for (int run = 0; run < 10; ++run) {
+        // The dialog and the plain form in turn, after an untimed round, so
+        // that a busy moment of the machine falls on both alike.
+        std::vector<double> runs, onceRuns;
+        for (int run = 0; run < 11; ++run) {
+            TBenchDialog::ThemingMs = 0;
+            TBenchDialog::ThemingCalls = 0;
+            LoadAndInsert();
             for (TControl* control : grey) {
                 control->GetFont()->SetColor(clGrayText);
                 control->GetFont()->SetName("Tahoma");
@@ -95,10 +91,12 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
                 check->SetHeight(madeHeight);
             const auto start = TClock::now();
             ThemeControl(&thousand, &engine);
-            if (run > 0)
+            if (run > 0) {
+                runs.push_back(TBenchDialog::ThemingMs);
                 onceRuns.push_back(MsSince(start));
+            }
         }
-        const double once = Median(onceRuns);
+        const double theming = Median(runs), once = Median(onceRuns);
 
         State.counters["theming_ms"] = theming;
         State.counters["theming_calls"] = TBenchDialog::ThemingCalls;
