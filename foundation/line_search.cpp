@@ -56,21 +56,21 @@ std::string Folded(std::string_view S)
 
 // One search: the text (upper-cased for a plain search without case), the
 // options and a buffer that holds each upper-cased line in turn. A plain
-// forward search without case reads the lines as they are through a
-// substring scan instead, unless it looks for whole words: the word test
-// reads the upper-cased line. Any other plain forward search skips through
-// each line with an exact scan; a per-line find would stop at every
-// occurrence of the text's first byte, which in a netlist is most words.
+// search without case reads the lines as they are through a substring scan
+// instead, unless it looks for whole words: the word test reads the
+// upper-cased line. Any other plain search skips through each line with an
+// exact scan; a per-line find would stop at every occurrence of the text's
+// first byte, which in a netlist is most words.
 class TLineScan {
 public:
     TLineScan(std::string_view Text, TLineSearchOptions Options, const TSysCharSet& Delimiters,
               const TSearchMatcher& Matcher)
         : Fold(!Matcher && !Options.Contains(lsoCaseSensitive)),
           WholeWords(Options.Contains(lsoWholeWords)),
-          Direct(Fold && !Options.Contains(lsoBackward) && !WholeWords), Delimiters(Delimiters),
-          Matcher(Matcher), FoldedText(Fold ? Folded(Text) : std::string()),
-          Text(Fold ? std::string_view(FoldedText) : Text), Scan(Direct ? Text : std::string_view()),
-          Exact(Direct || Matcher ? std::string_view() : this->Text)
+          Direct(Fold && !WholeWords), Delimiters(Delimiters), Matcher(Matcher),
+          FoldedText(Fold ? Folded(Text) : std::string()), Text(Fold ? std::string_view(FoldedText) : Text),
+          Scan(Direct ? Text : std::string_view()),
+          Exact(Direct || Matcher ? std::string_view() : this->Text, Options.Contains(lsoBackward))
     {
     }
 
@@ -109,17 +109,11 @@ inline bool TLineScan::Find(std::string_view Line, TSearchPos& Pos, Integer& Fou
 {
     if (Matcher)
         return Matcher(Line, Pos, FoundLen, Forward) || Pos.X != 0;
-    if (Direct) {
-        const std::size_t at = Scan.Find(Line, Pos.X < 1 ? 0 : std::size_t(Pos.X) - 1);
-        Pos.X = at == TSubstringScan::NotFound ? 0 : Integer(at) + 1;
-        return Pos.X != 0;
-    }
-    if (Forward) {
-        const std::size_t at = Exact.Find(Line, Pos.X < 1 ? 0 : std::size_t(Pos.X) - 1);
-        Pos.X = at == TExactScan::NotFound ? 0 : Integer(at) + 1;
-    } else {
-        Pos.X = BackPos(Text, Line, Pos.X);
-    }
+    // Forward from Pos.X, or backward to a start at Pos.X at the latest.
+    const std::size_t from = Pos.X < 1 ? 0 : std::size_t(Pos.X) - (Forward ? 1 : 0);
+    const std::size_t at = Direct ? (Forward ? Scan.Find(Line, from) : Scan.FindLast(Line, from))
+                                  : (Forward ? Exact.Find(Line, from) : Exact.FindLast(Line, from));
+    Pos.X = at == std::string_view::npos ? 0 : Integer(at) + 1;
     return Pos.X != 0;
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/classes/text_case.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <emmintrin.h>
 
 static_assert(std::endian::native == std::endian::little, "byte K of a loaded word is its bits 8K..8K+7");
 
@@ -93,19 +95,50 @@ std::size_t TSubstringScan::Find(std::string_view Line, std::size_t From) const
     return FindFiltered(Line, From);
 }
 
+std::uint64_t TSubstringScan::Candidates(const char* P) const
+{
+    const std::uint64_t head = Word(P), tail = Word(P + Text.size() - 1);
+    return (ZeroBytes(head ^ First.A) | ZeroBytes(head ^ First.B)) &
+           (ZeroBytes(tail ^ Last.A) | ZeroBytes(tail ^ Last.B));
+}
+
+unsigned TSubstringScan::Candidates16(const char* P) const
+{
+    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + Text.size() - 1));
+    const auto is = [](__m128i Bytes, const TByteClass& Class) {
+        return _mm_or_si128(_mm_cmpeq_epi8(Bytes, _mm_set1_epi64x(static_cast<long long>(Class.A))),
+                            _mm_cmpeq_epi8(Bytes, _mm_set1_epi64x(static_cast<long long>(Class.B))));
+    };
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(is(head, First), is(tail, Last))));
+}
+
 std::size_t TSubstringScan::FindFiltered(std::string_view Line, std::size_t From) const
 {
     const char* line = Line.data();
     const std::size_t last = Line.size() - Text.size(); // the last place the text fits
     std::size_t at = From;
-    if (First.Testable && Last.Testable) {
+    if (Filtered() && last + 1 >= Block) {
+        // Sixteen places at a time, the last block ending at the last place
+        // and passing over the places before At.
+        for (;;) {
+            const std::size_t start = std::min(at, last + 1 - Block);
+            for (unsigned marks = Candidates16(line + start) >> (at - start) << (at - start); marks != 0;
+                 marks &= marks - 1) {
+                const std::size_t place = start + std::size_t(std::countr_zero(marks));
+                if (SameAt(line + place))
+                    return place;
+            }
+            if (start + Block > last)
+                return NotFound;
+            at = start + Block;
+        }
+    }
+    if (Filtered()) {
         const std::size_t back = Text.size() - 1;
         // Eight places at a time while the word at the last byte fits.
         for (; at + back + sizeof(std::uint64_t) <= Line.size(); at += sizeof(std::uint64_t)) {
-            const std::uint64_t head = Word(line + at), tail = Word(line + at + back);
-            std::uint64_t marks = (ZeroBytes(head ^ First.A) | ZeroBytes(head ^ First.B)) &
-                                  (ZeroBytes(tail ^ Last.A) | ZeroBytes(tail ^ Last.B));
-            for (; marks != 0; marks &= marks - 1) {
+            for (std::uint64_t marks = Candidates(line + at); marks != 0; marks &= marks - 1) {
                 const std::size_t place = at + std::size_t(std::countr_zero(marks)) / 8;
                 if (SameAt(line + place))
                     return place;
@@ -115,6 +148,50 @@ std::size_t TSubstringScan::FindFiltered(std::string_view Line, std::size_t From
     for (; at <= last; ++at)
         if (SameAt(line + at))
             return at;
+    return NotFound;
+}
+
+std::size_t TSubstringScan::FindLast(std::string_view Line, std::size_t Before) const
+{
+    if (Text.empty() || Line.size() < Text.size() || Before == 0)
+        return NotFound;
+    const char* line = Line.data();
+    const std::size_t last = Line.size() - Text.size();
+    // The places left to look at are those below End.
+    std::size_t end = std::min(Before - 1, last) + 1;
+    if (Filtered() && last + 1 >= Block) {
+        // Sixteen places at a time, the highest first, the first block
+        // starting at the line's start and passing over the places from End.
+        for (;;) {
+            const std::size_t start = end >= Block ? end - Block : 0;
+            for (unsigned marks = Candidates16(line + start) & ((1U << (end - start)) - 1); marks != 0;) {
+                const int top = 31 - std::countl_zero(marks);
+                const std::size_t place = start + std::size_t(top);
+                if (SameAt(line + place))
+                    return place;
+                marks ^= 1U << top;
+            }
+            if (start == 0)
+                return NotFound;
+            end = start;
+        }
+    }
+    if (Filtered()) {
+        // Eight places at a time, the highest first.
+        for (; end >= sizeof(std::uint64_t); end -= sizeof(std::uint64_t)) {
+            const std::size_t at = end - sizeof(std::uint64_t);
+            for (std::uint64_t marks = Candidates(line + at); marks != 0;) {
+                const int top = 63 - std::countl_zero(marks);
+                const std::size_t place = at + std::size_t(top) / 8;
+                if (SameAt(line + place))
+                    return place;
+                marks ^= std::uint64_t(1) << top;
+            }
+        }
+    }
+    for (; end > 0; --end)
+        if (SameAt(line + end - 1))
+            return end - 1;
     return NotFound;
 }
 

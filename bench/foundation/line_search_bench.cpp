@@ -2,7 +2,8 @@
 // that is absent (with a prefix that is everywhere) reads every line once,
 // so its time is the scan's whole cost. Counters: "x_memmem" is the search
 // time over one memmem across the joined text, "allocs_per_line" the heap
-// allocations per line searched.
+// allocations per line searched. A search with regard to case and one
+// without are two benchmarks, whose limits differ.
 #include "alloc_counter.h"
 #include "bench/support/limits.h"
 #include "netlist_lines.h"
@@ -75,7 +76,9 @@ void Memmem(benchmark::State& state)
 }
 BENCHMARK(Memmem)->Unit(benchmark::kMillisecond);
 
-void SearchAbsent(benchmark::State& state)
+// The options' bits: 1 case-sensitive, 2 whole words, 4 backward. Name is
+// the benchmark's, whose rows hold the limits.
+void TimeAbsentSearch(benchmark::State& state, std::string_view Name)
 {
     const TLineSearchOptions options = TLineSearchOptions::FromBits(static_cast<UInt64>(state.range(0)));
     const TVectorLines lines(Corpus().Lines);
@@ -95,19 +98,24 @@ void SearchAbsent(benchmark::State& state)
         best = std::min(best, BestSeconds(search, 1));
         allocations += AllocationCount() - before;
     }
-    ReportRatio(state, "SearchAbsent", "x_memmem", best / baseline);
-    ReportRatio(state, "SearchAbsent", "allocs_per_line",
+    ReportRatio(state, Name, "x_memmem", best / baseline);
+    ReportRatio(state, Name, "allocs_per_line",
                 static_cast<double>(allocations) / static_cast<double>(state.iterations() * LineCount));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Corpus().Joined.size()));
 }
-// Option bits: 1 case-sensitive, 2 whole words, 4 backward.
-BENCHMARK(SearchAbsent)
-    ->ArgName("options")
-    ->Arg(1)
-    ->Arg(0)
-    ->Arg(5)
-    ->Arg(4)
-    ->Arg(3)
-    ->Unit(benchmark::kMillisecond);
+
+// With regard to case: forward, backward, whole words.
+void SearchAbsent(benchmark::State& state)
+{
+    TimeAbsentSearch(state, "SearchAbsent");
+}
+BENCHMARK(SearchAbsent)->ArgName("options")->Arg(1)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Without regard to case, which compares folded bytes: forward, backward.
+void SearchAbsentIgnoringCase(benchmark::State& state)
+{
+    TimeAbsentSearch(state, "SearchAbsentIgnoringCase");
+}
+BENCHMARK(SearchAbsentIgnoringCase)->ArgName("options")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <malloc.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,21 +44,28 @@ void BM_OpenAndCloseDocuments(benchmark::State& State)
         malloc_trim(0);
         const std::size_t before = mallinfo2().uordblks;
 
-        std::vector<double> blocks;
+        // Timed a hundred documents at a time: the first and the last
+        // thousand are each the median of their ten groups, so that a
+        // moment of another process's work does not pass for growth.
+        std::vector<double> groups;
         for (int block = 0; block < 10; ++block) {
-            const auto start = TClock::now();
-            for (int i = 0; i < 1000; ++i)
-                openAndClose(block * 1000 + i);
-            blocks.push_back(MsSince(start));
+            for (int group = 0; group < 10; ++group) {
+                const auto start = TClock::now();
+                for (int i = 0; i < 100; ++i)
+                    openAndClose(block * 1000 + group * 100 + i);
+                groups.push_back(MsSince(start));
+            }
             ClearHostCalls(); // the stand-in host's own log of calls
         }
         malloc_trim(0);
         const std::size_t after = mallinfo2().uordblks;
         const double growth = (static_cast<double>(after) - static_cast<double>(before)) / 1024.0;
-        State.counters["first_1000_ms"] = blocks.front();
-        State.counters["last_1000_ms"] = blocks.back();
+        const double first = Median({groups.begin(), groups.begin() + 10}) * 10;
+        const double last = Median({groups.end() - 10, groups.end()}) * 10;
+        State.counters["first_1000_ms"] = first;
+        State.counters["last_1000_ms"] = last;
         State.counters["views_embedded"] = views;
-        ReportRatio(State, "BM_OpenAndCloseDocuments", "last_per_first", blocks.back() / blocks.front());
+        ReportRatio(State, "BM_OpenAndCloseDocuments", "last_per_first", last / first);
         ReportRatio(State, "BM_OpenAndCloseDocuments", "heap_growth_kb", growth);
         host->UnloadPlugins();
         SetExportedClient(nullptr);

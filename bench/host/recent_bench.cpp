@@ -54,27 +54,37 @@ void BM_RecentListReadAndWrite(benchmark::State& State)
     for (auto _ : State) {
         // Every file this system writes goes through the atomic replace, so
         // the plain read and write is the system's own; a stream write
-        // without it is shown beside.
-        const double plain = MedianMs(9, [&] {
+        // without it is shown beside. The three run in turn, after an
+        // untimed round, so that a slower moment of the disk or the machine
+        // falls on each alike.
+        const auto plainReadAndWrite = [&] {
             std::string read;
             ReadFileBytes(file, read);
             WriteFileAtomically(file + ".copy", read);
-        });
-        const double streamed = MedianMs(9, [&] {
+        };
+        const auto streamReadAndWrite = [&] {
             const std::string read = ReadAll(file);
             std::ofstream(file + ".copy", std::ios::binary).write(read.data(), static_cast<std::streamsize>(read.size()));
-        });
+        };
         std::optional<TRecentExpressionList> list;
-        std::vector<double> times;
-        for (int i = 0; i < 10; ++i) {
-            const auto start = TClock::now();
+        const auto loadAndSave = [&] {
             list.emplace();
             list->Save();
-            if (i > 0)
-                times.push_back(MsSince(start));
+        };
+        std::vector<double> plainTimes, streamTimes, times;
+        for (int i = 0; i < 10; ++i) {
+            const auto timed = [&](auto&& Work, std::vector<double>& Into) {
+                const auto start = TClock::now();
+                Work();
+                if (i > 0)
+                    Into.push_back(MsSince(start));
+            };
+            timed(plainReadAndWrite, plainTimes);
+            timed(streamReadAndWrite, streamTimes);
+            timed(loadAndSave, times);
             list.reset(); // saves once more, outside the timing
         }
-        const double listed = Median(times);
+        const double plain = Median(plainTimes), streamed = Median(streamTimes), listed = Median(times);
         // Where the saving goes: the registry copy and the file's own INI.
         const double registryCopy = MedianMs(5, [&] {
             TRegistryIniFile registry("Software\\Vorstal\\Pelorwin");

@@ -60,24 +60,17 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
 {
     RegisterFormResource(TBenchDialog::StaticClass(), Layout("TBenchDialog", 500));
     for (auto _ : State) {
-        std::vector<double> runs;
-        for (int i = 0; i < 10; ++i) {
+        // The dialog and a plain form in turn, after an untimed round, so that
+        // a busy moment of the machine falls on both alike. The plain form
+        // holds the same thousand controls, made afresh for each round as the
+        // dialog's are (so neither side themes controls warm in the cache),
+        // half of them grey as loaded, themed in one pass.
+        TTeThemeEngine engine(nullptr);
+        std::vector<double> runs, onceRuns;
+        for (int run = 0; run < 11; ++run) {
             TBenchDialog::ThemingMs = 0;
             TBenchDialog::ThemingCalls = 0;
             LoadAndInsert();
-            runs.push_back(TBenchDialog::ThemingMs);
-        }
-        // Each of the dialog's theming calls is timed apart; the clock's
-        // own share is taken off them.
-        const double timer = TimerPairMs();
-        const double theming = Median(runs) - TBenchDialog::ThemingCalls * timer;
-
-        // The same thousand controls on a plain form, made afresh for each
-        // run as the dialog's are (so neither side themes controls that are
-        // warm in the cache), half of them grey as loaded, themed in one pass.
-        TTeThemeEngine engine(nullptr);
-        std::vector<double> onceRuns;
-        for (int run = 0; run < 10; ++run) {
             TForm thousand(nullptr);
             for (int i = 0; i < 1000; ++i) {
                 TControl* control = i % 2 ? static_cast<TControl*>(new TTeThemeCheckBox(&thousand)) : new TLabel(&thousand);
@@ -89,10 +82,15 @@ void BM_ThemingOnLoadAndInsert(benchmark::State& State)
             }
             const auto start = TClock::now();
             ThemeControl(&thousand, &engine);
-            if (run > 0)
+            if (run > 0) {
+                runs.push_back(TBenchDialog::ThemingMs);
                 onceRuns.push_back(MsSince(start));
+            }
         }
-        const double once = Median(onceRuns);
+        // Each of the dialog's theming calls is timed apart; the clock's own
+        // share is taken off them.
+        const double timer = TimerPairMs();
+        const double theming = Median(runs) - TBenchDialog::ThemingCalls * timer, once = Median(onceRuns);
 
         State.counters["theming_ms"] = theming;
         State.counters["theming_calls"] = TBenchDialog::ThemingCalls;

@@ -153,16 +153,15 @@ void BM_FindAbsentAgainstMemmem(benchmark::State& State)
         for (const bool caseSensitive : {true, false}) {
             SetSearch("net_99999", false);
             GlobalSearchOptions()->SetCaseSensitive(caseSensitive);
-            auto start = TClock::now();
-            source.FindNext();
-            const double search = MsSince(start);
-            start = TClock::now();
-            benchmark::DoNotOptimize(memmem(text.data(), text.size(), "net_99999", 9));
-            const double scan = MsSince(start);
+            // Find Next is pressed again and again: the figure is a search
+            // after the first, which alone learns which lines hold no tab.
+            const auto m = AlternatingMedians(
+                MeasuredRuns, [&] { source.FindNext(); },
+                [&] { benchmark::DoNotOptimize(memmem(text.data(), text.size(), "net_99999", 9)); });
             const std::string kind = caseSensitive ? "case" : "nocase";
-            State.counters[kind + "_ms"] = search;
-            State.counters[kind + "_memmem_ms"] = scan;
-            ReportRatio(State, "BM_FindAbsentAgainstMemmem", kind + "_x_memmem", search / scan);
+            State.counters[kind + "_ms"] = m.Measured;
+            State.counters[kind + "_memmem_ms"] = m.Reference;
+            ReportRatio(State, "BM_FindAbsentAgainstMemmem", kind + "_x_memmem", m.Ratio());
         }
     }
 }

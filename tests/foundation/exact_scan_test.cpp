@@ -1,13 +1,15 @@
 // The exact scan against comparing the text at every place: texts over a
 // small alphabet, whose pairs repeat inside the text and share hashes
-// with pairs of the line, at every start in lines short enough to be
-// skipped through and long enough to go to memmem.
+// with pairs of the line, at every start (and, backward, every end) in
+// lines short enough to be skipped through and long enough to go to
+// memmem.
 #include "foundation/exact_scan.h"
 
 #include "tests/support/generated_netlist.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -19,6 +21,16 @@ std::size_t FindByComparing(std::string_view Line, std::string_view Text, std::s
     for (std::size_t at = From; at + Text.size() <= Line.size(); ++at)
         if (Line.compare(at, Text.size(), Text) == 0)
             return at;
+    return TExactScan::NotFound;
+}
+
+std::size_t FindLastByComparing(std::string_view Line, std::string_view Text, std::size_t Before)
+{
+    if (Text.empty() || Line.size() < Text.size())
+        return TExactScan::NotFound;
+    for (std::size_t at = std::min(Before, Line.size() - Text.size() + 1); at > 0; --at)
+        if (Line.compare(at - 1, Text.size(), Text) == 0)
+            return at - 1;
     return TExactScan::NotFound;
 }
 
@@ -49,10 +61,13 @@ TEST(ExactScan, FindsWhatComparingAtEveryPlaceFinds)
             const std::size_t at = r.Next(unsigned(line.size() - text.size() + 1));
             line.replace(at, text.size(), text.substr(0, text.size() - (r.Next(3) == 0 ? 1 : 0)));
         }
-        const TExactScan scan(text);
-        for (std::size_t from = 0; from <= line.size() + 1; ++from)
+        const TExactScan scan(text), backward(text, true);
+        for (std::size_t from = 0; from <= line.size() + 1; ++from) {
             ASSERT_EQ(scan.Find(line, from), FindByComparing(line, text, from))
                 << "text \"" << text << "\" from " << from << " in \"" << line << "\"";
+            ASSERT_EQ(backward.FindLast(line, from), FindLastByComparing(line, text, from))
+                << "text \"" << text << "\" before " << from << " in \"" << line << "\"";
+        }
     }
 }
 
@@ -87,4 +102,39 @@ TEST(ExactScan, EdgesOfTheLineAndTheText)
     for (const auto& row : rows)
         EXPECT_EQ(TExactScan(row.Text).Find(row.Line, row.From), row.Found)
             << "\"" << row.Text << "\" in \"" << row.Line << "\" from " << row.From;
+}
+
+TEST(ExactScan, EdgesOfTheLineAndTheTextBackward)
+{
+    const std::string longest(256, 'x');
+    const std::string tooLong = "y" + std::string(256, 'x');
+    const std::string longLine = "y" + std::string(300, 'x');
+    const struct {
+        std::string_view Line, Text;
+        std::size_t Before, Found;
+    } rows[] = {
+        {"", "a", 1, TExactScan::NotFound},
+        {"abc", "", 3, TExactScan::NotFound},
+        {"abc", "abcd", 3, TExactScan::NotFound},
+        {"abc", "abc", 0, TExactScan::NotFound},
+        {"abc", "abc", 1, 0},
+        {"abc", "abc", 99, 0},                   // an end past the line
+        {"abcab", "ab", 4, 3},                   // a match may end after Before
+        {"abcab", "ab", 3, 0},
+        {"abc", "a", 1, 0},
+        {"abc", "a", 0, TExactScan::NotFound},
+        {"abcxxxxxxxxx", "abc", 12, 0},          // at the first place
+        {"net_99999 net_45", "net_99999", 16, 0}, // "45" shares the hash of "ne"
+        {"ab j ", "ab", 5, 0},                   // " j" shares the hash of "ab"
+        {"baaa", "baa", 4, 0},
+        {"abababc", "ababc", 7, 2},
+        {std::string_view("a\0b\0c", 5), std::string_view("a\0", 2), 5, 0},
+        {longest, longest, 1, 0},
+        {tooLong, tooLong, 1, 0},
+        {longLine, "yx", 301, 0},
+        {longLine, "xx", 301, 299},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(TExactScan(row.Text, true).FindLast(row.Line, row.Before), row.Found)
+            << "\"" << row.Text << "\" in \"" << row.Line << "\" before " << row.Before;
 }

@@ -1,7 +1,7 @@
 // The substring scan against comparing the upper-cased line and text at
 // every place: every text of a
-// small alphabet at every start in lines of every length up to past eight
-// words, so that candidates fall at each byte of a word, at the last place
+// small alphabet at every start (and, backward, every end) in lines of
+// every length up to past eight words, so that candidates fall at each byte of a word, at the last place
 // a word can test and in the bytes left after it; long lines take the
 // other road and must agree too.
 #include "foundation/substring_scan.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -24,6 +25,18 @@ std::size_t FindByComparing(std::string_view Line, std::string_view Text, std::s
     for (std::size_t at = From; at + text.size() <= line.size(); ++at)
         if (line.compare(at, text.size(), text) == 0)
             return at;
+    return TSubstringScan::NotFound;
+}
+
+std::size_t FindLastByComparing(std::string_view Line, std::string_view Text, std::size_t Before)
+{
+    const std::string line = AnsiUpperCase(Line);
+    const std::string text = AnsiUpperCase(Text);
+    if (text.empty() || line.size() < text.size())
+        return TSubstringScan::NotFound;
+    for (std::size_t at = std::min(Before, line.size() - text.size() + 1); at > 0; --at)
+        if (line.compare(at - 1, text.size(), text) == 0)
+            return at - 1;
     return TSubstringScan::NotFound;
 }
 
@@ -56,9 +69,12 @@ TEST(SubstringScan, FindsWhatComparingAtEveryPlaceFinds)
             line.replace(at, copy.size(), copy.substr(0, copy.size() - (r.Next(3) == 0 ? 1 : 0)));
         }
         const TSubstringScan scan(text);
-        for (std::size_t from = 0; from <= line.size() + 1; ++from)
+        for (std::size_t from = 0; from <= line.size() + 1; ++from) {
             ASSERT_EQ(scan.Find(line, from), FindByComparing(line, text, from))
                 << "text \"" << text << "\" from " << from << " in \"" << line << "\"";
+            ASSERT_EQ(scan.FindLast(line, from), FindLastByComparing(line, text, from))
+                << "text \"" << text << "\" before " << from << " in \"" << line << "\"";
+        }
     }
 }
 
@@ -83,4 +99,29 @@ TEST(SubstringScan, EdgesOfTheLineAndTheText)
     for (const auto& row : rows)
         EXPECT_EQ(TSubstringScan(row.Text).Find(row.Line, row.From), row.Found)
             << "\"" << row.Text << "\" in \"" << row.Line << "\" from " << row.From;
+}
+
+TEST(SubstringScan, EdgesOfTheLineAndTheTextBackward)
+{
+    const struct {
+        std::string_view Line, Text;
+        std::size_t Before, Found;
+    } rows[] = {
+        {"", "a", 1, TSubstringScan::NotFound},
+        {"abc", "", 3, TSubstringScan::NotFound},
+        {"abc", "abcd", 3, TSubstringScan::NotFound},
+        {"abc", "ABC", 0, TSubstringScan::NotFound},
+        {"abc", "ABC", 1, 0},
+        {"abcAB", "ab", 4, 3},                   // a match may end after Before
+        {"abcxxxxxxxx", "abc", 11, 0},           // in the bytes before the first word
+        {"xxxxxxxxxxabcxxxxxxx", "ABC", 20, 10}, // at a word's first byte
+        {"AbCxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "aBc", 30, 0},
+        {"abc abc abc abc abc", "ABC", 19, 16}, // several in one word, the highest
+        {"\xE9t\xE9", "\xC9T\xC9", 3, 0},
+        {"\xE9t\xE8", "\xC9T\xC9", 3, TSubstringScan::NotFound},
+        {std::string_view("a\0\x01" "b", 4), std::string_view("\x01" "B", 2), 4, 2},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(TSubstringScan(row.Text).FindLast(row.Line, row.Before), row.Found)
+            << "\"" << row.Text << "\" in \"" << row.Line << "\" before " << row.Before;
 }

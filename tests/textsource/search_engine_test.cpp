@@ -3,6 +3,7 @@
 #include "platform/classes/string_list.h"
 #include "textsource/find_in_lines.h"
 #include "textsource/source_search_lines.h"
+#include "textsource/source_strings.h"
 #include "tests/support/ui/ui_driver.h"
 
 namespace {
@@ -263,6 +264,24 @@ TEST_F(SearchTest, SourceLinesCopyNoLineWithoutTabs)
     EXPECT_EQ(lines.GetLine(0).data(), Source.GetLineText(0).data());
     EXPECT_EQ(lines.GetLine(1), "        x");
     EXPECT_EQ(lines.GetCount(), 2);
+}
+
+// The store remembers which lines hold no tab, so that a search after the
+// first does not look for one in each line; a tab written into a line
+// later is still expanded.
+TEST_F(SearchTest, SourceLinesSeeATabWrittenAfterTheLineWasRead)
+{
+    Load("abc\ndef");
+    TSourceSearchLines lines(Source);
+    for (Integer i = 0; i < lines.GetCount(); ++i)
+        lines.GetLine(i);
+    TLineStore& store = Source.GetInternalStrings()->GetStore();
+    store.InsertChars(1, 1, "\t");
+    store.SetText(0, "\tabc");
+    for (Integer i = 0; i < lines.GetCount(); ++i) {
+        EXPECT_NE(Source.GetLineText(i), Source.GetDisplayText(i)) << "every line now holds a tab";
+        EXPECT_EQ(lines.GetLine(i), Source.GetDisplayText(i)) << i;
+    }
 }
 
 TEST_F(SearchTest, FindInLinesAgreesWithThePlainScanOverStrings)

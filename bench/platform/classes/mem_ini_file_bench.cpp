@@ -14,11 +14,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr int Runs = 5;
+constexpr int Runs = 9;
 constexpr const char* Section = "FileAssociations";
 
 std::string Extension(int I)
@@ -40,34 +39,33 @@ void WriteFile(const std::string& Path, int Keys)
     WriteFileAtomically(Path, text);
 }
 
-double MedianSave(const std::string& Path, int Keys)
+// One save of Keys keys into a file that holds them.
+void Save(const std::string& Path, int Keys)
 {
-    WriteFile(Path, Keys);
-    std::vector<double> times;
-    for (int run = 0; run < Runs; ++run) {
-        TMemIniFile ini(Path);
-        const auto start = TClock::now();
-        ini.EraseSection(Section);
-        for (int i = 0; i < Keys; ++i)
-            ini.WriteString(Section, Extension(i), Language(i));
-        ini.UpdateFile();
-        times.push_back(MsSince(start));
-    }
-    return Median(times);
+    TMemIniFile ini(Path);
+    ini.EraseSection(Section);
+    for (int i = 0; i < Keys; ++i)
+        ini.WriteString(Section, Extension(i), Language(i));
+    ini.UpdateFile();
 }
 
 void BM_SaveManyKeys(benchmark::State& State)
 {
     const char* tmp = std::getenv("TMPDIR");
-    const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/mem_ini_file_bench.ini";
+    const std::string folder = tmp && *tmp ? tmp : "/tmp";
+    const std::string half = folder + "/mem_ini_file_bench_8k.ini", full = folder + "/mem_ini_file_bench_16k.ini";
+    WriteFile(half, 8000);
+    WriteFile(full, 16000);
     for (auto _ : State) {
-        const double half = MedianSave(path, 8000);
-        const double full = MedianSave(path, 16000);
-        State.counters["save_16k_ms"] = full;
-        State.counters["save_8k_ms"] = half;
-        ReportRatio(State, "BM_SaveManyKeys", "ratio_16k_to_8k", full / half);
+        // In turn, so that a slower moment of the disk or the machine falls
+        // on both sizes alike; the reading of each file is timed with it.
+        const TMedians m = AlternatingMedians(Runs, [&] { Save(full, 16000); }, [&] { Save(half, 8000); });
+        State.counters["save_16k_ms"] = m.Measured;
+        State.counters["save_8k_ms"] = m.Reference;
+        ReportRatio(State, "BM_SaveManyKeys", "ratio_16k_to_8k", m.Ratio());
     }
-    std::filesystem::remove(path);
+    std::filesystem::remove(half);
+    std::filesystem::remove(full);
 }
 BENCHMARK(BM_SaveManyKeys)->Iterations(1)->Unit(benchmark::kMillisecond);
 

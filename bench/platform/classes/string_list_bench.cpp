@@ -53,16 +53,28 @@ std::vector<std::string> RandomKeys(int Count)
     return keys;
 }
 
-double SortedInsertMs(const std::vector<std::string>& Keys, std::size_t Count)
+// Keys[First..First+Count) inserted into a sorted list.
+double SortedInsertMs(const std::vector<std::string>& Keys, std::size_t First, std::size_t Count)
 {
     const auto start = TClock::now();
     TStringList list;
     list.SetSorted(true);
     list.SetDuplicates(dupAccept);
-    for (std::size_t i = 0; i < Count; ++i)
+    for (std::size_t i = First; i < First + Count; ++i)
         list.Add(Keys[i]);
     benchmark::DoNotOptimize(list.GetCount());
     return MsSince(start);
+}
+
+// The keys' ten slices of a tenth each, each inserted into a list of its
+// own: the same keys and work per key as one list of all, ten times over,
+// and long enough to time steadily beside it.
+double TenSmallListsMs(const std::vector<std::string>& Keys)
+{
+    double total = 0;
+    for (std::size_t slice = 0; slice < 10; ++slice)
+        total += SortedInsertMs(Keys, slice * Keys.size() / 10, Keys.size() / 10);
+    return total;
 }
 
 double AppendAndSortMs(const std::vector<std::string>& Keys)
@@ -78,16 +90,18 @@ double AppendAndSortMs(const std::vector<std::string>& Keys)
 }
 
 // 100,000 sorted inserts against 10,000 (linear growth would be 10 times,
-// quadratic 100) and against appending the same keys and sorting once;
-// medians of alternating runs.
+// quadratic 100; each insert's binary search and its move within a block of
+// a few hundred items make it a little more than linear) and against
+// appending the same keys and sorting once; medians of alternating runs.
+// The 10,000 are the mean of ten lists of 10,000.
 void SortedInsertRatios(benchmark::State& state)
 {
     const std::vector<std::string> keys = RandomKeys(100000);
     for (auto _ : state) {
         std::vector<double> small, large, sorted;
         for (int run = 0; run < 5; ++run) {
-            small.push_back(SortedInsertMs(keys, 10000));
-            large.push_back(SortedInsertMs(keys, keys.size()));
+            small.push_back(TenSmallListsMs(keys) / 10);
+            large.push_back(SortedInsertMs(keys, 0, keys.size()));
             sorted.push_back(AppendAndSortMs(keys));
         }
         const double s = Median(small), l = Median(large), a = Median(sorted);
