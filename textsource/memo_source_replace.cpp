@@ -50,6 +50,7 @@ bool TCustomMemoSource::ReplaceRun()
         return false;
     TSearchOptions& options = *GetSearchOptions();
     {
+        const TScopedValue held(SearchRoom.RunOptions, &options);
         const TCleanupOnThrow close([this] {
             CloseReplaceLevels();
             if (StoresColors())

@@ -29,7 +29,7 @@ THourGlass::~THourGlass()
 
 TSearchOptions* TCustomMemoSource::GetSearchOptions() const
 {
-    return GlobalSearchOptions();
+    return SearchRoom.RunOptions ? SearchRoom.RunOptions : GlobalSearchOptions();
 }
 
 bool TCustomMemoSource::FindNext()
