@@ -10,7 +10,7 @@ Integer TSourceSearchLines::GetCount() const
 std::string_view TSourceSearchLines::GetLine(Integer Index) const
 {
     const std::string_view text = Source.GetLineText(Index);
-    if (text.find('\t') == std::string_view::npos)
+    if (!Source.LineHoldsTab(Index))
         return text;
     Expanded = Source.GetTabRack().Expand(text);
     return Expanded;

@@ -5,6 +5,10 @@
 #include "textsource/source_search_lines.h"
 #include "tests/support/ui/ui_driver.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct TFindRow {
@@ -263,6 +267,39 @@ TEST_F(SearchTest, SourceLinesCopyNoLineWithoutTabs)
     EXPECT_EQ(lines.GetLine(0).data(), Source.GetLineText(0).data());
     EXPECT_EQ(lines.GetLine(1), "        x");
     EXPECT_EQ(lines.GetCount(), 2);
+}
+
+// The search lines trust the store's remembered answer to whether a line
+// holds a tab; every edit that brings a tab into a line once read as
+// tab-free must make the store forget that answer.
+TEST_F(SearchTest, SourceLinesExpandATabAnEditBringsIntoATabFreeLine)
+{
+    struct TEdit {
+        const char* Name;
+        std::function<void()> Apply;
+    };
+    const std::vector<TEdit> edits = {
+        {"Typed", [&] { Type(Source, "\t"); }},
+        {"InsertedWithText", [&] { Source.InsertText("x\ty"); }},
+        {"PutThroughLines", [&] { Source.GetLines()->Put(0, "a\tbc"); }},
+        {"ReplacedAll",
+         [&] {
+             Find("b");
+             Opts().SetReplaceWith("\t");
+             Opts().SetReplaceAll(true);
+             Source.ReplaceText();
+         }},
+    };
+    for (const TEdit& edit : edits) {
+        Load("abc\nxyz");
+        Options(Source, {soUseTabCharacter});
+        Source.SetCursorPos(At(1, 0));
+        const TSourceSearchLines lines(Source);
+        ASSERT_EQ(lines.GetLine(0), "abc");
+        edit.Apply();
+        ASSERT_NE(Source.GetLineText(0).find('\t'), std::string_view::npos) << edit.Name;
+        EXPECT_EQ(std::string(lines.GetLine(0)), Source.GetDisplayText(0)) << edit.Name;
+    }
 }
 
 TEST_F(SearchTest, FindInLinesAgreesWithThePlainScanOverStrings)
