@@ -52,6 +52,7 @@ bool TCustomMemoSource::ReplaceRun()
     {
         const TScopedValue held(SearchRoom.RunOptions, &options);
         const TCleanupOnThrow close([this] {
+            SearchRoom.RunSearch.reset();
             CloseReplaceLevels();
             if (StoresColors())
                 ColorRoom.DefaultAttribute = -1;
@@ -67,6 +68,7 @@ bool TCustomMemoSource::ReplaceRun()
                 ReplaceAllMatches();
         }
     }
+    SearchRoom.RunSearch.reset();
     if (StoresColors())
         ColorRoom.DefaultAttribute = -1;
     return SearchRoom.ReplacedCount > 0;
