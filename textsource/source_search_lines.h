@@ -9,14 +9,18 @@
 #include <string>
 
 class TCustomMemoSource;
+class TLineStore;
 
 class TSourceSearchLines final : public TSearchLines {
 public:
-    explicit TSourceSearchLines(const TCustomMemoSource& Source) : Source(Source) {}
+    explicit TSourceSearchLines(const TCustomMemoSource& Source);
     Integer GetCount() const override;
     std::string_view GetLine(Integer Index) const override;
 
 private:
     const TCustomMemoSource& Source;
+    // Read directly: a replace-all reads a few lines per match, and whether
+    // each holds a tab is the store's remembered answer.
+    const TLineStore& Store;
     mutable std::string Expanded;
 };
