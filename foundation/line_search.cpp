@@ -54,6 +54,8 @@ std::string Folded(std::string_view S)
     return folded;
 }
 
+} // namespace
+
 // One search: the text (upper-cased for a plain search without case), the
 // options and a buffer that holds each upper-cased line in turn. A plain
 // search without case reads the lines as they are through a substring scan
@@ -187,8 +189,6 @@ bool TLineScan::Backward(const TSearchLines& Lines, TSearchPos& Pos, Integer& Fo
     return false;
 }
 
-} // namespace
-
 Integer TStringsSearchLines::GetCount() const { return Strings.GetCount(); }
 
 std::string_view TStringsSearchLines::GetLine(Integer Index) const
@@ -207,6 +207,29 @@ bool SearchInStrings(std::string_view Text, const TSearchLines& Lines, TLineSear
     TLineScan scan(Text, Options, Delimiters, Matcher);
     return Options.Contains(lsoBackward) ? scan.Backward(Lines, Pos, FoundLen)
                                          : scan.Forward(Lines, Pos, FoundLen);
+}
+
+TPreparedLineSearch::TPreparedLineSearch(std::string_view Text, TLineSearchOptions Options,
+                                         const TSysCharSet& Delimiters)
+    : Text(Text), Options(Options), Delimiters(Delimiters),
+      Scan(Text.empty() ? nullptr : std::make_unique<TLineScan>(this->Text, Options, this->Delimiters, NoMatcher))
+{
+}
+
+TPreparedLineSearch::~TPreparedLineSearch() = default;
+
+bool TPreparedLineSearch::Serves(std::string_view Text, TLineSearchOptions Options,
+                                 const TSysCharSet& Delimiters) const
+{
+    return Text == this->Text && Options == this->Options && Delimiters == this->Delimiters;
+}
+
+bool TPreparedLineSearch::Search(const TSearchLines& Lines, TSearchPos& Pos, Integer& FoundLen)
+{
+    FoundLen = Length(Text);
+    if (Lines.GetCount() == 0 || !Scan)
+        return false;
+    return Options.Contains(lsoBackward) ? Scan->Backward(Lines, Pos, FoundLen) : Scan->Forward(Lines, Pos, FoundLen);
 }
 
 bool SearchInStrings(std::string_view Text, const TStrings& Strings, TLineSearchOptions Options,

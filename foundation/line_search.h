@@ -9,6 +9,7 @@
 #include "platform/classes/event.h"
 #include "platform/classes/types.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,31 @@ bool SearchInStrings(std::string_view Text, const TSearchLines& Lines, TLineSear
 bool SearchInStrings(std::string_view Text, const TStrings& Strings, TLineSearchOptions Options,
                      const TSysCharSet& Delimiters, TSearchPos& Pos, Integer& FoundLen,
                      const TSearchMatcher& Matcher = {});
+
+class TLineScan;
+
+// A plain search (no matcher) prepared once for many calls: a replace-all
+// searches again from each match, and preparing the text's scan costs as
+// much as looking through a line or two.
+class TPreparedLineSearch {
+public:
+    TPreparedLineSearch(std::string_view Text, TLineSearchOptions Options, const TSysCharSet& Delimiters);
+    TPreparedLineSearch(const TPreparedLineSearch&) = delete;
+    TPreparedLineSearch& operator=(const TPreparedLineSearch&) = delete;
+    ~TPreparedLineSearch();
+
+    // Whether it is the search for Text with these options and delimiters.
+    bool Serves(std::string_view Text, TLineSearchOptions Options, const TSysCharSet& Delimiters) const;
+    // What SearchInStrings answers for the same text, options and delimiters.
+    bool Search(const TSearchLines& Lines, TSearchPos& Pos, Integer& FoundLen);
+
+private:
+    std::string Text;
+    TLineSearchOptions Options;
+    TSysCharSet Delimiters;
+    TSearchMatcher NoMatcher;
+    std::unique_ptr<TLineScan> Scan; // none for an empty text
+};
 // Forward, without whole-word test.
 bool SearchText(std::string_view Text, const TStrings& Strings, bool CaseSensitive, TSearchPos& Pos,
                 Integer& FoundLen, const TSearchMatcher& Matcher = {});

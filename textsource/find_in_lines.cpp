@@ -47,7 +47,7 @@ bool FindMask(const TSearchLines& Lines, TSearchOptions& Options, TSearchPos& Po
 } // namespace
 
 bool FindInLines(const TSearchLines& Lines, TSearchOptions& Options, TSearchPos& Pos,
-                 const TSysCharSet& Delimiters, Integer& FoundLen)
+                 const TSysCharSet& Delimiters, Integer& FoundLen, std::unique_ptr<TPreparedLineSearch>* Prepared)
 {
     const Integer count = Lines.GetCount();
     if (count == 0)
@@ -58,7 +58,12 @@ bool FindInLines(const TSearchLines& Lines, TSearchOptions& Options, TSearchPos&
     Options.SetFirstSearch(false);
     if (Options.GetRegularExpr())
         return FindMask(Lines, Options, Pos, Delimiters, FoundLen);
-    return SearchInStrings(Options.GetTextToFind(), Lines, LineSearchFlags(Options), Delimiters, Pos, FoundLen);
+    const TLineSearchOptions flags = LineSearchFlags(Options);
+    if (!Prepared)
+        return SearchInStrings(Options.GetTextToFind(), Lines, flags, Delimiters, Pos, FoundLen);
+    if (!*Prepared || !(*Prepared)->Serves(Options.GetTextToFind(), flags, Delimiters))
+        *Prepared = std::make_unique<TPreparedLineSearch>(Options.GetTextToFind(), flags, Delimiters);
+    return (*Prepared)->Search(Lines, Pos, FoundLen);
 }
 
 bool FindInLines(const TStrings& Lines, TSearchOptions& Options, TSearchPos& Pos, const TSysCharSet& Delimiters,

@@ -4,14 +4,19 @@
 
 #include "foundation/line_search.h"
 
+#include <memory>
+
 class TSearchOptions;
 class TStrings;
 
 // Pos is (1-based column, line); forward, a match may start at Pos.X,
 // backward it must start before it. On the first search of an entire-scope
 // search Pos becomes the scope's start (its end backward). Clears
-// FirstSearch. An invalid mask raises its error.
+// FirstSearch. An invalid mask raises its error. Given Prepared, a plain
+// search is kept there for the next call, and made anew when the options
+// no longer match it.
 bool FindInLines(const TSearchLines& Lines, TSearchOptions& Options, TSearchPos& Pos,
-                 const TSysCharSet& Delimiters, Integer& FoundLen);
+                 const TSysCharSet& Delimiters, Integer& FoundLen,
+                 std::unique_ptr<TPreparedLineSearch>* Prepared = nullptr);
 bool FindInLines(const TStrings& Lines, TSearchOptions& Options, TSearchPos& Pos, const TSysCharSet& Delimiters,
                  Integer& FoundLen);

@@ -888,14 +888,20 @@ void TLineStore::Evacuate()
 {
     if (Active && Active->Moving)
         Active = nullptr;
+    // The last two chunks found are kept: after a replace-all every other
+    // line has left the loaded chunk, and one alone would send each line to
+    // the chunk map.
     const auto move = [&](std::size_t From, std::size_t To) {
         TChunk* last = nullptr;
+        TChunk* before = nullptr;
         for (std::size_t i = From; i < To; ++i) {
             TStringItem& item = Lines[i];
             if (!item.Data())
                 continue;
-            if (!last || !last->Holds(item.Data()))
-                last = ChunkOf(item.Data());
+            if (!last || !last->Holds(item.Data())) {
+                TChunk* found = before && before->Holds(item.Data()) ? before : ChunkOf(item.Data());
+                before = std::exchange(last, found);
+            }
             if (!last->Moving)
                 continue;
             // The copy counts as live where it goes; the old place goes with its chunk.

@@ -50,7 +50,9 @@ bool TCustomMemoSource::ReplaceRun()
         return false;
     TSearchOptions& options = *GetSearchOptions();
     {
+        const TScopedValue held(SearchRoom.RunOptions, &options);
         const TCleanupOnThrow close([this] {
+            SearchRoom.RunSearch.reset();
             CloseReplaceLevels();
             if (StoresColors())
                 ColorRoom.DefaultAttribute = -1;
@@ -66,6 +68,7 @@ bool TCustomMemoSource::ReplaceRun()
                 ReplaceAllMatches();
         }
     }
+    SearchRoom.RunSearch.reset();
     if (StoresColors())
         ColorRoom.DefaultAttribute = -1;
     return SearchRoom.ReplacedCount > 0;

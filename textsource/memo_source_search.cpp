@@ -29,7 +29,7 @@ THourGlass::~THourGlass()
 
 TSearchOptions* TCustomMemoSource::GetSearchOptions() const
 {
-    return GlobalSearchOptions();
+    return SearchRoom.RunOptions ? SearchRoom.RunOptions : GlobalSearchOptions();
 }
 
 bool TCustomMemoSource::FindNext()
@@ -142,7 +142,8 @@ bool TCustomMemoSource::SearchLines(TMatch& Found)
         if (inSelection)
             found = FindInLines(*SelectionStrings, options, pos, TabsRoom.DelimiterSet.Chars(), Found.Length);
         else
-            found = FindInLines(TSourceSearchLines(*this), options, pos, TabsRoom.DelimiterSet.Chars(), Found.Length);
+            found = FindInLines(TSourceSearchLines(*this), options, pos, TabsRoom.DelimiterSet.Chars(), Found.Length,
+                                SearchRoom.RunOptions ? &SearchRoom.RunSearch : nullptr);
     } catch (const Exception& Error) {
         if (!HandleSearchException(Error))
             MessageDlg(Error.GetMessage(), mtInformation, TMsgDlgButtons{mbOK}, 0);

@@ -21,6 +21,8 @@ public:
 
 private:
     const TCustomMemoSource& Source;
+    // Read directly: a replace-all reads a few lines per match, and whether
+    // each holds a tab is the store's remembered answer.
     const TLineStore& Store;
     mutable std::string Expanded;
 };

@@ -1,12 +1,17 @@
 // What a text source keeps of its searching: where the last match lies (and
 // lay when the current update began, to repaint what moved), how many
-// matches the last replace run replaced, and the updates a replace-all
-// opened for it to close.
+// matches the last replace run replaced, the updates a replace-all opened
+// for it to close, and the options and prepared search a replace run reads.
 #pragma once
 
+#include "foundation/line_search.h"
 #include "platform/classes/types.h"
 #include "platform/system/window_types.h"
 #include "textsource/text_coords.h"
+
+#include <memory>
+
+class TSearchOptions;
 
 struct TSourceSearchRoom {
     struct TMatch {
@@ -19,4 +24,10 @@ struct TSourceSearchRoom {
     TRect OldFoundRect;
     Integer ReplacedCount = 0;
     Integer ReplaceLevels = 0;
+    // Set for the length of a replace run: a replace-all asks for the
+    // options several times per match, and finding the global instance
+    // walks the registry of global options.
+    TSearchOptions* RunOptions = nullptr;
+    // The run's plain search, prepared at its first match for the rest.
+    std::unique_ptr<TPreparedLineSearch> RunSearch;
 };

@@ -402,6 +402,9 @@ public:
     // "Invalid Tab Rack" for a bad rack (the stops stay as they were).
     void SetTabStops(const std::string& Value);
     const TTabStops& GetTabRack() const { return TabsRoom.TabRack; }
+    // Whether the line's text holds a tab, remembered by the store between
+    // changes, so that a search need not scan each line for one.
+    bool LineHoldsTab(Integer Line) const;
     const std::string& GetDelimeters() const { return TabsRoom.Delimeters; }
     void SetDelimeters(const std::string& Value);
     const TDelimiterSet& GetDelimiterSet() const { return TabsRoom.DelimiterSet; }
@@ -536,7 +539,6 @@ private:
     void ShiftPosition(TTextPos& P, bool IsTopLeft, TShiftKind Kind, TTextPos At, Integer Value) const;
 
     // Cursor helpers.
-    bool LineHoldsTab(Integer Line) const;
     // DisplayPosToCharPos on line Line's text, without walking a line that
     // holds no tab.
     TCharIndex LineCharPos(Integer Line, TDisplayColumn Pos) const;

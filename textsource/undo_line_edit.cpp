@@ -8,11 +8,14 @@ namespace {
 constexpr std::size_t HeaderSize = 3 * sizeof(Integer);
 constexpr std::size_t Slack = 16;
 
-void Append(std::string& To, Integer Value)
+// Three values in one append: a replace-all writes a header and an edit
+// per match, and each append is a call with its own checks.
+void AppendThree(std::string& To, Integer A, Integer B, Integer C)
 {
-    char bytes[sizeof Value];
-    std::memcpy(bytes, &Value, sizeof Value);
-    To.append(bytes, sizeof Value);
+    const Integer values[3] = {A, B, C};
+    char bytes[sizeof values];
+    std::memcpy(bytes, values, sizeof values);
+    To.append(bytes, sizeof values);
 }
 
 Integer Read(std::string_view From, std::size_t At)
@@ -35,18 +38,15 @@ void StartLineEdit(TUndoRecord& R, Integer Line, TTextPos Cursor, std::string_vi
     const std::size_t need = HeaderSize + Text.size() + Colors.size() + 2 * TLineEditImage::OpSize;
     if (R.Str1.capacity() < need)
         R.Str1.reserve(need + Slack);
-    Append(R.Str1, Cursor.Line);
-    Append(R.Str1, Cursor.Column.Value);
-    Append(R.Str1, Integer(Text.size()));
+    AppendThree(R.Str1, Cursor.Line, Cursor.Column.Value, Integer(Text.size()));
     R.Str1.append(Text);
-    R.Str1.append(Colors);
+    if (!Colors.empty())
+        R.Str1.append(Colors);
 }
 
 void AddLineEditOp(TUndoRecord& R, const TLineEditOp& Op)
 {
-    Append(R.Str1, Op.Column);
-    Append(R.Str1, Op.Deleted);
-    Append(R.Str1, Op.Inserted);
+    AppendThree(R.Str1, Op.Column, Op.Deleted, Op.Inserted);
 }
 
 TLineEditImage::TLineEditImage(const TUndoRecord& R)

@@ -75,15 +75,22 @@ std::vector<TSearchPos> ScanEachLine(const TStringList& Lines, std::string Text,
 }
 
 // Every hit, each search going on one character after (or before) the last.
+// Through Prepared, when given, instead of a search made for each call.
 std::vector<TSearchPos> SearchAll(const TStringList& Lines, const std::string& Text, TLineSearchOptions Options,
-                                  const TSysCharSet& Delimiters, const TSearchMatcher& Matcher = {})
+                                  const TSysCharSet& Delimiters, const TSearchMatcher& Matcher = {},
+                                  TPreparedLineSearch* Prepared = nullptr)
 {
     const bool backward = Options.Contains(lsoBackward);
     const Integer last = Lines.GetCount() - 1;
     TSearchPos pos = backward ? TSearchPos{static_cast<Integer>(Lines.Get(last).size()), last} : TSearchPos{1, 0};
     std::vector<TSearchPos> hits;
     Integer len = 0;
-    while (SearchInStrings(Text, Lines, Options, Delimiters, pos, len, Matcher)) {
+    const TStringsSearchLines searchLines(Lines);
+    const auto next = [&] {
+        return Prepared ? Prepared->Search(searchLines, pos, len)
+                        : SearchInStrings(Text, Lines, Options, Delimiters, pos, len, Matcher);
+    };
+    while (next()) {
         EXPECT_EQ(len, static_cast<Integer>(Text.size()));
         hits.push_back(pos);
         pos.X += backward ? -1 : 1;
@@ -112,6 +119,11 @@ TEST(LineSearchDifferential, PlainSearchFindsWhatAPerLineScanFinds)
             const auto got = SearchAll(lines, text, options, delimiters);
             EXPECT_EQ(got, want) << "'" << text << "' options " << options.Bits();
             EXPECT_FALSE(want.empty() && !options.Contains(lsoWholeWords)) << text;
+            // One search prepared for every call, as a replace-all keeps it.
+            TPreparedLineSearch prepared(text, options, delimiters);
+            EXPECT_TRUE(prepared.Serves(text, options, delimiters));
+            EXPECT_EQ(SearchAll(lines, text, options, delimiters, {}, &prepared), want)
+                << "prepared '" << text << "' options " << options.Bits();
         }
     }
 }
@@ -132,4 +144,41 @@ TEST(LineSearchDifferential, PlainMaskFindsWhatThePlainSearchFinds)
                 << "'" << text << "' options " << options.Bits();
         }
     }
+}
+
+// A prepared search serves only the search it was made for: a replace-all
+// whose options change under it must prepare another.
+TEST(LineSearchDifferential, APreparedSearchServesOnlyItsOwnTextOptionsAndDelimiters)
+{
+    const TSysCharSet delimiters(" ;");
+    const TPreparedLineSearch prepared("ab", TLineSearchOptions{lsoCaseSensitive}, delimiters);
+    struct TRow {
+        const char* Text;
+        TLineSearchOptions Options;
+        TSysCharSet Delimiters;
+        bool Serves;
+    };
+    const TRow rows[] = {
+        {"ab", TLineSearchOptions{lsoCaseSensitive}, TSysCharSet(" ;"), true},
+        {"ab ", TLineSearchOptions{lsoCaseSensitive}, TSysCharSet(" ;"), false},
+        {"AB", TLineSearchOptions{lsoCaseSensitive}, TSysCharSet(" ;"), false},
+        {"ab", TLineSearchOptions{}, TSysCharSet(" ;"), false},
+        {"ab", TLineSearchOptions{lsoCaseSensitive, lsoWholeWords}, TSysCharSet(" ;"), false},
+        {"ab", TLineSearchOptions{lsoCaseSensitive, lsoBackward}, TSysCharSet(" ;"), false},
+        {"ab", TLineSearchOptions{lsoCaseSensitive}, TSysCharSet(" "), false},
+    };
+    for (const TRow& row : rows)
+        EXPECT_EQ(prepared.Serves(row.Text, row.Options, row.Delimiters), row.Serves)
+            << "'" << row.Text << "' options " << row.Options.Bits();
+}
+
+TEST(LineSearchDifferential, AnEmptyPreparedSearchFindsNothing)
+{
+    TStringList lines;
+    lines.Add("abc");
+    TPreparedLineSearch prepared("", TLineSearchOptions{}, TSysCharSet(" "));
+    TSearchPos pos{1, 0};
+    Integer len = -1;
+    EXPECT_FALSE(prepared.Search(TStringsSearchLines(lines), pos, len));
+    EXPECT_EQ(len, 0);
 }

@@ -91,6 +91,47 @@ TEST_F(ReplaceTest, ReplaceAllIsOneUndoStepAndClearsTheFoundText)
     EXPECT_FALSE(Source.CanUndo());
 }
 
+// A replace-all prepares its search once, but a handler told before each
+// search step may change what is searched for: the steps after it search
+// for what the options then say.
+struct TChangedSearchRow {
+    const char* Name;
+    std::string Text, Find;
+    void (*Change)(TSearchOptions&);
+    std::string Replaced;
+};
+
+class ReplaceAllAfterAChange : public ReplaceTest, public ::testing::WithParamInterface<TChangedSearchRow> {};
+
+TEST_P(ReplaceAllAfterAChange, SearchesForWhatTheOptionsSayAtEachStep)
+{
+    const TChangedSearchRow& row = GetParam();
+    Load(row.Text);
+    struct TChanger {
+        const TChangedSearchRow* Row;
+        int Steps = 0;
+        void Before(TObject*, bool IsReplace)
+        {
+            if (!IsReplace && ++Steps == 2)
+                Row->Change(*GlobalSearchOptions());
+        }
+    } changer{&row};
+    Source.OnBeforeFindReplace = TBeforeFindReplaceEvent::Bind<&TChanger::Before>(&changer);
+    Replace(row.Find, "x", true, false);
+    EXPECT_TRUE(Source.ReplaceText());
+    EXPECT_EQ(Joined(Source), row.Replaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ReplaceAllAfterAChange,
+    ::testing::Values(
+        TChangedSearchRow{"OtherText", "a b a b", "a", [](TSearchOptions& O) { O.SetTextToFind("b"); }, "x x a x"},
+        TChangedSearchRow{"WholeWordsOnly", "ab abc ab", "ab", [](TSearchOptions& O) { O.SetWholeWordsOnly(true); },
+                          "x abc x"},
+        TChangedSearchRow{"CaseSensitive", "ab AB ab", "ab", [](TSearchOptions& O) { O.SetCaseSensitive(true); },
+                          "x AB x"}),
+    [](const ::testing::TestParamInfo<TChangedSearchRow>& Info) { return std::string(Info.param.Name); });
+
 TEST_F(ReplaceTest, ReplaceAllFindingNothingReportsItOnce)
 {
     Load("abc");

@@ -6,6 +6,10 @@
 #include "textsource/source_strings.h"
 #include "tests/support/ui/ui_driver.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct TFindRow {
@@ -281,6 +285,39 @@ TEST_F(SearchTest, SourceLinesSeeATabWrittenAfterTheLineWasRead)
     for (Integer i = 0; i < lines.GetCount(); ++i) {
         EXPECT_NE(Source.GetLineText(i), Source.GetDisplayText(i)) << "every line now holds a tab";
         EXPECT_EQ(lines.GetLine(i), Source.GetDisplayText(i)) << i;
+    }
+}
+
+// The search lines trust the store's remembered answer to whether a line
+// holds a tab; every edit that brings a tab into a line once read as
+// tab-free must make the store forget that answer.
+TEST_F(SearchTest, SourceLinesExpandATabAnEditBringsIntoATabFreeLine)
+{
+    struct TEdit {
+        const char* Name;
+        std::function<void()> Apply;
+    };
+    const std::vector<TEdit> edits = {
+        {"Typed", [&] { Type(Source, "\t"); }},
+        {"InsertedWithText", [&] { Source.InsertText("x\ty"); }},
+        {"PutThroughLines", [&] { Source.GetLines()->Put(0, "a\tbc"); }},
+        {"ReplacedAll",
+         [&] {
+             Find("b");
+             Opts().SetReplaceWith("\t");
+             Opts().SetReplaceAll(true);
+             Source.ReplaceText();
+         }},
+    };
+    for (const TEdit& edit : edits) {
+        Load("abc\nxyz");
+        Options(Source, {soUseTabCharacter});
+        Source.SetCursorPos(At(1, 0));
+        const TSourceSearchLines lines(Source);
+        ASSERT_EQ(lines.GetLine(0), "abc");
+        edit.Apply();
+        ASSERT_NE(Source.GetLineText(0).find('\t'), std::string_view::npos) << edit.Name;
+        EXPECT_EQ(std::string(lines.GetLine(0)), Source.GetDisplayText(0)) << edit.Name;
     }
 }
 
