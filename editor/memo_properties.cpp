@@ -4,22 +4,9 @@
 #include "editor/memo_gutter_room.h"
 
 #include "platform/classes/exception.h"
+#include "platform/classes/store_changed.h"
 
 #include <algorithm>
-
-namespace {
-
-// Stores Value; false when it was already there.
-template <class T>
-bool Store(T& Field, const T& Value)
-{
-    if (Field == Value)
-        return false;
-    Field = Value;
-    return true;
-}
-
-} // namespace
 
 void TCustomDCMemo::RenderBackgrounds()
 {
@@ -55,7 +42,7 @@ void TCustomDCMemo::SetOptions(TMemoOptions Value)
 
 void TCustomDCMemo::SetMarginPos(Integer Value)
 {
-    if (!Store(MarginPos, std::max(Value, 2)))
+    if (!StoreChanged(MarginPos, std::max(Value, 2)))
         return;
     if (WordWrap && Options.Contains(moBreakWordAtMargin))
         WrapLines(0, MaxInt);
@@ -64,7 +51,7 @@ void TCustomDCMemo::SetMarginPos(Integer Value)
 
 void TCustomDCMemo::SetGutterWidth(Integer Value)
 {
-    if (!Store(GutterRoom->GutterWidth, std::max(Value, 5)))
+    if (!StoreChanged(GutterRoom->GutterWidth, std::max(Value, 5)))
         return;
     if (WordWrap)
         WrapLines(0, MaxInt);
@@ -77,7 +64,7 @@ void TCustomDCMemo::SetGutterWidth(Integer Value)
 
 void TCustomDCMemo::SetLeftIndent(Integer Value)
 {
-    if (!Store(LeftIndent, std::max(Value, 0)))
+    if (!StoreChanged(LeftIndent, std::max(Value, 0)))
         return;
     MemoBackground->Changed();
     if (Options.Contains(moLeftIndent)) {
@@ -89,7 +76,7 @@ void TCustomDCMemo::SetLeftIndent(Integer Value)
 
 void TCustomDCMemo::SetHorzMaxPos(Integer Value)
 {
-    if (Value < MinHorzMaxPos || Value > MaxHorzMaxPos || !Store(HorzMaxPos, Value))
+    if (Value < MinHorzMaxPos || Value > MaxHorzMaxPos || !StoreChanged(HorzMaxPos, Value))
         return;
     UpdateScrollPos();
     UpdateScrollRanges();
@@ -97,43 +84,43 @@ void TCustomDCMemo::SetHorzMaxPos(Integer Value)
 
 void TCustomDCMemo::SetHideCaret(bool Value)
 {
-    if (Store(HideCaretFlag, Value))
+    if (StoreChanged(HideCaretFlag, Value))
         PlaceCaret();
 }
 
 void TCustomDCMemo::SetHideSelection(bool Value)
 {
-    if (Store(HideSelection, Value) && !Focused())
+    if (StoreChanged(HideSelection, Value) && !Focused())
         Invalidate();
 }
 
 void TCustomDCMemo::SetDisabledColor(TColor Value)
 {
-    if (Store(DisabledColor, Value) && !GetEnabled())
+    if (StoreChanged(DisabledColor, Value) && !GetEnabled())
         Invalidate();
 }
 
 void TCustomDCMemo::SetReadOnlyColor(TColor Value)
 {
-    if (Store(ReadOnlyColor, Value) && GetTextSource()->GetReadOnly())
+    if (StoreChanged(ReadOnlyColor, Value) && GetTextSource()->GetReadOnly())
         Invalidate();
 }
 
 void TCustomDCMemo::SetLineBookmarkColor(TColor Value)
 {
-    if (Store(GutterRoom->LineBookmarkColor, Value) && Options.Contains(moDrawLineBookmarks))
+    if (StoreChanged(GutterRoom->LineBookmarkColor, Value) && Options.Contains(moDrawLineBookmarks))
         Invalidate();
 }
 
 void TCustomDCMemo::SetLineNumColor(TColor Value)
 {
-    if (Store(GutterRoom->LineNumColor, Value) && Options.Contains(moLineNumbers))
+    if (StoreChanged(GutterRoom->LineNumColor, Value) && Options.Contains(moLineNumbers))
         Invalidate();
 }
 
 void TCustomDCMemo::SetLineNumBackColor(TColor Value)
 {
-    if (!Store(GutterRoom->LineNumBackColor, Value) || !Options.Contains(moLineNumbers))
+    if (!StoreChanged(GutterRoom->LineNumBackColor, Value) || !Options.Contains(moLineNumbers))
         return;
     if (GetGutterWidth() == 0 || !Options.Contains(moLineNumbersOnGutter))
         Invalidate();
@@ -141,7 +128,7 @@ void TCustomDCMemo::SetLineNumBackColor(TColor Value)
 
 void TCustomDCMemo::SetGutterLineIndent(Integer Value)
 {
-    if (Store(GutterRoom->GutterLineIndent, Value) && Options.Contains(moLineNumbers) &&
+    if (StoreChanged(GutterRoom->GutterLineIndent, Value) && Options.Contains(moLineNumbers) &&
         Options.Contains(moLineNumbersOnGutter))
         Invalidate();
 }
@@ -149,7 +136,7 @@ void TCustomDCMemo::SetGutterLineIndent(Integer Value)
 #define MEMO_REPAINTING_SETTER(Name, Type, Field)                            \
     void TCustomDCMemo::Set##Name(Type Value)                                \
     {                                                                        \
-        if (Store(Field, Value))                                             \
+        if (StoreChanged(Field, Value))                                             \
             Invalidate();                                                    \
     }
 MEMO_REPAINTING_SETTER(SelColor, TColor, SelColor)
@@ -177,7 +164,7 @@ void TCustomDCMemo::SetTextStyles(TTextStyles* Value)
 
 void TCustomDCMemo::SetScrollBars(TScrollStyle Value)
 {
-    if (!Store(ScrollBars, Value))
+    if (!StoreChanged(ScrollBars, Value))
         return;
     RecreateWnd();
     UpdateScrollBars(false);
@@ -185,13 +172,13 @@ void TCustomDCMemo::SetScrollBars(TScrollStyle Value)
 
 void TCustomDCMemo::SetBorderStyle(TFormBorderStyle Value)
 {
-    if (Store(BorderStyle, Value))
+    if (StoreChanged(BorderStyle, Value))
         RecreateWnd();
 }
 
 void TCustomDCMemo::SetHideScrollBars(bool Value)
 {
-    if (!Store(HideScrollBars, Value))
+    if (!StoreChanged(HideScrollBars, Value))
         return;
     UpdateScrollRanges();
     UpdateScrollPos();
