@@ -16,7 +16,7 @@ constexpr std::size_t ShortLine = 256;
 constexpr std::uint64_t Ones = 0x0101010101010101ULL;
 constexpr std::uint64_t Highs = 0x8080808080808080ULL;
 
-std::uint64_t Word(const char* P)
+std::uint64_t WordAt(const char* P)
 {
     std::uint64_t word;
     std::memcpy(&word, P, sizeof word);
@@ -102,7 +102,7 @@ std::size_t TSubstringScan::FindFiltered(std::string_view Line, std::size_t From
         const std::size_t back = Text.size() - 1;
         // Eight places at a time while the word at the last byte fits.
         for (; at + back + sizeof(std::uint64_t) <= Line.size(); at += sizeof(std::uint64_t)) {
-            const std::uint64_t head = Word(line + at), tail = Word(line + at + back);
+            const std::uint64_t head = WordAt(line + at), tail = WordAt(line + at + back);
             std::uint64_t marks = (ZeroBytes(head ^ First.A) | ZeroBytes(head ^ First.B)) &
                                   (ZeroBytes(tail ^ Last.A) | ZeroBytes(tail ^ Last.B));
             for (; marks != 0; marks &= marks - 1) {
