@@ -57,7 +57,8 @@ bool RunWindowFilters(HWND h, UINT Msg, WPARAM W, LPARAM L, LRESULT& Result)
         if (it->Window == h)
             ids.push_back(it->Id);
     for (int id : ids) {
-        const auto it = std::find_if(filters.begin(), filters.end(), [id](const InstalledFilter& f) { return f.Id == id; });
+        const auto it =
+            std::find_if(filters.begin(), filters.end(), [id](const InstalledFilter& f) { return f.Id == id; });
         if (it == filters.end())
             continue;
         const InstalledFilter f = *it;
