@@ -30,10 +30,12 @@ endif()
 # Unity builds: a target's sources compiled in batches, each batch as one
 # translation unit, so that the headers they share (the class library's, the
 # test framework's) are parsed once a batch rather than once a source. A cold
-# build takes about a third of the processor time; an edit recompiles its
-# whole batch. Sources in one target therefore keep distinct names for what
-# they define at namespace scope, anonymous namespaces included.
-option(PROJECT_UNITY_BUILD "Compile the test executables' sources in batches, each batch as one unit" ON)
+# build takes a fraction of the processor time; an edit recompiles its whole
+# batch. Sources in one target therefore keep distinct names for what they
+# define at namespace scope, anonymous namespaces included, and a macro or a
+# using-directive of a source ends with it. The layer libraries, the
+# plug-ins, the stand-in host and the test executables are built so.
+option(PROJECT_UNITY_BUILD "Compile the libraries', plug-ins' and tests' sources in batches, each batch as one unit" ON)
 set(PROJECT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 
 #   project_unity(<target>)
@@ -79,6 +81,7 @@ function(project_layer name folder kind)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE project_warnings PUBLIC ${ARGN})
     project_sanitize(${name})
+    project_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

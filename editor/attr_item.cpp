@@ -4,12 +4,6 @@
 
 #include <bitset>
 
-namespace {
-
-constexpr Integer UrlFontID = 12;
-
-} // namespace
-
 TAttrItem::TAttrItem(TCollection* Collection) : TCollectionItem(Collection)
 {
     if (Collection && Collection->Is<TFontList>())

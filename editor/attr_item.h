@@ -11,6 +11,9 @@
 
 class ISchemeParserLink;
 
+// The URL attribute's font id, which a new font never takes.
+constexpr Integer UrlFontID = 12;
+
 class TAttrItem : public TCollectionItem {
     DECLARE_CLASS(TAttrItem, TCollectionItem)
     DECLARE_PUBLISHED(TAttrItem)

@@ -4,6 +4,7 @@
 #include "editor/scheme_links.h"
 #include "platform/classes/graphics_typinfo.h"
 #include "platform/classes/library_object.h"
+#include "platform/classes/store_changed.h"
 #include "platform/system/cleanup_on_throw.h"
 
 #include <algorithm>
@@ -71,15 +72,6 @@ void TMemoEnvOptions::Dispatch(TMessage& Message)
 
 namespace {
 
-template <class T>
-bool Store(T& Field, const T& Value)
-{
-    if (Field == Value)
-        return false;
-    Field = Value;
-    return true;
-}
-
 void CapPenWidth(TPen* Pen)
 {
     Pen->SetWidth(std::min(Pen->GetWidth(), 2));
@@ -89,43 +81,43 @@ void CapPenWidth(TPen* Pen)
 
 void TMemoEnvOptions::SetOptions(TMemoOptions Value)
 {
-    if (Store(Options, Value))
+    if (StoreChanged(Options, Value))
         Changed();
 }
 
 void TMemoEnvOptions::SetKeyMapping(const std::string& Value)
 {
-    if (Store(KeyMapping, Value))
+    if (StoreChanged(KeyMapping, Value))
         Changed();
 }
 
 void TMemoEnvOptions::SetMarginPos(Integer Value)
 {
-    if (Store(MarginPos, Value))
+    if (StoreChanged(MarginPos, Value))
         Changed();
 }
 
 void TMemoEnvOptions::SetGutterWidth(Integer Value)
 {
-    if (Store(GutterWidth, Value))
+    if (StoreChanged(GutterWidth, Value))
         Changed();
 }
 
 void TMemoEnvOptions::SetColor(TColor Value)
 {
-    if (Store(Color, Value))
+    if (StoreChanged(Color, Value))
         Changed();
 }
 
 void TMemoEnvOptions::SetUseMonoFont(bool Value)
 {
-    if (Store(UseMonoFont, Value))
+    if (StoreChanged(UseMonoFont, Value))
         Changed();
 }
 
 void TMemoEnvOptions::SetReadOnlyColor(TColor Value)
 {
-    if (Store(ReadOnlyColor, Value))
+    if (StoreChanged(ReadOnlyColor, Value))
         Changed();
 }
 

@@ -6,17 +6,9 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_wrap_room.h"
+#include "platform/classes/arithmetic.h"
 
 #include <algorithm>
-
-namespace {
-
-Integer Saturated(Int64 Value)
-{
-    return static_cast<Integer>(std::clamp<Int64>(Value, -MaxInt, MaxInt));
-}
-
-} // namespace
 
 Integer TCustomDCMemo::VisibleColumnsAt(bool MonoWhenNoLength)
 {

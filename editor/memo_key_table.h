@@ -7,6 +7,9 @@
 
 namespace memokeys {
 
+using S = TCustomMemoSource;
+using M = TCustomDCMemo;
+
 inline const TShiftState None{};
 inline const TShiftState Shift{ssShift};
 inline const TShiftState Ctrl{ssCtrl};

@@ -2,12 +2,9 @@
 // and a second Home or End in state 8.
 #include "editor/memo_key_table.h"
 
-using namespace memokeys;
-using S = TCustomMemoSource;
-using M = TCustomDCMemo;
-
 void TCustomDCMemo::BriefKeyMapping(TDCCustomControl* Control)
 {
+    using namespace memokeys;
     M* m = MemoOf(Control);
     const TKeyAdder add(m);
     add(VK_SUBTRACT, None, Own<&M::CutToClipboard>(m));

@@ -1,12 +1,9 @@
 // The "Classic" key map.
 #include "editor/memo_key_table.h"
 
-using namespace memokeys;
-using S = TCustomMemoSource;
-using M = TCustomDCMemo;
-
 void TCustomDCMemo::ClassicKeyMapping(TDCCustomControl* Control)
 {
+    using namespace memokeys;
     M* m = MemoOf(Control);
     const TKeyAdder add(m);
     add('A', Ctrl, Src<&S::WordLeft>(m));

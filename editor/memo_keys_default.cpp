@@ -1,12 +1,9 @@
 // The "Default" key map.
 #include "editor/memo_key_table.h"
 
-using namespace memokeys;
-using S = TCustomMemoSource;
-using M = TCustomDCMemo;
-
 void TCustomDCMemo::DefaultKeyMapping(TDCCustomControl* Control)
 {
+    using namespace memokeys;
     M* m = MemoOf(Control);
     const TKeyAdder add(m);
     add('X', Ctrl, Own<&M::CutToClipboard>(m));
@@ -45,5 +42,6 @@ void TCustomDCMemo::DefaultKeyMapping(TDCCustomControl* Control)
 
 void TCustomDCMemo::InitDefaultKeyMapping()
 {
+    using namespace memokeys;
     DefaultKeyMapping(this);
 }

@@ -1,12 +1,9 @@
 // The "Epsilon" key map; Ctrl+X opens its sequences (state 4).
 #include "editor/memo_key_table.h"
 
-using namespace memokeys;
-using S = TCustomMemoSource;
-using M = TCustomDCMemo;
-
 void TCustomDCMemo::EpsilonKeyMapping(TDCCustomControl* Control)
 {
+    using namespace memokeys;
     M* m = MemoOf(Control);
     const TKeyAdder add(m);
     add('Y', Ctrl, Own<&M::PasteFromClipboard>(m));

@@ -2,12 +2,9 @@
 #include "editor/memo_key_table.h"
 #include "platform/system/keyboard.h"
 
-using namespace memokeys;
-using S = TCustomMemoSource;
-using M = TCustomDCMemo;
-
 void TCustomDCMemo::AddBasicKeys()
 {
+    using namespace memokeys;
     const TKeyAdder add(this);
     add(VK_UP, None, Own<&M::CursorUp>(this), Any);
     add(VK_DOWN, None, Own<&M::CursorDown>(this), Any);
@@ -30,6 +27,7 @@ void TCustomDCMemo::AddBasicKeys()
 
 void TCustomDCMemo::AddCtrlKKeys()
 {
+    using namespace memokeys;
     const TKeyAdder add(this);
     add.Prefix('K', Ctrl, 0, 1);
     add.Prefix('Q', Ctrl, 0, 2);
@@ -54,6 +52,7 @@ void TCustomDCMemo::AddCtrlKKeys()
 
 void TCustomDCMemo::AddSelectionKeys()
 {
+    using namespace memokeys;
     const TKeyAdder add(this);
     add(VK_DOWN, Shift, Own<&M::SelectDown>(this));
     add(VK_UP, Shift, Own<&M::SelectUp>(this));
@@ -87,6 +86,7 @@ void TCustomDCMemo::AddSelectionKeys()
 
 void TCustomDCMemo::AddCtrlQKeys()
 {
+    using namespace memokeys;
     const TKeyAdder add(this);
     add.Prefix('Q', Ctrl, 0, 2);
     add('B', Ctrl, Src<&S::GotoBlockBegin>(this), 2);
@@ -103,6 +103,7 @@ void TCustomDCMemo::AddCtrlQKeys()
 
 void TCustomDCMemo::AddBookmarkKeys()
 {
+    using namespace memokeys;
     const TKeyAdder add(this);
     add.Prefix('K', Ctrl, 0, 1);
     add.Prefix('Q', Ctrl, 0, 2);
@@ -115,6 +116,7 @@ void TCustomDCMemo::AddBookmarkKeys()
 
 void TCustomDCMemo::AddClassicKeys()
 {
+    using namespace memokeys;
     const TKeyAdder add(this);
     add(VK_DELETE, Shift, Own<&M::CutToClipboard>(this));
     add(VK_DELETE, Ctrl, Src<&S::DeleteSelection>(this));

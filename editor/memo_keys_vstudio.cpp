@@ -1,12 +1,9 @@
 // The "Visual Studio" key map.
 #include "editor/memo_key_table.h"
 
-using namespace memokeys;
-using S = TCustomMemoSource;
-using M = TCustomDCMemo;
-
 void TCustomDCMemo::VisualStudioKeyMapping(TDCCustomControl* Control)
 {
+    using namespace memokeys;
     M* m = MemoOf(Control);
     const TKeyAdder add(m);
     add.Prefix('K', Ctrl, 0, 1);

@@ -6,6 +6,7 @@
 #include "editor/memo_measure_room.h"
 #include "editor/memo_wrap_room.h"
 #include "foundation/font_manager.h"
+#include "platform/classes/arithmetic.h"
 #include "textsource/source_strings.h"
 #include "textsource/string_item.h"
 
@@ -13,11 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-Integer Saturated(Int64 Value)
-{
-    return static_cast<Integer>(std::clamp<Int64>(Value, -MaxInt, MaxInt));
-}
 
 // Moves Row and Top down over the lines that end at or above Y, reading each
 // measured line's height where its record lies; for views whose rows are

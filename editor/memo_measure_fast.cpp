@@ -11,6 +11,7 @@
 #include "editor/width_sums.h"
 #include "editor/wrap_breaks.h"
 #include "foundation/simple_parser.h"
+#include "platform/classes/arithmetic.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,11 +30,6 @@ struct TCustomDCMemo::TWidthWalk {
 namespace {
 
 constexpr std::size_t PieceLength = 128;
-
-Integer Saturated(Int64 Value)
-{
-    return static_cast<Integer>(std::min<Int64>(Value, MaxInt));
-}
 
 Integer StyleByte(std::string_view Colors, std::size_t Index)
 {

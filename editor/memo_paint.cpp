@@ -12,15 +12,9 @@
 
 namespace {
 
-TRect Intersect(const TRect& A, const TRect& B)
-{
-    return TRect{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
-                 std::min(A.Bottom, B.Bottom)};
-}
-
 void FillWithin(TCanvas* Canvas, const TRect& Rect, const TRect& Clip, TColor Color)
 {
-    const TRect r = Intersect(Rect, Clip);
+    const TRect r = IntersectOf(Rect, Clip);
     if (r.IsEmpty())
         return;
     Canvas->GetBrush()->SetColor(Color);
@@ -92,7 +86,7 @@ void TCustomDCMemo::Paint()
     off->SetFont(Font.get());
     TMemoPainter(*this, off).PaintTextArea(clip, true);
     const Integer left = HasCollapseColumn() ? GetTextLeft() - GetLineHeight() : GetTextLeft();
-    const TRect area = Intersect(TRect{left, 0, client.Right, client.Bottom}, clip);
+    const TRect area = IntersectOf(TRect{left, 0, client.Right, client.Bottom}, clip);
     if (!area.IsEmpty())
         canvas->CopyRect(area, off, area);
 }

@@ -7,25 +7,17 @@
 #include "editor/saved_dc.h"
 #include "foundation/simple_parser.h"
 #include "foundation/striped_fill.h"
+#include "platform/classes/arithmetic.h"
 #include "platform/system/text.h"
 #include "textsource/string_item.h"
 
 #include <algorithm>
 
-namespace {
-
-Integer Saturated(Int64 Value)
-{
-    return static_cast<Integer>(std::clamp<Int64>(Value, -MaxInt, MaxInt));
-}
-
-TRect Intersect(const TRect& A, const TRect& B)
+TRect IntersectOf(const TRect& A, const TRect& B)
 {
     return TRect{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
                  std::min(A.Bottom, B.Bottom)};
 }
-
-} // namespace
 
 TMemoPainter::TMemoPainter(TCustomDCMemo& Memo, TCanvas* Canvas)
     : M(Memo), C(Canvas), Source(Memo.GetTextSource()), Mono(Memo.UseMonoFont), TL(Memo.GetTextLeft()),
@@ -46,7 +38,7 @@ void TMemoPainter::PaintTextArea(TRect Clip, bool Picture)
         Clip.Right = std::max(Clip.Right, TL + 1);
     const TRect bounds = M.HasClipOverride() ? TRect{TL, Clip.Top, Clip.Right, Clip.Bottom}
                                              : TRect{TL, 0, M.GetClientWidth(), M.GetClientHeight()};
-    TRect a = Intersect(bounds, Clip);
+    TRect a = IntersectOf(bounds, Clip);
     if (a.IsEmpty())
         return;
     a.Left -= TL;
@@ -296,7 +288,7 @@ void TMemoPainter::PaintSelectionRange(const TRowPlace& Row, Integer& Left, Inte
 
 void TMemoPainter::PaintRowEnd(const TRowPlace& Row, TRect Part, Integer SelLeft, Integer SelRight)
 {
-    const TRect s = Intersect(TRect{SelLeft, Part.Top, SelRight, Part.Bottom}, Part);
+    const TRect s = IntersectOf(TRect{SelLeft, Part.Top, SelRight, Part.Bottom}, Part);
     const bool column = Source->GetSelectionType() == stBlock;
     if (s.IsEmpty() || (M.Options.Contains(moSelectOnlyText) && !column)) {
         FillPart(Row, Part, false);

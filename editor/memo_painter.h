@@ -8,6 +8,9 @@
 
 #include <string>
 
+// The part two rectangles share; empty (not normalised) when they do not meet.
+TRect IntersectOf(const TRect& A, const TRect& B);
+
 class TMemoPainter {
 public:
     TMemoPainter(TCustomDCMemo& Memo, TCanvas* Canvas);

@@ -7,22 +7,9 @@
 #include "editor/memo_scroll_room.h"
 
 #include "platform/classes/exception.h"
+#include "platform/classes/store_changed.h"
 
 #include <algorithm>
-
-namespace {
-
-// Stores Value; false when it was already there.
-template <class T>
-bool Store(T& Field, const T& Value)
-{
-    if (Field == Value)
-        return false;
-    Field = Value;
-    return true;
-}
-
-} // namespace
 
 void TCustomDCMemo::RenderBackgrounds()
 {
@@ -58,7 +45,7 @@ void TCustomDCMemo::SetOptions(TMemoOptions Value)
 
 void TCustomDCMemo::SetMarginPos(Integer Value)
 {
-    if (!Store(LookRoom->MarginPos, std::max(Value, 2)))
+    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
         return;
     if (WordWrap && Options.Contains(moBreakWordAtMargin))
         WrapLines(0, MaxInt);
@@ -67,7 +54,7 @@ void TCustomDCMemo::SetMarginPos(Integer Value)
 
 void TCustomDCMemo::SetGutterWidth(Integer Value)
 {
-    if (!Store(GutterRoom->GutterWidth, std::max(Value, 5)))
+    if (!StoreChanged(GutterRoom->GutterWidth, std::max(Value, 5)))
         return;
     if (WordWrap)
         WrapLines(0, MaxInt);
@@ -80,7 +67,7 @@ void TCustomDCMemo::SetGutterWidth(Integer Value)
 
 void TCustomDCMemo::SetLeftIndent(Integer Value)
 {
-    if (!Store(LeftIndent, std::max(Value, 0)))
+    if (!StoreChanged(LeftIndent, std::max(Value, 0)))
         return;
     LookRoom->MemoBackground->Changed();
     if (Options.Contains(moLeftIndent)) {
@@ -92,7 +79,7 @@ void TCustomDCMemo::SetLeftIndent(Integer Value)
 
 void TCustomDCMemo::SetHorzMaxPos(Integer Value)
 {
-    if (Value < MinHorzMaxPos || Value > MaxHorzMaxPos || !Store(ScrollRoom->HorzMaxPos, Value))
+    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
         return;
     UpdateScrollPos();
     UpdateScrollRanges();
@@ -100,43 +87,43 @@ void TCustomDCMemo::SetHorzMaxPos(Integer Value)
 
 void TCustomDCMemo::SetHideCaret(bool Value)
 {
-    if (Store(CaretRoom->HideCaret, Value))
+    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
         PlaceCaret();
 }
 
 void TCustomDCMemo::SetHideSelection(bool Value)
 {
-    if (Store(LookRoom->HideSelection, Value) && !Focused())
+    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
         Invalidate();
 }
 
 void TCustomDCMemo::SetDisabledColor(TColor Value)
 {
-    if (Store(LookRoom->DisabledColor, Value) && !GetEnabled())
+    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
         Invalidate();
 }
 
 void TCustomDCMemo::SetReadOnlyColor(TColor Value)
 {
-    if (Store(LookRoom->ReadOnlyColor, Value) && GetTextSource()->GetReadOnly())
+    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
         Invalidate();
 }
 
 void TCustomDCMemo::SetLineBookmarkColor(TColor Value)
 {
-    if (Store(GutterRoom->LineBookmarkColor, Value) && Options.Contains(moDrawLineBookmarks))
+    if (StoreChanged(GutterRoom->LineBookmarkColor, Value) && Options.Contains(moDrawLineBookmarks))
         Invalidate();
 }
 
 void TCustomDCMemo::SetLineNumColor(TColor Value)
 {
-    if (Store(GutterRoom->LineNumColor, Value) && Options.Contains(moLineNumbers))
+    if (StoreChanged(GutterRoom->LineNumColor, Value) && Options.Contains(moLineNumbers))
         Invalidate();
 }
 
 void TCustomDCMemo::SetLineNumBackColor(TColor Value)
 {
-    if (!Store(GutterRoom->LineNumBackColor, Value) || !Options.Contains(moLineNumbers))
+    if (!StoreChanged(GutterRoom->LineNumBackColor, Value) || !Options.Contains(moLineNumbers))
         return;
     if (GetGutterWidth() == 0 || !Options.Contains(moLineNumbersOnGutter))
         Invalidate();
@@ -144,7 +131,7 @@ void TCustomDCMemo::SetLineNumBackColor(TColor Value)
 
 void TCustomDCMemo::SetGutterLineIndent(Integer Value)
 {
-    if (Store(GutterRoom->GutterLineIndent, Value) && Options.Contains(moLineNumbers) &&
+    if (StoreChanged(GutterRoom->GutterLineIndent, Value) && Options.Contains(moLineNumbers) &&
         Options.Contains(moLineNumbersOnGutter))
         Invalidate();
 }
@@ -152,7 +139,7 @@ void TCustomDCMemo::SetGutterLineIndent(Integer Value)
 #define MEMO_REPAINTING_SETTER(Name, Type, Field)                            \
     void TCustomDCMemo::Set##Name(Type Value)                                \
     {                                                                        \
-        if (Store(Field, Value))                                             \
+        if (StoreChanged(Field, Value))                                             \
             Invalidate();                                                    \
     }
 MEMO_REPAINTING_SETTER(SelColor, TColor, LookRoom->SelColor)
@@ -180,7 +167,7 @@ void TCustomDCMemo::SetTextStyles(TTextStyles* Value)
 
 void TCustomDCMemo::SetScrollBars(TScrollStyle Value)
 {
-    if (!Store(ScrollRoom->ScrollBars, Value))
+    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
         return;
     RecreateWnd();
     UpdateScrollBars(false);
@@ -188,13 +175,13 @@ void TCustomDCMemo::SetScrollBars(TScrollStyle Value)
 
 void TCustomDCMemo::SetBorderStyle(TFormBorderStyle Value)
 {
-    if (Store(BorderStyle, Value))
+    if (StoreChanged(BorderStyle, Value))
         RecreateWnd();
 }
 
 void TCustomDCMemo::SetHideScrollBars(bool Value)
 {
-    if (!Store(ScrollRoom->HideScrollBars, Value))
+    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
         return;
     UpdateScrollRanges();
     UpdateScrollPos();

@@ -18,11 +18,6 @@
 
 namespace {
 
-bool SameColor(TColor A, TColor B)
-{
-    return ColorToRGB(A) == ColorToRGB(B);
-}
-
 // A look as the reader's font holds it: the height, style bits and charset
 // packed in one number, so that telling two looks apart converts nothing.
 struct TLook {

@@ -15,11 +15,6 @@
 
 namespace {
 
-bool SameColor(TColor A, TColor B)
-{
-    return ColorToRGB(A) == ColorToRGB(B);
-}
-
 // Opens the groups of Style, answering what to close.
 TFontStyles BeginStyles(TDCRTFExporter& E, TFontStyles Style)
 {

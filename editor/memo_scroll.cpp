@@ -3,17 +3,13 @@
 // the window's pixels move with them.
 #include "editor/dc_memo.h"
 
+#include "platform/classes/arithmetic.h"
 #include "platform/system/paint.h"
 #include "platform/system/scroll_window.h"
 
 #include <algorithm>
 
 namespace {
-
-Integer Saturated(Int64 Value)
-{
-    return static_cast<Integer>(std::clamp<Int64>(Value, -MaxInt, MaxInt));
-}
 
 void InvalidateBand(HWND Window, TRect Band)
 {

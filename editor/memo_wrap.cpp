@@ -7,17 +7,13 @@
 #include "editor/memo_measure_room.h"
 #include "editor/memo_wrap_room.h"
 #include "editor/wrap_breaks.h"
+#include "platform/classes/arithmetic.h"
 #include "platform/classes/exception.h"
 #include "textsource/string_item.h"
 
 #include <algorithm>
 
 namespace {
-
-Integer Saturated(Int64 Value)
-{
-    return static_cast<Integer>(std::clamp<Int64>(Value, -MaxInt, MaxInt));
-}
 
 // Clears a flag on every way out, exceptions included.
 struct TFlagScope {

@@ -2,6 +2,7 @@
 // a run is handed on.
 #include "editor/rtf_importer.h"
 
+#include "platform/classes/char_set.h"
 #include "platform/classes/code_page.h"
 #include "platform/classes/text_utils.h"
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr Integer MinPoints = 1;
 constexpr Integer MaxPoints = 1638;
-
-bool IsDigit(char C)
-{
-    return C >= '0' && C <= '9';
-}
 
 // The value of the digits Text starts with, saturating far above the
 // largest size.
@@ -177,7 +173,7 @@ void TRtfImporter::FontSize()
         return;
     }
     Integer points = 12;
-    if (IsDigit(parser.NextChar())) {
+    if (IsAsciiDigit(parser.NextChar())) {
         // A number with a fraction or an exponent is one token.
         parser.NextToken();
         points = LeadingNumber(parser.TokenText()) / 2;
@@ -206,9 +202,9 @@ void TRtfImporter::FontSize()
 const char* TRtfImporter::SizeDigitsEnd(const char* P) const
 {
     const char* const end = GetText().data() + GetText().size();
-    if (P == end || !IsDigit(*P))
+    if (P == end || !IsAsciiDigit(*P))
         return nullptr;
-    while (P != end && IsDigit(*P))
+    while (P != end && IsAsciiDigit(*P))
         ++P;
     return P != end && (*P == '.' || *P == 'e' || *P == 'E') ? nullptr : P;
 }

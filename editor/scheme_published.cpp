@@ -122,6 +122,11 @@ BEGIN_PUBLISHED(TSyntaxParser)
     PROPERTY(OnGetToken, GetOnGetToken, SetOnGetToken),
 END_PUBLISHED
 
+#undef STORED_LIST
+#undef FONT_ID
+#undef FLAG
+#undef OWNED_PROPERTY
+
 void TSyntaxBlock::DefineProperties(TFiler* Filer)
 {
     inherited::DefineProperties(Filer);

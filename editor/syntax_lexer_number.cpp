@@ -3,24 +3,20 @@
 #include "editor/syntax_lexer.h"
 
 #include "editor/syntax_scheme.h"
+#include "platform/classes/char_set.h"
 
 namespace {
 
-bool IsDigit(char C)
-{
-    return C >= '0' && C <= '9';
-}
-
 bool IsHexDigit(char C)
 {
-    return IsDigit(C) || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f');
+    return IsAsciiDigit(C) || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f');
 }
 
 } // namespace
 
 std::size_t TSyntaxLexer::SkipDigits(std::size_t At) const
 {
-    while (At < Text.size() && IsDigit(Text[At]))
+    while (At < Text.size() && IsAsciiDigit(Text[At]))
         ++At;
     return At;
 }
@@ -131,7 +127,7 @@ bool TSyntaxLexer::ParseAffixedNumber()
         if (Block->UsePrefixedNumbers && ParseNumberPrefix())
             return true;
     }
-    if (!Block->UseSuffixedNumbers || Pos >= Text.size() || !IsDigit(Text[Pos]))
+    if (!Block->UseSuffixedNumbers || Pos >= Text.size() || !IsAsciiDigit(Text[Pos]))
         return false;
     const std::size_t start = Pos;
     const Integer kind = TokenKind;

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr Integer UrlFontID = 12;
-
 void SetupOwnAttr(TAttrItem& Attr, Integer AFontID, const char* GlobalID)
 {
     Attr.FontID = AFontID;

@@ -18,7 +18,7 @@ constexpr std::size_t ShortLine = 256;
 constexpr std::uint64_t Ones = 0x0101010101010101ULL;
 constexpr std::uint64_t Highs = 0x8080808080808080ULL;
 
-std::uint64_t Word(const char* P)
+std::uint64_t WordAt(const char* P)
 {
     std::uint64_t word;
     std::memcpy(&word, P, sizeof word);
@@ -97,7 +97,7 @@ std::size_t TSubstringScan::Find(std::string_view Line, std::size_t From) const
 
 std::uint64_t TSubstringScan::Candidates(const char* P) const
 {
-    const std::uint64_t head = Word(P), tail = Word(P + Text.size() - 1);
+    const std::uint64_t head = WordAt(P), tail = WordAt(P + Text.size() - 1);
     return (ZeroBytes(head ^ First.A) | ZeroBytes(head ^ First.B)) &
            (ZeroBytes(tail ^ Last.A) | ZeroBytes(tail ^ Last.B));
 }

@@ -12,37 +12,37 @@ struct TClientExports {
     decltype(&ClientAPI_ForceFileNameExtension) ForceFileNameExtension = nullptr;
 };
 
-TClientExports Exports;
+TClientExports ClientExports;
 
 } // namespace
 
 void BindClientExports()
 {
-    Exports.GetClientInterface = BIND_HOST_EXPORT(ClientAPI_GetClientInterface);
-    Exports.ExtractFileDirFromPath = BIND_HOST_EXPORT(ClientAPI_ExtractFileDirFromPath);
-    Exports.ExtractFileNameFromPath = BIND_HOST_EXPORT(ClientAPI_ExtractFileNameFromPath);
-    Exports.ForceFileNameExtension = BIND_HOST_EXPORT(ClientAPI_ForceFileNameExtension);
+    ClientExports.GetClientInterface = BIND_HOST_EXPORT(ClientAPI_GetClientInterface);
+    ClientExports.ExtractFileDirFromPath = BIND_HOST_EXPORT(ClientAPI_ExtractFileDirFromPath);
+    ClientExports.ExtractFileNameFromPath = BIND_HOST_EXPORT(ClientAPI_ExtractFileNameFromPath);
+    ClientExports.ForceFileNameExtension = BIND_HOST_EXPORT(ClientAPI_ForceFileNameExtension);
 }
 
 IClient* FetchClientInterface()
 {
     IClient* client = nullptr;
-    if (Exports.GetClientInterface)
-        Exports.GetClientInterface(&client);
+    if (ClientExports.GetClientInterface)
+        ClientExports.GetClientInterface(&client);
     return client;
 }
 
 std::string ExtractFileDirFromPath(std::string_view Path)
 {
-    return AskHost(Exports.ExtractFileDirFromPath, HostPathBufferSize, std::string(Path));
+    return AskHost(ClientExports.ExtractFileDirFromPath, HostPathBufferSize, std::string(Path));
 }
 
 std::string ExtractFileNameFromPath(std::string_view Path)
 {
-    return AskHost(Exports.ExtractFileNameFromPath, HostPathBufferSize, std::string(Path));
+    return AskHost(ClientExports.ExtractFileNameFromPath, HostPathBufferSize, std::string(Path));
 }
 
 std::string ForceFileNameExtension(std::string_view Path, std::string_view Extension)
 {
-    return AskHost(Exports.ForceFileNameExtension, HostPathBufferSize, std::string(Path), std::string(Extension));
+    return AskHost(ClientExports.ForceFileNameExtension, HostPathBufferSize, std::string(Path), std::string(Extension));
 }

@@ -19,11 +19,12 @@
 
 namespace {
 
-struct TVerb {
+struct TDialogVerb {
     const char* Name;
     TDialogStep::TKind Kind;
 };
-constexpr TVerb Verbs[] = {{"click", TDialogStep::Click}, {"tick", TDialogStep::Tick}, {"untick", TDialogStep::Untick}};
+constexpr TDialogVerb DialogVerbs[] = {
+    {"click", TDialogStep::Click}, {"tick", TDialogStep::Tick}, {"untick", TDialogStep::Untick}};
 
 // The state a tick step asks of its control, or -1 when the control is not
 // a box that can be left so: only a check box can be unticked.
@@ -70,9 +71,9 @@ std::vector<TDialogStep> ParseDialogAnswer(const std::string& Text)
             continue;
         const std::size_t blank = item.find(' ');
         const std::string verb = blank == std::string::npos ? std::string() : item.substr(0, blank);
-        const auto verbKind = std::find_if(std::begin(Verbs), std::end(Verbs),
-                                           [&](const TVerb& Verb) { return SameText(verb, Verb.Name); });
-        if (verbKind != std::end(Verbs) && item.find('=') == std::string::npos) {
+        const auto verbKind = std::find_if(std::begin(DialogVerbs), std::end(DialogVerbs),
+                                           [&](const TDialogVerb& Verb) { return SameText(verb, Verb.Name); });
+        if (verbKind != std::end(DialogVerbs) && item.find('=') == std::string::npos) {
             steps.push_back({verbKind->Kind, Trim(item.substr(blank + 1)), {}});
             continue;
         }

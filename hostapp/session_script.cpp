@@ -11,12 +11,12 @@ namespace {
 
 enum class TArgument { None, Optional, Required };
 
-struct TVerb {
+struct TScriptVerb {
     const char* Name;
     TArgument Argument;
 };
 
-constexpr TVerb Verbs[] = {
+constexpr TScriptVerb ScriptVerbs[] = {
     {"open", TArgument::Optional},     {"type", TArgument::Required},  {"press", TArgument::Required},
     {"command", TArgument::Required},  {"answer", TArgument::Required}, {"find", TArgument::Required},
     {"search-again", TArgument::None}, {"save", TArgument::None},       {"close", TArgument::Optional},
@@ -24,9 +24,9 @@ constexpr TVerb Verbs[] = {
     {"expect-caret", TArgument::Required}, {"png", TArgument::Required},
 };
 
-const TVerb* FindVerb(const std::string& Name)
+const TScriptVerb* FindVerb(const std::string& Name)
 {
-    for (const TVerb& verb : Verbs)
+    for (const TScriptVerb& verb : ScriptVerbs)
         if (Name == verb.Name)
             return &verb;
     return nullptr;
@@ -96,7 +96,7 @@ std::vector<TSessionLine> ParseSessionScript(const std::string& Text)
         if (line.Verb != "type")
             line.Rest = Trim(line.Rest);
         try {
-            const TVerb* verb = FindVerb(line.Verb);
+            const TScriptVerb* verb = FindVerb(line.Verb);
             if (!verb)
                 throw std::invalid_argument("unknown action \"" + line.Verb + "\"");
             if (verb->Argument == TArgument::Required && line.Rest.empty())

@@ -28,7 +28,7 @@ T* Published(TComponent* Form, const char* Name)
     return control;
 }
 
-std::string SelectedText(const TListBox* List)
+std::string SelectedItemText(const TListBox* List)
 {
     const int index = List->GetItemIndex();
     if (index < 0)
@@ -117,12 +117,12 @@ void TTextPanel::RequestJumpToLine()
 
 std::string TTextPanel::GetSelectedHistoryEntry() const
 {
-    return SelectedText(lbSearchHistoryList);
+    return SelectedItemText(lbSearchHistoryList);
 }
 
 std::string TTextPanel::GetSelectedFoundInstance() const
 {
-    return SelectedText(lbFoundInstanceList);
+    return SelectedItemText(lbFoundInstanceList);
 }
 
 void TTextPanel::SelectFoundInstance(const std::string& Entry)

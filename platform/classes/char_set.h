@@ -28,3 +28,9 @@ public:
 private:
     std::bitset<256> bits;
 };
+
+// '0' to '9' only, whatever the code page calls a digit.
+constexpr bool IsAsciiDigit(unsigned char C)
+{
+    return C >= '0' && C <= '9';
+}

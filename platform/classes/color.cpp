@@ -73,6 +73,11 @@ Integer ColorToRGB(TColor Color)
     return Color;
 }
 
+bool SameColor(TColor A, TColor B)
+{
+    return ColorToRGB(A) == ColorToRGB(B);
+}
+
 bool ColorToIdent(TColor Color, std::string& Ident)
 {
     return IntToIdent(Color, Ident, ColorNames);

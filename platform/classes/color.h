@@ -75,6 +75,8 @@ constexpr TColor clMenuBar = SystemColor(COLOR_MENUBAR);
 // The RGB value of Color: system colours from the system's table, all other
 // values unchanged.
 Integer ColorToRGB(TColor Color);
+// True when A and B show as one colour (clWindow and white, say).
+bool SameColor(TColor A, TColor B);
 
 // Names as streamed files write them ("clWindow"); IdentToColor ignores case.
 bool ColorToIdent(TColor Color, std::string& Ident);

@@ -25,11 +25,6 @@ private:
 
 namespace {
 
-bool StartsWithText(const std::string& Item, const std::string& Prefix)
-{
-    return Item.size() >= Prefix.size() && AnsiSameText(Item.substr(0, Prefix.size()), Prefix);
-}
-
 int ButtonWidth()
 {
     return GetSystemMetrics(SM_CXVSCROLL);
@@ -94,7 +89,7 @@ int TComboBox::VisibleRows() const
 int TComboBox::FindPrefix(const std::string& Prefix) const
 {
     for (int i = 0; i < Items->GetCount(); ++i)
-        if (StartsWithText(Items->Get(i), Prefix))
+        if (AnsiStartsText(Prefix, Items->Get(i)))
             return i;
     return -1;
 }
@@ -179,7 +174,7 @@ void TComboBox::KeyPress(char& Key)
             const int count = Items->GetCount();
             for (int n = 1; n <= count; ++n) {
                 const int i = (ItemIndex + n + count) % count;
-                if (StartsWithText(Items->Get(i), std::string(1, Key))) {
+                if (AnsiStartsText(std::string(1, Key), Items->Get(i))) {
                     if (i != ItemIndex)
                         SelectByUser(i);
                     break;

@@ -22,9 +22,9 @@ namespace {
 
 constexpr NativeInt LB_ERR = -1;
 
-bool StartsWithText(const std::string& Item, const std::string& Prefix)
+bool ItemStartsWith(const std::string& Item, const std::string& Prefix)
 {
-    return Item.size() >= Prefix.size() && AnsiSameText(std::string_view(Item).substr(0, Prefix.size()), Prefix);
+    return AnsiStartsText(Prefix, Item);
 }
 
 bool EqualsText(const std::string& Item, const std::string& Text)
@@ -239,7 +239,7 @@ int TListBox::FindFrom(int Start, bool (*Match)(const std::string& Item, const s
 
 int TListBox::FindString(const std::string& Prefix, int Start) const
 {
-    return FindFrom(Start, &StartsWithText, Prefix);
+    return FindFrom(Start, &ItemStartsWith, Prefix);
 }
 
 int TListBox::FindStringExact(const std::string& Text, int Start) const

@@ -1,5 +1,6 @@
 #include "platform/classes/real_scan.h"
 
+#include "platform/classes/char_set.h"
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
 
@@ -8,11 +9,6 @@
 #include <string>
 
 namespace {
-
-bool IsDigit(char C)
-{
-    return C >= '0' && C <= '9';
-}
 
 // The shape of a scanned number, as offsets into the text.
 struct RealText {
@@ -25,7 +21,7 @@ struct RealText {
 
 size_t SkipDigits(std::string_view S, size_t i)
 {
-    while (i < S.size() && IsDigit(S[i]))
+    while (i < S.size() && IsAsciiDigit(S[i]))
         ++i;
     return i;
 }
@@ -54,7 +50,7 @@ int ScanShape(std::string_view S, RealText& t)
         if (i < S.size() && (S[i] == '+' || S[i] == '-'))
             ++i;
         const size_t digits = i;
-        for (; i < S.size() && IsDigit(S[i]); ++i)
+        for (; i < S.size() && IsAsciiDigit(S[i]); ++i)
             t.exponent = std::min(t.exponent * 10 + (S[i] - '0'), 100000);
         if (i == digits)
             return static_cast<int>(i) + 1;

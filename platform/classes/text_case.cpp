@@ -83,5 +83,9 @@ bool AnsiSameText(std::string_view A, std::string_view B)
 {
     return A.size() == B.size() && AnsiCompareText(A, B) == 0;
 }
+bool AnsiStartsText(std::string_view SubText, std::string_view Text)
+{
+    return Text.size() >= SubText.size() && AnsiSameText(Text.substr(0, SubText.size()), SubText);
+}
 int AnsiCompareStr(std::string_view A, std::string_view B) { return CompareStr(A, B); }
 bool AnsiSameStr(std::string_view A, std::string_view B) { return A == B; }

@@ -28,5 +28,7 @@ std::string AnsiUpperCase(std::string_view S);
 std::string AnsiLowerCase(std::string_view S);
 int AnsiCompareText(std::string_view A, std::string_view B);
 bool AnsiSameText(std::string_view A, std::string_view B);
+// True when Text begins with SubText under the list comparator.
+bool AnsiStartsText(std::string_view SubText, std::string_view Text);
 int AnsiCompareStr(std::string_view A, std::string_view B);
 bool AnsiSameStr(std::string_view A, std::string_view B);

@@ -1,5 +1,6 @@
 #include "platform/classes/text_parser.h"
 
+#include "platform/classes/char_set.h"
 #include "platform/classes/code_page.h"
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
@@ -22,19 +23,14 @@ bool IsSymbolChar(unsigned char C)
     return IsSymbolStart(C) || (C >= '0' && C <= '9');
 }
 
-bool IsDigit(unsigned char C)
-{
-    return C >= '0' && C <= '9';
-}
-
 bool IsHexDigit(unsigned char C)
 {
-    return IsDigit(C) || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f');
+    return IsAsciiDigit(C) || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f');
 }
 
 unsigned HexValue(unsigned char C)
 {
-    return IsDigit(C) ? C - '0' : (C | 0x20) - 'a' + 10;
+    return IsAsciiDigit(C) ? C - '0' : (C | 0x20) - 'a' + 10;
 }
 
 } // namespace
@@ -80,7 +76,7 @@ char TParser::NextToken()
         while (IsHexDigit(Peek()))
             ++pos;
         token = toInteger;
-    } else if (c == '-' || IsDigit(c))
+    } else if (c == '-' || IsAsciiDigit(c))
         token = ScanNumber();
     else {
         ++pos;
@@ -92,10 +88,10 @@ char TParser::NextToken()
 char TParser::ScanNumber()
 {
     ++pos;
-    while (IsDigit(Peek()))
+    while (IsAsciiDigit(Peek()))
         ++pos;
     char result = toInteger;
-    while (IsDigit(Peek()) || Peek() == '.' || Peek() == 'e' || Peek() == 'E' || Peek() == '+' || Peek() == '-') {
+    while (IsAsciiDigit(Peek()) || Peek() == '.' || Peek() == 'e' || Peek() == 'E' || Peek() == '+' || Peek() == '-') {
         ++pos;
         result = toFloat;
     }
@@ -122,10 +118,10 @@ char TParser::ScanString()
     for (;;) {
         if (Peek() == '#') {
             ++pos;
-            if (!IsDigit(Peek()))
+            if (!IsAsciiDigit(Peek()))
                 Error(Consts::SInvalidString);
             unsigned code = 0;
-            while (IsDigit(Peek())) {
+            while (IsAsciiDigit(Peek())) {
                 code = code * 10 + (Peek() - '0');
                 if (code > 0xFFFF)
                     Error(Consts::SInvalidString);

@@ -25,7 +25,7 @@ struct ActivationState {
     int NextId = 1;
 };
 
-ActivationState& State()
+ActivationState& Activation()
 {
     static constinit pfsys::TSystemObject<ActivationState> state;
     return *state;
@@ -36,10 +36,10 @@ ActivationState& State()
 void TellCallbacks(bool Active)
 {
     std::vector<int> ids;
-    for (const Callback& c : State().Callbacks)
+    for (const Callback& c : Activation().Callbacks)
         ids.push_back(c.Id);
     for (int id : ids) {
-        std::vector<Callback>& all = State().Callbacks;
+        std::vector<Callback>& all = Activation().Callbacks;
         const auto it = std::find_if(all.begin(), all.end(), [id](const Callback& c) { return c.Id == id; });
         if (it != all.end()) {
             const Callback c = *it;
@@ -58,7 +58,7 @@ void TellWindows(bool Active)
 
 void SetApplicationActive(bool Active) noexcept
 {
-    ActivationState& s = State();
+    ActivationState& s = Activation();
     if (Active == s.Active)
         return;
     s.Active = Active;
@@ -82,19 +82,19 @@ void SetApplicationActive(bool Active) noexcept
 
 bool IsApplicationActive() noexcept
 {
-    return State().Active;
+    return Activation().Active;
 }
 
 int InstallActivationCallback(ACTIVATIONFN Fn, void* Context) noexcept
 {
     if (!Fn)
         return 0;
-    ActivationState& s = State();
+    ActivationState& s = Activation();
     s.Callbacks.push_back(Callback{s.NextId, Fn, Context});
     return s.NextId++;
 }
 
 void RemoveActivationCallback(int Id) noexcept
 {
-    std::erase_if(State().Callbacks, [Id](const Callback& c) { return c.Id == Id; });
+    std::erase_if(Activation().Callbacks, [Id](const Callback& c) { return c.Id == Id; });
 }

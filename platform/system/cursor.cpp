@@ -12,7 +12,7 @@ struct CursorState {
     HCURSOR Current = 0;
 };
 
-CursorState& State()
+CursorState& CursorTable()
 {
     static constinit pfsys::TSystemObject<CursorState> state;
     return *state;
@@ -28,7 +28,7 @@ std::string AsciiUpper(std::string s)
 
 HCURSOR Intern(const std::string& Key)
 {
-    std::vector<std::string>& names = State().Names;
+    std::vector<std::string>& names = CursorTable().Names;
     const auto it = std::find(names.begin(), names.end(), Key);
     if (it != names.end())
         return static_cast<HCURSOR>(it - names.begin() + 1);
@@ -50,18 +50,18 @@ HCURSOR LoadCursorResource(const std::string& Name) noexcept
 
 HCURSOR SetCursor(HCURSOR Cursor) noexcept
 {
-    const HCURSOR old = State().Current;
-    State().Current = Cursor;
+    const HCURSOR old = CursorTable().Current;
+    CursorTable().Current = Cursor;
     return old;
 }
 
 HCURSOR GetCursor() noexcept
 {
-    return State().Current;
+    return CursorTable().Current;
 }
 
 std::string GetCursorName(HCURSOR Cursor) noexcept
 {
-    const std::vector<std::string>& names = State().Names;
+    const std::vector<std::string>& names = CursorTable().Names;
     return (Cursor == 0 || Cursor > names.size()) ? std::string() : names[Cursor - 1];
 }

@@ -13,7 +13,7 @@ struct FocusState {
     HWND Active = 0;
 };
 
-FocusState& State()
+FocusState& FocusAndActive()
 {
     static constinit pfsys::TSystemObject<FocusState> state;
     return *state;
@@ -28,7 +28,7 @@ bool CanActivate(HWND h)
 
 HWND SetFocus(HWND h) noexcept
 {
-    FocusState& s = State();
+    FocusState& s = FocusAndActive();
     if (h && !IsWindow(h))
         return 0;
     const HWND old = s.Focus;
@@ -49,12 +49,12 @@ HWND SetFocus(HWND h) noexcept
 
 HWND GetFocus() noexcept
 {
-    return State().Focus;
+    return FocusAndActive().Focus;
 }
 
 HWND SetActiveWindow(HWND h) noexcept
 {
-    FocusState& s = State();
+    FocusState& s = FocusAndActive();
     if (h && !IsWindow(h))
         return 0;
     const HWND old = s.Active;
@@ -70,14 +70,14 @@ HWND SetActiveWindow(HWND h) noexcept
 
 HWND GetActiveWindow() noexcept
 {
-    return State().Active;
+    return FocusAndActive().Active;
 }
 
 namespace pfsys {
 
 void ActivateAfterLoss(HWND Owner)
 {
-    FocusState& s = State();
+    FocusState& s = FocusAndActive();
     if (CanActivate(Owner)) {
         SetActiveWindow(Owner);
         return;
@@ -94,13 +94,13 @@ void ActivateAfterLoss(HWND Owner)
 
 void HideWindowInput(HWND h)
 {
-    if (State().Active == h)
+    if (FocusAndActive().Active == h)
         ActivateAfterLoss(GetWindowOwner(h));
 }
 
 void ForgetWindowFocus(HWND h)
 {
-    FocusState& s = State();
+    FocusState& s = FocusAndActive();
     if (s.Focus == h)
         s.Focus = 0;
     if (s.Active == h)

@@ -41,7 +41,7 @@ HGDIOBJ NewStockObject(int Index)
     return CreateFontIndirect(font);
 }
 
-HGDIOBJ Fill(HGDIOBJ& Slot, int Index)
+HGDIOBJ FillStockSlot(HGDIOBJ& Slot, int Index)
 {
     if (Slot == 0)
         Slot = NewStockObject(Index);
@@ -100,7 +100,7 @@ HGDIOBJ GetStockObject(int Index) noexcept
     static std::array<HGDIOBJ, DEFAULT_GUI_FONT + 1> stock{};
     if (Index < 0 || Index > DEFAULT_GUI_FONT)
         return 0;
-    return Fill(stock[Index], Index);
+    return FillStockSlot(stock[Index], Index);
 }
 
 bool DeleteObject(HGDIOBJ Object) noexcept

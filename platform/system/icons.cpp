@@ -37,7 +37,7 @@ std::map<UINT, HICON>& ById()
     return *ids;
 }
 
-void Shape(HDC Dc, const std::vector<TPoint>& Points, COLORREF Fill)
+void FillShape(HDC Dc, const std::vector<TPoint>& Points, COLORREF Fill)
 {
     const HGDIOBJ pen = SelectObject(Dc, CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
     const HGDIOBJ brush = SelectObject(Dc, CreateSolidBrush(Fill));
@@ -76,23 +76,23 @@ bool Picture(HDC Dc, UINT Id)
 {
     switch (Id) {
     case IDI_APPLICATION:
-        Shape(Dc, {{2, 4}, {29, 4}, {29, 27}, {2, 27}}, RGB(255, 255, 255));
-        Shape(Dc, {{2, 4}, {29, 4}, {29, 9}, {2, 9}}, RGB(10, 36, 106));
+        FillShape(Dc, {{2, 4}, {29, 4}, {29, 27}, {2, 27}}, RGB(255, 255, 255));
+        FillShape(Dc, {{2, 4}, {29, 4}, {29, 9}, {2, 9}}, RGB(10, 36, 106));
         return true;
     case IDI_HAND:
-        Shape(Dc, Circle(), RGB(255, 0, 0));
+        FillShape(Dc, Circle(), RGB(255, 0, 0));
         Glyph(Dc, "X", RGB(255, 255, 255), 4);
         return true;
     case IDI_QUESTION:
-        Shape(Dc, Circle(), RGB(255, 255, 255));
+        FillShape(Dc, Circle(), RGB(255, 255, 255));
         Glyph(Dc, "?", RGB(0, 0, 255), 4);
         return true;
     case IDI_EXCLAMATION:
-        Shape(Dc, {{16, 1}, {31, 29}, {1, 29}}, RGB(255, 255, 0));
+        FillShape(Dc, {{16, 1}, {31, 29}, {1, 29}}, RGB(255, 255, 0));
         Glyph(Dc, "!", RGB(0, 0, 0), 6);
         return true;
     case IDI_ASTERISK:
-        Shape(Dc, Circle(), RGB(255, 255, 255));
+        FillShape(Dc, Circle(), RGB(255, 255, 255));
         Glyph(Dc, "i", RGB(0, 0, 255), 4);
         return true;
     default:

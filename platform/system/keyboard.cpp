@@ -23,7 +23,7 @@ struct KeyboardState {
     }
 };
 
-KeyboardState& State()
+KeyboardState& KeyStates()
 {
     static constinit pfsys::TSystemObject<KeyboardState> state;
     return *state;
@@ -39,7 +39,7 @@ void Press(std::array<std::uint8_t, 256>& keys, UINT Vk, bool Down)
 
 bool AsyncDown(UINT Vk)
 {
-    return (State().Async[Vk] & kDown) != 0;
+    return (KeyStates().Async[Vk] & kDown) != 0;
 }
 
 void QueueKeyInput(UINT Message, WPARAM W, LPARAM L)
@@ -101,13 +101,13 @@ int ControlChar(UINT Vk, bool Shift)
 
 std::int16_t GetKeyState(int Vk) noexcept
 {
-    const std::uint8_t k = State().Thread[static_cast<std::size_t>(Vk) & 0xFF];
+    const std::uint8_t k = KeyStates().Thread[static_cast<std::size_t>(Vk) & 0xFF];
     return static_cast<std::int16_t>(((k & kDown) ? 0x8000 : 0) | (k & kToggled));
 }
 
 std::int16_t GetAsyncKeyState(int Vk) noexcept
 {
-    const std::uint8_t k = State().Async[static_cast<std::size_t>(Vk) & 0xFF];
+    const std::uint8_t k = KeyStates().Async[static_cast<std::size_t>(Vk) & 0xFF];
     return static_cast<std::int16_t>((k & kDown) ? 0x8000 : 0);
 }
 
@@ -115,7 +115,7 @@ void InjectKey(UINT Vk, bool Down) noexcept
 {
     Vk &= 0xFF;
     const bool wasDown = AsyncDown(Vk);
-    Press(State().Async, Vk, Down);
+    Press(KeyStates().Async, Vk, Down);
     const bool alt = Vk == VK_MENU ? true : AsyncDown(VK_MENU);
     const bool sys = Vk == VK_F10 || (alt && !AsyncDown(VK_CONTROL));
     const UINT message = Down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
@@ -136,7 +136,7 @@ void InjectChar(unsigned char Ch) noexcept
 
 void ResetKeyboardState() noexcept
 {
-    State() = KeyboardState();
+    KeyStates() = KeyboardState();
 }
 
 int CharForKey(UINT Vk, bool Shift, bool Ctrl, bool CapsLock, bool NumLock) noexcept
@@ -205,7 +205,7 @@ namespace pfsys {
 
 void SetLockToggles(bool CapsLock, bool NumLock)
 {
-    KeyboardState& k = State();
+    KeyboardState& k = KeyStates();
     for (auto* keys : {&k.Thread, &k.Async}) {
         (*keys)[VK_CAPITAL] = static_cast<std::uint8_t>(((*keys)[VK_CAPITAL] & ~kToggled) | (CapsLock ? kToggled : 0));
         (*keys)[VK_NUMLOCK] = static_cast<std::uint8_t>(((*keys)[VK_NUMLOCK] & ~kToggled) | (NumLock ? kToggled : 0));
@@ -215,7 +215,7 @@ void SetLockToggles(bool CapsLock, bool NumLock)
 
 void ApplyToKeyState(const MSG& Msg)
 {
-    std::array<std::uint8_t, 256>& keys = State().Thread;
+    std::array<std::uint8_t, 256>& keys = KeyStates().Thread;
     switch (Msg.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: Press(keys, static_cast<UINT>(Msg.wParam), true); break;
@@ -236,7 +236,7 @@ void ApplyToKeyState(const MSG& Msg)
 
 void SetAsyncKeyDown(UINT Vk, bool Down)
 {
-    Press(State().Async, Vk, Down);
+    Press(KeyStates().Async, Vk, Down);
 }
 
 WPARAM ModifierKeyFlags()

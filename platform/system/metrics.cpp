@@ -18,7 +18,7 @@ struct Monitors {
     std::vector<TMonitorLayout> Layout = DefaultLayout();
 };
 
-std::vector<TMonitorLayout>& Layout()
+std::vector<TMonitorLayout>& MonitorLayout()
 {
     static constinit pfsys::TSystemObject<Monitors> monitors;
     return monitors->Layout;
@@ -51,7 +51,7 @@ std::int64_t Distance(const TRect& r, TPoint p)
 
 HMONITOR Fallback(TPoint p, DWORD Flags)
 {
-    const std::vector<TMonitorLayout>& l = Layout();
+    const std::vector<TMonitorLayout>& l = MonitorLayout();
     if (Flags == MONITOR_DEFAULTTOPRIMARY)
         return 1;
     if (Flags != MONITOR_DEFAULTTONEAREST)
@@ -67,9 +67,9 @@ HMONITOR Fallback(TPoint p, DWORD Flags)
 int GetSystemMetrics(int Index) noexcept
 {
     switch (Index) {
-    case SM_CXSCREEN: return Layout().front().Bounds.Width();
-    case SM_CYSCREEN: return Layout().front().Bounds.Height();
-    case SM_CMONITORS: return static_cast<int>(Layout().size());
+    case SM_CXSCREEN: return MonitorLayout().front().Bounds.Width();
+    case SM_CYSCREEN: return MonitorLayout().front().Bounds.Height();
+    case SM_CMONITORS: return static_cast<int>(MonitorLayout().size());
     default: break;
     }
     for (const Metric& m : kMetrics)
@@ -107,20 +107,20 @@ bool GetVersionEx(OSVERSIONINFO& Info) noexcept
 
 void SetMonitorLayout(const std::vector<TMonitorLayout>& Monitors) noexcept
 {
-    Layout() = Monitors.empty() ? DefaultLayout() : Monitors;
+    MonitorLayout() = Monitors.empty() ? DefaultLayout() : Monitors;
 }
 
 std::vector<HMONITOR> GetMonitors() noexcept
 {
     std::vector<HMONITOR> handles;
-    for (std::size_t i = 0; i < Layout().size(); ++i)
+    for (std::size_t i = 0; i < MonitorLayout().size(); ++i)
         handles.push_back(static_cast<HMONITOR>(i + 1));
     return handles;
 }
 
 HMONITOR MonitorFromPoint(TPoint P, DWORD Flags) noexcept
 {
-    const std::vector<TMonitorLayout>& l = Layout();
+    const std::vector<TMonitorLayout>& l = MonitorLayout();
     for (std::size_t i = 0; i < l.size(); ++i)
         if (l[i].Bounds.Contains(P))
             return static_cast<HMONITOR>(i + 1);
@@ -129,7 +129,7 @@ HMONITOR MonitorFromPoint(TPoint P, DWORD Flags) noexcept
 
 HMONITOR MonitorFromRect(const TRect& R, DWORD Flags) noexcept
 {
-    const std::vector<TMonitorLayout>& l = Layout();
+    const std::vector<TMonitorLayout>& l = MonitorLayout();
     HMONITOR best = 0;
     std::int64_t bestArea = 0;
     for (std::size_t i = 0; i < l.size(); ++i) {
@@ -156,7 +156,7 @@ HMONITOR MonitorFromWindow(HWND h, DWORD Flags) noexcept
 
 bool GetMonitorInfo(HMONITOR Monitor, MONITORINFO& Info) noexcept
 {
-    const std::vector<TMonitorLayout>& l = Layout();
+    const std::vector<TMonitorLayout>& l = MonitorLayout();
     if (Monitor == 0 || Monitor > l.size())
         return false;
     const TMonitorLayout& m = l[Monitor - 1];

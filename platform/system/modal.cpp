@@ -22,7 +22,7 @@ struct ModalState {
     std::map<HWND, std::string> Failures;
 };
 
-ModalState& State()
+ModalState& Modals()
 {
     static constinit pfsys::TSystemObject<ModalState> state;
     return *state;
@@ -32,21 +32,21 @@ ModalState& State()
 
 int PushModalHandler(MODALHANDLERFN Fn, void* Context) noexcept
 {
-    const int id = State().NextId++;
-    State().Handlers.push_back(Handler{id, Fn, Context});
+    const int id = Modals().NextId++;
+    Modals().Handlers.push_back(Handler{id, Fn, Context});
     return id;
 }
 
 void RemoveModalHandler(int Id) noexcept
 {
-    std::erase_if(State().Handlers, [Id](const Handler& h) { return h.Id == Id; });
+    std::erase_if(Modals().Handlers, [Id](const Handler& h) { return h.Id == Id; });
 }
 
 bool RunModalHandler(HWND Form) noexcept
 {
     // A handler may show a nested modal form, which installs and removes
     // handlers of its own.
-    const std::vector<Handler> handlers = State().Handlers;
+    const std::vector<Handler> handlers = Modals().Handlers;
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
         if (it->Fn(it->Context, Form))
             return true;
@@ -56,7 +56,7 @@ bool RunModalHandler(HWND Form) noexcept
 void FailModal(HWND Form, const std::string& Message) noexcept
 {
     try {
-        State().Failures[Form] = Message;
+        Modals().Failures[Form] = Message;
     } catch (...) {
         // Out of memory: the form is left to its answer.
     }
@@ -64,33 +64,33 @@ void FailModal(HWND Form, const std::string& Message) noexcept
 
 bool TakeModalFailure(HWND Form, std::string& Message) noexcept
 {
-    const auto found = State().Failures.find(Form);
-    if (found == State().Failures.end())
+    const auto found = Modals().Failures.find(Form);
+    if (found == Modals().Failures.end())
         return false;
     Message = std::move(found->second);
-    State().Failures.erase(found);
+    Modals().Failures.erase(found);
     return true;
 }
 
 void SetUnansweredModalReporter(MODALREPORTFN Fn, void* Context) noexcept
 {
-    State().Reporter = Fn;
-    State().ReporterContext = Context;
+    Modals().Reporter = Fn;
+    Modals().ReporterContext = Context;
 }
 
 void ReportUnansweredModal(const TModalRecord& Record) noexcept
 {
-    State().Unanswered.push_back(Record);
-    if (State().Reporter)
-        State().Reporter(State().ReporterContext, Record);
+    Modals().Unanswered.push_back(Record);
+    if (Modals().Reporter)
+        Modals().Reporter(Modals().ReporterContext, Record);
 }
 
 std::vector<TModalRecord> GetUnansweredModals() noexcept
 {
-    return State().Unanswered;
+    return Modals().Unanswered;
 }
 
 void ClearUnansweredModals() noexcept
 {
-    State().Unanswered.clear();
+    Modals().Unanswered.clear();
 }

@@ -41,7 +41,7 @@ struct MouseState {
     Click LastClick;
 };
 
-MouseState& State()
+MouseState& MouseNow()
 {
     static constinit pfsys::TSystemObject<MouseState> state;
     return *state;
@@ -61,7 +61,7 @@ WPARAM ButtonFlags()
 
 void QueueMouse(UINT Message, WPARAM W, TPoint Screen)
 {
-    State().Cursor = Screen;
+    MouseNow().Cursor = Screen;
     MSG m;
     m.message = Message;
     m.wParam = W;
@@ -79,7 +79,7 @@ bool IsButtonDown(UINT m)
 // enough and near enough, is a double click.
 bool IsDoubleClick(const MSG& m)
 {
-    const Click& last = State().LastClick;
+    const Click& last = MouseNow().LastClick;
     if (!IsButtonDown(m.message) || last.Window != m.hwnd || last.Message != m.message ||
         !(GetClassStyle(m.hwnd) & CS_DBLCLKS))
         return false;
@@ -90,7 +90,7 @@ bool IsDoubleClick(const MSG& m)
 
 void RecordClick(const MSG& m, bool Double)
 {
-    Click& last = State().LastClick;
+    Click& last = MouseNow().LastClick;
     if (Double)
         last = Click{};
     else if (IsButtonDown(m.message))
@@ -141,19 +141,19 @@ void ToNonClientMessage(MSG& m, HWND h)
 
 bool GetCursorPos(TPoint& P) noexcept
 {
-    P = State().Cursor;
+    P = MouseNow().Cursor;
     return true;
 }
 
 bool SetCursorPos(int X, int Y) noexcept
 {
-    State().Cursor = TPoint{X, Y};
+    MouseNow().Cursor = TPoint{X, Y};
     return true;
 }
 
 HWND SetCapture(HWND h) noexcept
 {
-    MouseState& s = State();
+    MouseState& s = MouseNow();
     if (h && !IsWindow(h))
         return 0;
     const HWND old = s.Capture;
@@ -165,7 +165,7 @@ HWND SetCapture(HWND h) noexcept
 
 HWND GetCapture() noexcept
 {
-    return State().Capture;
+    return MouseNow().Capture;
 }
 
 bool ReleaseCapture() noexcept
@@ -200,7 +200,7 @@ void InjectMouseWheel(int Delta, TPoint Screen) noexcept
 void RefreshCursor() noexcept
 {
     const HWND capture = GetCapture();
-    const TPoint pt = State().Cursor;
+    const TPoint pt = MouseNow().Cursor;
     const HWND h = capture ? capture : WindowFromPoint(pt);
     if (!h || !IsWindowInputEnabled(h))
         return;
@@ -210,7 +210,7 @@ void RefreshCursor() noexcept
 
 int InstallMouseHook(MOUSEHOOKFN Fn, void* Context) noexcept
 {
-    MouseState& s = State();
+    MouseState& s = MouseNow();
     const int id = s.NextHook++;
     s.Hooks.push_back(Hook{id, Fn, Context});
     return id;
@@ -218,7 +218,7 @@ int InstallMouseHook(MOUSEHOOKFN Fn, void* Context) noexcept
 
 void RemoveMouseHook(int Id) noexcept
 {
-    std::vector<Hook>& hooks = State().Hooks;
+    std::vector<Hook>& hooks = MouseNow().Hooks;
     std::erase_if(hooks, [Id](const Hook& h) { return h.Id == Id; });
 }
 
@@ -226,7 +226,7 @@ namespace pfsys {
 
 void CurrentCursorPos(TPoint& P)
 {
-    P = State().Cursor;
+    P = MouseNow().Cursor;
 }
 
 bool AddressMouseInput(MSG& Msg, bool Commit)
@@ -261,9 +261,9 @@ bool RunMouseHooks(const MSG& Msg)
     const bool nonClient = IsNonClient(Msg.message);
     info.wHitTestCode = nonClient ? static_cast<UINT>(Msg.wParam) : static_cast<UINT>(HTCLIENT);
     // A hook may remove itself or others while it runs.
-    const std::vector<Hook> hooks = State().Hooks;
+    const std::vector<Hook> hooks = MouseNow().Hooks;
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
-        const std::vector<Hook>& live = State().Hooks;
+        const std::vector<Hook>& live = MouseNow().Hooks;
         const bool installed = std::any_of(live.begin(), live.end(), [&](const Hook& h) { return h.Id == it->Id; });
         if (installed && it->Fn(it->Context, Msg.message, info))
             return true;
@@ -284,7 +284,7 @@ void SendSetCursor(const MSG& Msg)
 
 void ForgetWindowMouse(HWND h)
 {
-    MouseState& s = State();
+    MouseState& s = MouseNow();
     if (s.Capture == h)
         s.Capture = 0;
     if (s.LastClick.Window == h)

@@ -6,6 +6,11 @@
 
 namespace pfsys {
 
+TRect OffsetRectBy(const TRect& R, int Dx, int Dy)
+{
+    return TRect{R.Left + Dx, R.Top + Dy, R.Right + Dx, R.Bottom + Dy};
+}
+
 TRect IntersectRects(const TRect& A, const TRect& B)
 {
     TRect r{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),

@@ -9,6 +9,7 @@
 namespace pfsys {
 
 TRect IntersectRects(const TRect& A, const TRect& B);
+TRect OffsetRectBy(const TRect& R, int Dx, int Dy);
 
 class Region {
 public:

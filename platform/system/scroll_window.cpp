@@ -18,15 +18,11 @@
 #include <vector>
 
 using pfsys::FindWindowRecord;
+using pfsys::OffsetRectBy;
 using pfsys::IntersectRects;
 using pfsys::Region;
 
 namespace {
-
-TRect Moved(const TRect& R, int Dx, int Dy)
-{
-    return TRect{R.Left + Dx, R.Top + Dy, R.Right + Dx, R.Bottom + Dy};
-}
 
 // Moves the pixels of To from (-Dx, -Dy) away, in place: every pixel is
 // read before a later move writes over it. Rows run against the direction
@@ -66,7 +62,7 @@ void MovePixels(HWND h, const TRect& Area, int Dx, int Dy, bool WithChildren)
     if (WithChildren)
         for (HWND c : GetChildWindows(h))
             from.Unite(Region(pfsys::SurfaceRect(c, false)));
-    from.Intersect(IntersectRects(Moved(Area, client.Left, client.Top), TRect{0, 0, target.Width, target.Height}));
+    from.Intersect(IntersectRects(OffsetRectBy(Area, client.Left, client.Top), TRect{0, 0, target.Width, target.Height}));
     Region to = from;
     to.Offset(Dx, Dy);
     to.Intersect(from);
@@ -80,7 +76,7 @@ void MoveChildren(HWND h, int Dx, int Dy)
         pfsys::Window* w = FindWindowRecord(c);
         if (!w)
             continue;
-        w->Bounds = Moved(w->Bounds, Dx, Dy);
+        w->Bounds = OffsetRectBy(w->Bounds, Dx, Dy);
         SendMessage(c, WM_MOVE, 0, MAKELPARAM(w->Bounds.Left, w->Bounds.Top));
     }
 }
@@ -91,7 +87,7 @@ void MoveUpdate(pfsys::Window& W, const TRect& Area, int Dx, int Dy)
     const TRect inside = IntersectRects(W.Update, Area);
     if (inside.IsEmpty())
         return;
-    const TRect moved = IntersectRects(Moved(inside, Dx, Dy), Area);
+    const TRect moved = IntersectRects(OffsetRectBy(inside, Dx, Dy), Area);
     InvalidateRect(W.Handle, &moved, W.UpdateErase);
 }
 
@@ -111,7 +107,7 @@ int ScrollWindowEx(HWND h, int Dx, int Dy, const TRect* Scroll, const TRect* Cli
         MovePixels(h, IntersectRects(area, limit), Dx, Dy, (Flags & SW_SCROLLCHILDREN) != 0);
         MoveUpdate(*w, area, Dx, Dy);
         Region uncovered(IntersectRects(area, limit));
-        uncovered.Subtract(Moved(area, Dx, Dy));
+        uncovered.Subtract(OffsetRectBy(area, Dx, Dy));
         if (Flags & SW_SCROLLCHILDREN)
             MoveChildren(h, Dx, Dy);
         if (UpdateRect)

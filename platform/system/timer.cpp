@@ -26,7 +26,7 @@ struct TimerState {
     std::uint64_t Clock = 1000000;
 };
 
-TimerState& State()
+TimerState& TimerTable()
 {
     static constinit pfsys::TSystemObject<TimerState> state;
     return *state;
@@ -34,7 +34,7 @@ TimerState& State()
 
 std::vector<Timer>::iterator Find(HWND h, UINT_PTR Id)
 {
-    std::vector<Timer>& t = State().Timers;
+    std::vector<Timer>& t = TimerTable().Timers;
     return std::find_if(t.begin(), t.end(), [&](const Timer& x) { return x.Window == h && x.Id == Id; });
 }
 
@@ -45,47 +45,47 @@ UINT_PTR SetTimer(HWND h, UINT_PTR Id, UINT Elapse) noexcept
     if (!IsWindow(h))
         return 0;
     const UINT interval = std::max(Elapse, kMinimumInterval);
-    const std::uint64_t due = State().Clock + interval;
+    const std::uint64_t due = TimerTable().Clock + interval;
     const auto it = Find(h, Id);
-    if (it != State().Timers.end())
+    if (it != TimerTable().Timers.end())
         *it = Timer{h, Id, interval, due};
     else
-        State().Timers.push_back(Timer{h, Id, interval, due});
+        TimerTable().Timers.push_back(Timer{h, Id, interval, due});
     return Id;
 }
 
 bool KillTimer(HWND h, UINT_PTR Id) noexcept
 {
     const auto it = Find(h, Id);
-    if (it == State().Timers.end())
+    if (it == TimerTable().Timers.end())
         return false;
-    State().Timers.erase(it);
+    TimerTable().Timers.erase(it);
     return true;
 }
 
 bool HasTimer(HWND h, UINT_PTR Id) noexcept
 {
-    return Find(h, Id) != State().Timers.end();
+    return Find(h, Id) != TimerTable().Timers.end();
 }
 
 DWORD GetTickCount() noexcept
 {
-    return static_cast<DWORD>(State().Clock);
+    return static_cast<DWORD>(TimerTable().Clock);
 }
 
 std::uint64_t GetClockMs() noexcept
 {
-    return State().Clock;
+    return TimerTable().Clock;
 }
 
 void SetClockMs(std::uint64_t Ms) noexcept
 {
-    State().Clock = std::max(State().Clock, Ms);
+    TimerTable().Clock = std::max(TimerTable().Clock, Ms);
 }
 
 bool NextTimerDue(std::uint64_t& Due) noexcept
 {
-    const std::vector<Timer>& t = State().Timers;
+    const std::vector<Timer>& t = TimerTable().Timers;
     if (t.empty())
         return false;
     Due = std::min_element(t.begin(), t.end(), [](const Timer& a, const Timer& b) { return a.Due < b.Due; })->Due;
@@ -96,7 +96,7 @@ namespace pfsys {
 
 bool TakeTimerMessage(MSG& Msg, HWND Window, bool Remove)
 {
-    TimerState& s = State();
+    TimerState& s = TimerTable();
     Timer* next = nullptr;
     for (Timer& t : s.Timers)
         if (t.Due <= s.Clock && (Window == 0 || t.Window == Window) && (!next || t.Due < next->Due))
@@ -116,7 +116,7 @@ bool TakeTimerMessage(MSG& Msg, HWND Window, bool Remove)
 
 void ForgetWindowTimers(HWND h)
 {
-    std::erase_if(State().Timers, [h](const Timer& t) { return t.Window == h; });
+    std::erase_if(TimerTable().Timers, [h](const Timer& t) { return t.Window == h; });
 }
 
 } // namespace pfsys

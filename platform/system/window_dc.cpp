@@ -12,6 +12,7 @@
 #include <algorithm>
 
 using pfsys::FindWindowRecord;
+using pfsys::OffsetRectBy;
 using pfsys::Region;
 using pfsys::Window;
 
@@ -20,11 +21,6 @@ namespace {
 HWND TopLevelOf(HWND h)
 {
     return GetAncestor(h, GA_ROOT);
-}
-
-TRect Moved(const TRect& R, int Dx, int Dy)
-{
-    return TRect{R.Left + Dx, R.Top + Dy, R.Right + Dx, R.Bottom + Dy};
 }
 
 bool Shown(const Window& w)
@@ -113,9 +109,9 @@ TRect SurfaceRect(HWND h, bool Client)
         ClientToScreen(h, origin);
         TRect client;
         GetClientRect(h, client);
-        own = Moved(client, origin.X, origin.Y);
+        own = OffsetRectBy(client, origin.X, origin.Y);
     }
-    return Moved(own, -top.Left, -top.Top);
+    return OffsetRectBy(own, -top.Left, -top.Top);
 }
 
 void SetPrintTarget(PrintTarget Target)
@@ -136,7 +132,7 @@ HDC MakeWindowDc(HWND h, bool Client, const TRect* ClientClip)
     Region visible = VisibleRegion(*w, Client, printed ? Printing().Root : 0);
     if (ClientClip) {
         const TRect client = SurfaceRect(h, true);
-        visible.Intersect(Moved(*ClientClip, client.Left, client.Top));
+        visible.Intersect(OffsetRectBy(*ClientClip, client.Left, client.Top));
     }
     // A printed window's picture starts at its own top-left corner.
     const TRect root = printed ? SurfaceRect(Printing().Root, false) : TRect{};

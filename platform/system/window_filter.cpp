@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Filter {
+struct InstalledFilter {
     int Id;
     HWND Window;
     WINDOWFILTERFN Fn;
@@ -16,11 +16,11 @@ struct Filter {
 };
 
 struct FilterState {
-    std::vector<Filter> Filters; // oldest first
+    std::vector<InstalledFilter> Filters; // oldest first
     int NextId = 1;
 };
 
-FilterState& State()
+FilterState& WindowFilters()
 {
     static constinit pfsys::TSystemObject<FilterState> state;
     return *state;
@@ -32,14 +32,14 @@ int InstallWindowFilter(HWND h, WINDOWFILTERFN Fn, void* Context) noexcept
 {
     if (!Fn || !IsWindow(h))
         return 0;
-    FilterState& s = State();
-    s.Filters.push_back(Filter{s.NextId, h, Fn, Context});
+    FilterState& s = WindowFilters();
+    s.Filters.push_back(InstalledFilter{s.NextId, h, Fn, Context});
     return s.NextId++;
 }
 
 void RemoveWindowFilter(int Id) noexcept
 {
-    std::erase_if(State().Filters, [Id](const Filter& f) { return f.Id == Id; });
+    std::erase_if(WindowFilters().Filters, [Id](const InstalledFilter& f) { return f.Id == Id; });
 }
 
 namespace pfsys {
@@ -49,7 +49,7 @@ namespace pfsys {
 // installed.
 bool RunWindowFilters(HWND h, UINT Msg, WPARAM W, LPARAM L, LRESULT& Result)
 {
-    std::vector<Filter>& filters = State().Filters;
+    std::vector<InstalledFilter>& filters = WindowFilters().Filters;
     if (filters.empty())
         return false;
     std::vector<int> ids;
@@ -57,10 +57,11 @@ bool RunWindowFilters(HWND h, UINT Msg, WPARAM W, LPARAM L, LRESULT& Result)
         if (it->Window == h)
             ids.push_back(it->Id);
     for (int id : ids) {
-        const auto it = std::find_if(filters.begin(), filters.end(), [id](const Filter& f) { return f.Id == id; });
+        const auto it =
+            std::find_if(filters.begin(), filters.end(), [id](const InstalledFilter& f) { return f.Id == id; });
         if (it == filters.end())
             continue;
-        const Filter f = *it;
+        const InstalledFilter f = *it;
         if (f.Fn(f.Context, h, Msg, W, L, Result))
             return true;
     }
@@ -69,7 +70,7 @@ bool RunWindowFilters(HWND h, UINT Msg, WPARAM W, LPARAM L, LRESULT& Result)
 
 void ForgetWindowFilters(HWND h)
 {
-    std::erase_if(State().Filters, [h](const Filter& f) { return f.Window == h; });
+    std::erase_if(WindowFilters().Filters, [h](const InstalledFilter& f) { return f.Window == h; });
 }
 
 } // namespace pfsys

@@ -22,7 +22,7 @@ using pfsys::Window;
 
 namespace {
 
-LRESULT CopyText(const Window& w, WPARAM Capacity, LPARAM Buffer)
+LRESULT CopyWindowText(const Window& w, WPARAM Capacity, LPARAM Buffer)
 {
     if (Capacity == 0 || Buffer == 0)
         return 0;
@@ -110,7 +110,7 @@ LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
         w->Text = L ? reinterpret_cast<const char*>(L) : "";
         return 1;
     case WM_GETTEXT:
-        return CopyText(*w, W, L);
+        return CopyWindowText(*w, W, L);
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(w->Text.size());
     case WM_PAINT:

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 TEST(Arithmetic, MulDivRoundsHalvesAwayFromZero)
 {
@@ -50,4 +52,21 @@ TEST(Arithmetic, RoundIsBankers)
         EXPECT_EQ(Round(r.value), r.want) << r.value;
     for (double bad : {9223372036854775808.0, -1e19, std::nan(""), HUGE_VAL})
         EXPECT_THROW(Round(bad), EInvalidOp) << bad;
+}
+
+TEST(Arithmetic, SaturatedHoldsAtPlusMinusMaxInt)
+{
+    const std::pair<Int64, Integer> rows[] = {
+        {0, 0},
+        {-7, -7},
+        {MaxInt, MaxInt},
+        {Int64(MaxInt) + 1, MaxInt},
+        {Int64(MaxInt) * 3, MaxInt},
+        {-Int64(MaxInt), -MaxInt},
+        // MinInt itself would sit beyond the sentinel -MaxInt.
+        {-Int64(MaxInt) - 1, -MaxInt},
+        {std::numeric_limits<Int64>::min(), -MaxInt},
+    };
+    for (const auto& [in, out] : rows)
+        EXPECT_EQ(Saturated(in), out) << in;
 }

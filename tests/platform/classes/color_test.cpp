@@ -35,8 +35,12 @@ TEST(Color, SystemColoursResolveThroughTheSystemTable)
         {clRed, RGB(255, 0, 0)},
         {clNone, 0x1FFFFFFF},
     };
-    for (const Row& r : rows)
+    for (const Row& r : rows) {
         EXPECT_EQ(static_cast<COLORREF>(ColorToRGB(r.color)), r.rgb) << ColorToString(r.color);
+        // A system colour and the RGB value it shows are one colour.
+        EXPECT_TRUE(SameColor(r.color, static_cast<TColor>(r.rgb))) << ColorToString(r.color);
+        EXPECT_FALSE(SameColor(r.color, static_cast<TColor>(r.rgb ^ 1))) << ColorToString(r.color);
+    }
 }
 
 TEST(Color, TextRoundTrips)

@@ -36,3 +36,19 @@ TEST(TextCase, ListComparatorOrdersAfterUpperMap)
     EXPECT_LT(AnsiCompareText("z", "_"), 0);
     EXPECT_GT(AnsiCompareStr("b", "B"), 0);
 }
+
+TEST(TextCase, StartsTextUsesTheListComparator)
+{
+    struct Row {
+        const char* SubText;
+        const char* Text;
+        bool Starts;
+    };
+    const Row rows[] = {
+        {"", "", true},          {"", "abc", true},       {"AB", "abc", true},
+        {"\xC9t", "\xE9t\xE9", true}, {"abcd", "abc", false}, {"b", "abc", false},
+        {"\xFF", "\x9Fx", true},    {"a_", "aZ", false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(AnsiStartsText(r.SubText, r.Text), r.Starts) << r.SubText << " / " << r.Text;
+}

@@ -108,3 +108,12 @@ TEST(CharSet, MembershipAndOperations)
     EXPECT_EQ(TSysCharSet::Range(0, 255).Count(), 256);
     EXPECT_TRUE(TSysCharSet().Empty());
 }
+
+TEST(CharSet, AsciiDigitsAreTheOnlyDigits)
+{
+    // The Windows-1252 superscripts and fractions are no digits to a scanner.
+    const TSysCharSet digits = TSysCharSet::Range('0', '9');
+    for (int c = 0; c < 256; ++c)
+        EXPECT_EQ(IsAsciiDigit(static_cast<unsigned char>(c)), digits.Contains(static_cast<unsigned char>(c))) << c;
+    EXPECT_FALSE(IsAsciiDigit('\xB2'));
+}
