@@ -79,7 +79,7 @@ void TCustomDCMemo::SetLeftIndent(Integer Value)
 
 void TCustomDCMemo::SetHorzMaxPos(Integer Value)
 {
-    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
+    if (Value < MinHorzMaxPos || Value > MaxHorzMaxPos || !StoreChanged(ScrollRoom->HorzMaxPos, Value))
         return;
     UpdateScrollPos();
     UpdateScrollRanges();
@@ -87,25 +87,25 @@ void TCustomDCMemo::SetHorzMaxPos(Integer Value)
 
 void TCustomDCMemo::SetHideCaret(bool Value)
 {
-    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
+    if (StoreChanged(CaretRoom->HideCaret, Value))
         PlaceCaret();
 }
 
 void TCustomDCMemo::SetHideSelection(bool Value)
 {
-    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
+    if (StoreChanged(LookRoom->HideSelection, Value) && !Focused())
         Invalidate();
 }
 
 void TCustomDCMemo::SetDisabledColor(TColor Value)
 {
-    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
+    if (StoreChanged(LookRoom->DisabledColor, Value) && !GetEnabled())
         Invalidate();
 }
 
 void TCustomDCMemo::SetReadOnlyColor(TColor Value)
 {
-    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
+    if (StoreChanged(LookRoom->ReadOnlyColor, Value) && GetTextSource()->GetReadOnly())
         Invalidate();
 }
 
@@ -167,7 +167,7 @@ void TCustomDCMemo::SetTextStyles(TTextStyles* Value)
 
 void TCustomDCMemo::SetScrollBars(TScrollStyle Value)
 {
-    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
+    if (!StoreChanged(ScrollRoom->ScrollBars, Value))
         return;
     RecreateWnd();
     UpdateScrollBars(false);
@@ -181,7 +181,7 @@ void TCustomDCMemo::SetBorderStyle(TFormBorderStyle Value)
 
 void TCustomDCMemo::SetHideScrollBars(bool Value)
 {
-    if (!StoreChanged(LookRoom->MarginPos, std::max(Value, 2)))
+    if (!StoreChanged(ScrollRoom->HideScrollBars, Value))
         return;
     UpdateScrollRanges();
     UpdateScrollPos();
