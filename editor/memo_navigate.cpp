@@ -24,6 +24,9 @@ void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem* Item)
     Item->SetLayout(GetLineHeight(), 0, 0);
     if (UseMonoFont)
         return;
+    // Opening a file measures every line: the styles are resolved once a
+    // parse, not once a line.
+    const TStyleWidthsPassLine passLine(MeasureRoom->StyleWidths, GetTextSource()->GetParsePass());
     const TLineLayout layout = MeasureLineLayout(*Item);
     Item->SetLayout(layout.Height, layout.Width, layout.Extent);
 }

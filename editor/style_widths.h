@@ -42,6 +42,21 @@ public:
         if (--Batches == 0)
             NewStamp();
     }
+    // The lines one parse measures (a text source's parse pass, never 0)
+    // share their looks from one line to the next, unless something else
+    // was measured in between, which may have followed a change of style.
+    void OpenPassLine(std::uint64_t Pass)
+    {
+        if (Batches++ == 0 && (Pass == 0 || Pass != LastPass || Stamp != PassStamp))
+            NewStamp();
+    }
+    void ClosePassLine(std::uint64_t Pass)
+    {
+        if (--Batches != 0)
+            return;
+        LastPass = Pass;
+        PassStamp = Stamp;
+    }
 
     // Style -1 stands for text without colours. Null until resolved in the
     // current measurement or batch.
@@ -75,6 +90,9 @@ private:
     std::uint64_t TablesGeneration = 0;
     std::uint64_t Stamp = 1;
     int Batches = 0;
+    // The parse whose last line was measured, and the stamp it left.
+    std::uint64_t LastPass = 0;
+    std::uint64_t PassStamp = 0;
 };
 
 // Holds a batch open for its lifetime.
@@ -87,4 +105,17 @@ public:
 
 private:
     TStyleWidths& Widths;
+};
+
+// Holds open for its lifetime the measuring of one line of a parse.
+class TStyleWidthsPassLine {
+public:
+    TStyleWidthsPassLine(TStyleWidths& W, std::uint64_t P) : Widths(W), Pass(P) { Widths.OpenPassLine(Pass); }
+    ~TStyleWidthsPassLine() { Widths.ClosePassLine(Pass); }
+    TStyleWidthsPassLine(const TStyleWidthsPassLine&) = delete;
+    TStyleWidthsPassLine& operator=(const TStyleWidthsPassLine&) = delete;
+
+private:
+    TStyleWidths& Widths;
+    const std::uint64_t Pass;
 };

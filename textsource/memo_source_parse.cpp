@@ -4,12 +4,34 @@
 #include "textsource/url_marking.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
 constexpr Integer LookAhead = 100;
 // A very long line's colour buffer is let go rather than held for good.
 constexpr std::size_t KeptParseBuffer = 64 * 1024;
+
+std::uint64_t NewParsePass()
+{
+    static std::atomic<std::uint64_t> passes{0};
+    return ++passes;
+}
+
+// Numbers the parse for its length; a parse started from inside another
+// (a handler reading colours) gets its own number and gives the outer one
+// back.
+class TParsePass {
+public:
+    explicit TParsePass(std::uint64_t& Pass) : Current(Pass), Outer(Pass) { Current = NewParsePass(); }
+    ~TParsePass() { Current = Outer; }
+    TParsePass(const TParsePass&) = delete;
+    TParsePass& operator=(const TParsePass&) = delete;
+
+private:
+    std::uint64_t& Current;
+    const std::uint64_t Outer;
+};
 
 } // namespace
 
@@ -20,6 +42,7 @@ Integer TCustomMemoSource::ParseRange(Integer From, Integer To, bool Force)
     Integer i = std::max(From, 0);
     if (To < i)
         return result;
+    const TParsePass pass(ColorRoom.ParsePass);
     if (ColorRoom.SyntaxParser) {
         Integer state = i < 1 ? ColorRoom.DefaultParserState : GetLineItem(i - 1)->EndState();
         for (; i <= To; ++i)

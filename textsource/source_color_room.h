@@ -5,6 +5,7 @@
 
 #include "platform/classes/types.h"
 
+#include <cstdint>
 #include <string>
 
 class TSimpleParser;
@@ -18,6 +19,8 @@ struct TSourceColorRoom {
     Integer FirstUnparsedLine = 0;
     // The line after the last one whose end state a parse changed.
     Integer ParseChangedLine = -1;
+    // The number of the parse running, 0 between parses (ParsePass).
+    std::uint64_t ParsePass = 0;
     // The attribute typed text takes; -1 for the one at the cursor.
     Integer DefaultAttribute = -1;
     bool UseDefaultAttribute = false;

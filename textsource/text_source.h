@@ -382,6 +382,11 @@ public:
     // Parses From..To from the parse front; answers the line after the last
     // one whose end state changed (ParseChangedLine).
     Integer ParseRange(Integer From, Integer To, bool Force);
+    // While ParseRange runs, a number no other parse of any source shares;
+    // 0 outside. A line-height handler measuring the lines of one parse may
+    // keep what it resolved of the styles from line to line, as nothing
+    // changes them while the lines are parsed.
+    std::uint64_t GetParsePass() const { return ColorRoom.ParsePass; }
     // Up to Line plus a look-ahead of 100 lines.
     Integer ParseToLine(Integer Line, bool Force);
     void GetLineAttributes(Integer Line, std::string& S);

@@ -8,6 +8,7 @@
 #include "platform/classes/form.h"
 #include "tests/editor/windowed_memo.h"
 #include "textsource/source_strings.h"
+#include "textsource/string_item.h"
 
 #include <gtest/gtest.h>
 
@@ -265,4 +266,70 @@ TEST_F(MeasureBothWays, AnUpperCasedStyleMeasuresTheCodePagesCapitals)
     memo->OnGetColorStyle = TGetColorStyleEvent::Bind<&TKeepStyle::Keep>(&keep);
     EXPECT_EQ(width(small, 3), width(capital, 0));
     EXPECT_GT(keep.Calls, 0);
+}
+
+namespace {
+
+// A pattern parser that counts the fonts asked of it, and that answers a
+// tall font for style 1 once Tall is set, behind the control's back.
+class TFontCountingParser : public TPatternParser {
+public:
+    using TPatternParser::TPatternParser;
+    Integer FontCalls = 0;
+    TFont* Tall = nullptr;
+    TFont* GetFont(Integer Style) override
+    {
+        ++FontCalls;
+        return Style == 1 ? Tall : nullptr;
+    }
+};
+
+// Each line's height and width from From on as its parse stored them, and
+// as measured afresh now.
+void ExpectStoredLayoutsFresh(TDCMemo& Memo, Integer From)
+{
+    for (Integer line = From; line < Memo.GetTextSource()->GetLineCount(); ++line) {
+        const TStringItem* item = Memo.GetTextSource()->GetLineItem(line);
+        std::string_view text, colors;
+        Memo.GetLineText(line, text, colors);
+        TPoint size;
+        Integer extent = 0;
+        Memo.MeasureText(text, colors, size, extent, MaxInt, 0);
+        EXPECT_EQ(item->LineWidth(), size.X) << "line " << line;
+        EXPECT_EQ(item->LineHeight(), size.Y) << "line " << line;
+    }
+}
+
+} // namespace
+
+// Opening a file measures each line as it is parsed: the styles' fonts are
+// looked up once a parse, not once a line; a later parse looks them up
+// again.
+TEST_F(MeasureBothWays, AParseResolvesTheStylesOnceForAllItsLines)
+{
+    TFontCountingParser counting(nullptr);
+    const std::string text = "entity counter is port ( clk : in std_logic );";
+    counting.Patterns[text] = "111111000000000110000000000000000000000000002222";
+    memo->SetSyntaxParser(&counting);
+    constexpr Integer Lines = 400;
+    std::string all;
+    for (Integer i = 0; i < Lines; ++i)
+        all += text + "\r\n";
+    memo->GetLines()->SetText(all);
+    TCustomMemoSource* source = memo->GetTextSource();
+    source->ReparseAll();
+    counting.FontCalls = 0;
+    source->ParseRange(0, Lines / 2 - 1, true);
+    EXPECT_GT(counting.FontCalls, 0);
+    EXPECT_LE(counting.FontCalls, 6) << "styles resolved again line after line";
+
+    // The second half, parsed after style 1's font changed, is taller.
+    TFont tall;
+    tall.Assign(memo->GetFont());
+    tall.SetSize(30);
+    counting.Tall = &tall;
+    source->ParseRange(Lines / 2, Lines - 1, true);
+    EXPECT_LT(source->GetLineItem(0)->LineHeight(), source->GetLineItem(Lines - 1)->LineHeight());
+    ExpectStoredLayoutsFresh(*memo, Lines / 2);
+    memo->SetSyntaxParser(nullptr);
 }
