@@ -5,7 +5,7 @@
 // started. Beside it, the memory the coloured document holds.
 #include "vhdl_corpus.h"
 
-#include "bench/editor/line_split.h"
+#include "bench/support/line_split.h"
 #include "bench/support/limits.h"
 #include "bench/support/started_program.h"
 #include "bench/support/steady_heap.h"

@@ -2,6 +2,7 @@
 // other programs: against reading and splitting the same file, and against
 // writing its bytes through the safe save.
 #include "bench/support/limits.h"
+#include "bench/support/line_split.h"
 #include "bench/support/timing.h"
 
 #include "platform/system/files.h"
@@ -43,18 +44,7 @@ std::string PaddedSettings(const std::string& Path)
 
 std::vector<std::string> ReadAndSplit(const std::string& Path)
 {
-    std::string text;
-    ReadFileBytes(Path, text);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.emplace_back(text, start, end - start);
-        start = end + 2;
-    }
-    return lines;
+    return SplitIntoLines(ReadWholeFile(Path));
 }
 
 void BM_SettingsFileWithForeignKeys(benchmark::State& State)

@@ -5,6 +5,7 @@
 #include "source_memory.h"
 
 #include "bench/support/limits.h"
+#include "bench/support/line_split.h"
 #include "bench/support/steady_heap.h"
 #include "bench/support/timing.h"
 
@@ -55,20 +56,7 @@ const std::string& CorpusPath()
 
 std::vector<std::string> ReadAndSplit(const std::string& Path)
 {
-    std::ifstream in(Path, std::ios::binary | std::ios::ate);
-    std::string text(std::size_t(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(text.data(), std::streamsize(text.size()));
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.emplace_back(text, start, end - start);
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    return lines;
+    return SplitIntoLines(ReadWholeFile(Path));
 }
 
 void BM_PlainReadAndSplit(benchmark::State& State)

@@ -11,7 +11,7 @@
 // the work made is freed after it, as the program exits) and the minor page
 // faults taken until then, on one line, and exits 0; on an error it writes
 // the error and exits 1.
-#include "bench/editor/line_split.h"
+#include "bench/support/line_split.h"
 #include "editor/dc_memo.h"
 #include "editor/editor_startup.h"
 #include "editor/syntax_parser.h"

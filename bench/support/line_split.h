@@ -1,6 +1,6 @@
-// The reference the colouring of a file is held to: its bytes read whole and
-// cut into owned lines, as the simplest loader keeping one string a line
-// would do it.
+// The reference loading and colouring a file are held to: its bytes read
+// whole and cut into owned lines, as the simplest loader keeping one string
+// a line would do it.
 #pragma once
 
 #include <string>
