@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -81,7 +82,9 @@ struct CheckRadioPaint : testing::Test {
         Form->Show();
         UiDriver::Pump();
         std::string error;
-        const std::string path = BuildFolderPicture("check_radio_backgrounds.png");
+        // One picture a test: ctest runs the tests of this file side by side.
+        const std::string path = BuildFolderPicture(std::string("check_radio_") +
+                                                    testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
         ASSERT_TRUE(SaveWindowPng(Panel->GetHandle(), path, error)) << error;
         Picture = ReadPngPixels(path, error);
         ASSERT_EQ(Picture.Width, 300) << error;
