@@ -89,19 +89,16 @@ void BM_RtfPasteVersusPlain(benchmark::State& State)
                 TDCRtfImporter importer;
                 return Seconds([&] { importer.Import(rtf); });
             };
-            plainPaste();
-            rtfPaste();
-            read();
-            std::vector<double> plains, rtfs, reads;
             int notices = 0;
-            for (int round = 0; round < Rounds; ++round) {
-                plains.push_back(plainPaste().Seconds);
-                const TPasteResult r = rtfPaste();
-                rtfs.push_back(r.Seconds);
-                notices = r.Notices;
-                reads.push_back(read());
-            }
-            return std::vector<double>{Median(plains), Median(rtfs), double(notices), Median(reads)};
+            const std::vector<double> m = MediansInTurn(
+                Rounds, [&] { return plainPaste().Seconds; },
+                [&] {
+                    const TPasteResult r = rtfPaste();
+                    notices = r.Notices;
+                    return r.Seconds;
+                },
+                read);
+            return std::vector<double>{m[0], m[1], double(notices), m[2]};
         });
         if (figures.size() != 4) {
             State.SkipWithError("the measuring process failed");
@@ -133,14 +130,7 @@ void BM_RtfPasteOfOneLineOfRuns(benchmark::State& State)
             const auto paste = [&](const std::string& Data) {
                 return Paste(cbRtf, GetRichTextFormat(), Data).ThreadMs;
             };
-            paste(whole);
-            paste(half);
-            std::vector<double> wholes, halves;
-            for (int round = 0; round < Rounds; ++round) {
-                wholes.push_back(paste(whole));
-                halves.push_back(paste(half));
-            }
-            return std::vector<double>{Median(wholes), Median(halves)};
+            return MediansInTurn(Rounds, [&] { return paste(whole); }, [&] { return paste(half); });
         });
         if (figures.size() != 2) {
             State.SkipWithError("the measuring process failed");
@@ -180,14 +170,7 @@ void BM_RtfCopyVersusWriterAndPlainCopy(benchmark::State& State)
     constexpr int Rounds = 5;
     for (auto _ : State) {
         const std::vector<double> figures = InSteadyHeap([&] {
-            copy();
-            parts();
-            std::vector<double> copies, partTimes;
-            for (int round = 0; round < Rounds; ++round) {
-                copies.push_back(copy());
-                partTimes.push_back(parts());
-            }
-            return std::vector<double>{Median(copies), Median(partTimes)};
+            return MediansInTurn(Rounds, copy, parts);
         });
         if (figures.size() != 2) {
             State.SkipWithError("the measuring process failed");

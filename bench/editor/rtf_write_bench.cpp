@@ -45,15 +45,10 @@ void BM_RtfWriteVersusSave(benchmark::State& State)
     constexpr int Rounds = 7;
     for (auto _ : State) {
         const std::vector<double> figures = InSteadyHeap([&] {
-            save();
-            write();
-            std::vector<double> saves, writes, peaks;
-            for (int round = 0; round < Rounds; ++round) {
-                saves.push_back(save());
-                writes.push_back(write());
-                peaks.push_back(peak);
-            }
-            return std::vector<double>{Median(saves), Median(writes), Median(peaks), rtfBytes};
+            // The peak is the write's, read right after it.
+            std::vector<double> m = MediansInTurn(Rounds, save, write, [&] { return peak; });
+            m.push_back(rtfBytes);
+            return m;
         });
         if (figures.size() != 4) {
             State.SkipWithError("the measuring process failed");

@@ -64,6 +64,24 @@ struct TMedians {
     double Ratio() const { return Measured / Reference; }
 };
 
+// The median of what each task returns (its own timing, or any figure of
+// its run), after one untimed round: the tasks take turns, in the order
+// given, so that a round's figures are taken moments apart.
+template <class... Tasks>
+std::vector<double> MediansInTurn(int Runs, Tasks&&... Task)
+{
+    (Task(), ...);
+    std::vector<std::vector<double>> figures(sizeof...(Tasks));
+    for (int i = 0; i < Runs; ++i) {
+        std::size_t k = 0;
+        (figures[k++].push_back(Task()), ...);
+    }
+    std::vector<double> medians;
+    for (auto& f : figures)
+        medians.push_back(Median(std::move(f)));
+    return medians;
+}
+
 // Each run, the untimed ones too, after an untimed Before.
 template <class Reset, class Measure, class Reference>
 TMedians MediansAfterReset(int Runs, Reset&& Before, Measure&& M, Reference&& R)
@@ -74,14 +92,8 @@ TMedians MediansAfterReset(int Runs, Reset&& Before, Measure&& M, Reference&& R)
         Work();
         return MsSince(start);
     };
-    timed(M);
-    timed(R);
-    std::vector<double> measured, reference;
-    for (int i = 0; i < Runs; ++i) {
-        measured.push_back(timed(M));
-        reference.push_back(timed(R));
-    }
-    return {Median(std::move(measured)), Median(std::move(reference))};
+    const std::vector<double> m = MediansInTurn(Runs, [&] { return timed(M); }, [&] { return timed(R); });
+    return {m[0], m[1]};
 }
 
 template <class Measure, class Reference>
