@@ -47,15 +47,30 @@ T& TLanguageFileCache::Cached(TEntry<T>& Entry, const std::string& FileName, Mak
     Entry.Stamp = after;
     Entry.Stamp.Trusted = after.Trusted && after.Time == before.Time && after.Size == before.Size;
     Entry.Copy = std::move(copy);
+    Entry.Number = ++CopiesMade;
     return *Entry.Copy;
 }
 
-bool TLanguageFileCache::LoadScheme(const std::string& FileName, TSyntaxScheme& Scheme)
+template <class T, class Target>
+void TLanguageFileCache::Give(const TEntry<T>& Entry, Target& Into, TCopyNumber* Held)
+{
+    if (Held && *Held == Entry.Number)
+        return;
+    // An assignment that fails half-way leaves no claim to the copy.
+    if (Held)
+        *Held = 0;
+    Into.Assign(Entry.Copy.get());
+    if (Held)
+        *Held = Entry.Number;
+}
+
+bool TLanguageFileCache::LoadScheme(const std::string& FileName, TSyntaxScheme& Scheme, TCopyNumber* Held)
 {
     try {
-        TSyntaxScheme& copy = Cached(Schemes[FileName], FileName, [] { return NewSyntaxScheme(); },
-                                           [&](TSyntaxScheme& Into) { Into.LoadFromFile(FileName); });
-        Scheme.Assign(&copy);
+        TEntry<TSyntaxScheme>& entry = Schemes[FileName];
+        Cached(entry, FileName, [] { return NewSyntaxScheme(); },
+               [&](TSyntaxScheme& Into) { Into.LoadFromFile(FileName); });
+        Give(entry, Scheme, Held);
         return true;
     } catch (const Exception&) {
         // The loader has reported it.
@@ -64,13 +79,14 @@ bool TLanguageFileCache::LoadScheme(const std::string& FileName, TSyntaxScheme& 
     }
 }
 
-void TLanguageFileCache::LoadTemplates(const std::string& FileName, TMemoCodeTemplates& Templates)
+void TLanguageFileCache::LoadTemplates(const std::string& FileName, TMemoCodeTemplates& Templates,
+                                       TCopyNumber* Held)
 {
     try {
-        TMemoCodeTemplates& copy =
-            Cached(TemplateFiles[FileName], FileName, [] { return std::make_unique<TMemoCodeTemplates>(nullptr); },
-                   [&](TMemoCodeTemplates& Into) { Into.LoadFromFile(FileName); });
-        Templates.Assign(&copy);
+        TEntry<TMemoCodeTemplates>& entry = TemplateFiles[FileName];
+        Cached(entry, FileName, [] { return std::make_unique<TMemoCodeTemplates>(nullptr); },
+               [&](TMemoCodeTemplates& Into) { Into.LoadFromFile(FileName); });
+        Give(entry, Templates, Held);
     } catch (const Exception&) {
         TemplateFiles.erase(FileName);
         throw;
