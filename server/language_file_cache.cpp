@@ -3,7 +3,6 @@
 #include "editor/syntax_scheme.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/library_object.h"
-#include "platform/system/files.h"
 #include "server/scheme_routines.h"
 #include "textsource/code_templates.h"
 
@@ -26,9 +25,9 @@ std::int64_t NowInNanoseconds()
 TLanguageFileCache::TLanguageFileCache() = default;
 TLanguageFileCache::~TLanguageFileCache() = default;
 
-TLanguageFileCache::TStamp TLanguageFileCache::StampOf(const std::string& FileName)
+TLanguageFileCache::TStamp TLanguageFileCache::StampOf(const TFileStamp& Now)
 {
-    TStamp stamp{FileAge(FileName), FileSizeOf(FileName)};
+    TStamp stamp{Now.Time, Now.Size};
     stamp.Trusted = stamp.Time >= 0 && NowInNanoseconds() - stamp.Time >= UntrustedAge;
     return stamp;
 }
@@ -36,14 +35,16 @@ TLanguageFileCache::TStamp TLanguageFileCache::StampOf(const std::string& FileNa
 template <class T, class Make, class Read>
 T& TLanguageFileCache::Cached(TEntry<T>& Entry, const std::string& FileName, Make&& New, Read&& ReadInto)
 {
-    const TStamp before = StampOf(FileName);
+    // Inside a pass the stamp may be the pass's; the one after a read is
+    // always read afresh, so a file that changed meanwhile is not trusted.
+    const TStamp before = StampOf(FileStampOf(FileName));
     if (Entry.Copy && Entry.Stamp.Matches(before))
         return *Entry.Copy;
     Entry.Copy.reset();
     std::unique_ptr<T> copy = New();
     ++ReadCount;
     ReadInto(*copy);
-    const TStamp after = StampOf(FileName);
+    const TStamp after = StampOf(FreshFileStampOf(FileName));
     Entry.Stamp = after;
     Entry.Stamp.Trusted = after.Trusted && after.Time == before.Time && after.Size == before.Size;
     Entry.Copy = std::move(copy);

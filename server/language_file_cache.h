@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/classes/types.h"
+#include "server/file_stamp.h"
 
 #include <cstdint>
 #include <map>
@@ -51,7 +52,7 @@ private:
         std::unique_ptr<T> Copy;
         TCopyNumber Number = 0;
     };
-    static TStamp StampOf(const std::string& FileName);
+    static TStamp StampOf(const TFileStamp& Now);
     // Entry's copy while the file is unchanged, else a copy made by Make and
     // filled by Read, kept when the file did not change while it was read.
     template <class T, class Make, class Read>
