@@ -2,6 +2,7 @@
 
 #include "platform/classes/text_case.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -128,21 +129,29 @@ Integer TKeywordIndex::Find(std::string_view Word, const std::vector<TCompiledKe
     return slot.Length == 0 ? -1 : slot.Set;
 }
 
+// Counted, then placed: each token goes under the bytes it can start at,
+// its first and, where case is ignored, the first's other letter case, so
+// the work grows with the list rather than 256 times with it.
 void TTokenStarts::Build(const std::vector<TCompiledToken>& Tokens, bool CaseSensitive)
 {
-    Order.clear();
-    for (std::size_t c = 0; c < 256; ++c) {
-        Begin[c] = std::uint32_t(Order.size());
-        for (std::size_t t = 0; t < Tokens.size(); ++t) {
-            const std::string& text = Tokens[t].Text;
-            // Texts count modulo 256, as the matcher takes them: 0 never matches.
-            if ((text.size() & 255) == 0)
-                continue;
-            const char first = text[0];
-            const char here = static_cast<char>(c);
-            if (here == first || (!CaseSensitive && UpCaseAscii(here) == UpCaseAscii(first)))
-                Order.push_back(std::uint32_t(t));
-        }
-    }
-    Begin[256] = std::uint32_t(Order.size());
+    const auto forEachStart = [CaseSensitive](const std::string& Text, auto Visit) {
+        // Texts count modulo 256, as the matcher takes them: 0 never matches.
+        if ((Text.size() & 255) == 0)
+            return;
+        const char first = Text[0];
+        Visit(static_cast<unsigned char>(first));
+        const char other = UpCaseAscii(first) != first ? UpCaseAscii(first) : LowCaseAscii(first);
+        if (!CaseSensitive && other != first)
+            Visit(static_cast<unsigned char>(other));
+    };
+    Begin.fill(0);
+    for (const TCompiledToken& token : Tokens)
+        forEachStart(token.Text, [this](unsigned char C) { ++Begin[C + 1u]; });
+    for (std::size_t c = 1; c < Begin.size(); ++c)
+        Begin[c] += Begin[c - 1];
+    Order.assign(Begin[256], 0);
+    std::array<std::uint32_t, 256> next;
+    std::copy_n(Begin.begin(), next.size(), next.begin());
+    for (std::size_t t = 0; t < Tokens.size(); ++t)
+        forEachStart(Tokens[t].Text, [&](unsigned char C) { Order[next[C]++] = std::uint32_t(t); });
 }

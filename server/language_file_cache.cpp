@@ -3,7 +3,6 @@
 #include "editor/syntax_scheme.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/library_object.h"
-#include "platform/system/files.h"
 #include "server/scheme_routines.h"
 #include "textsource/code_templates.h"
 
@@ -26,9 +25,9 @@ std::int64_t NowInNanoseconds()
 TLanguageFileCache::TLanguageFileCache() = default;
 TLanguageFileCache::~TLanguageFileCache() = default;
 
-TLanguageFileCache::TStamp TLanguageFileCache::StampOf(const std::string& FileName)
+TLanguageFileCache::TStamp TLanguageFileCache::StampOf(const TFileStamp& Now)
 {
-    TStamp stamp{FileAge(FileName), FileSizeOf(FileName)};
+    TStamp stamp{Now.Time, Now.Size};
     stamp.Trusted = stamp.Time >= 0 && NowInNanoseconds() - stamp.Time >= UntrustedAge;
     return stamp;
 }
@@ -36,26 +35,43 @@ TLanguageFileCache::TStamp TLanguageFileCache::StampOf(const std::string& FileNa
 template <class T, class Make, class Read>
 T& TLanguageFileCache::Cached(TEntry<T>& Entry, const std::string& FileName, Make&& New, Read&& ReadInto)
 {
-    const TStamp before = StampOf(FileName);
+    // Inside a pass the stamp may be the pass's; the one after a read is
+    // always read afresh, so a file that changed meanwhile is not trusted.
+    const TStamp before = StampOf(FileStampOf(FileName));
     if (Entry.Copy && Entry.Stamp.Matches(before))
         return *Entry.Copy;
     Entry.Copy.reset();
     std::unique_ptr<T> copy = New();
     ++ReadCount;
     ReadInto(*copy);
-    const TStamp after = StampOf(FileName);
+    const TStamp after = StampOf(FreshFileStampOf(FileName));
     Entry.Stamp = after;
     Entry.Stamp.Trusted = after.Trusted && after.Time == before.Time && after.Size == before.Size;
     Entry.Copy = std::move(copy);
+    Entry.Number = ++CopiesMade;
     return *Entry.Copy;
 }
 
-bool TLanguageFileCache::LoadScheme(const std::string& FileName, TSyntaxScheme& Scheme)
+template <class T, class Target>
+void TLanguageFileCache::Give(const TEntry<T>& Entry, Target& Into, TCopyNumber* Held)
+{
+    if (Held && *Held == Entry.Number)
+        return;
+    // An assignment that fails half-way leaves no claim to the copy.
+    if (Held)
+        *Held = 0;
+    Into.Assign(Entry.Copy.get());
+    if (Held)
+        *Held = Entry.Number;
+}
+
+bool TLanguageFileCache::LoadScheme(const std::string& FileName, TSyntaxScheme& Scheme, TCopyNumber* Held)
 {
     try {
-        TSyntaxScheme& copy = Cached(Schemes[FileName], FileName, [] { return NewSyntaxScheme(); },
-                                           [&](TSyntaxScheme& Into) { Into.LoadFromFile(FileName); });
-        Scheme.Assign(&copy);
+        TEntry<TSyntaxScheme>& entry = Schemes[FileName];
+        Cached(entry, FileName, [] { return NewSyntaxScheme(); },
+               [&](TSyntaxScheme& Into) { Into.LoadFromFile(FileName); });
+        Give(entry, Scheme, Held);
         return true;
     } catch (const Exception&) {
         // The loader has reported it.
@@ -64,13 +80,14 @@ bool TLanguageFileCache::LoadScheme(const std::string& FileName, TSyntaxScheme& 
     }
 }
 
-void TLanguageFileCache::LoadTemplates(const std::string& FileName, TMemoCodeTemplates& Templates)
+void TLanguageFileCache::LoadTemplates(const std::string& FileName, TMemoCodeTemplates& Templates,
+                                       TCopyNumber* Held)
 {
     try {
-        TMemoCodeTemplates& copy =
-            Cached(TemplateFiles[FileName], FileName, [] { return std::make_unique<TMemoCodeTemplates>(nullptr); },
-                   [&](TMemoCodeTemplates& Into) { Into.LoadFromFile(FileName); });
-        Templates.Assign(&copy);
+        TEntry<TMemoCodeTemplates>& entry = TemplateFiles[FileName];
+        Cached(entry, FileName, [] { return std::make_unique<TMemoCodeTemplates>(nullptr); },
+               [&](TMemoCodeTemplates& Into) { Into.LoadFromFile(FileName); });
+        Give(entry, Templates, Held);
     } catch (const Exception&) {
         TemplateFiles.erase(FileName);
         throw;

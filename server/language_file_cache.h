@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/classes/types.h"
+#include "server/file_stamp.h"
 
 #include <cstdint>
 #include <map>
@@ -21,12 +22,19 @@ public:
     TLanguageFileCache();
     ~TLanguageFileCache();
 
+    // Which copy of a file a scheme or template list was last given: a
+    // number no other copy of any file has; 0 for none.
+    using TCopyNumber = std::uint64_t;
+
     // The scheme of FileName into Scheme; false when it cannot be read (the
-    // loader has reported it), Scheme then untouched.
-    bool LoadScheme(const std::string& FileName, TSyntaxScheme& Scheme);
+    // loader has reported it), Scheme then untouched. Held, when given, is
+    // the copy Scheme holds and becomes the one it is given: while that copy
+    // is still the file's, Scheme is left as it is, so that a settings change
+    // over many documents neither rebuilds nor recolours their schemes.
+    bool LoadScheme(const std::string& FileName, TSyntaxScheme& Scheme, TCopyNumber* Held = nullptr);
     // The templates of FileName into Templates; raises the loader's error,
-    // Templates then untouched.
-    void LoadTemplates(const std::string& FileName, TMemoCodeTemplates& Templates);
+    // Templates then untouched. Held as for a scheme.
+    void LoadTemplates(const std::string& FileName, TMemoCodeTemplates& Templates, TCopyNumber* Held = nullptr);
 
     // How many times a file was read rather than taken from the cache.
     Integer GetReadCount() const { return ReadCount; }
@@ -42,16 +50,21 @@ private:
     struct TEntry {
         TStamp Stamp;
         std::unique_ptr<T> Copy;
+        TCopyNumber Number = 0;
     };
-    static TStamp StampOf(const std::string& FileName);
+    static TStamp StampOf(const TFileStamp& Now);
     // Entry's copy while the file is unchanged, else a copy made by Make and
     // filled by Read, kept when the file did not change while it was read.
     template <class T, class Make, class Read>
     T& Cached(TEntry<T>& Entry, const std::string& FileName, Make&& New, Read&& ReadInto);
+    // Entry's copy into Target unless Held says Target holds it already.
+    template <class T, class Target>
+    static void Give(const TEntry<T>& Entry, Target& Into, TCopyNumber* Held);
 
     std::map<std::string, TEntry<TSyntaxScheme>> Schemes;
     std::map<std::string, TEntry<TMemoCodeTemplates>> TemplateFiles;
     Integer ReadCount = 0;
+    TCopyNumber CopiesMade = 0;
 };
 
 // This library's cache, freed with the library.

@@ -72,7 +72,7 @@ std::string JoinNames(const std::vector<std::string>& Names)
 void TLanguageManager::Refresh()
 {
     const std::string ini = GetIniPath();
-    const TFileStamp stamp{FileAge(ini), FileSizeOf(ini)};
+    const TFileStamp stamp = FileStampOf(ini);
     if (stamp.Time < 0 || (HasRead && stamp == ReadStamp))
         return;
     HasRead = true;

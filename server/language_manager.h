@@ -8,6 +8,7 @@
 
 #include "platform/classes/persistent.h"
 #include "platform/classes/typinfo.h"
+#include "server/file_stamp.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,12 +105,6 @@ public:
     std::string TemplateFileExtension;
 
 private:
-    struct TFileStamp {
-        std::int64_t Time = -1;
-        std::int64_t Size = -1;
-        friend bool operator==(const TFileStamp&, const TFileStamp&) = default;
-    };
-
     TLanguage* FindLanguage(std::string_view Name) const;
     TLanguageAssociation* FindAssociation(std::string_view Extension) const;
     void AppendLanguage(std::unique_ptr<TLanguage> Language);

@@ -7,6 +7,7 @@
 #include "host/text_editor_commands.h"
 #include "platform/classes/interface_ptr.h"
 #include "server/editor_preferences.h"
+#include "server/file_stamp.h"
 
 TAbstractTextModule::TAbstractTextModule(IClient* Client, std::string ModuleName)
     : TServerModule(Client, std::move(ModuleName))
@@ -27,6 +28,8 @@ void TAbstractTextModule::ReceiveNotification(INotification* Notification)
             sender ? TInterfacePtr<IServerModule>::Adopt(sender->GetServerModule()) : TInterfacePtr<IServerModule>();
         if (!senderModule || !TextEqualsIgnoreCase(senderModule->GetModuleName(), GetModuleName()))
             LoadTextPreferences();
+        // Every document asks about the same language files: once each.
+        const TFileStampPass pass;
         for (Integer i = 0; i < GetDocumentCount(); ++i) {
             const auto document = TInterfacePtr<IServerDocument>::Adopt(GetDocument(i));
             TInterfacePtr<ITextDocumentLines> lines;

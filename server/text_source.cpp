@@ -191,11 +191,18 @@ void TTextSource::LoadSyntaxScheme(TSyntaxParser* Parser)
 {
     LanguageManager->Refresh();
     const std::string file = LanguageManager->SyntaxFileOf(LanguageManager->LanguageOfExtension(LanguageKey));
-    if (!Parser || !Parser->GetSyntaxScheme())
+    TSyntaxScheme* scheme = Parser ? Parser->GetSyntaxScheme() : nullptr;
+    if (!scheme)
         return;
+    if (scheme != HeldSchemeOf) {
+        HeldSchemeOf = scheme;
+        HeldScheme = 0;
+    }
     // A file that cannot be read leaves the document uncoloured.
-    if (file.empty() || !FileExists(file) || !LanguageFileCache().LoadScheme(file, *Parser->GetSyntaxScheme()))
-        Parser->GetSyntaxScheme()->Assign(NewSyntaxScheme().get());
+    if (file.empty() || !FileExists(file) || !LanguageFileCache().LoadScheme(file, *scheme, &HeldScheme)) {
+        scheme->Assign(NewSyntaxScheme().get());
+        HeldScheme = 0;
+    }
 }
 
 bool TTextSource::ReadSchemeFile(TSyntaxScheme& Scheme, const std::string& FileName)
@@ -216,12 +223,14 @@ void TTextSource::LoadCodeTemplates()
     TMemoCodeTemplates* templates = GetCodeTemplates();
     if (file.empty() || !FileExists(file)) {
         templates->Clear();
+        HeldTemplates = 0;
         return;
     }
     try {
-        LanguageFileCache().LoadTemplates(file, *templates);
+        LanguageFileCache().LoadTemplates(file, *templates, &HeldTemplates);
     } catch (const Exception& e) {
         templates->Clear();
+        HeldTemplates = 0;
         ShowErrorMessage(e.GetMessage());
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/classes/color.h"
+#include "server/language_file_cache.h"
 #include "textsource/memo_source.h"
 
 #include <memory>
@@ -99,6 +100,11 @@ private:
     // 0-based line where the next panel step starts.
     Integer PanelSearchLine = 0;
     std::string LanguageKey;
+    // The library cache's copies that the parser's scheme (the scheme named
+    // here) and the templates were last given.
+    const TSyntaxScheme* HeldSchemeOf = nullptr;
+    TLanguageFileCache::TCopyNumber HeldScheme = 0;
+    TLanguageFileCache::TCopyNumber HeldTemplates = 0;
 };
 
 // The delimiters of the program's sources.

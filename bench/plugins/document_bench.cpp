@@ -283,13 +283,23 @@ void BM_SettingsChangeOverTenDocumentsInEachModule(benchmark::State& State)
     for (auto _ : State) {
         const Integer appliedBefore = applied();
         const Integer readsBefore = LanguageFileCache().GetReadCount();
-        const TMedians medians = AlternatingMedians(
-            Runs,
-            [&] {
-                host.Module->ReceiveNotification(notice.Get());
-                other->ReceiveNotification(notice.Get());
-            },
-            [&] { documents.back()->ApplyPreferences(); });
+        // The change takes some milliseconds of this thread's work, an apply
+        // a tenth of one: on the wall clock the change alone would count the
+        // waits for a processor of a busy machine, so both count the
+        // thread's own time.
+        const auto threadMs = [](auto Work) {
+            return [Work] {
+                const double start = NowMs(TTimeBase::Thread);
+                Work();
+                return NowMs(TTimeBase::Thread) - start;
+            };
+        };
+        const std::vector<double> ms = MediansInTurn(Runs, threadMs([&] {
+                                                          host.Module->ReceiveNotification(notice.Get());
+                                                          other->ReceiveNotification(notice.Get());
+                                                      }),
+                                                      threadMs([&] { documents.back()->ApplyPreferences(); }));
+        const TMedians medians{ms[0], ms[1]};
         // One untimed round and the timed runs of each.
         const double perDocument = double(applied() - appliedBefore - (Runs + 1)) / (2 * PerModule * (Runs + 1));
         const Integer reads = LanguageFileCache().GetReadCount() - readsBefore;

@@ -9,6 +9,7 @@
 //   lines through the safe save.
 #include "bench/support/limits.h"
 #include "bench/support/timing.h"
+#include "bench/textsource/source_timing.h"
 
 #include "editor/syntax_scheme.h"
 #include "hostapp/standin_client.h"
@@ -147,10 +148,20 @@ BENCHMARK(BM_AKeywordSetOfAHundredThousandWords)->Iterations(1)->Unit(benchmark:
 void BM_RefillingAGridOfTwoThousandRows(benchmark::State& State)
 {
     TOpenEditor small({}, 1000), large({}, 2000);
-    auto refillSmall = [&] { small.Form->RefillGrid(0); };
-    auto refillLarge = [&] { large.Form->RefillGrid(0); };
+    // A refill takes some hundredths of a millisecond, which a timer tick or
+    // a wait for the processor would swamp: a piece is a few refills, on the
+    // thread's own time, and the figures are per refill.
+    constexpr int RefillsAPiece = 8;
+    const auto refills = [](TOpenEditor& Editor) {
+        return [&Editor] {
+            for (int i = 0; i < RefillsAPiece; ++i)
+                Editor.Form->RefillGrid(0);
+        };
+    };
     for (auto _ : State) {
-        const TMedians m = AlternatingMedians(Runs * 3, refillLarge, refillSmall);
+        const std::vector<double> ms =
+            AlternatingTaskMedians({refills(large), refills(small)}, Runs * 3, TTimeBase::Thread);
+        const TMedians m{ms[0] / RefillsAPiece, ms[1] / RefillsAPiece};
         State.counters["2000_rows_ms"] = m.Measured;
         State.counters["1000_rows_ms"] = m.Reference;
         ReportRatio(State, "BM_RefillingAGridOfTwoThousandRows", "2000_per_1000", m.Ratio());

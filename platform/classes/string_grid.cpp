@@ -127,7 +127,9 @@ void TStringGrid::SetCell(int ACol, int ARow, const std::string& Value)
 {
     CheckCell(ACol, ARow);
     Cells[At(ACol, ARow)] = Value;
-    Invalidate();
+    // Filling a long list asks for no repaint for each of its hidden rows.
+    if (RowShown(ARow))
+        Invalidate();
 }
 
 TObject* TStringGrid::GetObject(int ACol, int ARow) const
@@ -174,6 +176,14 @@ int TStringGrid::RowTop(int ARow)
     if (ARow < FixedRows)
         return ARow * (DefaultRowHeight + 1);
     return (FixedRows + ARow - TopRow) * (DefaultRowHeight + 1);
+}
+
+// Read from the control's height, which no client area exceeds: a row
+// counted as shown that the client area cuts off costs a repaint, never
+// a stale picture.
+bool TStringGrid::RowShown(int ARow)
+{
+    return ARow < FixedRows || (ARow >= TopRow && RowTop(ARow) < GetHeight());
 }
 
 TRect TStringGrid::CellRect(int ACol, int ARow)

@@ -84,6 +84,8 @@ private:
     // Moves the current cell when OnSelectCell allows, and shows it.
     void MoveCurrent(int ACol, int ARow);
     int RowTop(int ARow);
+    // False for a row scrolled above the top row or starting below the grid.
+    bool RowShown(int ARow);
     int ColLeft(int ACol) const;
 
     int ColCount = 5;

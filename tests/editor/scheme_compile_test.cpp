@@ -1,8 +1,15 @@
+#include "editor/compiled_block.h"
 #include "editor/scheme_links.h"
 #include "editor/syntax_scheme.h"
+#include "platform/classes/text_case.h"
 #include "tests/editor/scheme_builder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 using namespace scheme_test;
 
@@ -127,4 +134,31 @@ TEST(SchemeCompile, CompiledListsHoldEnabledItemsOnly)
     ASSERT_EQ(Root(s)->Compiled.SingleLineComments.size(), 1u);
     EXPECT_EQ(Root(s)->Compiled.SingleLineComments[0].Text, "//");
     EXPECT_EQ(Root(s)->Compiled.SingleLineComments[0].Index, 1);
+}
+
+// Each token under every byte whose text could open it, in list order; one
+// list built again with the other case rule keeps nothing of the first.
+TEST(SchemeCompile, TokenStartsHoldEachTokenUnderTheBytesItCanStartAt)
+{
+    const std::vector<TCompiledToken> tokens = {
+        {"'", 0}, {"abc", 1}, {"Abd", 2}, {"", 3},  {std::string(256, 'a'), 4}, {"\xE9x", 5}, {"9", 6},
+        {"a", 7}, {"[", 8},   {"{", 9},   {"@", 10}, {"`", 11},                  {"z", 12},   {"Z", 13},
+    };
+    TTokenStarts starts;
+    for (const bool caseSensitive : {false, true, false}) {
+        starts.Build(tokens, caseSensitive);
+        for (int c = 0; c < 256; ++c) {
+            const char here = static_cast<char>(c);
+            std::vector<std::uint32_t> expected;
+            for (std::size_t t = 0; t < tokens.size(); ++t) {
+                const std::string& text = tokens[t].Text;
+                if ((text.size() & 255) != 0 &&
+                    (text[0] == here || (!caseSensitive && UpCaseAscii(text[0]) == UpCaseAscii(here))))
+                    expected.push_back(std::uint32_t(t));
+            }
+            const std::span<const std::uint32_t> got = starts.At(here);
+            EXPECT_EQ(std::vector<std::uint32_t>(got.begin(), got.end()), expected)
+                << "byte " << c << (caseSensitive ? ", case-sensitive" : ", case ignored");
+        }
+    }
 }

@@ -67,6 +67,53 @@ TEST(LanguageFileCache, AFileIsReadAgainOnlyWhenItsTimeOrSizeChanged)
     }
 }
 
+// A target that holds the file's current copy is left as it is; a changed
+// file, another file or another copy reaches it.
+TEST(LanguageFileCache, ATargetHoldingTheCurrentCopyIsLeftAsItIs)
+{
+    using std::chrono::hours;
+    TLanguageFileCache cache;
+    const std::string path = WriteScheme("AAAA", hours(2));
+    const auto scheme = NewSyntaxScheme();
+    TLanguageFileCache::TCopyNumber held = 0;
+    const struct {
+        const char* Step;
+        const char* Writes; // nullptr: the file stays
+        bool Touch;         // the target is changed by hand before the load
+        bool Forget;        // the target's number is dropped before the load
+        const char* Name;
+    } rows[] = {
+        {"first", nullptr, false, false, "AAAA"},
+        {"held: left as it is", nullptr, true, false, "touched"},
+        {"the file changed", "BBBB", true, false, "BBBB"},
+        {"held again", nullptr, true, false, "touched"},
+        {"not held", nullptr, true, true, "BBBB"},
+    };
+    for (const auto& row : rows) {
+        if (row.Writes)
+            WriteScheme(row.Writes, hours(3));
+        if (row.Touch)
+            scheme->SetName("touched");
+        if (row.Forget)
+            held = 0;
+        ASSERT_TRUE(cache.LoadScheme(path, *scheme, &held)) << row.Step;
+        EXPECT_EQ(scheme->GetName(), row.Name) << row.Step;
+        EXPECT_NE(held, 0u) << row.Step;
+    }
+    // Without a number a target always takes the copy.
+    scheme->SetName("touched");
+    ASSERT_TRUE(cache.LoadScheme(path, *scheme));
+    EXPECT_EQ(scheme->GetName(), "BBBB");
+    // Numbers are not shared between files.
+    const std::string other = (fs::temp_directory_path() / "cached_other.syn").string();
+    fs::copy_file(path, other, fs::copy_options::overwrite_existing);
+    fs::last_write_time(other, fs::file_time_type::clock::now() - hours(1));
+    scheme->SetName("touched");
+    ASSERT_TRUE(cache.LoadScheme(other, *scheme, &held));
+    EXPECT_EQ(scheme->GetName(), "BBBB");
+    fs::remove(other);
+}
+
 TEST(LanguageFileCache, AFileThatCannotBeReadLeavesItsTargetAndIsNotKept)
 {
     TLanguageFileCache cache;

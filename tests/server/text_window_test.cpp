@@ -21,6 +21,7 @@
 #include "editor/syntax_scheme.h"
 #include "textsource/code_templates.h"
 #include "server/editor_preferences.h"
+#include "server/scheme_routines.h"
 #include "server/text_panel.h"
 #include "server/text_source.h"
 #include "server/text_view.h"
@@ -30,6 +31,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -312,6 +314,39 @@ TEST_F(TextWindow, AGarbageSchemeOpensTheDocumentUncolouredWithOneMessage)
     EXPECT_NE(boxes.Texts[0].find("VHDL.syn"), std::string::npos) << boxes.Texts[0];
     EXPECT_EQ(Text(), (Lines{"entity top is end;"}));
     EXPECT_EQ(Window->GetParser()->GetSyntaxScheme()->GetName(), "");
+}
+
+// Applying the settings again rebuilds no scheme whose file is unchanged (a
+// settings change reaches every open document); a scheme file written since
+// reaches the document.
+TEST_F(TextWindow, ASettingsChangeRebuildsOnlyASchemeWhoseFileChanged)
+{
+    namespace fs = std::filesystem;
+    const fs::path program = fs::temp_directory_path() / "program_held_scheme";
+    fs::create_directories(program / "System" / "Languages");
+    std::ofstream(program / "System" / "Languages" / "Languages.ini") << "[FileAssociations]\nvhd=VHDL\n";
+    const fs::path file = program / "System" / "Languages" / "VHDL.syn";
+    const auto writeScheme = [&](const char* Name, std::chrono::hours Age) {
+        const auto scheme = NewSyntaxScheme();
+        scheme->SetName(Name);
+        scheme->SaveToFile(file.string());
+        fs::last_write_time(file, fs::file_time_type::clock::now() - Age);
+    };
+    writeScheme("VHDL", std::chrono::hours(3));
+    SetProgramFolder(program.string() + "/");
+    WriteFile("top.vhd", "entity top is end;");
+    ASSERT_TRUE(Window->LoadFromFile(PathOf("top.vhd")));
+    TSyntaxScheme* scheme = Window->GetParser()->GetSyntaxScheme();
+    ASSERT_EQ(scheme->GetName(), "VHDL");
+    // A mark only a rebuild from the file would take away.
+    scheme->SetName("held");
+    Window->ApplyPreferences();
+    EXPECT_EQ(scheme->GetName(), "held") << "an unchanged file's scheme is left as it is";
+    writeScheme("VHDL2", std::chrono::hours(2));
+    Window->ApplyPreferences();
+    EXPECT_EQ(scheme->GetName(), "VHDL2") << "a changed file's scheme is taken";
+    Window->LoadFromFile(PathOf("top.vhd"));
+    EXPECT_EQ(scheme->GetName(), "VHDL2");
 }
 
 TEST_F(TextWindow, ABareNameIsReadWhereTheHostFindsIt)

@@ -4,6 +4,7 @@
 #include "platform/classes/canvas.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/string_grid.h"
+#include "platform/system/paint.h"
 
 #include <string>
 #include <vector>
@@ -118,6 +119,27 @@ TEST_F(StringGrid, CellsAndObjectsSurviveResizingAndOutsideIsEmpty)
     EXPECT_THROW(Grid->SetCell(0, -1, "x"), EListError);
     Grid->SetRowCount(0);
     EXPECT_EQ(Grid->GetRowCount(), 2) << "at least one row under the title";
+}
+
+TEST_F(StringGrid, ACellRepaintsTheGridOnlyWhereItsRowIsShown)
+{
+    // A title row and rows 1 to 3 whole; row 4 shows its top pixels.
+    const struct {
+        int TopRow, Row;
+        bool Repaints;
+    } cases[] = {
+        {1, 0, true}, {1, 1, true}, {1, 3, true}, {1, 4, true}, {1, 5, false}, {1, 10, false},
+        {5, 0, true}, {5, 4, false}, {5, 1, false}, {5, 5, true}, {5, 8, true}, {5, 9, false},
+    };
+    for (const auto& c : cases) {
+        Grid->SetTopRow(c.TopRow);
+        ASSERT_EQ(Grid->GetTopRow(), c.TopRow);
+        ValidateRect(Grid->GetHandle(), nullptr);
+        Grid->SetCell(1, c.Row, "x" + std::to_string(c.Row));
+        TRect update;
+        EXPECT_EQ(GetUpdateRect(Grid->GetHandle(), update), c.Repaints) << "top row " << c.TopRow << ", row " << c.Row;
+        EXPECT_EQ(Grid->GetCell(1, c.Row), "x" + std::to_string(c.Row));
+    }
 }
 
 TEST_F(StringGrid, ColumnsTakeTheirOwnWidths)
