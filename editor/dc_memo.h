@@ -844,6 +844,10 @@ private:
                          Integer& Extent);
     // Room is the wrap width less the text's left edge, asked once per batch.
     void WrapOneLine(Integer Line, Integer Room);
+    // Whether Line fits Room by the width this view stored for it in the
+    // current batch (measured by the tables: no look with an overhang).
+    bool FitsAsMeasured(Integer Line, Integer Room);
+    void NoteMeasuredLine(Integer Line);
     // Proportional measuring by width tables (memo_measure_fast.cpp).
     // MeasuresByTable answers false where only the run routine gives the
     // answer: a colour handler, URL-only colouring, colours that stop inside

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem* Item)
+void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer Line, TStringItem* Item)
 {
     if (!Item)
         return;
@@ -29,6 +29,7 @@ void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem* Item)
     const TStyleWidthsPassLine passLine(MeasureRoom->StyleWidths, GetTextSource()->GetParsePass());
     const TLineLayout layout = MeasureLineLayout(*Item);
     Item->SetLayout(layout.Height, layout.Width, layout.Extent);
+    NoteMeasuredLine(Line);
 }
 
 TCustomDCMemo::TLineLayout TCustomDCMemo::MeasureLineLayout(const TStringItem& Item)

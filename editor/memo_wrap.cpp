@@ -84,6 +84,10 @@ void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
     Integer extent = 0;
     // What every row of a line measured by tables shares, asked once.
     const bool byTable = !UseMonoFont && MeasuresByTable(colors, static_cast<std::size_t>(length));
+    // A line within the room is one row: its width, measured as the walk
+    // would measure it, was stored when the parse read it.
+    if (byTable && FitsAsMeasured(Line, Room))
+        return;
     const TDelimiterSet& delimiters = GetTextSource()->GetDelimiterSet();
     for (Integer col = 1; col <= length;) {
         Integer next = 0;
@@ -104,6 +108,27 @@ void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
     }
     if (!WrapRoom->EntryScratch.empty())
         WrapRoom->WrapList.SetLineRows(Line, WrapRoom->EntryScratch, last);
+}
+
+bool TCustomDCMemo::FitsAsMeasured(Integer Line, Integer Room)
+{
+    if (Room <= 0 || Line < WrapRoom->MeasuredFrom || Line >= WrapRoom->MeasuredTo ||
+        MeasureRoom->StyleWidths.AnyOverhang())
+        return false;
+    const TStringItem* item = GetTextSource()->GetLineItem(Line);
+    return item && item->LineHeight() != 0 && item->LineWidth() <= Room;
+}
+
+void TCustomDCMemo::NoteMeasuredLine(Integer Line)
+{
+    if (!WrapRoom->NotingMeasures)
+        return;
+    // One run of lines in order; a line outside it is not noted, and is
+    // walked as any other.
+    if (WrapRoom->MeasuredFrom == WrapRoom->MeasuredTo)
+        WrapRoom->MeasuredFrom = WrapRoom->MeasuredTo = Line;
+    if (Line == WrapRoom->MeasuredTo)
+        ++WrapRoom->MeasuredTo;
 }
 
 void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
@@ -137,8 +162,11 @@ void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
         } else {
             if (!HandleAllocated())
                 return;
-            if (IsColoring())
+            WrapRoom->MeasuredFrom = WrapRoom->MeasuredTo = 0;
+            if (IsColoring()) {
+                TFlagScope noting(WrapRoom->NotingMeasures);
                 source->ParseToLine(whole ? Saturated(Int64(TopLine) + 255) : LastLine, true);
+            }
         }
         FirstLine = std::max(FirstLine, 0);
         oldCount = CountWrapEntries(FirstLine, 0, LastLine);
