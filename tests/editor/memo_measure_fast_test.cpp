@@ -365,3 +365,41 @@ TEST_F(MeasureBothWays, AParseResolvesTheStylesOnceForAllItsLines)
     ExpectStoredLayoutsFresh(*memo, Lines / 2);
     memo->SetSyntaxParser(nullptr);
 }
+
+// The widths a parse stored before a style's font changed behind the
+// control's back are not the widths a later wrap measures with: a line that
+// fitted its room by them, and no longer does, is broken as a fresh parse
+// breaks it.
+TEST_F(MeasureBothWays, AWrapBreaksALineWhoseStoredWidthIsFromAnotherFont)
+{
+    TFontCountingParser changing(nullptr);
+    const std::string text = "entity counter is port ( clk : in bit );";
+    changing.Patterns[text] = "1111110000000001100000000000000000000022";
+    memo->SetSyntaxParser(&changing);
+    memo->GetLines()->SetText(text);
+    memo->SetBounds(0, 0, 1000, 300);
+    TCustomMemoSource* source = memo->GetTextSource();
+    source->ReparseAll();
+    source->ParseRange(0, 0, true);
+    const Integer stored = source->GetLineItem(0)->LineWidth();
+    memo->SetBounds(0, 0, memo->GetWidth() + stored - (memo->GetWrapRight() - memo->GetTextLeft()), 300);
+    ASSERT_EQ(memo->GetWrapRight() - memo->GetTextLeft(), stored);
+    TFont tall;
+    tall.Assign(memo->GetFont());
+    tall.SetSize(30);
+    changing.Tall = &tall;
+    const auto breaks = [&] {
+        std::vector<Integer> cols;
+        for (const TWrapEntry& e : memo->GetWrapList().LineEntries(0))
+            cols.push_back(e.BreakCol);
+        return cols;
+    };
+    memo->SetWordWrap(true);
+    const std::vector<Integer> wrapped = breaks();
+    EXPECT_FALSE(wrapped.empty()) << "kept whole by a width measured in the old font";
+    source->ReparseAll();
+    memo->SetWordWrap(false);
+    memo->SetWordWrap(true);
+    EXPECT_EQ(wrapped, breaks());
+    memo->SetSyntaxParser(nullptr);
+}
