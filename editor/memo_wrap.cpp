@@ -72,6 +72,10 @@ void TCustomDCMemo::ComputeRow(Integer Line, Integer& Col, TRect& Size, Integer&
 
 void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
 {
+    // A line within the room is one row: the tables the walk would measure
+    // it by measured it when this wrap parsed it.
+    if (!UseMonoFont && FitsAsMeasured(Line, Room))
+        return;
     ReadWrapLine(Line);
     const std::string_view text = WrapRoom->WrapLine.Text();
     const std::string_view colors = WrapRoom->WrapLine.Colors();
@@ -84,10 +88,6 @@ void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
     Integer extent = 0;
     // What every row of a line measured by tables shares, asked once.
     const bool byTable = !UseMonoFont && MeasuresByTable(colors, static_cast<std::size_t>(length));
-    // A line within the room is one row: its width, measured as the walk
-    // would measure it, was stored when the parse read it.
-    if (byTable && FitsAsMeasured(Line, Room))
-        return;
     const TDelimiterSet& delimiters = GetTextSource()->GetDelimiterSet();
     for (Integer col = 1; col <= length;) {
         Integer next = 0;
@@ -112,19 +112,18 @@ void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
 
 bool TCustomDCMemo::FitsAsMeasured(Integer Line, Integer Room)
 {
-    if (Room <= 0 || Line < WrapRoom->MeasuredFrom || Line >= WrapRoom->MeasuredTo ||
-        MeasureRoom->StyleWidths.AnyOverhang())
+    if (Room <= 0 || Line < WrapRoom->MeasuredFrom || Line >= WrapRoom->MeasuredTo)
         return false;
     const TStringItem* item = GetTextSource()->GetLineItem(Line);
     return item && item->LineHeight() != 0 && item->LineWidth() <= Room;
 }
 
-void TCustomDCMemo::NoteMeasuredLine(Integer Line)
+void TCustomDCMemo::NoteMeasuredLine(Integer Line, bool ByTable)
 {
-    if (!WrapRoom->NotingMeasures)
+    if (!WrapRoom->NotingMeasures || !ByTable)
         return;
-    // One run of lines in order; a line outside it is not noted, and is
-    // walked as any other.
+    // One run of lines in order; a line outside it, or after a gap, is not
+    // noted, and is walked as any other.
     if (WrapRoom->MeasuredFrom == WrapRoom->MeasuredTo)
         WrapRoom->MeasuredFrom = WrapRoom->MeasuredTo = Line;
     if (Line == WrapRoom->MeasuredTo)

@@ -42,7 +42,5 @@ const TStyleWidths::TLook& TStyleWidths::Store(Integer Style, HFONT Font, bool U
     const TTable& found = **table;
     slot.Look = TLook{&found.Widths, found.ByteSized ? found.Bytes.data() : nullptr, found.Metrics.Ascent,
                       found.Metrics.Descent, found.Metrics.Overhang};
-    if (found.Metrics.Overhang != 0)
-        OverhangStamp = Stamp;
     return slot.Look;
 }

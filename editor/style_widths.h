@@ -66,9 +66,6 @@ public:
         return slot.Stamp == Stamp ? &slot.Look : nullptr;
     }
     const TLook& Store(Integer Style, HFONT Font, bool UpperCase);
-    // Whether a look resolved in the current measurement or batch has an
-    // overhang, which the tables cannot measure.
-    bool AnyOverhang() const { return OverhangStamp == Stamp; }
 
 private:
     struct TSlot {
@@ -92,7 +89,6 @@ private:
     std::vector<std::unique_ptr<TTable>> Tables;
     std::uint64_t TablesGeneration = 0;
     std::uint64_t Stamp = 1;
-    std::uint64_t OverhangStamp = 0;
     int Batches = 0;
     // The parse whose last line was measured, and the stamp it left.
     std::uint64_t LastPass = 0;
