@@ -272,8 +272,8 @@ public:
 
     // --- Proportional measuring (memo_measure.cpp) ---------------------------
     // The size of Count characters of Text after Start; (0, 0) without a
-    // window.
-    void MeasureText(std::string_view Text, std::string_view ColorStr, TPoint& Size, Integer& Extent,
+    // window. Answers whether the width tables measured it.
+    bool MeasureText(std::string_view Text, std::string_view ColorStr, TPoint& Size, Integer& Extent,
                      Integer Count, Integer Start);
     // How many characters of Text (Line from StartCol on) lie left of the
     // pixel width R.Right; beyond the text counted in space widths.
@@ -828,6 +828,7 @@ private:
         Integer Height = 0;
         Integer Width = 0;
         Integer Extent = 0;
+        bool ByTable = false;  // measured by the width tables
     };
     TLineLayout LineLayout(Integer Line);
     TLineLayout MeasureLineLayout(const TStringItem& Item);
@@ -844,6 +845,10 @@ private:
                          Integer& Extent);
     // Room is the wrap width less the text's left edge, asked once per batch.
     void WrapOneLine(Integer Line, Integer Room);
+    // Whether Line fits Room by the width this view's tables measured for
+    // it while the current wrap parsed it.
+    bool FitsAsMeasured(Integer Line, Integer Room);
+    void NoteMeasuredLine(Integer Line, bool ByTable);
     // Proportional measuring by width tables (memo_measure_fast.cpp).
     // MeasuresByTable answers false where only the run routine gives the
     // answer: a colour handler, URL-only colouring, colours that stop inside

@@ -35,13 +35,15 @@ void SkipMeasuredLines(const TLineStore& Store, Integer DefaultHeight, Int64 Y, 
 
 } // namespace
 
-void TCustomDCMemo::MeasureText(std::string_view Text, std::string_view ColorStr, TPoint& Size, Integer& Extent,
+bool TCustomDCMemo::MeasureText(std::string_view Text, std::string_view ColorStr, TPoint& Size, Integer& Extent,
                                 Integer Count, Integer Start)
 {
     Size = TPoint{};
     Extent = 0;
-    if (!HandleAllocated() || MeasureTextFast(Text, ColorStr, Size, Extent, Count, Start))
-        return;
+    if (!HandleAllocated())
+        return false;
+    if (MeasureTextFast(Text, ColorStr, Size, Extent, Count, Start))
+        return true;
     TRunRequest q;
     q.Text = Text;
     q.ColorStr = ColorStr;
@@ -51,6 +53,7 @@ void TCustomDCMemo::MeasureText(std::string_view Text, std::string_view ColorStr
     ComputeRuns(q, TRect{}, MeasureRoom->MeasureLayout);
     Size = TPoint{MeasureRoom->MeasureLayout.Right, MeasureRoom->MeasureLayout.Bottom};
     Extent = MeasureRoom->MeasureLayout.Extent;
+    return false;
 }
 
 Integer TCustomDCMemo::CharsInWidth(Integer Line, Integer, bool Truncate, TRect& R, Integer& Extent,

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem* Item)
+void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer Line, TStringItem* Item)
 {
     if (!Item)
         return;
@@ -29,6 +29,7 @@ void TCustomDCMemo::MemoGetLineHeight(TObject*, Integer, TStringItem* Item)
     const TStyleWidthsPassLine passLine(MeasureRoom->StyleWidths, GetTextSource()->GetParsePass());
     const TLineLayout layout = MeasureLineLayout(*Item);
     Item->SetLayout(layout.Height, layout.Width, layout.Extent);
+    NoteMeasuredLine(Line, layout.ByTable);
 }
 
 TCustomDCMemo::TLineLayout TCustomDCMemo::MeasureLineLayout(const TStringItem& Item)
@@ -36,8 +37,9 @@ TCustomDCMemo::TLineLayout TCustomDCMemo::MeasureLineLayout(const TStringItem& I
     ReadItem(Item, MeasureRoom->LayoutLine);
     TPoint size;
     Integer extent = 0;
-    MeasureText(MeasureRoom->LayoutLine.Text(), MeasureRoom->LayoutLine.Colors(), size, extent, MaxInt, 0);
-    return TLineLayout{size.Y, size.X, extent};
+    const bool byTable =
+        MeasureText(MeasureRoom->LayoutLine.Text(), MeasureRoom->LayoutLine.Colors(), size, extent, MaxInt, 0);
+    return TLineLayout{size.Y, size.X, extent, byTable};
 }
 
 void TCustomDCMemo::MemoNavigate(TObject*, Integer& LineDelta, Integer& CharDelta)

@@ -72,6 +72,10 @@ void TCustomDCMemo::ComputeRow(Integer Line, Integer& Col, TRect& Size, Integer&
 
 void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
 {
+    // A line within the room is one row: the tables the walk would measure
+    // it by measured it when this wrap parsed it.
+    if (!UseMonoFont && FitsAsMeasured(Line, Room))
+        return;
     ReadWrapLine(Line);
     const std::string_view text = WrapRoom->WrapLine.Text();
     const std::string_view colors = WrapRoom->WrapLine.Colors();
@@ -106,6 +110,26 @@ void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
         WrapRoom->WrapList.SetLineRows(Line, WrapRoom->EntryScratch, last);
 }
 
+bool TCustomDCMemo::FitsAsMeasured(Integer Line, Integer Room)
+{
+    if (Room <= 0 || Line < WrapRoom->MeasuredFrom || Line >= WrapRoom->MeasuredTo)
+        return false;
+    const TStringItem* item = GetTextSource()->GetLineItem(Line);
+    return item && item->LineHeight() != 0 && item->LineWidth() <= Room;
+}
+
+void TCustomDCMemo::NoteMeasuredLine(Integer Line, bool ByTable)
+{
+    if (!WrapRoom->NotingMeasures || !ByTable)
+        return;
+    // One run of lines in order; a line outside it, or after a gap, is not
+    // noted, and is walked as any other.
+    if (WrapRoom->MeasuredFrom == WrapRoom->MeasuredTo)
+        WrapRoom->MeasuredFrom = WrapRoom->MeasuredTo = Line;
+    if (Line == WrapRoom->MeasuredTo)
+        ++WrapRoom->MeasuredTo;
+}
+
 void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
 {
     const TComponentState state = GetComponentState();
@@ -137,8 +161,11 @@ void TCustomDCMemo::WrapLines(Integer FirstLine, Integer LastLine)
         } else {
             if (!HandleAllocated())
                 return;
-            if (IsColoring())
+            WrapRoom->MeasuredFrom = WrapRoom->MeasuredTo = 0;
+            if (IsColoring()) {
+                TFlagScope noting(WrapRoom->NotingMeasures);
                 source->ParseToLine(whole ? Saturated(Int64(TopLine) + 255) : LastLine, true);
+            }
         }
         FirstLine = std::max(FirstLine, 0);
         oldCount = CountWrapEntries(FirstLine, 0, LastLine);

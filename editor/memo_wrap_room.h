@@ -20,6 +20,12 @@ struct TMemoWrapRoom {
     // The line as wrapping reads it; the other readers' views are apart,
     // since reading a line for the wrap may set those off.
     TLineView WrapLine;
+    // The lines this view's tables measured while the wrap's own parse read
+    // them, from MeasuredFrom up to MeasuredTo: their stored widths are the
+    // ones the wrap's walk would sum, in the batch they are wrapped in.
+    bool NotingMeasures = false;
+    Integer MeasuredFrom = 0;
+    Integer MeasuredTo = 0;
     // The rows of the line being wrapped, reused from line to line.
     std::vector<TWrapEntry> EntryScratch;
 };

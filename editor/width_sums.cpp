@@ -2,6 +2,7 @@
 
 #include "editor/width_blocks.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -23,8 +24,8 @@ Int64 SumBlock(const Integer* Widths, const char* First)
 
 } // namespace
 
-const char* FitWidths(const Integer* Widths, const std::uint8_t* Bytes, const char* First, const char* Last,
-                      Int64 Limit, Int64& Width)
+const char* FitManyWidths(const Integer* Widths, const std::uint8_t* Bytes, const char* First, const char* Last,
+                          Int64 Limit, Int64& Width)
 {
     Int64 width = Width;
     if (Bytes && Last - First >= 64 && CanSumWidthBlocks())
@@ -41,14 +42,10 @@ const char* FitWidths(const Integer* Widths, const std::uint8_t* Bytes, const ch
             break;
         width += sum;
     }
-    for (; First < Last; ++First) {
-        const Integer w = Widths[static_cast<unsigned char>(*First)];
-        if (width + w > Limit)
-            break;
-        width += w;
-    }
+    // What is left is the block of four that passes the limit, or the last
+    // few characters.
     Width = width;
-    return First;
+    return FitWidths(Widths, Bytes, First, First + std::min<std::ptrdiff_t>(Last - First, 4), Limit, Width);
 }
 
 Int64 SumWidths(const Integer* Widths, const char* First, const char* Last)

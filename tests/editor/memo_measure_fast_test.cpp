@@ -207,6 +207,38 @@ TEST_F(MeasureBothWays, TextWithoutColoursAgrees)
     Expect("no colours at all here, only the control's own font and its widths", "", {400, 120, 30});
 }
 
+// A line that fits the wrap's room is one row, with no pixel to spare too,
+// and a pixel less room breaks it, both ways alike. The line lies past what
+// turning wrap on parses, so the wrap that reaches it parses it too and
+// keeps it whole by the width that parse stored.
+TEST_F(MeasureBothWays, ALineJustWithinTheRoomIsOneRow)
+{
+    const std::string text = "entity counter is port ( clk : in bit );";
+    parser.Patterns[text] = "1111110000000001100000000000000000000022";
+    constexpr Integer Far = 1000;
+    std::string all;
+    for (Integer i = 0; i < Far; ++i)
+        all += "x\r\n";
+    memo->GetLines()->SetText(all + text);
+    memo->SetBounds(0, 0, 1000, 300);
+    std::string_view shown, colors;
+    memo->GetLineText(Far, shown, colors);
+    TPoint size;
+    Integer extent = 0;
+    memo->MeasureText(shown, colors, size, extent, MaxInt, 0);
+    const auto room = [&] { return memo->GetWrapRight() - memo->GetTextLeft(); };
+    ASSERT_GT(room(), size.X);
+    for (const Integer target : {size.X, size.X - 1}) {
+        memo->SetBounds(0, 0, memo->GetWidth() + target - room(), 300);
+        ASSERT_EQ(room(), target);
+        memo->OnGetColorStyle = {};
+        const std::vector<TRowLook> fast = Rows();
+        EXPECT_EQ(memo->GetWrapList().LineEntries(Far).empty(), target == size.X) << "room " << target;
+        memo->OnGetColorStyle = TGetColorStyleEvent::Bind<&TKeepStyle::Keep>(&keep);
+        EXPECT_EQ(fast, Rows()) << "room " << target;
+    }
+}
+
 // Painting a row scrolled sideways sums the widths left of the view from the
 // tables instead of cutting them into runs: the picture is the one the run
 // routine paints, selection and tall and upper-cased styles included. Each
@@ -331,5 +363,43 @@ TEST_F(MeasureBothWays, AParseResolvesTheStylesOnceForAllItsLines)
     source->ParseRange(Lines / 2, Lines - 1, true);
     EXPECT_LT(source->GetLineItem(0)->LineHeight(), source->GetLineItem(Lines - 1)->LineHeight());
     ExpectStoredLayoutsFresh(*memo, Lines / 2);
+    memo->SetSyntaxParser(nullptr);
+}
+
+// The widths a parse stored before a style's font changed behind the
+// control's back are not the widths a later wrap measures with: a line that
+// fitted its room by them, and no longer does, is broken as a fresh parse
+// breaks it.
+TEST_F(MeasureBothWays, AWrapBreaksALineWhoseStoredWidthIsFromAnotherFont)
+{
+    TFontCountingParser changing(nullptr);
+    const std::string text = "entity counter is port ( clk : in bit );";
+    changing.Patterns[text] = "1111110000000001100000000000000000000022";
+    memo->SetSyntaxParser(&changing);
+    memo->GetLines()->SetText(text);
+    memo->SetBounds(0, 0, 1000, 300);
+    TCustomMemoSource* source = memo->GetTextSource();
+    source->ReparseAll();
+    source->ParseRange(0, 0, true);
+    const Integer stored = source->GetLineItem(0)->LineWidth();
+    memo->SetBounds(0, 0, memo->GetWidth() + stored - (memo->GetWrapRight() - memo->GetTextLeft()), 300);
+    ASSERT_EQ(memo->GetWrapRight() - memo->GetTextLeft(), stored);
+    TFont tall;
+    tall.Assign(memo->GetFont());
+    tall.SetSize(30);
+    changing.Tall = &tall;
+    const auto breaks = [&] {
+        std::vector<Integer> cols;
+        for (const TWrapEntry& e : memo->GetWrapList().LineEntries(0))
+            cols.push_back(e.BreakCol);
+        return cols;
+    };
+    memo->SetWordWrap(true);
+    const std::vector<Integer> wrapped = breaks();
+    EXPECT_FALSE(wrapped.empty()) << "kept whole by a width measured in the old font";
+    source->ReparseAll();
+    memo->SetWordWrap(false);
+    memo->SetWordWrap(true);
+    EXPECT_EQ(wrapped, breaks());
     memo->SetSyntaxParser(nullptr);
 }
