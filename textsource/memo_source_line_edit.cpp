@@ -14,15 +14,20 @@
 // tab's expansion moves marks after it by other amounts than the edit's
 // width), on a coloured line only when its colours cover its text, and not
 // where deleting could empty the document.
-TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count)
+bool TCustomMemoSource::ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const
 {
     const std::string& replacement = Search.GetReplaceWith();
     if (!UndoRoom.AllowUndo || UndoRoom.UndoSwapped || UndoRoom.Absorb != TAbsorb::None ||
         SearchRoom.ReplaceLevels == 0 || Search.GetPromptOnReplace() || Search.GetDirection() != sdForward ||
         Count <= 0 || GetLineCount() < 2 || !LineEditable(Line) || LineHoldsTab(Line) ||
         replacement.find('\t') != std::string::npos)
-        return nullptr;
-    if (StoresColors() && GetLineItem(Line)->ColorString().size() != GetLineText(Line).size())
+        return false;
+    return !StoresColors() || GetLineItem(Line)->ColorString().size() == GetLineText(Line).size();
+}
+
+TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count)
+{
+    if (!ServesLineRecord(Search, Line, Count))
         return nullptr;
     // The search's move to the match, made after the last line's record,
     // joins this line's: undoing either goes where the move came from, as
@@ -49,6 +54,38 @@ TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Int
     if (record)
         StartLineEdit(*record, Line, origin, text, colors);
     return record;
+}
+
+// Whether the search's move to a match, which a replace-all that asks
+// nothing has not made, would join the newest record, a line record, in
+// LineEditRecord, the match being replaced in place: the line is neither
+// coloured nor measured by the view, and the move, along a line to the end
+// of a match, is recorded as a move of its own first.
+bool TCustomMemoSource::JoinsLineRecord(const TSearchOptions& Search, const TMatch& Found) const
+{
+    const Integer line = Found.Start.Line;
+    const TUndoList& list = UndoRoom.GetUndoList();
+    return !UndoRoom.FirstRecord && !list.Empty() && list.Last().Kind == ukLineEdit &&
+           list.Last().InBlock == (UndoRoom.UndoBlockCount > 0) && !StoresColors() && !OnGetLineHeight.Assigned() &&
+           !(LongestLineRoom.NeedMaxLineLength && LongestLineRoom.MaxLineIndex == line) &&
+           ServesLineRecord(Search, line, Found.Length) &&
+           Found.Start.Column.Value < Integer(GetLineText(line).size());
+}
+
+// What LineEditRecord makes of that move and the line: the move, weighing
+// one, adds to the line's record when it came along the line, or starts
+// the line's record, which puts the cursor back where the move came from.
+TUndoRecord& TCustomMemoSource::JoinLineRecord(Integer Line)
+{
+    TUndoList& list = UndoRoom.CurrentUndo();
+    if (Cursor.Line == Line && list.Last().Int1 == Line) {
+        UndoRoom.TrimUndo();
+        list.AddWeight(1);
+        return list.Last();
+    }
+    TUndoRecord* record = NewUndoRecord(ukLineEdit, 1);
+    StartLineEdit(*record, Line, Cursor, GetLineText(Line), {});
+    return *record;
 }
 
 // The mirror record for redo is written into R's own buffer once the line

@@ -105,12 +105,36 @@ void TCustomMemoSource::CloseReplaceLevels() noexcept
     }
 }
 
+// Inside a replace-all that asks nothing, nobody sees the cursor between
+// two matches: it goes straight to a match's start instead of to its end
+// and back.
+bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
+{
+    return SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() && Search.GetReplaceAll() &&
+           Search.GetDirection() == sdForward && !Options.Contains(soSelectFoundText);
+}
+
 bool TCustomMemoSource::ReplaceOne()
 {
     TSearchOptions& options = *GetSearchOptions();
     TMatch found;
-    if (ReadOnly || !SearchStep(found))
+    if (ReadOnly)
         return false;
+    {
+        TScopedRaise skip(BlockRoom.SkipClearSelection);
+        DoBeforeFindReplace(false);
+        if (ReplacesUnseen(options)) {
+            if (!FindMatch(found, false))
+                return false;
+            const bool joined = JoinsLineRecord(options, found);
+            if (!joined)
+                PlaceMatch(found);
+            ReplaceMatch(found, joined);
+            return true;
+        }
+        if (!FindMatch(found, true))
+            return false;
+    }
     if (options.GetPromptOnReplace()) {
         const int answer = MessageDlg(Format(TextConsts::SReplaceOccurence, {options.GetDisplayTextToFind()}),
                                       mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel, mbAll}, 0);
@@ -129,7 +153,9 @@ bool TCustomMemoSource::ReplaceOne()
     return true;
 }
 
-void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
+// Joined: the cursor has not been moved to the match, and the line's record
+// takes that move (JoinsLineRecord).
+void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
 {
     const Integer line = Found.Start.Line;
     // A match in the blanks that pad a column block beyond the line's end
@@ -157,10 +183,17 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
             ColorRoom.DefaultAttribute = Byte(colors[std::size_t(at)]);
     }
     // Inside a replace-all the primitives' records go into one per line.
-    const bool asLine = LineEditRecord(options, line, count) != nullptr;
+    const bool asLine = Joined ? (JoinLineRecord(line), true) : LineEditRecord(options, line, count) != nullptr;
     {
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
-        SetCursorPos(Found.Start);
+        if (Joined) {
+            // The move back from the match's end weighs as it would have.
+            UndoRoom.WeighAbsorbed(1);
+            const TScopedValue drop(UndoRoom.Absorb, TAbsorb::Drop);
+            SetCursorPos(Found.Start);
+        } else {
+            SetCursorPos(Found.Start);
+        }
         const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
         const bool inPlace = asLine && CanReplaceInPlace(line);
         Integer after = before - std::min(count, before - column);

@@ -536,8 +536,10 @@ TEST_P(LineRecords, UndoAndRedoAgreeWithReplacingMatchByMatch)
     single.Source.BeginUpdate(ChangeCode::Search);
     single.Source.EndUpdate();
     ASSERT_EQ(State(all, row.Marks.size()), State(single, row.Marks.size()));
-    // Fewer records: the lines' own, not a move, a deletion and an insertion per match.
+    // Fewer records: the lines' own, not a move, a deletion and an insertion per match;
+    // but weighing as many for the undo limit.
     EXPECT_LT(all.Source.GetUndoList().Count(), single.Source.GetUndoList().Count());
+    EXPECT_EQ(all.Source.GetUndoList().Weight(), single.Source.GetUndoList().Weight());
 
     for (int round = 0; round < 2; ++round) {
         all.View.Notices.clear();
