@@ -206,8 +206,15 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
         if (!replacement.empty()) {
             if (!inPlace)
                 InsertText(replacement);
-            if (forward)
-                SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
+            const TTextPos past{ColumnAfter(line, Found.Start.Column, replacement.size()), line};
+            if (Joined && inPlace && Cursor == Found.Start) {
+                // Along a line without a tab, to a column the line has: the
+                // move only weighs, and nobody follows it.
+                UndoRoom.WeighAbsorbed(1);
+                Cursor = past;
+            } else if (forward) {
+                SetCursorPos(past);
+            }
         }
         if (asLine)
             AddLineEditOp(UndoRoom.CurrentUndo().Last(),
