@@ -43,49 +43,45 @@ TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Int
         weight = move.Weight;
         list.DeleteLast();
     }
-    // A move along the line its record already serves adds to that record.
-    if (Cursor.Line == Line && origin.Line == Line && weight > 0 && list.Last().Int1 == Line) {
-        list.AddWeight(weight);
-        return &list.Last();
+    return &LineRecordFrom(Line, origin, weight);
+}
+
+// A move from Origin, weighing Weight, along the line its record already
+// serves adds to that record; otherwise the line's record starts, to put
+// the cursor back at Origin. Undo is on and nothing absorbed (ServesLineRecord),
+// so the record is written.
+TUndoRecord& TCustomMemoSource::LineRecordFrom(Integer Line, TTextPos Origin, Integer Weight)
+{
+    TUndoList& list = UndoRoom.CurrentUndo();
+    if (Cursor.Line == Line && Origin.Line == Line && Weight > 0 && list.Last().Int1 == Line) {
+        list.AddWeight(Weight);
+        return list.Last();
     }
-    const std::string_view text = GetLineText(Line);
     const std::string_view colors = StoresColors() ? GetLineItem(Line)->ColorString() : std::string_view();
-    TUndoRecord* record = NewUndoRecord(ukLineEdit, weight);
-    if (record)
-        StartLineEdit(*record, Line, origin, text, colors);
+    TUndoRecord& record = *NewUndoRecord(ukLineEdit, Weight);
+    StartLineEdit(record, Line, Origin, GetLineText(Line), colors);
     return record;
 }
 
 // Whether the search's move to a match, which a replace-all that asks
 // nothing has not made, would join the newest record, a line record, in
-// LineEditRecord, the match being replaced in place: the line is neither
-// coloured nor measured by the view, and the move, along a line to the end
-// of a match, is recorded as a move of its own first.
+// LineEditRecord: the move, along a line to the end of a match, is recorded
+// as a move of its own first.
 bool TCustomMemoSource::JoinsLineRecord(const TSearchOptions& Search, const TMatch& Found) const
 {
-    const Integer line = Found.Start.Line;
     const TUndoList& list = UndoRoom.GetUndoList();
     return !UndoRoom.FirstRecord && !list.Empty() && list.Last().Kind == ukLineEdit &&
-           list.Last().InBlock == (UndoRoom.UndoBlockCount > 0) && !StoresColors() && !OnGetLineHeight.Assigned() &&
-           !(LongestLineRoom.NeedMaxLineLength && LongestLineRoom.MaxLineIndex == line) &&
-           ServesLineRecord(Search, line, Found.Length) &&
-           Found.Start.Column.Value < Integer(GetLineText(line).size());
+           list.Last().InBlock == (UndoRoom.UndoBlockCount > 0) &&
+           ServesLineRecord(Search, Found.Start.Line, Found.Length) &&
+           Found.Start.Column.Value < Integer(GetLineText(Found.Start.Line).size());
 }
 
-// What LineEditRecord makes of that move and the line: the move, weighing
-// one, adds to the line's record when it came along the line, or starts
-// the line's record, which puts the cursor back where the move came from.
+// What LineEditRecord makes of that move, from where the cursor is: the
+// move's own record would have trimmed the list first.
 TUndoRecord& TCustomMemoSource::JoinLineRecord(Integer Line)
 {
-    TUndoList& list = UndoRoom.CurrentUndo();
-    if (Cursor.Line == Line && list.Last().Int1 == Line) {
-        UndoRoom.TrimUndo();
-        list.AddWeight(1);
-        return list.Last();
-    }
-    TUndoRecord* record = NewUndoRecord(ukLineEdit, 1);
-    StartLineEdit(*record, Line, Cursor, GetLineText(Line), {});
-    return *record;
+    UndoRoom.TrimUndo();
+    return LineRecordFrom(Line, Cursor, 1);
 }
 
 // The mirror record for redo is written into R's own buffer once the line

@@ -610,6 +610,7 @@ private:
     bool ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const;
     bool JoinsLineRecord(const TSearchOptions& Search, const TSourceSearchRoom::TMatch& Found) const;
     TUndoRecord& JoinLineRecord(Integer Line);
+    TUndoRecord& LineRecordFrom(Integer Line, TTextPos Origin, Integer Weight);
     void UndoLineEdit(TUndoRecord& R);
     void PrefetchLineEdit(const TUndoRecord& Next) const;
     void PutLineBack(Integer Line, std::string_view Text, std::string_view Colors);
