@@ -159,8 +159,9 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
 {
     const Integer line = Found.Start.Line;
     // A match in the blanks that pad a column block beyond the line's end
-    // holds no text to replace.
-    if (Found.Start.Column.Value >= DisplayLength(line))
+    // holds no text to replace. A joined match lies in its line's text,
+    // which holds no tab.
+    if (!Joined && Found.Start.Column.Value >= DisplayLength(line))
         return;
     const TSearchOptions& options = *GetSearchOptions();
     const bool forward = options.GetDirection() == sdForward;
@@ -173,9 +174,10 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
     TMemoUpdate update(*this, ChangeCode::Replace);
     const std::string_view text = GetLineText(line);
     // Without a tab a column is a character index.
-    const Integer count = LineHoldsTab(line) ? MatchedChars(TabsRoom.TabRack, text, Found.Start.Column,
-                                                            TDisplayColumn(Found.Start.Column.Value + Found.Length))
-                                             : std::max(Found.Length, 0);
+    const Integer count = !Joined && LineHoldsTab(line)
+                              ? MatchedChars(TabsRoom.TabRack, text, Found.Start.Column,
+                                             TDisplayColumn(Found.Start.Column.Value + Found.Length))
+                              : std::max(Found.Length, 0);
     if (forward && StoresColors()) {
         const std::string_view colors = GetLineItem(line)->ColorString();
         const Integer at = LineCharPos(line, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);
@@ -206,14 +208,13 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
         if (!replacement.empty()) {
             if (!inPlace)
                 InsertText(replacement);
-            const TTextPos past{ColumnAfter(line, Found.Start.Column, replacement.size()), line};
             if (Joined && inPlace && Cursor == Found.Start) {
                 // Along a line without a tab, to a column the line has: the
                 // move only weighs, and nobody follows it.
                 UndoRoom.WeighAbsorbed(1);
-                Cursor = past;
+                Cursor.Column.Value += Integer(replacement.size());
             } else if (forward) {
-                SetCursorPos(past);
+                SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
             }
         }
         if (asLine)
