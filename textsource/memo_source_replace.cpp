@@ -246,14 +246,18 @@ void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With)
     const Integer m = Integer(With.size());
     Store().ReplaceChars(cl, std::size_t(column), std::size_t(n), With);
     NewUndoRecord(ukDelete);
-    ShiftPositions(TShiftKind::skDelete, at, n);
     MarkRoom.Bookmarks.ShiftForDelete(cl, column, n);
     InsertedLength = m;
     if (m > 0) {
         NewUndoRecord(ukInsert);
         MarkRoom.Bookmarks.ShiftForInsert(cl, column, m);
-        ShiftPositions(TShiftKind::skInsert, at, m);
     }
+    // Each position moves for the deletion and then for the insertion, in one pass.
+    ForEachShiftedPosition([&](TTextPos& P, bool IsTopLeft) {
+        ShiftPosition(P, IsTopLeft, TShiftKind::skDelete, at, n);
+        if (m > 0)
+            ShiftPosition(P, IsTopLeft, TShiftKind::skInsert, at, m);
+    });
     MarkTextChanged(cl, cl);
     ReparseEditedLine(cl);
     if (m > 0)
