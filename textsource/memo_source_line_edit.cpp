@@ -78,10 +78,10 @@ bool TCustomMemoSource::JoinsLineRecord(const TSearchOptions& Search, const TMat
 
 // What LineEditRecord makes of that move, from where the cursor is: the
 // move's own record would have trimmed the list first.
-TUndoRecord& TCustomMemoSource::JoinLineRecord(Integer Line)
+void TCustomMemoSource::JoinLineRecord(Integer Line)
 {
     UndoRoom.TrimUndo();
-    return LineRecordFrom(Line, Cursor, 1);
+    LineRecordFrom(Line, Cursor, 1);
 }
 
 // The mirror record for redo is written into R's own buffer once the line

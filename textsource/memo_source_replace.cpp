@@ -185,7 +185,11 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
             ColorRoom.DefaultAttribute = Byte(colors[std::size_t(at)]);
     }
     // Inside a replace-all the primitives' records go into one per line.
-    const bool asLine = Joined ? (JoinLineRecord(line), true) : LineEditRecord(options, line, count) != nullptr;
+    bool asLine = true;
+    if (Joined)
+        JoinLineRecord(line);
+    else
+        asLine = LineEditRecord(options, line, count) != nullptr;
     {
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
         if (Joined) {

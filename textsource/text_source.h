@@ -609,7 +609,7 @@ private:
     TUndoRecord* LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count);
     bool ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const;
     bool JoinsLineRecord(const TSearchOptions& Search, const TSourceSearchRoom::TMatch& Found) const;
-    TUndoRecord& JoinLineRecord(Integer Line);
+    void JoinLineRecord(Integer Line);
     TUndoRecord& LineRecordFrom(Integer Line, TTextPos Origin, Integer Weight);
     void UndoLineEdit(TUndoRecord& R);
     void PrefetchLineEdit(const TUndoRecord& Next) const;
