@@ -251,9 +251,7 @@ void TLineStore::ReplaceChars(Integer Index, std::size_t At, std::size_t Count, 
     }
     const std::size_t grown = m - Count;
     const char* old = item->Data();
-    if (old && Active && old + n == Active->End() && Active->Bytes.capacity() - Active->Bytes.size() >= grown) {
-        MakeRoom(grown);
-        Active->Bytes.append(grown, '\0');
+    if (old && GrowInPlace(old, n, grown)) {
         char* text = const_cast<char*>(old);
         std::memmove(text + At + m, text + At + Count, n - At - Count);
         std::memcpy(text + At, S.data(), m);
@@ -743,6 +741,7 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
     Lines.reserve(CountLines(p, end) + LoadedRoom);
     auto chunk = std::make_unique<TChunk>();
     chunk->Bytes = std::move(Text);
+    chunk->Loaded = true;
     p = chunk->Begin();
     end = chunk->End();
     GapStart = GapLength = 0;
@@ -802,6 +801,43 @@ void TLineStore::MakeRoom(std::size_t Size)
     }
     Active->Live += Size;
     LiveBytes += Size;
+}
+
+bool TLineStore::GrowInPlace(const char* Data, std::size_t Length, std::size_t Size)
+{
+    if (Active && Data + Length == Active->End() && Active->Bytes.capacity() - Active->Bytes.size() >= Size) {
+        MakeRoom(Size);
+        Active->Bytes.append(Size, '\0');
+        return true;
+    }
+    TChunk* chunk = ChunkOf(Data);
+    if (!chunk || !GrowsIntoBreak(*chunk, Data + Length, Size))
+        return false;
+    chunk->Live += Size;
+    LiveBytes += Size;
+    DeadBytes -= Size;
+    return true;
+}
+
+// A line of a loaded text may grow where it stands into the bytes that
+// follow it up to its line break: no text was ever placed there, nor did
+// any other line's text stand there. The break's last byte stays, so that
+// the next look still finds where the line's room ends: a CR LF gives its
+// CR, a lone CR or LF nothing; blanks cut from the line's end are room too,
+// and the last line's room reaches the chunk's end. A replace-all that
+// lengthens a token by a byte on every other line of a CR LF file so moves
+// no line, and leaves no dead bytes to compact.
+bool TLineStore::GrowsIntoBreak(const TChunk& Chunk, const char* End, std::size_t Size)
+{
+    if (!Chunk.Loaded || std::size_t(Chunk.End() - End) < Size)
+        return false;
+    for (std::size_t i = 0; i < Size; ++i) {
+        if (End[i] == '\n')
+            return false;
+        if (End[i] == '\r')
+            return i + 1 == Size && End + Size < Chunk.End() && End[Size] == '\n';
+    }
+    return true;
 }
 
 const char* TLineStore::Place(std::string_view S)
@@ -881,6 +917,7 @@ void TLineStore::FreeChunk(TChunk* Chunk)
         Spare->Bytes.clear();
         Spare->Live = 0;
         Spare->Moving = false;
+        Spare->Loaded = false;
     }
 }
 

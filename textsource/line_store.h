@@ -204,6 +204,9 @@ private:
         std::string Bytes; // never grows past its reserved capacity, so texts stay put
         std::size_t Live = 0;
         bool Moving = false; // being compacted
+        // A loaded text: no text was placed here after loading, and each
+        // line's bytes end at its line break (see GrowsIntoBreak).
+        bool Loaded = false;
         const char* Begin() const { return Bytes.data(); }
         const char* End() const { return Bytes.data() + Bytes.size(); }
         bool Holds(const char* P) const
@@ -242,6 +245,11 @@ private:
     std::map<TChunk*, std::size_t> RunBytes(TRecords& Items, std::vector<TPiece>& RunPieces);
     // Room for Size bytes in the active chunk, counted live.
     void MakeRoom(std::size_t Size);
+    // Room, counted live, for Size more bytes right after the Length bytes
+    // of text at Data, where the text stands; false, changing nothing,
+    // where there is none.
+    bool GrowInPlace(const char* Data, std::size_t Length, std::size_t Size);
+    static bool GrowsIntoBreak(const TChunk& Chunk, const char* End, std::size_t Size);
     const char* Place(std::string_view S);
     // Room for Size bytes where new texts go, counted live.
     char* Allocate(std::size_t Size);
