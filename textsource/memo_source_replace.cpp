@@ -106,8 +106,8 @@ void TCustomMemoSource::CloseReplaceLevels() noexcept
 }
 
 // Inside a replace-all that asks nothing, nobody sees the cursor between
-// two matches: it goes straight to a match's start instead of to its end
-// and back.
+// two matches: where the line's record takes the move (JoinsLineRecord), the
+// cursor goes straight to a match's start instead of to its end and back.
 bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
 {
     return SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() && Search.GetReplaceAll() &&
