@@ -741,11 +741,11 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
     Lines.reserve(CountLines(p, end) + LoadedRoom);
     auto chunk = std::make_unique<TChunk>();
     chunk->Bytes = std::move(Text);
-    chunk->Loaded = true;
     p = chunk->Begin();
     end = chunk->End();
     GapStart = GapLength = 0;
     TBreakScan breaks(p, end);
+    bool loneCr = false;
     while (p < end) {
         const char* lineEnd = breaks.Next(p);
         const char* textEnd =
@@ -756,7 +756,9 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
         chunk->Live += item.Length;
         ++GapStart;
         p = lineEnd < end ? breaks.After(lineEnd) : end;
+        loneCr = loneCr || (p == lineEnd + 1 && *lineEnd == '\r');
     }
+    chunk->LfBreaks = !loneCr;
     TChunk* loaded = chunk.get();
     LiveBytes = loaded->Live;
     DeadBytes = loaded->Bytes.size() - loaded->Live;
@@ -821,15 +823,16 @@ bool TLineStore::GrowInPlace(const char* Data, std::size_t Length, std::size_t S
 
 // A line of a loaded text may grow where it stands into the bytes that
 // follow it up to its line break: no text was ever placed there, nor did
-// any other line's text stand there. The break's last byte stays, so that
-// the next look still finds where the line's room ends: a CR LF gives its
-// CR, a lone CR or LF nothing; blanks cut from the line's end are room too,
-// and the last line's room reaches the chunk's end. A replace-all that
-// lengthens a token by a byte on every other line of a CR LF file so moves
-// no line, and leaves no dead bytes to compact.
+// any other line's text stand there. The break's LF stays, so that the next
+// look still finds where the line's room ends: a CR LF gives its CR, an LF
+// nothing; blanks cut from the line's end are room too, and the last line's
+// room reaches the chunk's end. A text with a lone CR for a break gives no
+// room: a CR there may end the room, and a text may hold an LF after it.
+// A replace-all that lengthens a token by a byte on every other line of a
+// CR LF file so moves no line, and leaves no dead bytes to compact.
 bool TLineStore::GrowsIntoBreak(const TChunk& Chunk, const char* End, std::size_t Size)
 {
-    if (!Chunk.Loaded || std::size_t(Chunk.End() - End) < Size)
+    if (!Chunk.LfBreaks || std::size_t(Chunk.End() - End) < Size)
         return false;
     for (std::size_t i = 0; i < Size; ++i) {
         if (End[i] == '\n')
@@ -917,7 +920,7 @@ void TLineStore::FreeChunk(TChunk* Chunk)
         Spare->Bytes.clear();
         Spare->Live = 0;
         Spare->Moving = false;
-        Spare->Loaded = false;
+        Spare->LfBreaks = false;
     }
 }
 

@@ -207,9 +207,10 @@ private:
         std::string Bytes; // never grows past its reserved capacity, so texts stay put
         std::size_t Live = 0;
         bool Moving = false; // being compacted
-        // A loaded text: no text was placed here after loading, and each
-        // line's bytes end at its line break (see GrowsIntoBreak).
-        bool Loaded = false;
+        // A loaded text whose line breaks all end in an LF: no text was
+        // placed here after loading, and each line's room ends at its
+        // break (see GrowsIntoBreak).
+        bool LfBreaks = false;
         const char* Begin() const { return Bytes.data(); }
         const char* End() const { return Bytes.data() + Bytes.size(); }
         bool Holds(const char* P) const

@@ -145,10 +145,10 @@ TEST(LineStore, OverwriteKeepsThePlaceOrRefuses)
 }
 
 // A loaded line that a replacement lengthens grows where it stands into
-// the bytes before its line break's last byte (a CR LF's CR, blanks cut
-// from its end; after the last line, the text's end), and moves elsewhere
-// once those are used; the lines around it keep their texts whatever it
-// took.
+// the bytes before its line break's LF (a CR LF's CR, blanks cut from its
+// end; after the last line, the text's end), in a text whose breaks all
+// end in an LF, and moves elsewhere once those are used; the lines around
+// it keep their texts whatever it took.
 struct TBreakGrowthCase {
     const char* Name;
     std::string Text;
@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBreakGrowthCase{"TakesTheCrOfACrLf", "alpha\r\nbravo\r\ncharlie", false, {1, 1}, {true, false}},
         TBreakGrowthCase{"NotTheLf", "alpha\nbravo\ncharlie", false, {1}, {false}},
         TBreakGrowthCase{"NorALoneCr", "alpha\rbravo\rcharlie", false, {1}, {false}},
+        TBreakGrowthCase{"NorACrLfInAFileWithLoneCrs", "alpha\rbravo\r\ncharlie", false, {1}, {false}},
         TBreakGrowthCase{"TakesCutBlanksAndTheCr", "alpha\r\nbravo  \r\ncharlie", false, {2, 1, 1}, {true, true, false}},
         TBreakGrowthCase{"NotKeptBlanks", "alpha\nbravo  \ncharlie", true, {1}, {false}},
         TBreakGrowthCase{"TooMuchAtOnce", "alpha\r\nbravo\r\ncharlie", false, {2}, {false}},
