@@ -27,7 +27,17 @@ public:
         return std::min(Cr, Lf);
     }
     // Past the break at B, CR LF being one.
-    const char* After(const char* B) const { return B + (*B == '\r' && B + 1 < End && B[1] == '\n' ? 2 : 1); }
+    const char* After(const char* B)
+    {
+        if (*B != '\r')
+            return B + 1;
+        if (B + 1 < End && B[1] == '\n')
+            return B + 2;
+        LoneCr = true;
+        return B + 1;
+    }
+    // Whether a lone CR was passed as a break.
+    bool PassedLoneCr() const { return LoneCr; }
 
 private:
     const char* Find(const char* P, char C) const
@@ -38,6 +48,7 @@ private:
     const char* End;
     const char* Cr;
     const char* Lf;
+    bool LoneCr = false;
 };
 
 // Lines in a text, a break being CR LF, CR or LF; a final break opens no line.
@@ -745,7 +756,6 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
     end = chunk->End();
     GapStart = GapLength = 0;
     TBreakScan breaks(p, end);
-    bool loneCr = false;
     while (p < end) {
         const char* lineEnd = breaks.Next(p);
         const char* textEnd =
@@ -756,9 +766,8 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
         chunk->Live += item.Length;
         ++GapStart;
         p = lineEnd < end ? breaks.After(lineEnd) : end;
-        loneCr = loneCr || (p == lineEnd + 1 && *lineEnd == '\r');
     }
-    chunk->LfBreaks = !loneCr;
+    chunk->LfBreaks = !breaks.PassedLoneCr();
     TChunk* loaded = chunk.get();
     LiveBytes = loaded->Live;
     DeadBytes = loaded->Bytes.size() - loaded->Live;
