@@ -27,7 +27,17 @@ public:
         return std::min(Cr, Lf);
     }
     // Past the break at B, CR LF being one.
-    const char* After(const char* B) const { return B + (*B == '\r' && B + 1 < End && B[1] == '\n' ? 2 : 1); }
+    const char* After(const char* B)
+    {
+        if (*B != '\r')
+            return B + 1;
+        if (B + 1 < End && B[1] == '\n')
+            return B + 2;
+        LoneCr = true;
+        return B + 1;
+    }
+    // Whether a lone CR was passed as a break.
+    bool PassedLoneCr() const { return LoneCr; }
 
 private:
     const char* Find(const char* P, char C) const
@@ -38,6 +48,7 @@ private:
     const char* End;
     const char* Cr;
     const char* Lf;
+    bool LoneCr = false;
 };
 
 // Lines in a text, a break being CR LF, CR or LF; a final break opens no line.
@@ -251,9 +262,7 @@ void TLineStore::ReplaceChars(Integer Index, std::size_t At, std::size_t Count, 
     }
     const std::size_t grown = m - Count;
     const char* old = item->Data();
-    if (old && Active && old + n == Active->End() && Active->Bytes.capacity() - Active->Bytes.size() >= grown) {
-        MakeRoom(grown);
-        Active->Bytes.append(grown, '\0');
+    if (old && GrowInPlace(old, n, grown)) {
         char* text = const_cast<char*>(old);
         std::memmove(text + At + m, text + At + Count, n - At - Count);
         std::memcpy(text + At, S.data(), m);
@@ -758,6 +767,7 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
         ++GapStart;
         p = lineEnd < end ? breaks.After(lineEnd) : end;
     }
+    chunk->LfBreaks = !breaks.PassedLoneCr();
     TChunk* loaded = chunk.get();
     LiveBytes = loaded->Live;
     DeadBytes = loaded->Bytes.size() - loaded->Live;
@@ -802,6 +812,44 @@ void TLineStore::MakeRoom(std::size_t Size)
     }
     Active->Live += Size;
     LiveBytes += Size;
+}
+
+bool TLineStore::GrowInPlace(const char* Data, std::size_t Length, std::size_t Size)
+{
+    if (Active && Data + Length == Active->End() && Active->Bytes.capacity() - Active->Bytes.size() >= Size) {
+        MakeRoom(Size);
+        Active->Bytes.append(Size, '\0');
+        return true;
+    }
+    TChunk* chunk = ChunkOf(Data);
+    if (!chunk || !GrowsIntoBreak(*chunk, Data + Length, Size))
+        return false;
+    chunk->Live += Size;
+    LiveBytes += Size;
+    DeadBytes -= Size;
+    return true;
+}
+
+// A line of a loaded text may grow where it stands into the bytes that
+// follow it up to its line break: no text was ever placed there, nor did
+// any other line's text stand there. The break's LF stays, so that the next
+// look still finds where the line's room ends: a CR LF gives its CR, an LF
+// nothing; blanks cut from the line's end are room too, and the last line's
+// room reaches the chunk's end. A text with a lone CR for a break gives no
+// room: a CR there may end the room, and a text may hold an LF after it.
+// A replace-all that lengthens a token by a byte on every other line of a
+// CR LF file so moves no line, and leaves no dead bytes to compact.
+bool TLineStore::GrowsIntoBreak(const TChunk& Chunk, const char* End, std::size_t Size)
+{
+    if (!Chunk.LfBreaks || std::size_t(Chunk.End() - End) < Size)
+        return false;
+    for (std::size_t i = 0; i < Size; ++i) {
+        if (End[i] == '\n')
+            return false;
+        if (End[i] == '\r')
+            return i + 1 == Size && End + Size < Chunk.End() && End[Size] == '\n';
+    }
+    return true;
 }
 
 const char* TLineStore::Place(std::string_view S)
@@ -881,6 +929,7 @@ void TLineStore::FreeChunk(TChunk* Chunk)
         Spare->Bytes.clear();
         Spare->Live = 0;
         Spare->Moving = false;
+        Spare->LfBreaks = false;
     }
 }
 

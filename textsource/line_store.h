@@ -7,7 +7,9 @@
 // store then holds at most one and a half times its live bytes plus one
 // chunk, and each walk is paid for by a sixth of the live bytes having died.
 // A loaded text becomes one chunk as it is, its line breaks being the only
-// dead bytes, so loading copies no line. The records keep a gap of free
+// dead bytes, so loading copies no line; a line there that a replacement
+// lengthens by a byte or two grows into its break where the break leaves
+// room (see GrowsIntoBreak) instead of moving. The records keep a gap of free
 // slots where the last insertion or deletion happened, so that editing runs
 // of neighbouring lines moves each record once instead of once per edit, and
 // a range of lines goes in or out with one move of the records after it.
@@ -108,8 +110,9 @@ public:
     void DeleteChars(Integer Index, std::size_t At, std::size_t Count);
     // DeleteChars(Index, At, Count), then InsertChars(Index, At, S), with
     // the line's text copied at most once: a replacement no longer than
-    // what it replaces is written where the text stands. S must not view
-    // the store's bytes.
+    // what it replaces is written where the text stands, and so is a longer
+    // one where the text has room after it. S must not view the store's
+    // bytes.
     void ReplaceChars(Integer Index, std::size_t At, std::size_t Count, std::string_view S);
     // Marks the line for parsing and drops its layout values and, unless
     // KeepColors, its colours.
@@ -204,6 +207,10 @@ private:
         std::string Bytes; // never grows past its reserved capacity, so texts stay put
         std::size_t Live = 0;
         bool Moving = false; // being compacted
+        // A loaded text whose line breaks all end in an LF: no text was
+        // placed here after loading, and each line's room ends at its
+        // break (see GrowsIntoBreak).
+        bool LfBreaks = false;
         const char* Begin() const { return Bytes.data(); }
         const char* End() const { return Bytes.data() + Bytes.size(); }
         bool Holds(const char* P) const
@@ -242,6 +249,11 @@ private:
     std::map<TChunk*, std::size_t> RunBytes(TRecords& Items, std::vector<TPiece>& RunPieces);
     // Room for Size bytes in the active chunk, counted live.
     void MakeRoom(std::size_t Size);
+    // Room, counted live, for Size more bytes right after the Length bytes
+    // of text at Data, where the text stands; false, changing nothing,
+    // where there is none.
+    bool GrowInPlace(const char* Data, std::size_t Length, std::size_t Size);
+    static bool GrowsIntoBreak(const TChunk& Chunk, const char* End, std::size_t Size);
     const char* Place(std::string_view S);
     // Room for Size bytes where new texts go, counted live.
     char* Allocate(std::size_t Size);

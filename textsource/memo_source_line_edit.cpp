@@ -14,15 +14,20 @@
 // tab's expansion moves marks after it by other amounts than the edit's
 // width), on a coloured line only when its colours cover its text, and not
 // where deleting could empty the document.
-TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count)
+bool TCustomMemoSource::ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const
 {
     const std::string& replacement = Search.GetReplaceWith();
     if (!UndoRoom.AllowUndo || UndoRoom.UndoSwapped || UndoRoom.Absorb != TAbsorb::None ||
         SearchRoom.ReplaceLevels == 0 || Search.GetPromptOnReplace() || Search.GetDirection() != sdForward ||
         Count <= 0 || GetLineCount() < 2 || !LineEditable(Line) || LineHoldsTab(Line) ||
         replacement.find('\t') != std::string::npos)
-        return nullptr;
-    if (StoresColors() && GetLineItem(Line)->ColorString().size() != GetLineText(Line).size())
+        return false;
+    return !StoresColors() || GetLineItem(Line)->ColorString().size() == GetLineText(Line).size();
+}
+
+TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count)
+{
+    if (!ServesLineRecord(Search, Line, Count))
         return nullptr;
     // The search's move to the match, made after the last line's record,
     // joins this line's: undoing either goes where the move came from, as
@@ -38,17 +43,45 @@ TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Int
         weight = move.Weight;
         list.DeleteLast();
     }
-    // A move along the line its record already serves adds to that record.
-    if (Cursor.Line == Line && origin.Line == Line && weight > 0 && list.Last().Int1 == Line) {
-        list.AddWeight(weight);
-        return &list.Last();
+    return &LineRecordFrom(Line, origin, weight);
+}
+
+// A move from Origin, weighing Weight, along the line its record already
+// serves adds to that record; otherwise the line's record starts, to put
+// the cursor back at Origin. Undo is on and nothing absorbed (ServesLineRecord),
+// so the record is written.
+TUndoRecord& TCustomMemoSource::LineRecordFrom(Integer Line, TTextPos Origin, Integer Weight)
+{
+    TUndoList& list = UndoRoom.CurrentUndo();
+    if (Cursor.Line == Line && Origin.Line == Line && Weight > 0 && list.Last().Int1 == Line) {
+        list.AddWeight(Weight);
+        return list.Last();
     }
-    const std::string_view text = GetLineText(Line);
     const std::string_view colors = StoresColors() ? GetLineItem(Line)->ColorString() : std::string_view();
-    TUndoRecord* record = NewUndoRecord(ukLineEdit, weight);
-    if (record)
-        StartLineEdit(*record, Line, origin, text, colors);
+    TUndoRecord& record = *NewUndoRecord(ukLineEdit, Weight);
+    StartLineEdit(record, Line, Origin, GetLineText(Line), colors);
     return record;
+}
+
+// Whether the search's move to a match, which a replace-all that asks
+// nothing has not made, would join the newest record, a line record, in
+// LineEditRecord: the move, along a line to the end of a match, is recorded
+// as a move of its own first.
+bool TCustomMemoSource::JoinsLineRecord(const TSearchOptions& Search, const TMatch& Found) const
+{
+    const TUndoList& list = UndoRoom.GetUndoList();
+    return !UndoRoom.FirstRecord && !list.Empty() && list.Last().Kind == ukLineEdit &&
+           list.Last().InBlock == (UndoRoom.UndoBlockCount > 0) &&
+           ServesLineRecord(Search, Found.Start.Line, Found.Length) &&
+           Found.Start.Column.Value < Integer(GetLineText(Found.Start.Line).size());
+}
+
+// What LineEditRecord makes of that move, from where the cursor is: the
+// move's own record would have trimmed the list first.
+void TCustomMemoSource::JoinLineRecord(Integer Line)
+{
+    UndoRoom.TrimUndo();
+    LineRecordFrom(Line, Cursor, 1);
 }
 
 // The mirror record for redo is written into R's own buffer once the line

@@ -105,12 +105,36 @@ void TCustomMemoSource::CloseReplaceLevels() noexcept
     }
 }
 
+// Inside a replace-all that asks nothing, nobody sees the cursor between
+// two matches: where the line's record takes the move (JoinsLineRecord), the
+// cursor goes straight to a match's start instead of to its end and back.
+bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
+{
+    return SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() && Search.GetReplaceAll() &&
+           Search.GetDirection() == sdForward && !Options.Contains(soSelectFoundText);
+}
+
 bool TCustomMemoSource::ReplaceOne()
 {
     TSearchOptions& options = *GetSearchOptions();
     TMatch found;
-    if (ReadOnly || !SearchStep(found))
+    if (ReadOnly)
         return false;
+    {
+        TScopedRaise skip(BlockRoom.SkipClearSelection);
+        DoBeforeFindReplace(false);
+        if (ReplacesUnseen(options)) {
+            if (!FindMatch(found, false))
+                return false;
+            const bool joined = JoinsLineRecord(options, found);
+            if (!joined)
+                PlaceMatch(found);
+            ReplaceMatch(found, joined);
+            return true;
+        }
+        if (!FindMatch(found, true))
+            return false;
+    }
     if (options.GetPromptOnReplace()) {
         const int answer = MessageDlg(Format(TextConsts::SReplaceOccurence, {options.GetDisplayTextToFind()}),
                                       mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel, mbAll}, 0);
@@ -129,12 +153,15 @@ bool TCustomMemoSource::ReplaceOne()
     return true;
 }
 
-void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
+// Joined: the cursor has not been moved to the match, and the line's record
+// takes that move (JoinsLineRecord).
+void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
 {
     const Integer line = Found.Start.Line;
     // A match in the blanks that pad a column block beyond the line's end
-    // holds no text to replace.
-    if (Found.Start.Column.Value >= DisplayLength(line))
+    // holds no text to replace. A joined match lies in its line's text,
+    // which holds no tab.
+    if (!Joined && Found.Start.Column.Value >= DisplayLength(line))
         return;
     const TSearchOptions& options = *GetSearchOptions();
     const bool forward = options.GetDirection() == sdForward;
@@ -147,9 +174,10 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
     TMemoUpdate update(*this, ChangeCode::Replace);
     const std::string_view text = GetLineText(line);
     // Without a tab a column is a character index.
-    const Integer count = LineHoldsTab(line) ? MatchedChars(TabsRoom.TabRack, text, Found.Start.Column,
-                                                            TDisplayColumn(Found.Start.Column.Value + Found.Length))
-                                             : std::max(Found.Length, 0);
+    const Integer count = !Joined && LineHoldsTab(line)
+                              ? MatchedChars(TabsRoom.TabRack, text, Found.Start.Column,
+                                             TDisplayColumn(Found.Start.Column.Value + Found.Length))
+                              : std::max(Found.Length, 0);
     if (forward && StoresColors()) {
         const std::string_view colors = GetLineItem(line)->ColorString();
         const Integer at = LineCharPos(line, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);
@@ -157,10 +185,21 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
             ColorRoom.DefaultAttribute = Byte(colors[std::size_t(at)]);
     }
     // Inside a replace-all the primitives' records go into one per line.
-    const bool asLine = LineEditRecord(options, line, count) != nullptr;
+    bool asLine = true;
+    if (Joined)
+        JoinLineRecord(line);
+    else
+        asLine = LineEditRecord(options, line, count) != nullptr;
     {
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
-        SetCursorPos(Found.Start);
+        if (Joined) {
+            // The move back from the match's end weighs as it would have.
+            UndoRoom.WeighAbsorbed(1);
+            const TScopedValue drop(UndoRoom.Absorb, TAbsorb::Drop);
+            SetCursorPos(Found.Start);
+        } else {
+            SetCursorPos(Found.Start);
+        }
         const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
         const bool inPlace = asLine && CanReplaceInPlace(line);
         Integer after = before - std::min(count, before - column);
@@ -173,8 +212,14 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found)
         if (!replacement.empty()) {
             if (!inPlace)
                 InsertText(replacement);
-            if (forward)
+            if (Joined && inPlace && Cursor == Found.Start) {
+                // Along a line without a tab, to a column the line has: the
+                // move only weighs, and nobody follows it.
+                UndoRoom.WeighAbsorbed(1);
+                Cursor.Column.Value += Integer(replacement.size());
+            } else if (forward) {
                 SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
+            }
         }
         if (asLine)
             AddLineEditOp(UndoRoom.CurrentUndo().Last(),
@@ -205,14 +250,18 @@ void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With)
     const Integer m = Integer(With.size());
     Store().ReplaceChars(cl, std::size_t(column), std::size_t(n), With);
     NewUndoRecord(ukDelete);
-    ShiftPositions(TShiftKind::skDelete, at, n);
     MarkRoom.Bookmarks.ShiftForDelete(cl, column, n);
     InsertedLength = m;
     if (m > 0) {
         NewUndoRecord(ukInsert);
         MarkRoom.Bookmarks.ShiftForInsert(cl, column, m);
-        ShiftPositions(TShiftKind::skInsert, at, m);
     }
+    // Each position moves for the deletion and then for the insertion, in one pass.
+    ForEachShiftedPosition([&](TTextPos& P, bool IsTopLeft) {
+        ShiftPosition(P, IsTopLeft, TShiftKind::skDelete, at, n);
+        if (m > 0)
+            ShiftPosition(P, IsTopLeft, TShiftKind::skInsert, at, m);
+    });
     MarkTextChanged(cl, cl);
     ReparseEditedLine(cl);
     if (m > 0)

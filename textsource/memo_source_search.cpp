@@ -94,10 +94,18 @@ void TCustomMemoSource::ReportSearchError(const std::string& Message, bool Raise
 
 bool TCustomMemoSource::SearchStep(TMatch& Found)
 {
+    TScopedRaise skip(BlockRoom.SkipClearSelection);
+    DoBeforeFindReplace(false);
+    return FindMatch(Found, true);
+}
+
+// Without Place the match is only marked found: a replace-all that asks
+// nothing moves the cursor to it itself.
+bool TCustomMemoSource::FindMatch(TMatch& Found, bool Place)
+{
     Found.Length = 0;
     TSearchOptions& options = *GetSearchOptions();
     TScopedRaise skip(BlockRoom.SkipClearSelection);
-    DoBeforeFindReplace(false);
     if (options.GetScope() == ssSelectedText && !HasSelection()) {
         if (options.GetFirstSearch())
             ReportSearchError(TextConsts::SInvalidBlock, true);
@@ -110,8 +118,10 @@ bool TCustomMemoSource::SearchStep(TMatch& Found)
         std::any_of(text.begin(), text.end(), [&](char C) { return TabsRoom.DelimiterSet.Contains(Byte(C)); }))
         options.SetWholeWordsOnly(false);
     const bool found = SearchLines(Found);
-    if (found)
+    if (found && Place)
         PlaceMatch(Found);
+    else if (found)
+        MarkFound(Found);
     update.Close();
     return found;
 }
@@ -165,11 +175,17 @@ bool TCustomMemoSource::SearchLines(TMatch& Found)
     return true;
 }
 
+void TCustomMemoSource::MarkFound(const TMatch& Found)
+{
+    SearchRoom.FoundRect = {Found.Start.Column.Value, Found.Start.Line, Found.Start.Column.Value + Found.Length,
+                            Found.Start.Line + 1};
+}
+
 void TCustomMemoSource::PlaceMatch(const TMatch& Found)
 {
     const TSearchOptions& options = *GetSearchOptions();
     const TTextPos end{TDisplayColumn(Found.Start.Column.Value + Found.Length), Found.Start.Line};
-    SearchRoom.FoundRect = {Found.Start.Column.Value, Found.Start.Line, end.Column.Value, Found.Start.Line + 1};
+    MarkFound(Found);
     if (Options.Contains(soSelectFoundText) && (!HasSelection() || options.GetScope() == ssGlobal))
         SetSelection(stStream, Found.Start, end);
     SetCursorPos(options.GetDirection() == sdForward ? end : Found.Start);

@@ -607,6 +607,10 @@ private:
     void UndoColorChange(const TUndoRecord& R);
     // Replace-all's one record per changed line (memo_source_line_edit.cpp).
     TUndoRecord* LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count);
+    bool ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const;
+    bool JoinsLineRecord(const TSearchOptions& Search, const TSourceSearchRoom::TMatch& Found) const;
+    void JoinLineRecord(Integer Line);
+    TUndoRecord& LineRecordFrom(Integer Line, TTextPos Origin, Integer Weight);
     void UndoLineEdit(TUndoRecord& R);
     void PrefetchLineEdit(const TUndoRecord& Next) const;
     void PutLineBack(Integer Line, std::string_view Text, std::string_view Colors);
@@ -666,11 +670,14 @@ private:
     // Search helpers.
     using TMatch = TSourceSearchRoom::TMatch;
     bool SearchStep(TMatch& Found);
+    bool FindMatch(TMatch& Found, bool Place);
     bool SearchLines(TMatch& Found);
     void ReportSearchError(const std::string& Message, bool Raise);
+    void MarkFound(const TMatch& Found);
     void PlaceMatch(const TMatch& Found);
     bool ReplaceOne();
-    void ReplaceMatch(const TMatch& Found);
+    bool ReplacesUnseen(const TSearchOptions& Search) const;
+    void ReplaceMatch(const TMatch& Found, bool Joined = false);
     bool CanReplaceInPlace(Integer Line) const;
     void ReplaceCharsAt(Integer Count, std::string_view With);
     TDisplayColumn ColumnAfter(Integer Line, TDisplayColumn Column, std::size_t Count) const;

@@ -144,6 +144,65 @@ TEST(LineStore, OverwriteKeepsThePlaceOrRefuses)
     EXPECT_EQ(store.Item(1)->ColorString(), "\1\2\3\4\5\6\7\10");
 }
 
+// A loaded line that a replacement lengthens grows where it stands into
+// the bytes before its line break's LF (a CR LF's CR, blanks cut from its
+// end; after the last line, the text's end), in a text whose breaks all
+// end in an LF, and moves elsewhere once those are used; the lines around
+// it keep their texts whatever it took.
+struct TBreakGrowthCase {
+    const char* Name;
+    std::string Text;
+    bool KeepTrailingBlanks;
+    // Line 1 lengthened by Grow bytes at its end, each in turn.
+    std::vector<std::size_t> Grow;
+    std::vector<bool> Stays; // whether line 1 grew where it stood, per growth
+    bool Rewritten = false;  // lines 1 and 2 set anew first, back to back in a chunk of their own
+};
+
+struct GrowthIntoTheBreak : testing::TestWithParam<TBreakGrowthCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    LineStore, GrowthIntoTheBreak,
+    testing::Values(
+        TBreakGrowthCase{"TakesTheCrOfACrLf", "alpha\r\nbravo\r\ncharlie", false, {1, 1}, {true, false}},
+        TBreakGrowthCase{"NotTheLf", "alpha\nbravo\ncharlie", false, {1}, {false}},
+        TBreakGrowthCase{"NorALoneCr", "alpha\rbravo\rcharlie", false, {1}, {false}},
+        TBreakGrowthCase{"NorACrLfInAFileWithLoneCrs", "alpha\rbravo\r\ncharlie", false, {1}, {false}},
+        TBreakGrowthCase{"TakesCutBlanksAndTheCr", "alpha\r\nbravo  \r\ncharlie", false, {2, 1, 1}, {true, true, false}},
+        TBreakGrowthCase{"NotKeptBlanks", "alpha\nbravo  \ncharlie", true, {1}, {false}},
+        TBreakGrowthCase{"TooMuchAtOnce", "alpha\r\nbravo\r\ncharlie", false, {2}, {false}},
+        TBreakGrowthCase{"TheLastLineToTheEnd", "alpha\r\nbravo  ", false, {2, 1}, {true, false}},
+        TBreakGrowthCase{"ABlankLineHasNoPlace", "alpha\r\n\r\ncharlie", false, {1}, {false}},
+        TBreakGrowthCase{"NotOnceMoved", "alpha\r\nbravo\r\ncharlie", false, {1}, {false}, true}),
+    [](const testing::TestParamInfo<TBreakGrowthCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_P(GrowthIntoTheBreak, KeepsTheNeighboursWhole)
+{
+    const TBreakGrowthCase& row = GetParam();
+    TLineStore store;
+    store.Load(row.Text, row.KeepTrailingBlanks);
+    std::vector<std::string> model = LinesOf(store);
+    if (row.Rewritten)
+        for (Integer line = 1; line <= 2; ++line)
+            store.SetText(line, model[std::size_t(line)]);
+    for (std::size_t i = 0; i < row.Grow.size(); ++i) {
+        const char* place = store.Text(1).data();
+        const std::string grown(row.Grow[i] + 1, char('w' + i));
+        // The line's last byte replaced by a longer text.
+        const std::size_t last = model[1].empty() ? 0 : model[1].size() - 1;
+        store.ReplaceChars(1, last, 1, grown);
+        model[1].replace(last, model[1].empty() ? 0 : 1, grown);
+        EXPECT_EQ(LinesOf(store), model) << i;
+        EXPECT_EQ(store.Text(1).data() == place && place != nullptr, bool(row.Stays[i])) << i;
+    }
+    // Every byte is accounted for: a compaction keeps the texts.
+    for (Integer line = 0; line < store.Count(); ++line)
+        store.SetText(line, std::string(store.Text(line)) + "!");
+    for (std::string& line : model)
+        line += "!";
+    EXPECT_EQ(LinesOf(store), model);
+}
+
 TEST(LineStore, MostlyDeadChunksAreReclaimed)
 {
     TLineStore store;

@@ -387,7 +387,10 @@ INSTANTIATE_TEST_SUITE_P(
         TReplaceUndoRow{"TabsBeforeTheMatches", "\tab\tab\nx\t\tab\nend", "ab", "long_name",
                         "\tlong_name\tlong_name|x\t\tlong_name|end", 0},
         TReplaceUndoRow{"UnderASmallUndoLimit", Repeated("\tab ab", 60) + "\nend", "ab", "cde",
-                        RepeatedJoined("\tcde cde", 60) + "|end", 3}),
+                        RepeatedJoined("\tcde cde", 60) + "|end", 3},
+        // The search goes on after each replacement, so the match the
+        // replacement makes with the text after it stays.
+        TReplaceUndoRow{"ReplacementAndWhatFollowsMakeAMatch", "aab aabb\naab\nend", "ab", "a", "aa aab|aa|end", 0}),
     [](const ::testing::TestParamInfo<TReplaceUndoRow>& Info) { return std::string(Info.param.Name); });
 
 // A replace-all keeps one undo record per changed line. Undoing and redoing
@@ -403,6 +406,7 @@ struct TLineRecordRow {
     bool Colored = false;
     bool Collapsed = false; // lines 2 and 3 a collapsed block under line 1
     Integer Limit = 0;      // with an edit before the replace-all for it to cut
+    bool Widest = false;    // the source keeps the widest line's length
 };
 
 struct TSourceState {
@@ -412,6 +416,7 @@ struct TSourceState {
     std::vector<std::string> Colors;
     std::vector<Integer> Hidden;
     std::vector<bool> States;
+    Integer MaxLineLength = 0, MaxLineIndex = 0;
     bool Modified = false, CanUndo = false, CanRedo = false;
     friend bool operator==(const TSourceState&, const TSourceState&) = default;
 };
@@ -439,6 +444,7 @@ void PrintTo(const TSourceState& S, std::ostream* Out)
     *Out << " states";
     for (const bool b : S.States)
         *Out << " " << b;
+    *Out << " widest " << S.MaxLineIndex << ":" << S.MaxLineLength;
     *Out << " modified " << S.Modified << " undo " << S.CanUndo << " redo " << S.CanRedo;
 }
 
@@ -462,6 +468,8 @@ protected:
         Options(source, {soUseTabCharacter}, {soSelectFoundText});
         if (Row.Colored)
             source.ParseRange(0, MaxInt, true);
+        if (Row.Widest)
+            source.RequestMaxLineLength(true);
         if (Row.Collapsed) {
             source.MakeBlockChild(2);
             source.MakeBlockChild(3);
@@ -506,6 +514,8 @@ protected:
         }
         for (Integer i = 0; i < source.GetHiddenLines().Count(); ++i)
             state.Hidden.push_back(source.GetHiddenLines()[i]);
+        state.MaxLineLength = source.GetMaxLineLength();
+        state.MaxLineIndex = source.GetMaxLineIndex();
         state.Modified = source.GetModified();
         state.CanUndo = source.CanUndo();
         state.CanRedo = source.CanRedo();
@@ -536,8 +546,10 @@ TEST_P(LineRecords, UndoAndRedoAgreeWithReplacingMatchByMatch)
     single.Source.BeginUpdate(ChangeCode::Search);
     single.Source.EndUpdate();
     ASSERT_EQ(State(all, row.Marks.size()), State(single, row.Marks.size()));
-    // Fewer records: the lines' own, not a move, a deletion and an insertion per match.
+    // Fewer records: the lines' own, not a move, a deletion and an insertion per match;
+    // but weighing as many for the undo limit.
     EXPECT_LT(all.Source.GetUndoList().Count(), single.Source.GetUndoList().Count());
+    EXPECT_EQ(all.Source.GetUndoList().Weight(), single.Source.GetUndoList().Weight());
 
     for (int round = 0; round < 2; ++round) {
         all.View.Notices.clear();
@@ -592,7 +604,11 @@ INSTANTIATE_TEST_SUITE_P(
         TLineRecordRow{"TabsOnSomeLines", "\tab ab\nab ab\nx\tab", "ab", "long", At(0, 0),
                        {At(9, 0), At(3, 1), At(4, 2)}},
         TLineRecordRow{"UnderASmallUndoLimit", Repeated("ab ab x", 40) + "\nend", "ab", "cde", At(0, 0),
-                       {At(4, 0), At(5, 3)}, false, false, 5}),
+                       {At(4, 0), At(5, 3)}, false, false, 5},
+        TLineRecordRow{"AdjacentMatchesOnTheLastLine", "x ab\nababab", "ab", "xyz", At(1, 0),
+                       {At(2, 1), At(4, 1), At(6, 1)}},
+        TLineRecordRow{"TheWidestLineShrinks", "abcabc abc long\nabc\nxyz", "abc", "q", At(0, 2), {At(4, 0)},
+                       false, false, 0, true}),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
