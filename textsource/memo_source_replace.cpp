@@ -120,21 +120,17 @@ bool TCustomMemoSource::ReplaceOne()
     TMatch found;
     if (ReadOnly)
         return false;
-    {
-        TScopedRaise skip(BlockRoom.SkipClearSelection);
-        DoBeforeFindReplace(false);
-        if (ReplacesUnseen(options)) {
-            if (!FindMatch(found, false))
-                return false;
-            const bool joined = JoinsLineRecord(options, found);
-            if (!joined)
-                PlaceMatch(found);
-            ReplaceMatch(found, joined);
-            return true;
-        }
-        if (!FindMatch(found, true))
+    if (ReplacesUnseen(options)) {
+        if (!SearchStep(found, false))
             return false;
+        const bool joined = JoinsLineRecord(options, found);
+        if (!joined)
+            PlaceMatch(found);
+        ReplaceMatch(found, joined);
+        return true;
     }
+    if (!SearchStep(found))
+        return false;
     if (options.GetPromptOnReplace()) {
         const int answer = MessageDlg(Format(TextConsts::SReplaceOccurence, {options.GetDisplayTextToFind()}),
                                       mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel, mbAll}, 0);
@@ -192,12 +188,11 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
         asLine = LineEditRecord(options, line, count) != nullptr;
     {
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
-        if (Joined) {
-            // The move back from the match's end weighs as it would have.
-            UndoRoom.WeighAbsorbed(1);
-            const TScopedValue drop(UndoRoom.Absorb, TAbsorb::Drop);
-            SetCursorPos(Found.Start);
-        } else {
+        {
+            // Joined, the move back from the match's end weighs as it would have.
+            if (Joined)
+                UndoRoom.WeighAbsorbed(1);
+            const TScopedValue drop(UndoRoom.Absorb, Joined ? TAbsorb::Drop : UndoRoom.Absorb);
             SetCursorPos(Found.Start);
         }
         const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());

@@ -92,11 +92,11 @@ void TCustomMemoSource::ReportSearchError(const std::string& Message, bool Raise
     MessageDlg(Message, mtInformation, TMsgDlgButtons{mbOK}, 0);
 }
 
-bool TCustomMemoSource::SearchStep(TMatch& Found)
+bool TCustomMemoSource::SearchStep(TMatch& Found, bool Place)
 {
     TScopedRaise skip(BlockRoom.SkipClearSelection);
     DoBeforeFindReplace(false);
-    return FindMatch(Found, true);
+    return FindMatch(Found, Place);
 }
 
 // Without Place the match is only marked found: a replace-all that asks

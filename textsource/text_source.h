@@ -669,7 +669,7 @@ private:
 
     // Search helpers.
     using TMatch = TSourceSearchRoom::TMatch;
-    bool SearchStep(TMatch& Found);
+    bool SearchStep(TMatch& Found, bool Place = true);
     bool FindMatch(TMatch& Found, bool Place);
     bool SearchLines(TMatch& Found);
     void ReportSearchError(const std::string& Message, bool Raise);
