@@ -861,6 +861,10 @@ private:
     // MeasuresByTable for the whole line.
     bool NextRowStartFast(std::string_view Text, std::string_view Colors, Integer Col, Integer Room,
                           const TDelimiterSet& Delimiters, TRect& Size, Integer& Extent, Integer& Next);
+    // Whether uncoloured Text, all in the default style, fits wholly in
+    // Room; false too where the walk is needed to tell. The caller has
+    // checked MeasuresByTable.
+    bool FitsUncoloured(std::string_view Text, Integer Room);
     // How many of Text's first characters fit wholly in Limit pixels, and
     // their width; false where only the run routine can tell.
     bool FitByTable(std::string_view Text, std::string_view Colors, Int64 Limit, Integer& Count, Int64& Width);

@@ -135,6 +135,15 @@ bool TCustomDCMemo::FitByTable(std::string_view Text, std::string_view Colors, I
     return true;
 }
 
+bool TCustomDCMemo::FitsUncoloured(std::string_view Text, Integer Room)
+{
+    if (Room <= 0)
+        return false;
+    MeasureRoom->StyleWidths.StartMeasuring();
+    const TStyleWidths::TLook& look = MeasureLook(StyleByte({}, 0));
+    return look.Overhang == 0 && SumWidths(look.Widths->data(), Text.data(), Text.data() + Text.size()) <= Room;
+}
+
 bool TCustomDCMemo::NextRowStartFast(std::string_view Text, std::string_view Colors, Integer Col, Integer Room,
                                      const TDelimiterSet& Delimiters, TRect& Size, Integer& Extent, Integer& Next)
 {

@@ -88,6 +88,10 @@ void TCustomDCMemo::WrapOneLine(Integer Line, Integer Room)
     Integer extent = 0;
     // What every row of a line measured by tables shares, asked once.
     const bool byTable = !UseMonoFont && MeasuresByTable(colors, static_cast<std::size_t>(length));
+    // A line in one style that fits is one row: its width is one sum of its
+    // table, where the walk would look for a break as it sums.
+    if (byTable && colors.empty() && FitsUncoloured(text, Room))
+        return;
     const TDelimiterSet& delimiters = GetTextSource()->GetDelimiterSet();
     for (Integer col = 1; col <= length;) {
         Integer next = 0;

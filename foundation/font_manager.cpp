@@ -6,6 +6,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// The widths of Text's characters summed, as a plain table loop sums them.
+Integer SumOfWidths(const std::array<Integer, 256>& Widths, std::string_view Text)
+{
+    Integer sum = 0;
+    for (const char c : Text)
+        sum += Widths[static_cast<unsigned char>(c)];
+    return sum;
+}
+
+// CharAtX sums this many characters at a time while X lies past them all,
+// at the speed of a width sum, and walks one by one only the block that
+// holds X.
+constexpr Integer CharAtXBlock = 256;
+
+} // namespace
+
 TFontManager::TFontManager() : ScreenDc(GetDC(0))
 {
     for (int i = 0; i < CacheSize; ++i)
@@ -64,8 +82,7 @@ Integer TFontManager::TextWidth(HFONT Font, std::string_view Text, std::span<Int
         Widths[i] = w;
         sum += w;
     }
-    for (std::size_t i = listed; i < Text.size(); ++i)
-        sum += entry.Widths[static_cast<unsigned char>(Text[i])];
+    sum += SumOfWidths(entry.Widths, Text.substr(listed));
     if (Metrics) {
         Metrics->Overhang = entry.Metrics.Overhang;
         Metrics->Ascent = entry.Metrics.Ascent;
@@ -84,7 +101,17 @@ Integer TFontManager::CharAtX(HFONT Font, std::string_view Text, Integer& CharX,
     const TEntry& entry = FindEntry(Font);
     const Integer count = static_cast<Integer>(Text.size());
     Integer b = 0;
-    for (Integer i = 0; i < count; ++i) {
+    Integer i = 0;
+    // A font's widths are never negative, so an X at or past a block's
+    // right edge lies past every character in it.
+    for (; count - i >= CharAtXBlock; i += CharAtXBlock) {
+        const Integer first = FromEnd ? count - i - CharAtXBlock : i;
+        const Integer block = SumOfWidths(entry.Widths, std::string_view(Text.data() + first, CharAtXBlock));
+        if (X < b + block)
+            break;
+        b += block;
+    }
+    for (; i < count; ++i) {
         const unsigned char c = static_cast<unsigned char>(Text[FromEnd ? count - 1 - i : i]);
         const Integer w = entry.Widths[c];
         if (X < b + w) {

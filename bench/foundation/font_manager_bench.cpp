@@ -43,18 +43,6 @@ HFONT ArialFont()
     return CreateFontIndirect(lf);
 }
 
-template <class F>
-double MedianMs(F&& Run, int Times = 7)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < Times; ++i) {
-        const auto start = TClock::now();
-        Run();
-        ms.push_back(MsSince(start));
-    }
-    return Median(std::move(ms));
-}
-
 void BM_FontWidthsAgainstATableLoop(benchmark::State& State)
 {
     const std::string& line = MegabyteLine();
@@ -65,18 +53,32 @@ void BM_FontWidthsAgainstATableLoop(benchmark::State& State)
     FontTextWidth(font, "warm");
     double plain = 0, width = 0, index = 0;
     std::size_t allocations = 0;
+    const auto timed = [](auto&& Work) {
+        const auto start = TClock::now();
+        Work();
+        return MsSince(start);
+    };
     for (auto _ : State) {
-        plain = MedianMs([&] {
-            Integer sum = 0;
-            for (const char c : line)
-                sum += table[static_cast<unsigned char>(c)];
-            benchmark::DoNotOptimize(sum);
-        });
-        width = MedianMs([&] { benchmark::DoNotOptimize(FontTextWidth(font, line)); });
-        index = MedianMs([&] {
-            Integer charX = 0;
-            benchmark::DoNotOptimize(FontCharIndexAtX(font, line, charX, false, false, MaxInt));
-        });
+        // The three take turns, so that a slower moment of the machine falls
+        // on each alike rather than on whichever ran through it.
+        const std::vector<double> ms = MediansInTurn(
+            7,
+            [&] {
+                return timed([&] {
+                    Integer sum = 0;
+                    for (const char c : line)
+                        sum += table[static_cast<unsigned char>(c)];
+                    benchmark::DoNotOptimize(sum);
+                });
+            },
+            [&] { return timed([&] { benchmark::DoNotOptimize(FontTextWidth(font, line)); }); },
+            [&] {
+                return timed([&] {
+                    Integer charX = 0;
+                    benchmark::DoNotOptimize(FontCharIndexAtX(font, line, charX, false, false, MaxInt));
+                });
+            });
+        plain = ms[0], width = ms[1], index = ms[2];
         const std::size_t before = AllocationCount();
         Integer charX = 0;
         benchmark::DoNotOptimize(FontTextWidth(font, line) + FontCharIndexAtX(font, line, charX, true, true, 40));

@@ -228,6 +228,32 @@ TEST_F(ProportionalWrap, RowsFitTheWrapWidthAndMapBack)
     EXPECT_EQ(memo->RowToLine(Integer(entries.size()) + 1, start), 1);
 }
 
+// A line as wide as the room is one row, one pixel wider it breaks; also
+// when an earlier wrap had broken it at a narrower room.
+TEST_F(ProportionalWrap, ALineExactlyAsWideAsTheRoomIsOneRow)
+{
+    const std::string line = "Wide words, narrow ones: iiii WWWW mmmm llll";
+    memo->GetLines()->SetText(line + "\r\nnext");
+    const Integer width = Width(line);
+    const auto roomFor = [&](Integer Room) {
+        memo->SetBounds(0, 0, 160, 300);
+        const Integer extra = 160 - (memo->GetWrapRight() - memo->GetTextLeft());
+        memo->SetBounds(0, 0, Room + extra, 300);
+        return memo->GetWrapRight() - memo->GetTextLeft();
+    };
+    memo->SetWordWrap(true);
+    const struct {
+        Integer Room;
+        bool Breaks;
+    } rows[] = {{width, false}, {width - 1, true}, {width + 1, false}, {width / 2, true}, {width, false}};
+    for (const auto& r : rows) {
+        ASSERT_EQ(roomFor(r.Room), r.Room);
+        memo->EnsureWrapped(1);
+        EXPECT_EQ(!memo->GetWrapList().LineEntries(0).empty(), r.Breaks) << "room " << r.Room << " for " << width;
+        EXPECT_TRUE(memo->GetWrapList().LineEntries(1).empty());
+    }
+}
+
 TEST_F(ProportionalWrap, PixelsAndColumnsAgree)
 {
     const std::string line = "Wide MMM and narrow iii letters";

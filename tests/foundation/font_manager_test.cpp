@@ -122,6 +122,41 @@ TEST(FontManager, CharIndexAtX)
     }
 }
 
+// A long proportional text, whose answer a walk of one character at a time
+// gives at every pixel: from either end, truncating or not, wherever X falls
+// among the characters (at a block's edge too), and past the text.
+TEST(FontManager, CharIndexAtXOverALongTextAgreesWithACharacterWalk)
+{
+    TFontManager manager;
+    const HFONT font = MakeFont("Arial", -13);
+    std::string text;
+    for (int i = 0; text.size() < 301; ++i)
+        text += "Wil!m.i" + std::to_string(i);
+    std::vector<Integer> widths(text.size());
+    const Integer total = manager.TextWidth(font, text, widths);
+    for (const bool fromEnd : {false, true})
+        for (const bool truncate : {false, true})
+            for (Integer x = -1; x <= total + 2; ++x) {
+                Integer index = 0, left = 0;
+                const auto n = static_cast<Integer>(text.size());
+                for (; index < n; ++index) {
+                    const Integer w = widths[std::size_t(fromEnd ? n - 1 - index : index)];
+                    if (x < left + w) {
+                        if (!truncate && x - left > w / 2) {
+                            left += w;
+                            ++index;
+                        }
+                        break;
+                    }
+                    left += w;
+                }
+                Integer charX = -1;
+                ASSERT_EQ(manager.CharAtX(font, text, charX, truncate, fromEnd, x), index)
+                    << "x " << x << (fromEnd ? " from the end" : "") << (truncate ? " truncating" : "");
+                ASSERT_EQ(charX, left) << "x " << x << (fromEnd ? " from the end" : "");
+            }
+}
+
 TEST(FontManager, AnEmptyTextDoesNotLookTheFontUp)
 {
     TFontManager manager;
