@@ -677,6 +677,8 @@ private:
     void PlaceMatch(const TMatch& Found);
     bool ReplaceOne();
     bool ReplacesUnseen(const TSearchOptions& Search) const;
+    bool ScansOnUnseen(const TSearchOptions& Search) const;
+    bool ReplaceNextUnseen(const TSearchOptions& Search);
     void ReplaceMatch(const TMatch& Found, bool Joined = false);
     bool CanReplaceInPlace(Integer Line) const;
     void ReplaceCharsAt(Integer Count, std::string_view With);
