@@ -203,10 +203,9 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
         ~TRestore() { Flag = Was; }
     } manual{ManualPosition, std::exchange(ManualPosition, true)};
     TMemoUpdate update(*this, ChangeCode::Replace);
-    const std::string_view text = GetLineText(line);
     // Without a tab a column is a character index.
     const Integer count = !Joined && LineHoldsTab(line)
-                              ? MatchedChars(TabsRoom.TabRack, text, Found.Start.Column,
+                              ? MatchedChars(TabsRoom.TabRack, GetLineText(line), Found.Start.Column,
                                              TDisplayColumn(Found.Start.Column.Value + Found.Length))
                               : std::max(Found.Length, 0);
     if (forward && StoresColors()) {
