@@ -230,7 +230,7 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
             SetCursorPos(Found.Start);
         }
         const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
-        const bool inPlace = asLine && CanReplaceInPlace(line);
+        const bool inPlace = asLine && CanReplaceInPlace(line, before);
         Integer after = before - std::min(count, before - column);
         if (inPlace) {
             ReplaceCharsAt(count, replacement);
@@ -260,11 +260,12 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
 
 // Where a line record serves the match, an uncoloured line that is not the
 // widest and is measured by its text takes the deletion and the insertion
-// as one edit (ReplaceCharsAt), with the cursor on text to delete.
-bool TCustomMemoSource::CanReplaceInPlace(Integer Line) const
+// as one edit (ReplaceCharsAt), with the cursor on text to delete, short of
+// the line's Length.
+bool TCustomMemoSource::CanReplaceInPlace(Integer Line, Integer Length) const
 {
     return !StoresColors() && !OnGetLineHeight.Assigned() && !(LongestLineRoom.NeedMaxLineLength && LongestLineRoom.MaxLineIndex == Line) &&
-           Cursor.Line == Line && Cursor.Column.Value < Integer(GetLineText(Line).size());
+           Cursor.Line == Line && Cursor.Column.Value < Length;
 }
 
 // What DeleteChars(Count) and then InsertText(With) at the cursor do on

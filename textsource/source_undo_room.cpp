@@ -78,14 +78,6 @@ void TSourceUndoRoom::TrimToLimit()
     list.DeleteFirst(n + 1);
 }
 
-void TSourceUndoRoom::WeighAbsorbed(Integer Weight)
-{
-    if (Absorb != TAbsorb::Weigh)
-        return;
-    TrimUndo();
-    CurrentUndo().AddWeight(Weight);
-}
-
 // The mirror weighs what the record undone weighs: each record an undo
 // replays writes one, and a redo may trim older updates at each.
 void TSourceUndoRoom::WeighMirror(Integer Weight)

@@ -38,7 +38,14 @@ struct TSourceUndoRoom {
         if (UndoLimit != 0 && !UndoSwapped && AllowUndo)
             TrimToLimit();
     }
-    void WeighAbsorbed(Integer Weight);
+    // Inline too: a replace-all weighs a few absorbed records per match.
+    void WeighAbsorbed(Integer Weight)
+    {
+        if (Absorb != TAbsorb::Weigh)
+            return;
+        TrimUndo();
+        CurrentUndo().AddWeight(Weight);
+    }
     void WeighMirror(Integer Weight);
     // Empties both lists; Modified is whether the document is modified now.
     void ClearUndo(bool Modified);
