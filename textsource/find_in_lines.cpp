@@ -3,8 +3,6 @@
 #include "foundation/reg_expr.h"
 #include "textsource/search_options.h"
 
-namespace {
-
 TLineSearchOptions LineSearchFlags(const TSearchOptions& Options)
 {
     TLineSearchOptions flags;
@@ -16,6 +14,8 @@ TLineSearchOptions LineSearchFlags(const TSearchOptions& Options)
         flags.Include(lsoBackward);
     return flags;
 }
+
+namespace {
 
 // An empty match where the search started would be found again by the next
 // search from there, so the position moves on by one.

@@ -9,6 +9,9 @@
 class TSearchOptions;
 class TStrings;
 
+// What a plain search of Options asks of the line search.
+TLineSearchOptions LineSearchFlags(const TSearchOptions& Options);
+
 // Pos is (1-based column, line); forward, a match may start at Pos.X,
 // backward it must start before it. On the first search of an entire-scope
 // search Pos becomes the scope's start (its end backward). Clears

@@ -85,8 +85,9 @@ public:
     bool HoldsTab(Integer Index) const
     {
         const TStringItem* item = Item(Index);
-        return item && !item->TabFree() && ScanForTab(*item);
+        return item && HoldsTab(*item);
     }
+    static bool HoldsTab(const TStringItem& Item) { return !Item.TabFree() && ScanForTab(Item); }
 
     // All ignored outside their range; Insert accepts 0..Count.
     // A coloured line keeps its colours, cut or padded with byte 0 to the

@@ -3,9 +3,11 @@
 #include "platform/classes/format.h"
 #include "platform/classes/message_dialog.h"
 #include "platform/system/cleanup_on_throw.h"
+#include "textsource/find_in_lines.h"
 #include "textsource/scoped_search_state.h"
 #include "textsource/scoped_value.h"
 #include "textsource/search_options.h"
+#include "textsource/source_search_lines.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_consts.h"
 #include "textsource/text_source.h"
@@ -87,7 +89,7 @@ void TCustomMemoSource::ReplaceAllMatches()
     bool more = ReplaceOne();
     options.SetShowNotFound(false);
     while (more)
-        more = ReplaceOne();
+        more = ScansOnUnseen(options) ? ReplaceNextUnseen(options) : ReplaceOne();
     if (!options.GetPromptOnReplace()) {
         SearchRoom.FoundRect = {};
         CloseReplaceLevels();
@@ -112,6 +114,39 @@ bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
 {
     return SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() && Search.GetReplaceAll() &&
            Search.GetDirection() == sdForward && !Options.Contains(soSelectFoundText);
+}
+
+// After the first match of such a replace-all, a plain search of the whole
+// text that no handler watches before each step (OnBeforeFindReplace) is
+// the run's prepared scan going on from the cursor: the search step's
+// set-up would only do again what the run has done (the update, the first
+// search's start, the checks of the scope and the options).
+bool TCustomMemoSource::ScansOnUnseen(const TSearchOptions& Search) const
+{
+    return !ReadOnly && ReplacesUnseen(Search) && !OnBeforeFindReplace.Assigned() && !Search.GetFirstSearch() &&
+           !Search.GetShowNotFound() && Search.GetScope() == ssGlobal && !Search.GetRegularExpr() &&
+           !Search.GetWholeWordsOnly() && SearchRoom.RunSearch &&
+           SearchRoom.RunSearch->Serves(Search.GetTextToFind(), LineSearchFlags(Search), TabsRoom.DelimiterSet.Chars());
+}
+
+// What ReplaceOne does on that path, the search step being the scan alone.
+bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search)
+{
+    TMatch found;
+    // Columns count from 1 for the scan.
+    TSearchPos pos{Cursor.Column.Value + 1, Cursor.Line};
+    {
+        THourGlass busy;
+        if (!SearchRoom.RunSearch->Search(TSourceSearchLines(*this), pos, found.Length))
+            return false;
+    }
+    found.Start = {TDisplayColumn(pos.X - 1), pos.Y};
+    MarkFound(found);
+    const bool joined = JoinsLineRecord(Search, found);
+    if (!joined)
+        PlaceMatch(found);
+    ReplaceMatch(found, joined);
+    return true;
 }
 
 bool TCustomMemoSource::ReplaceOne()
@@ -168,10 +203,9 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
         ~TRestore() { Flag = Was; }
     } manual{ManualPosition, std::exchange(ManualPosition, true)};
     TMemoUpdate update(*this, ChangeCode::Replace);
-    const std::string_view text = GetLineText(line);
     // Without a tab a column is a character index.
     const Integer count = !Joined && LineHoldsTab(line)
-                              ? MatchedChars(TabsRoom.TabRack, text, Found.Start.Column,
+                              ? MatchedChars(TabsRoom.TabRack, GetLineText(line), Found.Start.Column,
                                              TDisplayColumn(Found.Start.Column.Value + Found.Length))
                               : std::max(Found.Length, 0);
     if (forward && StoresColors()) {
@@ -196,7 +230,7 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
             SetCursorPos(Found.Start);
         }
         const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
-        const bool inPlace = asLine && CanReplaceInPlace(line);
+        const bool inPlace = asLine && CanReplaceInPlace(line, before);
         Integer after = before - std::min(count, before - column);
         if (inPlace) {
             ReplaceCharsAt(count, replacement);
@@ -226,11 +260,12 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
 
 // Where a line record serves the match, an uncoloured line that is not the
 // widest and is measured by its text takes the deletion and the insertion
-// as one edit (ReplaceCharsAt), with the cursor on text to delete.
-bool TCustomMemoSource::CanReplaceInPlace(Integer Line) const
+// as one edit (ReplaceCharsAt), with the cursor on text to delete, short of
+// the line's Length.
+bool TCustomMemoSource::CanReplaceInPlace(Integer Line, Integer Length) const
 {
     return !StoresColors() && !OnGetLineHeight.Assigned() && !(LongestLineRoom.NeedMaxLineLength && LongestLineRoom.MaxLineIndex == Line) &&
-           Cursor.Line == Line && Cursor.Column.Value < Integer(GetLineText(Line).size());
+           Cursor.Line == Line && Cursor.Column.Value < Length;
 }
 
 // What DeleteChars(Count) and then InsertText(With) at the cursor do on

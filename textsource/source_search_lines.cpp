@@ -15,9 +15,12 @@ Integer TSourceSearchLines::GetCount() const
 
 std::string_view TSourceSearchLines::GetLine(Integer Index) const
 {
-    const std::string_view text = Store.Text(Index);
-    if (!Store.HoldsTab(Index))
-        return text;
-    Expanded = Source.GetTabRack().Expand(text);
+    // One look-up of the line for its text and its tab.
+    const TStringItem* item = Store.Item(Index);
+    if (!item)
+        return {};
+    if (!TLineStore::HoldsTab(*item))
+        return item->Text();
+    Expanded = Source.GetTabRack().Expand(item->Text());
     return Expanded;
 }

@@ -57,10 +57,10 @@ void TSourceUndoRoom::RecordMove(Integer LineDelta, Integer CharDelta, Integer C
 
 // The list may run 100 records over the limit before its oldest updates
 // are cut, always at the start of an update and never inside an undo block.
-void TSourceUndoRoom::TrimUndo()
+void TSourceUndoRoom::TrimToLimit()
 {
     TUndoList& list = CurrentUndo();
-    if (UndoSwapped || !AllowUndo || UndoLimit == 0 || UndoLimit >= list.Weight() - 100)
+    if (UndoLimit >= list.Weight() - 100)
         return;
     const Integer n = list.TrimPoint(UndoLimit);
     if (n < 1)
@@ -76,14 +76,6 @@ void TSourceUndoRoom::TrimUndo()
             SavedModified = list[i].Modifying();
     }
     list.DeleteFirst(n + 1);
-}
-
-void TSourceUndoRoom::WeighAbsorbed(Integer Weight)
-{
-    if (Absorb != TAbsorb::Weigh)
-        return;
-    TrimUndo();
-    CurrentUndo().AddWeight(Weight);
 }
 
 // The mirror weighs what the record undone weighs: each record an undo

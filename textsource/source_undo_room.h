@@ -31,13 +31,30 @@ struct TSourceUndoRoom {
     // nil when undo is off or the record is absorbed.
     TUndoRecord* NewUndoRecord(TUndoKind Kind, Integer Weight, Integer Code);
     void RecordMove(Integer LineDelta, Integer CharDelta, Integer Code);
-    void TrimUndo();
-    void WeighAbsorbed(Integer Weight);
+    // Inline: every record written and every weight absorbed passes here,
+    // and a history without a limit has nothing to trim.
+    void TrimUndo()
+    {
+        if (UndoLimit != 0 && !UndoSwapped && AllowUndo)
+            TrimToLimit();
+    }
+    // Inline too: a replace-all weighs a few absorbed records per match.
+    void WeighAbsorbed(Integer Weight)
+    {
+        if (Absorb != TAbsorb::Weigh)
+            return;
+        TrimUndo();
+        CurrentUndo().AddWeight(Weight);
+    }
     void WeighMirror(Integer Weight);
     // Empties both lists; Modified is whether the document is modified now.
     void ClearUndo(bool Modified);
     bool IsModifiedSinceSave() const;
 
+private:
+    void TrimToLimit();
+
+public:
     std::unique_ptr<TUndoList> UndoList;
     std::unique_ptr<TUndoList> RedoList;
     bool UndoSwapped = false;

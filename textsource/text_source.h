@@ -677,8 +677,10 @@ private:
     void PlaceMatch(const TMatch& Found);
     bool ReplaceOne();
     bool ReplacesUnseen(const TSearchOptions& Search) const;
+    bool ScansOnUnseen(const TSearchOptions& Search) const;
+    bool ReplaceNextUnseen(const TSearchOptions& Search);
     void ReplaceMatch(const TMatch& Found, bool Joined = false);
-    bool CanReplaceInPlace(Integer Line) const;
+    bool CanReplaceInPlace(Integer Line, Integer Length) const;
     void ReplaceCharsAt(Integer Count, std::string_view With);
     TDisplayColumn ColumnAfter(Integer Line, TDisplayColumn Column, std::size_t Count) const;
     void ReplaceAllMatches();

@@ -407,6 +407,7 @@ struct TLineRecordRow {
     bool Collapsed = false; // lines 2 and 3 a collapsed block under line 1
     Integer Limit = 0;      // with an edit before the replace-all for it to cut
     bool Widest = false;    // the source keeps the widest line's length
+    bool MatchCase = false;
 };
 
 struct TSourceState {
@@ -464,8 +465,9 @@ protected:
         TTestSource& source = Side.Source;
         if (Row.Colored)
             source.SetSyntaxParser(&Side.Parser);
-        LoadText(source, Row.Text);
+        // Set first: a text loaded without it has its tabs expanded.
         Options(source, {soUseTabCharacter}, {soSelectFoundText});
+        LoadText(source, Row.Text);
         if (Row.Colored)
             source.ParseRange(0, MaxInt, true);
         if (Row.Widest)
@@ -531,15 +533,29 @@ TEST_P(LineRecords, UndoAndRedoAgreeWithReplacingMatchByMatch)
     Prepare(single, row);
     const TSourceState original = State(all, row.Marks.size());
 
+    Opts().SetCaseSensitive(row.MatchCase);
     Replace(row.From, row.To, true, false);
     ASSERT_TRUE(all.Source.ReplaceText());
     const Integer replaced = all.Source.GetReplacedCount();
     // The reference: each match replaced on its own, in one update so that
-    // one undo takes them all back.
+    // one undo takes them all back, the search going on from the cursor
+    // after the first, as a replace-all's does.
     Replace(row.From, row.To, false, false);
     single.Source.BeginUpdate(ChangeCode::Replace);
     for (Integer i = 0; i < replaced; ++i)
-        ASSERT_TRUE(single.Source.ReplaceText()) << i;
+        ASSERT_TRUE(i == 0 ? single.Source.ReplaceText() : single.Source.SearchAgain()) << i;
+    // The replace-all left no match the reference would still find.
+    struct TNotFound {
+        int Reports = 0;
+        void Take(TObject*, const Exception&, bool& Handled)
+        {
+            ++Reports;
+            Handled = true;
+        }
+    } notFound;
+    single.Source.OnSearchException = TSearchExceptionEvent::Bind<&TNotFound::Take>(&notFound);
+    EXPECT_FALSE(single.Source.SearchAgain());
+    EXPECT_EQ(notFound.Reports, 1);
     single.Source.EndUpdate();
     // The last single replace leaves its match marked found, which a
     // replace-all does not: any update forgets it.
@@ -608,7 +624,26 @@ INSTANTIATE_TEST_SUITE_P(
         TLineRecordRow{"AdjacentMatchesOnTheLastLine", "x ab\nababab", "ab", "xyz", At(1, 0),
                        {At(2, 1), At(4, 1), At(6, 1)}},
         TLineRecordRow{"TheWidestLineShrinks", "abcabc abc long\nabc\nxyz", "abc", "q", At(0, 2), {At(4, 0)},
-                       false, false, 0, true}),
+                       false, false, 0, true},
+        // From the second match on, the search goes on from where the
+        // cursor is left after each replacement: right at a match that
+        // follows, past one that overlaps the text replaced, behind a
+        // match the deletion joins, through folded letters and tabs, and
+        // off the last line's end.
+        TLineRecordRow{"MatchesOverlappingAndFollowingTheReplaced", "ababa abab\nx abababa", "aba", "q", At(0, 0),
+                       {At(3, 0), At(8, 1)}},
+        TLineRecordRow{"ReplacementAndWhatFollowsMakeAMatch", "aabb ab\naabb", "ab", "a", At(0, 0),
+                       {At(2, 0), At(3, 1)}},
+        TLineRecordRow{"EmptyReplacementJoinsAMatch", "aabb x\naabb\nab", "ab", "", At(0, 0),
+                       {At(1, 0), At(3, 1)}},
+        TLineRecordRow{"LettersOfEitherCase", "AB ab Ab\nx aB\nAb", "ab", "Cd", At(0, 0), {At(4, 0), At(3, 1)}},
+        TLineRecordRow{"OnlyLettersOfTheSameCase", "AB ab Ab\nx aB ab\nAb", "ab", "cd", At(0, 0),
+                       {At(4, 0), At(6, 1)}, false, false, 0, false, true},
+        TLineRecordRow{"ReplacementAfterATabMakesAMatch", "ab\tabb x\nab ab\nend", "ab", "a", At(0, 1), {At(9, 0)}},
+        TLineRecordRow{"TabsBetweenMatches", "ab\tab\t\tab\nx\tab\tab\n\tab\nab ab", "ab", "wxyz", At(0, 0),
+                       {At(9, 0), At(17, 0), At(9, 1)}},
+        TLineRecordRow{"MatchesAtLineEndsAndTheLastLineEnd", "x ab\nyy ab\nab\nz ab", "ab", "tail", At(0, 0),
+                       {At(4, 0), At(5, 1), At(4, 3)}}),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
