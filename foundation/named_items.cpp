@@ -50,9 +50,12 @@ TPersistent* TCustomDCNamedItems::GetOwner() const
 
 Integer TCustomDCNamedItems::IndexOfName(const std::string& AName) const
 {
-    for (Integer i = 0; i < GetCount(); ++i)
-        if (SameText(static_cast<TDCNamedItem*>(GetItem(i))->GetName(), AName))
+    // Names of another length cannot match, and most differ in length.
+    for (Integer i = 0; i < GetCount(); ++i) {
+        const std::string& name = static_cast<TDCNamedItem*>(GetItem(i))->GetName();
+        if (name.size() == AName.size() && SameText(name, AName))
             return i;
+    }
     return -1;
 }
 

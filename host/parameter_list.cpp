@@ -38,7 +38,7 @@ std::string ReadableValue(std::string_view Raw)
 // that a long name set and then read finds the one item stored cut.
 bool SameParameterName(std::string_view A, std::string_view B)
 {
-    return SameText(Trim(CutView(A)), Trim(CutView(B)));
+    return SameText(TrimmedView(CutView(A)), TrimmedView(CutView(B)));
 }
 
 const TParameter& TParameterList::GetItem(Integer Index) const
@@ -48,32 +48,22 @@ const TParameter& TParameterList::GetItem(Integer Index) const
     return *Items[static_cast<std::size_t>(Index)];
 }
 
-// One pass over the text: the first "=" of an item moves from its name to its
-// value, "|" ends the item. The name keeps its first 255 characters as
-// collected, blanks included, and is trimmed when the item ends.
+// "|" ends an item and its first "=" splits it; the name keeps its first 255
+// characters, blanks included, and is trimmed as AddParameter adds it.
 void TParameterList::Parse(std::string_view Text)
 {
     ClearParameters();
-    std::string name, value;
-    bool inValue = false;
-    auto endItem = [&] {
-        if (inValue)
-            AddParameter(name, value);
-        name.clear();
-        value.clear();
-        inValue = false;
-    };
-    for (char c : UpToTerminator(Text)) {
-        if (c == '|')
-            endItem();
-        else if (inValue)
-            value += c;
-        else if (c == '=')
-            inValue = true;
-        else if (name.size() < MaxParameterText)
-            name += c;
+    std::string_view rest = UpToTerminator(Text);
+    for (;;) {
+        const std::size_t bar = rest.find('|');
+        const std::string_view item = rest.substr(0, bar);
+        const std::size_t equals = item.find('=');
+        if (equals != std::string_view::npos)
+            AddParameter(item.substr(0, equals), item.substr(equals + 1));
+        if (bar == std::string_view::npos)
+            break;
+        rest.remove_prefix(bar + 1);
     }
-    endItem();
 }
 
 std::string TParameterList::BuildText() const
@@ -96,7 +86,7 @@ bool TParameterList::Build(char* Buffer, Integer BufferSize) const
 
 void TParameterList::AddParameter(std::string_view Name, std::optional<std::string_view> Value)
 {
-    std::string name = Trim(CutView(Name));
+    std::string name(TrimmedView(CutView(Name)));
     if (name.empty())
         return;
     std::optional<std::string> value;

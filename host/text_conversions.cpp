@@ -16,7 +16,7 @@ bool TextEqualsIgnoreCase(std::string_view A, std::string_view B)
 
 bool SameTrimmedText(std::string_view A, std::string_view B)
 {
-    return A == B || SameText(Trim(A), Trim(B));
+    return A == B || SameText(TrimmedView(A), TrimmedView(B));
 }
 
 namespace {

@@ -191,6 +191,12 @@ bool TTextView::HasMark(const char* Name, Integer Line) const
     return IsValidLine(Line) && image >= 0 && GetTextSource()->HasLineState(Line, image);
 }
 
+bool TTextView::HasAnyMark(Integer Line) const
+{
+    const TStringItem* item = GetTextSource()->GetLineItem(Line);
+    return item && item->LineStates != 0;
+}
+
 Integer TTextView::FirstLineWith(const char* Name, Integer Image)
 {
     if (Image < 0)
@@ -322,6 +328,10 @@ void TTextView::ClearExecutionPoint(TMarkIndexes Mark)
     if (line < 0)
         return;
     ClearMark(ExecutionPointMark, Mark, line);
+    // A line left without any mark has no other colours to restore, and
+    // the names need not be looked up.
+    if (!HasAnyMark(line))
+        return;
     if (HasBreakPoint(line))
         AddBreakPoint(line);
     else if (HasErrorLine(line))
@@ -347,6 +357,8 @@ void TTextView::ClearErrorLine(TMarkIndexes Mark)
     if (line < 0)
         return;
     ClearMark(ErrorLineMark, Mark, line);
+    if (!HasAnyMark(line))
+        return;
     if (HasBreakPoint(line))
         AddBreakPoint(line);
     else if (HasExecutionPoint(line))

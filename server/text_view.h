@@ -89,6 +89,8 @@ private:
     void SetupMarkStyles();
     void SetupGutterImages();
     bool HasMark(const char* Name, Integer Line) const;
+    // Whether the line holds any line-state bit at all.
+    bool HasAnyMark(Integer Line) const;
     // A mark's text style and gutter image, looked up once for a whole step.
     struct TMarkIndexes {
         Integer Style;

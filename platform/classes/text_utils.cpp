@@ -38,9 +38,14 @@ std::string Hex(std::uint64_t Value, int Digits)
 
 } // namespace
 
+std::string_view TrimmedView(std::string_view S)
+{
+    return TrimmedRight(TrimmedLeft(S));
+}
+
 std::string Trim(std::string_view S)
 {
-    return std::string(TrimmedRight(TrimmedLeft(S)));
+    return std::string(TrimmedView(S));
 }
 
 std::string TrimLeft(std::string_view S)

@@ -14,6 +14,8 @@
 std::string Trim(std::string_view S);
 std::string TrimLeft(std::string_view S);
 std::string TrimRight(std::string_view S);
+// Trim's answer as a view into S, for comparisons that keep nothing.
+std::string_view TrimmedView(std::string_view S);
 
 // 1-based position of the first Substr in S, 0 when absent or Substr is empty.
 int Pos(std::string_view Substr, std::string_view S);

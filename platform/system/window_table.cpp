@@ -18,6 +18,10 @@ struct Table {
     std::map<HWND, std::unique_ptr<Window>> Windows;
     std::vector<HWND> TopLevel;
     HWND Next = 0x10000;
+    // The record last found: a control asks for its own record many times
+    // in a row (its client rectangle, its scroll bars). Cleared when that
+    // record is erased; adding records leaves map nodes where they are.
+    Window* LastFound = nullptr;
 };
 
 Table& Windows()
@@ -36,9 +40,14 @@ void Unlink(Window& w)
 
 Window* FindWindowRecord(HWND h)
 {
-    auto& all = Windows().Windows;
-    const auto it = all.find(h);
-    return it == all.end() ? nullptr : it->second.get();
+    Table& t = Windows();
+    if (t.LastFound && t.LastFound->Handle == h)
+        return t.LastFound;
+    const auto it = t.Windows.find(h);
+    if (it == t.Windows.end())
+        return nullptr;
+    t.LastFound = it->second.get();
+    return t.LastFound;
 }
 
 std::vector<HWND>& TopLevelOrder()
@@ -94,6 +103,8 @@ void EraseWindowRecord(HWND h)
     for (auto& [handle, other] : Windows().Windows)
         if (other->Owner == h)
             other->Owner = 0;
+    if (Windows().LastFound == w)
+        Windows().LastFound = nullptr;
     Windows().Windows.erase(h);
 }
 

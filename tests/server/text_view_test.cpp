@@ -171,6 +171,49 @@ TEST_F(TextView, RemovingABreakPointUnderTheExecutionPointShowsItAndMovesTheCare
     EXPECT_FALSE(View->HasBreakPoint(20));
 }
 
+TEST_F(TextView, ClearingTheExecutionPointOrErrorLineShowsTheMarkLeftOnItsLine)
+{
+    // What the line shows once the step's mark goes: the mark left under
+    // it, or nothing; a disabled breakpoint alone keeps only its bit.
+    const char* none = nullptr;
+    const struct {
+        const char* Under;
+        bool ClearErrorLine;
+        const char* Shown;
+    } rows[] = {
+        {none, false, none},
+        {TTextView::BreakPointMark, false, TTextView::BreakPointMark},
+        {TTextView::ErrorLineMark, false, TTextView::ErrorLineMark},
+        {TTextView::DisabledBreakPointMark, false, none},
+        {none, true, none},
+        {TTextView::BreakPointMark, true, TTextView::BreakPointMark},
+        {TTextView::ExecutionPointMark, true, TTextView::ExecutionPointMark},
+        {TTextView::DisabledBreakPointMark, true, none},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.Under ? r.Under : "no mark") + (r.ClearErrorLine ? ", error line" : ", execution point"));
+        if (r.Under == TTextView::ErrorLineMark)
+            View->SetErrorLine(12);
+        else if (r.Under == TTextView::ExecutionPointMark)
+            View->SetExecutionPoint(12);
+        else if (r.Under)
+            View->SetLocationMark(r.Under, 12);
+        if (r.ClearErrorLine) {
+            View->SetErrorLine(12);
+            View->ClearErrorLine();
+        } else {
+            View->SetExecutionPoint(12);
+            View->ClearExecutionPoint();
+        }
+        EXPECT_EQ(Highlight(12), r.Shown ? StyleIndex(r.Shown) : 0);
+        EXPECT_EQ(Bit(12, TTextView::ExecutionPointMark), r.Shown == TTextView::ExecutionPointMark);
+        EXPECT_EQ(Bit(12, TTextView::ErrorLineMark), r.Shown == TTextView::ErrorLineMark);
+        for (const char* name : {TTextView::BreakPointMark, TTextView::DisabledBreakPointMark,
+                                 TTextView::ErrorLineMark, TTextView::ExecutionPointMark})
+            View->ClearLocationMark(name, 12);
+    }
+}
+
 TEST_F(TextView, ABreakPointWinsOverTheErrorLineWhenTheExecutionPointGoes)
 {
     View->SetErrorLine(9);

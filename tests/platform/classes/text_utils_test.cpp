@@ -17,6 +17,7 @@ TEST(TextUtils, TrimRemovesEveryByteUpToBlank)
     };
     for (const Row& r : rows) {
         EXPECT_EQ(Trim(r.in), r.both);
+        EXPECT_EQ(TrimmedView(r.in), r.both);
         EXPECT_EQ(TrimLeft(r.in), r.left);
         EXPECT_EQ(TrimRight(r.in), r.right);
     }
