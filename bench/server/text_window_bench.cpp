@@ -216,17 +216,24 @@ std::vector<double> DebuggerMarksFigures()
 
     addBreakPoints();
     // The plain scan reads the line records where they lie, as the answer's
-    // own search does, rather than asking for each line's state.
+    // own search does, rather than asking for each line's state, and lists
+    // the lines it finds as the answer does. A scan that only counted was a
+    // loop of another kind: how fast a loop that stores now and then runs
+    // moved by half with where the linker placed it, so the figure moved
+    // with unrelated changes; now both sides are such loops.
     const Integer image = view->GetGutterImgs()->IndexOfName(TTextView::BreakPointMark);
     const TMedians list = AlternatingMedians(
         Runs, [&] { b.Execute("Command=BreakPoint|Action=GetAllBreakPoints"); },
         [&] {
-            Integer count = 0;
+            std::vector<Integer> lines;
+            Integer line = 0;
             b.Source()->GetInternalStrings()->GetStore().VisitRange(0, MaxInt, [&](const TStringItem& Item) {
-                count += (Item.LineStates & (1u << image)) != 0 ? 1 : 0;
+                if ((Item.LineStates & (1u << image)) != 0)
+                    lines.push_back(line);
+                ++line;
                 return true;
             });
-            benchmark::DoNotOptimize(count);
+            benchmark::DoNotOptimize(lines.data());
         });
     figures.push_back(list.Measured);
     figures.push_back(list.Reference);
