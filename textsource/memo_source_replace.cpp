@@ -142,11 +142,18 @@ bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search)
     }
     found.Start = {TDisplayColumn(pos.X - 1), pos.Y};
     MarkFound(found);
-    const bool joined = JoinsLineRecord(Search, found);
-    if (!joined)
-        PlaceMatch(found);
-    ReplaceMatch(found, joined);
+    ReplaceUnseenMatch(Search, found);
     return true;
+}
+
+// Where the line's record takes the move, the cursor goes straight to the
+// match's start (ReplaceMatch); elsewhere it is placed as a search places it.
+void TCustomMemoSource::ReplaceUnseenMatch(const TSearchOptions& Search, const TMatch& Found)
+{
+    const bool joined = JoinsLineRecord(Search, Found);
+    if (!joined)
+        PlaceMatch(Found);
+    ReplaceMatch(Found, joined);
 }
 
 bool TCustomMemoSource::ReplaceOne()
@@ -158,10 +165,7 @@ bool TCustomMemoSource::ReplaceOne()
     if (ReplacesUnseen(options)) {
         if (!SearchStep(found, false))
             return false;
-        const bool joined = JoinsLineRecord(options, found);
-        if (!joined)
-            PlaceMatch(found);
-        ReplaceMatch(found, joined);
+        ReplaceUnseenMatch(options, found);
         return true;
     }
     if (!SearchStep(found))
