@@ -142,18 +142,11 @@ bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search)
     }
     found.Start = {TDisplayColumn(pos.X - 1), pos.Y};
     MarkFound(found);
-    ReplaceUnseenMatch(Search, found);
-    return true;
-}
-
-// Where the line's record takes the move, the cursor goes straight to the
-// match's start (ReplaceMatch); elsewhere it is placed as a search places it.
-void TCustomMemoSource::ReplaceUnseenMatch(const TSearchOptions& Search, const TMatch& Found)
-{
-    const bool joined = JoinsLineRecord(Search, Found);
+    const bool joined = JoinsLineRecord(Search, found);
     if (!joined)
-        PlaceMatch(Found);
-    ReplaceMatch(Found, joined);
+        PlaceMatch(found);
+    ReplaceMatch(found, joined);
+    return true;
 }
 
 bool TCustomMemoSource::ReplaceOne()
@@ -165,7 +158,10 @@ bool TCustomMemoSource::ReplaceOne()
     if (ReplacesUnseen(options)) {
         if (!SearchStep(found, false))
             return false;
-        ReplaceUnseenMatch(options, found);
+        const bool joined = JoinsLineRecord(options, found);
+        if (!joined)
+            PlaceMatch(found);
+        ReplaceMatch(found, joined);
         return true;
     }
     if (!SearchStep(found))

@@ -679,7 +679,6 @@ private:
     bool ReplacesUnseen(const TSearchOptions& Search) const;
     bool ScansOnUnseen(const TSearchOptions& Search) const;
     bool ReplaceNextUnseen(const TSearchOptions& Search);
-    void ReplaceUnseenMatch(const TSearchOptions& Search, const TMatch& Found);
     void ReplaceMatch(const TMatch& Found, bool Joined = false);
     bool CanReplaceInPlace(Integer Line, Integer Length) const;
     void ReplaceCharsAt(Integer Count, std::string_view With);
