@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -100,17 +99,18 @@ std::string ListMap(TDCMemo& Memo, const std::string& Name)
 }
 
 // "" when A and B are equal; otherwise the first line where they differ.
-std::string FirstDifference(std::string_view A, std::string_view B)
+std::string FirstDifferingLine(std::string_view A, std::string_view B)
 {
+    if (A == B)
+        return "";
     for (int line = 1;; ++line) {
         const std::string_view a = A.substr(0, A.find('\n')), b = B.substr(0, B.find('\n'));
-        if (a != b || A.empty() != B.empty())
-            return "line " + std::to_string(line) + " of the list: \"" + std::string(a) + "\" in the docs, \"" + std::string(b) +
-                   "\" from the tables";
-        if (A.empty())
-            return "";
-        A.remove_prefix(std::min(A.size(), a.size() + 1));
-        B.remove_prefix(std::min(B.size(), b.size() + 1));
+        // Equal lines go on while both have a line break after them.
+        if (a != b || a.size() == A.size() || b.size() == B.size())
+            return "line " + std::to_string(line) + " of the list: \"" + std::string(a) + "\" in the docs, \"" +
+                   std::string(b) + "\" from the tables";
+        A.remove_prefix(a.size() + 1);
+        B.remove_prefix(b.size() + 1);
     }
 }
 
@@ -128,8 +128,8 @@ std::string ListAllMaps()
 TEST(KeyMapsDoc, TheListInTheDocsIsTheOneTheTablesMake)
 {
     const std::string made = ListAllMaps();
-    const std::filesystem::path fresh =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "KeyMapsDoc.TheListInTheDocsIsTheOneTheTablesMake.md";
+    const std::filesystem::path fresh = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                        "KeyMapsDoc.TheListInTheDocsIsTheOneTheTablesMake.md";
     std::ofstream(fresh, std::ios::binary) << made;
 
     EXPECT_EQ(made.find("(unnamed)"), std::string::npos);
@@ -143,6 +143,6 @@ TEST(KeyMapsDoc, TheListInTheDocsIsTheOneTheTablesMake)
     ASSERT_NE(begin, std::string::npos);
     ASSERT_NE(end, std::string::npos);
     const std::size_t from = begin + std::string_view(ListBegins).size() + 1; // after the blank line
-    EXPECT_EQ(FirstDifference(std::string_view(doc).substr(from, end - from), made), "")
+    EXPECT_EQ(FirstDifferingLine(std::string_view(doc).substr(from, end - from), made), "")
         << "docs/key-maps.md differs from the key maps' tables: the list they make is in " << fresh.string();
 }
