@@ -2,26 +2,29 @@
 
 #include "textsource/tab_stops.h"
 
-bool TLineView::ReadText(const TTabStops& Tabs, std::string_view Stored)
+bool TLineView::ReadText(const TTabStops& Tabs, std::string_view Stored, const TStoreGeneration& Store)
 {
     if (Stored.find('\t') == std::string_view::npos) {
         TextView = Stored;
+        Mark = TStoreMark(Store);
         return false;
     }
     Tabs.ExpandInto(Stored, TextBuffer);
     TextView = TextBuffer;
+    Mark = TStoreMark();
     return true;
 }
 
-void TLineView::Read(const TTabStops& Tabs, std::string_view Stored)
+void TLineView::Read(const TTabStops& Tabs, std::string_view Stored, const TStoreGeneration& Store)
 {
-    ReadText(Tabs, Stored);
+    ReadText(Tabs, Stored, Store);
     ColorView = {};
 }
 
-void TLineView::Read(const TTabStops& Tabs, std::string_view Stored, std::string_view Colors)
+void TLineView::Read(const TTabStops& Tabs, std::string_view Stored, std::string_view Colors,
+                     const TStoreGeneration& Store)
 {
-    if (!ReadText(Tabs, Stored)) {
+    if (!ReadText(Tabs, Stored, Store)) {
         ColorView = Colors;
         return;
     }
@@ -33,4 +36,5 @@ void TLineView::Clear()
 {
     TextView = {};
     ColorView = {};
+    Mark = TStoreMark();
 }

@@ -5,10 +5,10 @@
 #include "editor/dc_memo.h"
 
 #include "editor/memo_caret_room.h"
+#include "editor/memo_measure_room.h"
 #include "platform/system/caret.h"
 
 #include <algorithm>
-#include <string_view>
 
 Integer TCustomDCMemo::GetCaretWidth()
 {
@@ -38,9 +38,9 @@ void TCustomDCMemo::GetCaretSize(TPoint& Size, Integer& Offset)
     }
     TTextPos p;
     GetCursorDisplayPos(GetTextSource()->GetCursor(), p);
-    std::string_view text, colors;
-    GetLineText(p.Line, text, colors);
-    const auto length = static_cast<Integer>(text.size());
+    TLineView& line = MeasureRoom->RowLine;
+    ReadLine(p.Line, line);
+    const auto length = static_cast<Integer>(line.Text().size());
     if (length == 0 || !HandleAllocated()) {
         Size = TPoint{GetSpaceWidth(1, p), GetRowHeight(p.Line)};
         Offset = GetLineExtent(p.Line);
@@ -54,9 +54,9 @@ void TCustomDCMemo::GetCaretSize(TPoint& Size, Integer& Offset)
                 ++i;
         }
         // The conversion may have parsed lines, and storing their colours
-        // may move the stored text the views point into.
-        GetLineText(p.Line, text, colors);
-        MeasureText(text, colors, Size, Offset, 1, std::max(i - 1, 0));
+        // may move the stored text the view points into.
+        ReadLine(p.Line, line);
+        MeasureText(line.Text(), line.Colors(), Size, Offset, 1, std::max(i - 1, 0));
         Size = TPoint{std::max(Size.X, 1), std::max(Size.Y, 1)};
     }
     if (!(Options.Contains(moOverwriteCaret) && GetTextSource()->GetOverwriteMode()))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/dc_memo.h"
+#include "editor/key_command_names.h"
 #include "platform/system/virtual_keys.h"
 
 namespace memokeys {
@@ -25,6 +26,7 @@ constexpr Byte Any = AnyKeyState;
 template <auto Method>
 TKeyHandler Own(TCustomDCMemo* Memo)
 {
+    [[maybe_unused]] static const bool noted = NoteKeyCommand(&Own<Method>, __PRETTY_FUNCTION__);
     return TKeyHandler::Bind<Method>(Memo);
 }
 
@@ -32,6 +34,7 @@ TKeyHandler Own(TCustomDCMemo* Memo)
 template <void (TCustomMemoSource::*Command)()>
 TKeyHandler Src(TCustomDCMemo* Memo)
 {
+    [[maybe_unused]] static const bool noted = NoteKeyCommand(&Src<Command>, __PRETTY_FUNCTION__);
     return TKeyHandler::Bind<&TCustomDCMemo::SourceCommand<Command>>(Memo);
 }
 

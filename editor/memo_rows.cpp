@@ -11,11 +11,12 @@
 
 void TCustomDCMemo::ReadItem(const TStringItem& Item, TLineView& View)
 {
-    const TTabStops& tabs = GetTextSource()->GetTabRack();
+    const TCustomMemoSource* source = GetTextSource();
+    const TTabStops& tabs = source->GetTabRack();
     if (IsColoring())
-        View.Read(tabs, Item.Text(), Item.ColorString());
+        View.Read(tabs, Item.Text(), Item.ColorString(), source->GetStoreGeneration());
     else
-        View.Read(tabs, Item.Text());
+        View.Read(tabs, Item.Text(), source->GetStoreGeneration());
 }
 
 void TCustomDCMemo::ReadLine(Integer Line, TLineView& View)

@@ -272,7 +272,7 @@ void TCustomDCMemo::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 std::string_view TCustomDCMemo::DisplayView(Integer Line)
 {
     TCustomMemoSource* source = GetTextSource();
-    MeasureRoom->DisplayLine.Read(source->GetTabRack(), source->GetLineText(Line));
+    MeasureRoom->DisplayLine.Read(source->GetTabRack(), source->GetLineText(Line), source->GetStoreGeneration());
     return MeasureRoom->DisplayLine.Text();
 }
 
@@ -283,7 +283,7 @@ void TCustomDCMemo::ReadWrapLine(Integer Line)
         return;
     }
     TCustomMemoSource* source = GetTextSource();
-    WrapRoom->WrapLine.Read(source->GetTabRack(), source->GetLineText(Line));
+    WrapRoom->WrapLine.Read(source->GetTabRack(), source->GetLineText(Line), source->GetStoreGeneration());
 }
 
 const TWordWrapList& TCustomDCMemo::GetWrapList() const

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TDCCustomControl;
 
@@ -19,3 +20,6 @@ void RegisterKeyboardClass(TClass ControlClass, const std::string& Name, TKeyboa
 // The procedure of the first mapping Name (any case) registered for
 // ControlClass or one of its ancestors; nullptr when there is none.
 TKeyboardInitProc* FindKeyboardInitProc(TClass ControlClass, std::string_view Name);
+// The names of the mappings registered for ControlClass or its ancestors,
+// in registration order, each name (any case) once.
+std::vector<std::string> KeyboardMappingNames(TClass ControlClass);

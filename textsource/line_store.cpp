@@ -735,6 +735,7 @@ std::vector<std::string_view> TLineStore::SplitLines(std::string_view Text)
 
 void TLineStore::Clear()
 {
+    Generation.Advance();
     Lines.clear();
     Lines.shrink_to_fit();
     GapStart = GapLength = 0;
@@ -978,6 +979,7 @@ void TLineStore::Compact()
 
 std::unique_ptr<TLineStore::TChunk> TLineStore::Detach(TChunk* Chunk)
 {
+    Generation.Advance();
     if (Chunk == Active)
         Active = nullptr;
     if (Chunk == Recent)

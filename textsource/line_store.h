@@ -23,6 +23,7 @@
 // and are compacted with it and cost no block of their own.
 #pragma once
 
+#include "textsource/store_generation.h"
 #include "textsource/string_item.h"
 
 #include <algorithm>
@@ -202,6 +203,10 @@ public:
     std::size_t ChunkBytes() const;
     // Free record slots at GapStart (for tests).
     std::size_t GapSize() const { return GapLength; }
+    // Advances whenever bytes that line texts stood in leave the store (a
+    // chunk freed, compacted away or taken out with lines, or every chunk
+    // at Clear and Load): views into texts read before are no longer good.
+    const TStoreGeneration& GetGeneration() const { return Generation; }
 
 private:
     struct TChunk {
@@ -290,4 +295,5 @@ private:
     std::unique_ptr<TChunk> Spare;                         // emptied, for reuse
     std::size_t LiveBytes = 0;                             // over all chunks
     std::size_t DeadBytes = 0;
+    [[no_unique_address]] TStoreGeneration Generation;
 };

@@ -69,6 +69,11 @@ std::string_view TCustomMemoSource::GetLineText(Integer Line) const
     return InternalStrings->GetStore().Text(Line);
 }
 
+const TStoreGeneration& TCustomMemoSource::GetStoreGeneration() const
+{
+    return InternalStrings->GetStore().GetGeneration();
+}
+
 void TCustomMemoSource::SetLines(TStrings* Value)
 {
     Lines->Assign(Value);

@@ -40,6 +40,7 @@ class Exception;
 class TCustomForm;
 class TInternalStrings;
 class TLineStore;
+class TStoreGeneration;
 class TMemoCodeTemplates;
 class TExternalStrings;
 class TSearchOptions;
@@ -80,6 +81,9 @@ public:
     // The stored text (tabs unexpanded), without copying; valid until the
     // lines change. Empty outside the range.
     std::string_view GetLineText(Integer Line) const;
+    // What views into the stored texts check that their bytes are still
+    // the store's (see TStoreMark).
+    const TStoreGeneration& GetStoreGeneration() const;
 
     virtual void LoadFromFile(const std::string& FileName);
     virtual void SaveToFile(const std::string& FileName);

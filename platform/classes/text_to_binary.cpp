@@ -6,6 +6,9 @@
 #include "platform/classes/text_parser.h"
 #include "platform/classes/value_writer.h"
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 class TTextToBinary {
@@ -41,7 +44,7 @@ private:
     void ConvertObject(int Depth);
     void ConvertHeader(TFilerFlags Flags);
     std::string NameToken() const;
-    Integer ConvertOrderModifier();
+    std::optional<Integer> ConvertOrderModifier();
     void ConvertProperty(int Depth);
     void ConvertValue(int Depth);
     void ConvertString();
@@ -96,23 +99,26 @@ void TTextToBinary::ConvertHeader(TFilerFlags Flags)
         className = NameToken();
         parser.NextToken();
     }
-    const Integer position = ConvertOrderModifier();
-    if (position >= 0)
+    const std::optional<Integer> position = ConvertOrderModifier();
+    if (position)
         Flags |= ffChildPos;
-    writer.WritePrefix(Flags, position);
+    writer.WritePrefix(Flags, position.value_or(0));
     writer.WriteStr(className);
     writer.WriteStr(objectName);
 }
 
-// " [n]" after an object header or a collection's "item"; -1 without.
-Integer TTextToBinary::ConvertOrderModifier()
+// " [n]" after an object header or a collection's "item"; nothing without.
+// The binary form holds any Integer there, negative ones included, and the
+// binary-to-text converter writes whatever it holds, so every Integer is
+// read back here.
+std::optional<Integer> TTextToBinary::ConvertOrderModifier()
 {
     if (parser.Token() != '[')
-        return -1;
+        return std::nullopt;
     parser.NextToken();
     parser.CheckToken(toInteger);
     const Int64 order = parser.TokenInt();
-    if (order < 0 || order > MaxInt)
+    if (order < std::numeric_limits<Integer>::min() || order > MaxInt)
         parser.Error(Consts::SInvalidPropertyValue);
     parser.NextToken();
     parser.CheckToken(']');
@@ -244,9 +250,8 @@ void TTextToBinary::ConvertCollection(int Depth)
     while (parser.Token() != '>') {
         parser.CheckTokenSymbol("item");
         parser.NextToken();
-        const Integer order = ConvertOrderModifier();
-        if (order != -1)
-            writer.WriteInteger(order);
+        if (const std::optional<Integer> order = ConvertOrderModifier())
+            writer.WriteInteger(*order);
         writer.WriteListBegin();
         while (!parser.TokenSymbolIs("end"))
             ConvertProperty(Depth + 1);

@@ -2,8 +2,12 @@
 
 #include "foundation/object_params.h"
 #include "platform/classes/persistent.h"
+#include "tests/support/scoped_params.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,4 +57,18 @@ TEST(KeyboardRegistry, OnlyKeyboardEntriesCount)
     AddObjectParams(TBaseEditor::StaticClass(), {"KeyboardClass.ID", "KeyboardClass.InitName", "KeyboardClass.InitProc"},
                     {"Other", "Epsilon", TParamProc("Epsilon", &ClassicMap)});
     EXPECT_EQ(FindKeyboardInitProc(TCodeEditor::StaticClass(), "Epsilon"), nullptr);
+}
+
+TEST(KeyboardRegistry, ListsTheNamesAClassCanUseInTheOrderRegistered)
+{
+    const ScopedObjectParams fresh;
+    RegisterKeyboardClass(TBaseEditor::StaticClass(), "Classic", &ClassicMap);
+    RegisterKeyboardClass(TCodeEditor::StaticClass(), "Code", &CodeOnlyMap);
+    RegisterKeyboardClass(TBaseEditor::StaticClass(), "Brief", &BriefMap);
+    RegisterKeyboardClass(TBaseEditor::StaticClass(), "BRIEF", &LaterBriefMap);
+    AddObjectParams(TBaseEditor::StaticClass(), {"KeyboardClass.ID", "KeyboardClass.InitName", "KeyboardClass.InitProc"},
+                    {"Other", "Epsilon", TParamProc("Epsilon", &ClassicMap)});
+    EXPECT_EQ(KeyboardMappingNames(TBaseEditor::StaticClass()), (std::vector<std::string>{"Classic", "Brief"}));
+    EXPECT_EQ(KeyboardMappingNames(TCodeEditor::StaticClass()),
+              (std::vector<std::string>{"Classic", "Code", "Brief"}));
 }

@@ -280,6 +280,8 @@ TEST(StreamText, MalformedTextIsRefusedWithAParserErrorAndItsLine)
         {"object TX\r\n  " + std::string(256, 'a') + " = 1\r\nend", "Identifier expected on line 2"},
         {"object " + std::string(256, 'a') + "\r\nend", "Identifier expected on line 1"},
         {"object A: " + std::string(256, 'a') + "\r\nend", "Identifier expected on line 1"},
+        {"object TX [2147483648]\r\nend", "Invalid property value on line 1"},
+        {"object TX\r\n  C = <\r\n    item [-2147483649]\r\n    end>\r\nend", "Invalid property value on line 3"},
         // A NUL byte is malformed input, not the end of the text.
         {std::string("\0object TX\r\nend", 15), "Null character in text on line 1"},
         {std::string("\r\n \0", 4), "Null character in text on line 2"},
@@ -329,6 +331,40 @@ TEST(StreamText, TheTwoDirectionsAgreeAtTheEdges)
         return bytes;
     }());
     EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(binary)), binary);
+}
+
+// A child position and a collection item's order are carried whatever their
+// sign: what one direction writes, the other reads back to the same bytes.
+TEST(StreamText, OrderIndexesOfEitherSignConvertBothWays)
+{
+    const auto object = [](std::initializer_list<int> Position) {
+        return "TPF0" + Bytes({0xF2}) + Bytes(Position) + "\x02TX" + Bytes({0, 0, 0});
+    };
+    const auto collection = [](std::initializer_list<int> Order) {
+        return "TPF0\x02TX" + Bytes({0, 1}) + "C" + Bytes({14}) + Bytes(Order) + Bytes({1, 0, 0, 0, 0});
+    };
+    const auto item = [](const char* Head) {
+        return CrLfLines({"object TX", "  C = <", Head, "    end>", "end"});
+    };
+    const struct {
+        std::string text;
+        std::string binary;
+    } rows[] = {
+        {CrLfLines({"object TX [-1]", "end"}), object({2, 0xFF})},
+        {CrLfLines({"object TX [0]", "end"}), object({2, 0})},
+        {CrLfLines({"object TX [-129]", "end"}), object({3, 0x7F, 0xFF})},
+        {CrLfLines({"object TX [-2147483648]", "end"}), object({4, 0, 0, 0, 0x80})},
+        {CrLfLines({"object TX [2147483647]", "end"}), object({4, 0xFF, 0xFF, 0xFF, 0x7F})},
+        {item("    item [-1]"), collection({2, 0xFF})},
+        {item("    item [-40000]"), collection({4, 0xC0, 0x63, 0xFF, 0xFF})},
+        {item("    item [0]"), collection({2, 0})},
+        {item("    item"), collection({})},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(ObjectBinaryToText(row.binary), row.text);
+        EXPECT_EQ(ObjectTextToBinary(row.text), row.binary);
+    }
 }
 
 TEST(StreamText, ExtendedFloatsMatchTheX87Format)
