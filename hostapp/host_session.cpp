@@ -100,8 +100,10 @@ void THostSession::RunLine(const TSessionLine& Line)
         Commands().SearchAgain(buffer.data());
         LogFoundLine();
     } else if (Line.Verb == "save") {
-        if (!Document().DoFileSave(nullptr))
+        if (!Document().DoFileSave(nullptr)) {
+            CheckDialogs(); // the plug-in's message says why
             throw ESessionFailure("the document did not save its file");
+        }
         SavedFile = Document().GetFileName();
         Log << "  saved " << SavedFile << "\n";
     } else if (Line.Verb == "close")
@@ -123,8 +125,10 @@ void THostSession::Open(const std::string& Path)
         throw ESessionFailure("a document is open already");
     const std::string kind = EditorKindForFile(Path);
     Current = TInterfacePtr<IServerDocument>::Adopt(Client.OpenDocument(kind.c_str(), Path.c_str()));
-    if (!Current)
+    if (!Current) {
+        CheckDialogs(); // the plug-in's message says why
         throw ESessionFailure("the host could not open " + Path);
+    }
     if (!Supports(Current.Get(), CurrentCommands) || !Supports(Current.Get(), CurrentLines))
         throw ESessionFailure("the document offers no editor commands");
     Client.ShowDocument(Current.Get());

@@ -3,6 +3,8 @@
 // clipboard) and for nothing else.
 #pragma once
 
+#include "platform/system/api.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,9 @@ std::string Utf8FromCp1252(std::string_view Text);
 // Windows-1252 of UTF-8 text: characters the code page lacks and malformed
 // sequences are dropped, never replaced by a stand-in.
 std::string Cp1252FromUtf8(std::string_view Text);
+// The same, and each character dropped goes to Missing, in order; a
+// malformed sequence goes there as U+FFFD. For text that must say what it
+// cannot carry.
+PFSYS_API std::string Cp1252FromUtf8(std::string_view Text, std::u32string& Missing);
 
 } // namespace pfsys
