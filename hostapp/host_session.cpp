@@ -8,6 +8,7 @@
 #include "platform/classes/application.h"
 #include "platform/classes/key_input.h"
 #include "platform/classes/text_case.h"
+#include "platform/system/code_page_1252.h"
 #include "platform/system/focus.h"
 #include "platform/system/window.h"
 #include "platform/system/window_dc.h"
@@ -64,7 +65,7 @@ void THostSession::RecordUnanswered(void* Context, const TModalRecord& Record) n
 bool THostSession::Run(const std::vector<TSessionLine>& Lines)
 {
     for (const TSessionLine& line : Lines) {
-        Log << "> " << line.Verb << (line.Rest.empty() ? "" : " ") << line.Rest << "\n";
+        Log << "> " << line.Verb << (line.Written.empty() ? "" : " ") << line.Written << "\n";
         try {
             RunLine(line);
             CheckDialogs();
@@ -210,11 +211,12 @@ std::pair<Integer, Integer> THostSession::Caret() const
     return {std::stoi(line), std::stoi(column)};
 }
 
+// In the script's UTF-8, as the log shows it.
 std::string THostSession::LineText(Integer Index) const
 {
     std::vector<char> buffer = HostBuffer({});
     Lines().GetLine(Index, buffer.data());
-    return Answer(buffer);
+    return pfsys::Utf8FromCp1252(Answer(buffer));
 }
 
 void THostSession::LogFoundLine()
@@ -247,7 +249,8 @@ void THostSession::Launch(const std::string& Text)
 
 void THostSession::ExpectLine(const std::string& Text)
 {
-    const auto [number, expected] = SplitFirstWord(Text);
+    const auto [number, typed] = SplitFirstWord(Text);
+    const std::string expected = pfsys::Utf8FromCp1252(typed);
     const Integer index = std::stoi(number) - 1;
     if (index >= Lines().GetLineCount())
         throw ESessionFailure("line " + number + " is past the end (" + std::to_string(Lines().GetLineCount()) +

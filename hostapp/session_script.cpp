@@ -130,6 +130,7 @@ std::vector<TSessionLine> ParseSessionScript(const std::string& Text)
                 throw std::invalid_argument(line.Verb + " needs an argument");
             if (verb->Argument == TArgument::None && !line.Rest.empty())
                 throw std::invalid_argument(line.Verb + " takes no argument");
+            line.Written = line.Rest;
             if (IsTypedText(line.Verb))
                 line.Rest = KeyboardText(line.Rest);
             CheckArgument(line);

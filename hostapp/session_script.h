@@ -29,7 +29,8 @@
 struct TSessionLine {
     int Number = 0;      // in the script, from 1
     std::string Verb;    // lower case
-    std::string Rest;    // after the verb and one blank
+    std::string Rest;    // after the verb and one blank, typed text as typed
+    std::string Written; // the same as the script has it (UTF-8)
     std::vector<TDialogStep> Answer; // answer and find
 };
 

@@ -150,8 +150,9 @@ TEST_F(Session, AFailingLineStopsTheSessionWithItsReason)
 }
 
 // The script is UTF-8 and is typed as the keyboard types it: "é" and "€"
-// become the editor's Windows-1252 bytes, which the saved file holds; a
-// character the keyboard cannot type refuses the script, naming it.
+// become the editor's Windows-1252 bytes, which the saved file holds, and
+// the log shows them as the script has them; a character the keyboard
+// cannot type refuses the script, naming it.
 TEST_F(Session, ScriptTextIsTypedAsTheKeyboardTypesIt)
 {
     const fs::path file = Write("a.vhd", "x\n");
@@ -163,6 +164,9 @@ TEST_F(Session, ScriptTextIsTypedAsTheKeyboardTypesIt)
                                                    "close\n");
     ASSERT_EQ(RunHost(script, file, false), 0) << Log;
     EXPECT_EQ(ReadAll(file), "caf\xE9 \x80 x");
+    // The log shows the text in the script's UTF-8.
+    EXPECT_NE(Log.find("> type caf\xC3\xA9 \xE2\x82\xAC \n"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("found: line 1: caf\xC3\xA9 \xE2\x82\xAC x\n"), std::string::npos) << Log;
 
     const struct {
         const char* Line;
