@@ -57,7 +57,7 @@ int WriteRefusal(const std::string& Path, const struct stat& St)
 }
 
 // The replaced file's owner and group go to the new one where the user may
-// give them (the superuser, or a group the owner is in); otherwise the new
+// give them (the superuser any; an owner a group of their own); otherwise the new
 // file stays the user's, as any file the user makes.
 bool KeepOwner(const TAtomicWrite& W)
 {
@@ -95,9 +95,11 @@ int WriteInPlace(const TAtomicWrite& W, bool& Touched)
             Error = errno ? errno : EIO;
         At += N;
     }
-    if (Error == 0 && (::ftruncate(Out, Size) != 0 || ::fsync(Out) != 0))
-        Error = errno;
-    Touched = Touched || Error == 0;
+    if (Error == 0) {
+        Touched = true;
+        if (::ftruncate(Out, Size) != 0 || ::fsync(Out) != 0)
+            Error = errno;
+    }
     if (::close(Out) != 0 && Error == 0)
         Error = errno;
     return Error;
