@@ -29,9 +29,9 @@ std::string GetAppDataVendorFolder()
     if (appData.empty())
         return std::string();
     const std::string folder = appData + kVendorFolder;
+    // A new user may have no application-data folder yet: it is made too.
     // A failure shows later, when a file cannot be written there.
-    if (!DirectoryExists(folder))
-        CreateDir(folder);
+    ForceDirectories(folder);
     return folder;
 }
 

@@ -10,7 +10,8 @@
 // the system knows none.
 std::string GetSpecialFolderPath(int FolderId);
 std::string GetAppDataFolder();
-// The application-data folder + "/Vorstal", made (one level) when missing.
+// The application-data folder + "/Vorstal", made with the folders above it
+// when missing.
 // Empty when there is no application-data folder, so that no setting is
 // ever written at the file-system root: callers write nothing then.
 std::string GetAppDataVendorFolder();

@@ -8,6 +8,7 @@
 #include "platform/classes/application.h"
 #include "platform/classes/key_input.h"
 #include "platform/classes/text_case.h"
+#include "platform/system/code_page_1252.h"
 #include "platform/system/focus.h"
 #include "platform/system/window.h"
 #include "platform/system/window_dc.h"
@@ -64,7 +65,7 @@ void THostSession::RecordUnanswered(void* Context, const TModalRecord& Record) n
 bool THostSession::Run(const std::vector<TSessionLine>& Lines)
 {
     for (const TSessionLine& line : Lines) {
-        Log << "> " << line.Verb << (line.Rest.empty() ? "" : " ") << line.Rest << "\n";
+        Log << "> " << line.Verb << (line.Written.empty() ? "" : " ") << line.Written << "\n";
         try {
             RunLine(line);
             CheckDialogs();
@@ -100,8 +101,10 @@ void THostSession::RunLine(const TSessionLine& Line)
         Commands().SearchAgain(buffer.data());
         LogFoundLine();
     } else if (Line.Verb == "save") {
-        if (!Document().DoFileSave(nullptr))
+        if (!Document().DoFileSave(nullptr)) {
+            CheckDialogs(); // the plug-in's message says why
             throw ESessionFailure("the document did not save its file");
+        }
         SavedFile = Document().GetFileName();
         Log << "  saved " << SavedFile << "\n";
     } else if (Line.Verb == "close")
@@ -123,8 +126,10 @@ void THostSession::Open(const std::string& Path)
         throw ESessionFailure("a document is open already");
     const std::string kind = EditorKindForFile(Path);
     Current = TInterfacePtr<IServerDocument>::Adopt(Client.OpenDocument(kind.c_str(), Path.c_str()));
-    if (!Current)
+    if (!Current) {
+        CheckDialogs(); // the plug-in's message says why
         throw ESessionFailure("the host could not open " + Path);
+    }
     if (!Supports(Current.Get(), CurrentCommands) || !Supports(Current.Get(), CurrentLines))
         throw ESessionFailure("the document offers no editor commands");
     Client.ShowDocument(Current.Get());
@@ -206,11 +211,12 @@ std::pair<Integer, Integer> THostSession::Caret() const
     return {std::stoi(line), std::stoi(column)};
 }
 
+// In the script's UTF-8, as the log shows it.
 std::string THostSession::LineText(Integer Index) const
 {
     std::vector<char> buffer = HostBuffer({});
     Lines().GetLine(Index, buffer.data());
-    return Answer(buffer);
+    return pfsys::Utf8FromCp1252(Answer(buffer));
 }
 
 void THostSession::LogFoundLine()
@@ -243,7 +249,8 @@ void THostSession::Launch(const std::string& Text)
 
 void THostSession::ExpectLine(const std::string& Text)
 {
-    const auto [number, expected] = SplitFirstWord(Text);
+    const auto [number, typed] = SplitFirstWord(Text);
+    const std::string expected = pfsys::Utf8FromCp1252(typed);
     const Integer index = std::stoi(number) - 1;
     if (index >= Lines().GetLineCount())
         throw ESessionFailure("line " + number + " is past the end (" + std::to_string(Lines().GetLineCount()) +

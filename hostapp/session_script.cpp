@@ -4,7 +4,9 @@
 #include "host/text_conversions.h"
 #include "platform/classes/text_case.h"
 #include "platform/classes/text_utils.h"
+#include "platform/system/code_page_1252.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -41,6 +43,31 @@ bool IsPositiveNumber(const std::string& Text)
 std::string FirstWord(const std::string& Text)
 {
     return Text.substr(0, Text.find(' '));
+}
+
+// The verbs whose text is typed, or compared with typed text: the script
+// is UTF-8, the editor's text Windows-1252.
+bool IsTypedText(const std::string& Verb)
+{
+    return Verb == "type" || Verb == "find" || Verb == "answer" || Verb == "expect-line";
+}
+
+// The text as the keyboard types it; a character it cannot type is refused
+// by its code point, as typing it would do nothing.
+std::string KeyboardText(const std::string& Utf8)
+{
+    std::u32string missing;
+    std::string text = pfsys::Cp1252FromUtf8(Utf8, missing);
+    if (missing.empty())
+        return text;
+    std::string names;
+    for (const char32_t c : missing) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%sU+%04X", names.empty() ? "" : " ", static_cast<unsigned>(c));
+        names += name;
+    }
+    throw std::invalid_argument("the keyboard's code page (Windows-1252) has no " + names +
+                                (missing.find(U'\uFFFD') != std::u32string::npos ? " (or the text is not UTF-8)" : ""));
 }
 
 // What each verb needs of its argument beyond being there.
@@ -103,6 +130,9 @@ std::vector<TSessionLine> ParseSessionScript(const std::string& Text)
                 throw std::invalid_argument(line.Verb + " needs an argument");
             if (verb->Argument == TArgument::None && !line.Rest.empty())
                 throw std::invalid_argument(line.Verb + " takes no argument");
+            line.Written = line.Rest;
+            if (IsTypedText(line.Verb))
+                line.Rest = KeyboardText(line.Rest);
             CheckArgument(line);
         } catch (const std::invalid_argument& e) {
             throw ESessionScript("line " + std::to_string(number) + ": " + e.what());

@@ -1,6 +1,9 @@
 // A session script for the stand-in host: one host action per line, read
 // and checked whole before anything runs. Blank lines and lines starting
-// with "#" are skipped.
+// with "#" are skipped. The script is UTF-8: the text of type, find, answer
+// and expect-line is what the keyboard types for it (Windows-1252), and a
+// line with a character the keyboard cannot type is refused, naming it;
+// paths and parameters pass as they are written.
 //
 //   open [PATH]              the file (the session's file without PATH)
 //   type TEXT                typed into the focused editor, host hotkeys first
@@ -26,7 +29,8 @@
 struct TSessionLine {
     int Number = 0;      // in the script, from 1
     std::string Verb;    // lower case
-    std::string Rest;    // after the verb and one blank
+    std::string Rest;    // after the verb and one blank, typed text as typed
+    std::string Written; // the same as the script has it (UTF-8)
     std::vector<TDialogStep> Answer; // answer and find
 };
 

@@ -8,6 +8,7 @@
 #include "platform/classes/message_dialog.h"
 #include "platform/classes/path_text.h"
 #include "platform/system/focus.h"
+#include "platform/system/keyboard.h"
 #include "platform/system/message_queue.h"
 #include "platform/system/messages.h"
 #include "platform/system/virtual_keys.h"
@@ -23,7 +24,7 @@ TWindowSession::TWindowSession(TStandInClient& Client, std::string File)
     Form->OnClose = TCloseEvent::Bind<&TWindowSession::FormClose>(this);
     Client.SetWindowHandles(Client.GetApplicationHandle(), Form->GetHandle());
     Client.GUI().SetStatusObserver([this] { ShowStatus(); });
-    BindHotkeys();
+    Form->OnShortCut = TShortCutEvent::Bind<&TWindowSession::FormShortCut>(this);
 }
 
 TWindowSession::~TWindowSession()
@@ -70,16 +71,36 @@ void TWindowSession::Run()
     }
 }
 
-void TWindowSession::BindHotkeys()
+// The window's shortcuts are its form's, so they act whichever control
+// has the focus: the editor, or a field of the search panel, whose form
+// offers its keys to the window holding it.
+void TWindowSession::FormShortCut(TMessage& Message, bool& Handled)
 {
-    TStandInGUI& gui = Client.GUI();
-    gui.SetHotkey({'S', false, false, true}, "FileSave", [this] { Save(); });
-    gui.SetHotkey({'F', false, false, true}, "Find", [this] { Find(); });
-    gui.SetHotkey({static_cast<Integer>(VK_F3), false, false, false}, "SearchAgain", [this] { SearchAgain(); });
-    // The keystroke arrives inside the editor's own key handling, which must
-    // not see its window go: the window closes once that is over.
-    gui.SetHotkey({'W', false, false, true}, "FileClose",
-                  [this] { PostMessage(Form->GetHandle(), WM_CLOSE, 0, 0); });
+    struct TShortcut {
+        TChord Chord;
+        void (TWindowSession::*Action)();
+    };
+    static constexpr TShortcut shortcuts[] = {
+        {{'S', false, false, true}, &TWindowSession::Save},
+        {{'F', false, false, true}, &TWindowSession::Find},
+        {{static_cast<Integer>(VK_F3), false, false, false}, &TWindowSession::SearchAgain},
+        {{'W', false, false, true}, &TWindowSession::Close},
+    };
+    const TChord chord{static_cast<Integer>(Message.WParam), GetKeyState(VK_MENU) < 0, GetKeyState(VK_SHIFT) < 0,
+                       GetKeyState(VK_CONTROL) < 0};
+    for (const TShortcut& shortcut : shortcuts)
+        if (shortcut.Chord == chord) {
+            (this->*shortcut.Action)();
+            Handled = true;
+            return;
+        }
+}
+
+// The key arrives inside the focused control's own key handling, which
+// must not see its window go: the window closes once that is over.
+void TWindowSession::Close()
+{
+    PostMessage(Form->GetHandle(), WM_CLOSE, 0, 0);
 }
 
 void TWindowSession::ShowStatus()

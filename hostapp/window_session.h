@@ -1,7 +1,8 @@
 // The stand-in host in a window: one file opened in the plug-in that serves
-// its kind, its views in the main window, the host's hotkeys bound (Ctrl+S
-// saves, Ctrl+F finds, F3 searches again, Ctrl+W closes), until the window
-// closes. Closing asks about unsaved changes first.
+// its kind, its views in the main window, the window's shortcuts bound
+// (Ctrl+S saves, Ctrl+F finds, F3 searches again, Ctrl+W closes) whichever
+// of its controls has the focus, until the window closes. Closing asks
+// about unsaved changes first.
 #pragma once
 
 #include "hostapp/host_main_form.h"
@@ -34,11 +35,12 @@ public:
     IServerDocument* GetDocument() const { return Document.Get(); }
 
 private:
-    void BindHotkeys();
+    void FormShortCut(TMessage& Message, bool& Handled);
     void ShowStatus();
     void Save();
     void Find();
     void SearchAgain();
+    void Close();
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormClose(TObject* Sender, TCloseAction& Action);
     // Asks Save / Don't save / Cancel; true when the window may close.

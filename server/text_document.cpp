@@ -8,7 +8,9 @@
 #include "host/reported.h"
 #include "host/server_view.h"
 #include "host/vfs_api.h"
+#include "platform/classes/os_error.h"
 #include "platform/system/files.h"
+#include "platform/system/last_error.h"
 #include "server/parameter_commands.h"
 #include "server/text_panel.h"
 #include "server/text_source.h"
@@ -122,8 +124,9 @@ void TTextDocument::SaveToFile(const char* FileName)
 {
     Reported([&] {
         const std::string name = TextOf(FileName);
-        if (name.empty() || !WriteFileAtomically(name, Source().SaveToString()))
-            throw Exception("Cannot save \"" + name + "\".");
+        // An empty name is refused too, with the system's reason.
+        if (!WriteFileAtomically(name, Source().SaveToString()))
+            throw Exception("Cannot save \"" + name + "\". " + SysErrorMessage(GetLastError()));
     });
 }
 

@@ -12,8 +12,11 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/form_resource.h"
 #include "platform/classes/list_box.h"
+#include "platform/classes/os_error.h"
 #include "platform/classes/text_utils.h"
 #include "platform/system/cleanup_on_throw.h"
+#include "platform/system/files.h"
+#include "platform/system/last_error.h"
 #include "platform/system/window.h"
 #include "server/editor_preferences.h"
 #include "server/language_file_cache.h"
@@ -65,11 +68,21 @@ void ReportFileError(const std::string& FileName, const std::string& Reason)
     ShowErrorMessage("Cannot open file \"" + FileName + "\". " + Reason);
 }
 
+// The host's file calls answer no reason, but leave the system's last error
+// on the thread as the system's own file calls do: its text, where there is
+// one, says why.
+std::string HostReason(DWORD Code, const char* Otherwise)
+{
+    const std::string text = Code != ERROR_SUCCESS ? SysErrorMessage(Code) : std::string();
+    return text.empty() ? std::string(Otherwise) : text;
+}
+
 std::string ReadHostFile(const std::string& FileName)
 {
+    SetLastError(ERROR_SUCCESS);
     TVFS_Stream stream(FileName, VFS_ModeRead);
     if (!stream.GetHandle())
-        throw Exception("The host could not open it.");
+        throw Exception(HostReason(GetLastError(), "The host could not open it."));
     if (stream.GetSize() > kHostStreamLimit)
         throw Exception("It is larger than 2 GB.");
     return ReadRestOfStream(&stream);
@@ -185,8 +198,9 @@ void TTextWindow::ExtensionToLanguageKey(const std::string& Extension, std::stri
 bool TTextWindow::LoadFromFile(const std::string& FileName)
 {
     // The host's file system decides: a bare name or a file only the host
-    // holds is read where it is, not taken for a new empty document.
-    if (!VFS_FileExists(FileName))
+    // holds is read where it is, not taken for a new empty document. Nor is
+    // a folder: reading it is refused with the reason.
+    if (!VFS_FileExists(FileName) && !DirectoryExists(FileName))
         return SetDocumentFile(FileName);
     try {
         // Read whole before anything changes, so a failing read leaves the
@@ -219,14 +233,16 @@ bool TTextWindow::SaveToFile(const std::string&, const std::string& FileName)
         const std::string bytes = TextSource->SaveToString();
         if (Int64(bytes.size()) > kHostStreamLimit)
             throw Exception("It would be larger than 2 GB.");
+        SetLastError(ERROR_SUCCESS);
         {
             TVFS_Stream stream(TextSource->GetObjectName(), VFS_ModeCreate);
             if (!stream.GetHandle())
-                throw Exception("The host could not create it.");
+                throw Exception(HostReason(GetLastError(), "The host could not create it."));
             stream.WriteBuffer(bytes.data(), Integer(bytes.size()));
         }
+        const DWORD reason = GetLastError();
         if (!HostFileHolds(TextSource->GetObjectName(), bytes))
-            throw Exception("The host did not write it.");
+            throw Exception(HostReason(reason, "The host did not write it."));
     } catch (const Exception& e) {
         ShowErrorMessage("Cannot save \"" + FileName + "\". " + e.GetMessage());
         return false;

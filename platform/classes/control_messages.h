@@ -35,6 +35,11 @@ constexpr Cardinal CM_TEXTCHANGED = CM_BASE + 19;
 // LParam: the control that now has the focus.
 constexpr Cardinal CM_FOCUSCHANGED = CM_BASE + 20;
 constexpr Cardinal CM_RELEASE = CM_BASE + 21;
+// WParam: a key; LParam: its key data. The key went to a form embedded in
+// a window that holds it without being its parent control (a host's window
+// holding a plug-in's view): the receiver checks its menus' and its form's
+// shortcuts for it, as for a key of its own. Non-zero when one took it.
+constexpr Cardinal CM_ISSHORTCUT = CM_BASE + 22;
 
 constexpr Cardinal CN_BASE = 0xBC00;
 constexpr Cardinal CN_KEYDOWN = CN_BASE + WM_KEYDOWN;

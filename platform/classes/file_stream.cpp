@@ -3,8 +3,10 @@
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
+#include "platform/system/last_error.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,7 +30,9 @@ int OpenExisting(const std::string& Path, Word Mode)
     const int fd = ::open(Path.c_str(), access[Mode & 3] | O_CLOEXEC);
     struct stat info {};
     if (fd >= 0 && (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
         ::close(fd);
+        errno = error;
         return -1;
     }
     return fd;
@@ -42,12 +46,16 @@ TFileStream::TFileStream(const std::string& AFileName, Word Mode)
     const std::string path = NativeFilePath(AFileName);
     if (Mode == fmCreate) {
         Handle = OpenForCreate(path);
-        if (Handle < 0)
+        if (Handle < 0) {
+            SetLastErrorFromErrno(errno);
             throw EFCreateError(Format(Consts::SFCreateError, {AFileName}));
+        }
     } else {
         Handle = OpenExisting(path, Mode);
-        if (Handle < 0)
+        if (Handle < 0) {
+            SetLastErrorFromErrno(errno);
             throw EFOpenError(Format(Consts::SFOpenError, {AFileName}));
+        }
     }
 }
 

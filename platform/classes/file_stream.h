@@ -25,7 +25,8 @@ class TFileStream : public THandleStream {
 public:
     // fmCreate creates or truncates (EFCreateError `Cannot create file "%s"`);
     // any other mode opens an existing file (EFOpenError `Cannot open file
-    // "%s"`), a folder included.
+    // "%s"`), a folder included. The system's reason for a refusal is the
+    // thread's last error.
     TFileStream(const std::string& AFileName, Word Mode);
     ~TFileStream() override;
 

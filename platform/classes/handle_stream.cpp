@@ -2,6 +2,7 @@
 
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
+#include "platform/system/last_error.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -9,7 +10,7 @@
 namespace {
 
 // Repeats a partial or interrupted transfer until Count bytes moved, the
-// end or an error.
+// end or an error, which becomes the thread's last error.
 template <class Transfer, class Pointer>
 Integer TransferAll(Transfer transfer, int Handle, Pointer Buffer, Integer Count)
 {
@@ -18,6 +19,8 @@ Integer TransferAll(Transfer transfer, int Handle, Pointer Buffer, Integer Count
         const ssize_t n = transfer(Handle, Buffer + done, static_cast<size_t>(Count - done));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0)
+            SetLastErrorFromErrno(errno);
         if (n <= 0)
             break;
         done += static_cast<Integer>(n);

@@ -36,7 +36,8 @@ mode_t ProcessUmask()
 // unless committed.
 class TemporaryFile {
 public:
-    TemporaryFile(const std::string& FileName, mode_t Mode) { opened = BeginAtomicWrite(FileName, Mode, write); }
+    // A user's file keeps its other names.
+    TemporaryFile(const std::string& FileName, mode_t Mode) { opened = BeginAtomicWrite(FileName, Mode, write, true); }
     ~TemporaryFile() { AbandonAtomicWrite(write); }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;

@@ -390,6 +390,7 @@ void TWinControl::Dispatch(TMessage& Message)
         {CN_CHAR, &TWinControl::CNChar},
         {CN_SYSCHAR, &TWinControl::CNChar},
         {CM_CHILDKEY, &TWinControl::CMChildKey},
+        {CM_ISSHORTCUT, &TWinControl::CMIsShortCut},
         {CM_DIALOGKEY, &TWinControl::BroadcastMessage},
         {CM_DIALOGCHAR, &TWinControl::BroadcastMessage},
         {CM_FOCUSCHANGED, &TWinControl::BroadcastMessage},

@@ -151,6 +151,7 @@ private:
     static LRESULT MainWndProc(void* Context, HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept;
 
     bool IsMenuKey(TMessage& Message);
+    void CMIsShortCut(TMessage& Message);
     bool DoKeyDown(TMessage& Message);
     bool DoKeyUp(TMessage& Message);
     bool DoKeyPress(TMessage& Message);

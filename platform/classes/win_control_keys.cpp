@@ -5,6 +5,9 @@
 #include "platform/classes/form.h"
 #include "platform/classes/menus.h"
 #include "platform/system/virtual_keys.h"
+#include "platform/system/window.h"
+#include "platform/system/window_proc.h"
+#include "platform/system/window_styles.h"
 
 namespace {
 
@@ -23,17 +26,37 @@ NativeInt DialogMask(NativeUInt Key)
     }
 }
 
+// A form whose window another window holds without being its parent
+// control (a plug-in's view in its host's window) offers the key to the
+// windows above it, nearest first, so that their shortcuts act while the
+// focus is inside it. Windows that are no controls answer 0.
+bool OfferToHolders(TCustomForm* Form, const TMessage& Message)
+{
+    if (Form->GetParent() || !Form->HandleAllocated())
+        return false;
+    for (HWND w = GetAncestor(Form->GetHandle(), GA_PARENT); w; w = GetAncestor(w, GA_PARENT))
+        if (SendMessage(w, CM_ISSHORTCUT, Message.WParam, Message.LParam) != 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 // The popup menus of the control and its parents, then the form's
-// shortcuts.
+// shortcuts, then those of the windows holding the form.
 bool TWinControl::IsMenuKey(TMessage& Message)
 {
     for (TControl* c = this; c; c = c->GetParent())
         if (c->GetPopupMenu() && c->GetPopupMenu()->IsShortCut(Message))
             return true;
     TCustomForm* form = GetParentForm(this);
-    return form && form->IsShortCut(Message);
+    return form && (form->IsShortCut(Message) || OfferToHolders(form, Message));
+}
+
+void TWinControl::CMIsShortCut(TMessage& Message)
+{
+    TMessage key{CN_KEYDOWN, Message.WParam, Message.LParam, 0};
+    Message.Result = IsMenuKey(key) ? 1 : 0;
 }
 
 // Stages after the control's own: the form's shortcuts, the child-key

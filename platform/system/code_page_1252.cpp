@@ -75,6 +75,12 @@ std::string Utf8FromCp1252(std::string_view Text)
 
 std::string Cp1252FromUtf8(std::string_view Text)
 {
+    std::u32string missing;
+    return Cp1252FromUtf8(Text, missing);
+}
+
+std::string Cp1252FromUtf8(std::string_view Text, std::u32string& Missing)
+{
     std::string out;
     out.reserve(Text.size());
     for (std::size_t pos = 0; pos < Text.size();) {
@@ -82,6 +88,8 @@ std::string Cp1252FromUtf8(std::string_view Text)
         const int code = point < 0 ? -1 : Cp1252Of(static_cast<char32_t>(point));
         if (code >= 0)
             out += static_cast<char>(code);
+        else
+            Missing += point < 0 ? U'\uFFFD' : static_cast<char32_t>(point);
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "platform/system/files.h"
 
+#include "platform/system/last_error.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -36,6 +38,73 @@ std::string FolderOf(const std::string& Path)
     return Slash == 0 ? "/" : Path.substr(0, Slash);
 }
 
+// False with the thread's last error set from errno (or from Errno).
+bool Failed(int Errno = errno)
+{
+    SetLastErrorFromErrno(Errno);
+    return false;
+}
+
+// 0 when the user may change the file, else why not. A file its owner made
+// read-only for everyone (no write bit at all) is refused to the superuser
+// too, whom permission bits do not bind: the mark is the owner's word that
+// the file is not to change, and a save does not overrule it.
+int WriteRefusal(const std::string& Path, const struct stat& St)
+{
+    if (::faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno;
+    return (St.st_mode & 0222) == 0 ? EACCES : 0;
+}
+
+// The replaced file's owner and group go to the new one where the user may
+// give them (the superuser any; an owner a group of their own); otherwise the new
+// file stays the user's, as any file the user makes.
+bool KeepOwner(const TAtomicWrite& W)
+{
+    return ::fchown(W.Fd, W.Uid, W.Gid) == 0 || errno == EPERM;
+}
+
+// Copies the flushed temporary file over the target's own bytes, so that
+// every name of a file with several links sees the new text. The space is
+// taken first (the file keeps its length), so that a full disk stops the
+// save before an old byte changes. Answers 0, or errno with Touched telling
+// whether the target's bytes had begun to change.
+int WriteInPlace(const TAtomicWrite& W, bool& Touched)
+{
+    Touched = false;
+    const off_t Size = ::lseek(W.Fd, 0, SEEK_END);
+    if (Size < 0)
+        return errno;
+    const int Out = ::open(W.Target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (Out < 0)
+        return errno;
+    int Error = 0;
+    if (Size > 0 && ::fallocate(Out, FALLOC_FL_KEEP_SIZE, 0, Size) != 0 && errno != EOPNOTSUPP)
+        Error = errno;
+    char Chunk[65536];
+    for (off_t At = 0; Error == 0 && At < Size;) {
+        const ssize_t N = ::pread(W.Fd, Chunk, sizeof Chunk, At);
+        if (N < 0 && errno == EINTR)
+            continue;
+        if (N <= 0) {
+            Error = N < 0 ? errno : EIO;
+            break;
+        }
+        Touched = true;
+        if (!WriteAll(Out, std::string_view(Chunk, static_cast<size_t>(N))))
+            Error = errno ? errno : EIO;
+        At += N;
+    }
+    if (Error == 0) {
+        Touched = true;
+        if (::ftruncate(Out, Size) != 0 || ::fsync(Out) != 0)
+            Error = errno;
+    }
+    if (::close(Out) != 0 && Error == 0)
+        Error = errno;
+    return Error;
+}
+
 } // namespace
 
 std::string NativePath(std::string_view Name)
@@ -60,6 +129,25 @@ bool DirectoryExists(std::string_view Name)
 bool CreateDir(std::string_view Name)
 {
     return !Name.empty() && ::mkdir(NativePath(Name).c_str(), 0777) == 0;
+}
+
+bool ForceDirectories(std::string_view Name)
+{
+    std::string Path = NativePath(Name);
+    while (Path.size() > 1 && Path.back() == '/')
+        Path.pop_back();
+    if (Path.empty())
+        return Failed(ENOENT);
+    if (DirectoryExists(Path))
+        return true;
+    const std::string Parent = FolderOf(Path);
+    if (Parent != Path && Parent != "." && !ForceDirectories(Parent))
+        return false;
+    if (::mkdir(Path.c_str(), 0777) == 0)
+        return true;
+    // Another process may have made it meanwhile; a file in its place
+    // leaves no path.
+    return errno == EEXIST ? DirectoryExists(Path) || Failed(ENOTDIR) : Failed();
 }
 
 bool DeleteFile(std::string_view Name)
@@ -100,11 +188,11 @@ std::int64_t FileSizeOf(std::string_view Name)
 bool ReadFileBytes(std::string_view Name, std::string& Bytes)
 {
     Bytes.clear();
-    if (!FileExists(Name))
-        return false;
+    if (DirectoryExists(Name))
+        return Failed(EISDIR);
     std::FILE* F = std::fopen(NativePath(Name).c_str(), "rb");
     if (!F)
-        return false;
+        return Failed();
     // Sized once: a large file grows no string by steps.
     struct stat St {};
     if (::fstat(::fileno(F), &St) == 0 && S_ISREG(St.st_mode) && St.st_size > 0)
@@ -114,15 +202,16 @@ bool ReadFileBytes(std::string_view Name, std::string& Bytes)
     while ((N = std::fread(Chunk, 1, sizeof Chunk, F)) > 0)
         Bytes.append(Chunk, N);
     const bool Ok = !std::ferror(F);
+    const int Error = errno;
     std::fclose(F);
-    return Ok;
+    return Ok || Failed(Error);
 }
 
-bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W)
+bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W, bool KeepLinks)
 {
     W = TAtomicWrite();
     if (Name.empty())
-        return false;
+        return Failed(ENOENT);
     W.Target = NativePath(Name);
     // The end of a chain of links; a name that does not resolve (a new
     // file, a dangling link) is written as given.
@@ -133,27 +222,62 @@ bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W)
     W.Mode = Mode;
     struct stat Old {};
     if (::stat(W.Target.c_str(), &Old) == 0) {
+        if (S_ISDIR(Old.st_mode))
+            return Failed(EISDIR);
         if (!S_ISREG(Old.st_mode))
-            return false;
+            return Failed(EPERM);
+        if (const int Refusal = WriteRefusal(W.Target, Old))
+            return Failed(Refusal);
         W.Mode = Old.st_mode & 07777;
+        W.Replacing = true;
+        W.Uid = Old.st_uid;
+        W.Gid = Old.st_gid;
+        W.InPlace = KeepLinks && Old.st_nlink > 1;
+    } else if (errno != ENOENT) {
+        return Failed();
     }
     W.Temp = FolderOf(W.Target) + "/.~save-XXXXXX";
     W.Fd = ::mkstemp(W.Temp.data());
-    return W.Fd >= 0;
+    if (W.Fd >= 0)
+        return true;
+    // The file is new, so a missing name is its folder.
+    Failed(errno == ENOENT ? ENOTDIR : errno);
+    W.Temp.clear();
+    return false;
 }
 
 TAtomicResult CommitAtomicWrite(TAtomicWrite& W)
 {
-    const bool Flushed = ::fchmod(W.Fd, W.Mode) == 0 && ::fsync(W.Fd) == 0;
-    const bool Closed = ::close(W.Fd) == 0;
-    W.Fd = -1;
-    TAtomicResult Result = TAtomicResult::Done;
-    if (!Flushed || !Closed)
+    // The owner before the mode: a change of owner clears the set-id bits.
+    int Error = 0;
+    if ((W.Replacing && !KeepOwner(W)) || ::fchmod(W.Fd, W.Mode) != 0 || ::fsync(W.Fd) != 0)
+        Error = errno;
+    TAtomicResult Result = Error != 0 ? TAtomicResult::NotWritten : TAtomicResult::Done;
+    bool Placed = false; // the target's own bytes are the new text
+    if (Result == TAtomicResult::Done && W.InPlace) {
+        // A failure before an old byte changed leaves the old file; after
+        // one, the complete copy takes the name below, so that the text is
+        // whole under it, although the other names keep the broken bytes.
+        bool Touched = false;
+        Error = WriteInPlace(W, Touched);
+        Placed = Error == 0;
+        if (Error != 0 && !Touched)
+            Result = TAtomicResult::NotRenamed;
+    }
+    if (::close(W.Fd) != 0 && Result == TAtomicResult::Done && !Placed) {
+        Error = errno;
         Result = TAtomicResult::NotWritten;
-    else if (::rename(W.Temp.c_str(), W.Target.c_str()) != 0)
-        Result = TAtomicResult::NotRenamed;
-    if (Result != TAtomicResult::Done)
+    }
+    W.Fd = -1;
+    if (Result == TAtomicResult::Done && !Placed) {
+        Error = ::rename(W.Temp.c_str(), W.Target.c_str()) == 0 ? 0 : errno;
+        if (Error != 0)
+            Result = TAtomicResult::NotRenamed;
+    }
+    if (Placed || Result != TAtomicResult::Done)
         ::unlink(W.Temp.c_str());
+    if (Result != TAtomicResult::Done)
+        SetLastErrorFromErrno(Error);
     W.Temp.clear();
     return Result;
 }
@@ -174,8 +298,9 @@ bool WriteFileAtomically(std::string_view Name, std::string_view Bytes, unsigned
     if (!BeginAtomicWrite(Name, Mode, W))
         return false;
     if (!WriteAll(W.Fd, Bytes)) {
+        const int Error = errno ? errno : EIO;
         AbandonAtomicWrite(W);
-        return false;
+        return Failed(Error);
     }
     return CommitAtomicWrite(W) == TAtomicResult::Done;
 }

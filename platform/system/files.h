@@ -14,6 +14,9 @@ PFSYS_API bool FileExists(std::string_view Name);
 PFSYS_API bool DirectoryExists(std::string_view Name);
 // One level only: fails when the parent folder does not exist.
 PFSYS_API bool CreateDir(std::string_view Name);
+// The folder with every missing folder above it; true when it exists
+// afterwards. What the settings writers use for their folders.
+PFSYS_API bool ForceDirectories(std::string_view Name);
 PFSYS_API bool DeleteFile(std::string_view Name);
 // Fails when NewName exists; an existing file is never replaced.
 PFSYS_API bool RenameFile(std::string_view OldName, std::string_view NewName);
@@ -31,19 +34,33 @@ PFSYS_API bool ReadFileBytes(std::string_view Name, std::string& Bytes);
 // target's folder, which is then renamed over the target, so that a reader
 // sees the old file or the new one and a failed write leaves the old file.
 // Saving through a symbolic link replaces the file the link ends at and
-// leaves the link; an existing file keeps its permissions, a new one gets
-// Mode. A target that exists and is not a regular file is refused.
+// leaves the link; an existing file keeps its permissions, and its owner and
+// group where the user may give them; a new one gets Mode. With KeepLinks
+// (a user's document), a file with more than one hard link is written in
+// place once its new text is safe in the temporary file, so that every name
+// keeps seeing it; without, it is replaced whole like any other (the
+// system's own settings, which readers see old or new). Refused, with nothing
+// written: a target that exists and is not a regular file, and a file the
+// user may not write (one without any write bit counts as such for the
+// superuser too). Every failure sets the thread's last error
+// (last_error.h) to the system's reason.
 struct TAtomicWrite {
-    int Fd = -1;        // the temporary file, open for writing
-    std::string Temp;   // its name
-    std::string Target; // the file it will replace, links followed
-    unsigned Mode = 0;  // what the committed file gets
+    int Fd = -1;           // the temporary file, open for writing
+    std::string Temp;      // its name
+    std::string Target;    // the file it will replace, links followed
+    unsigned Mode = 0;     // what the committed file gets
+    bool Replacing = false; // the target exists: its owner is kept
+    bool InPlace = false;  // KeepLinks and the target has other names
+    unsigned Uid = 0, Gid = 0;
 };
 enum class TAtomicResult { Done, NotWritten, NotRenamed };
 // False when no temporary file can be made (W is then left closed).
-PFSYS_API bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W);
-// Sets the mode, flushes to the disk, closes and renames; on failure the
-// temporary file is removed and the old file stays.
+PFSYS_API bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W, bool KeepLinks = false);
+// Sets the owner and mode, flushes to the disk, closes and renames (or
+// writes in place); on failure the temporary file is removed and the old
+// file stays, but for a write in place that failed after the file's bytes
+// began to change: its name then takes the whole new text from the
+// temporary file, and only the other names keep the broken bytes.
 PFSYS_API TAtomicResult CommitAtomicWrite(TAtomicWrite& W);
 // Closes and removes the temporary file; harmless after a commit.
 PFSYS_API void AbandonAtomicWrite(TAtomicWrite& W);

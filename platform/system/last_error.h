@@ -8,12 +8,27 @@
 #include <string>
 
 constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
+constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
+constexpr DWORD ERROR_ACCESS_DENIED = 5;
 constexpr DWORD ERROR_INVALID_HANDLE = 6;
 constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
+constexpr DWORD ERROR_WRITE_PROTECT = 19;
 constexpr DWORD ERROR_INVALID_PARAMETER = 87;
+constexpr DWORD ERROR_DISK_FULL = 112;
+constexpr DWORD ERROR_FILENAME_EXCED_RANGE = 206;
+constexpr DWORD ERROR_DIRECTORY_NOT_SUPPORTED = 336;
+// Codes with this bit carry a C library error number (errno) that has no
+// code of its own above.
+constexpr DWORD ERROR_FROM_ERRNO = 0x20000000;
 
 PFSYS_API DWORD GetLastError() noexcept;
 PFSYS_API void SetLastError(DWORD Code) noexcept;
+// The code for a failed C library call's errno: one of the codes above
+// where one fits, else ERROR_FROM_ERRNO | Errno.
+PFSYS_API DWORD ErrorCodeOfErrno(int Errno) noexcept;
+// SetLastError(ErrorCodeOfErrno(Errno)).
+PFSYS_API void SetLastErrorFromErrno(int Errno) noexcept;
 // The message for Code without a trailing line break; empty for an unknown
 // code.
 PFSYS_API std::string FormatSystemMessage(DWORD Code);

@@ -84,9 +84,10 @@ bool Save(Store& S)
         return true;
     if (S.Blocked || S.FileName.empty())
         return false;
+    // A new user may have no application-data folder yet.
     const auto Slash = S.FileName.rfind('/');
-    if (Slash != std::string::npos && Slash > 0 && !DirectoryExists(S.FileName.substr(0, Slash)))
-        CreateDir(S.FileName.substr(0, Slash));
+    if (Slash != std::string::npos && Slash > 0)
+        ForceDirectories(S.FileName.substr(0, Slash));
     if (!WriteFileAtomically(S.FileName, pfsys::WriteRegistryFile(S.Root), 0600))
         return false;
     S.Dirty = false;

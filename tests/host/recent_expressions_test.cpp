@@ -13,6 +13,7 @@
 #include "platform/classes/mem_ini_file.h"
 #include "platform/classes/registry_ini_file.h"
 #include "platform/system/folders.h"
+#include "tests/support/scoped_state.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,26 @@ TEST_F(RecentExpressions, StartsWithAllAndAddsMovesAndDeletes)
     EXPECT_THROW(list.Move(1, 3), EListError);
     list.Delete(1);
     EXPECT_EQ(Texts(list), (std::vector<std::string>{"a"}));
+}
+
+// A new user has no configuration folder yet: closing writes the list
+// without a word, the folders made with the ones above them (a message
+// box nobody answers would fail the test).
+TEST_F(RecentExpressions, ANewUserWithoutAConfigurationFolderClosesWithoutErrors)
+{
+    std::string home = (fs::temp_directory_path() / "new-user-XXXXXX").string();
+    ASSERT_NE(mkdtemp(home.data()), nullptr);
+    const std::string config = home + "/.config";
+    {
+        const ScopedEnv fresh("XDG_CONFIG_HOME", config.c_str());
+        ASSERT_FALSE(fs::exists(config));
+        TRecentExpressionList& list = Open();
+        list.Add("a", "first");
+        Close();
+        const std::string text = ReadFile(config + "/Vorstal/CorvelRecentFilters.Txt");
+        EXPECT_NE(text.find("RecentExpression1=a\r\n"), std::string::npos) << text;
+    }
+    fs::remove_all(home);
 }
 
 TEST_F(RecentExpressions, TheRecentFileRoundTrips)

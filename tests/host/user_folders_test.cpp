@@ -46,9 +46,21 @@ TEST(UserFolders, WithoutAnApplicationDataFolderNoVendorFolderIsNamed)
     EXPECT_FALSE(DirectoryExists("/Vorstal"));
 }
 
-TEST(UserFolders, AVendorFolderThatCannotBeMadeIsStillNamed)
+// A new user has no configuration folder: it is made with the folders
+// above it.
+TEST(UserFolders, TheVendorFolderIsMadeWithTheFoldersAboveIt)
 {
     const std::string missing = Env("TMPDIR") + "/no/such/parent";
+    const ScopedEnv config("XDG_CONFIG_HOME", missing.c_str());
+    EXPECT_EQ(GetAppDataVendorFolder(), missing + "/Vorstal");
+    EXPECT_TRUE(DirectoryExists(missing + "/Vorstal"));
+}
+
+TEST(UserFolders, AVendorFolderThatCannotBeMadeIsStillNamed)
+{
+    const std::string file = Env("TMPDIR") + "/a-file-not-a-folder";
+    ASSERT_TRUE(WriteFileAtomically(file, "x"));
+    const std::string missing = file + "/parent";
     const ScopedEnv config("XDG_CONFIG_HOME", missing.c_str());
     EXPECT_EQ(GetAppDataVendorFolder(), missing + "/Vorstal");
     EXPECT_FALSE(DirectoryExists(missing + "/Vorstal"));

@@ -5,15 +5,19 @@
 #include "tests/platform/system/x11/display_fixture.h"
 
 #include "hostapp/client_exports.h"
+#include "hostapp/dialog_answers.h"
 #include "hostapp/host_log.h"
 #include "hostapp/standin_client.h"
 #include "hostapp/window_session.h"
+#include "platform/system/focus.h"
+#include "platform/system/window.h"
 
 #include <X11/keysym.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -95,6 +99,38 @@ TEST_F(HostKeys, EachKeyGoesToTheHostFirstAndItsChordsStayTheHosts)
     EXPECT_EQ(atHotkey, Lines{"afirst line"});
     EXPECT_EQ(KeyCalls(), (Lines{"AddKeyStroke 65 0 0 0", "AddKeyStroke 17 0 0 -1", "AddKeyStroke 81 0 0 -1",
                                  "LaunchCurrentHotkey Probe", "AddKeyStroke 66 0 0 0"}));
+}
+
+} // namespace
+
+namespace {
+
+// The window's shortcuts act whichever of its controls has the focus: with
+// the focus in the search panel's text field, Ctrl+S saves the document
+// and Ctrl+W closes the window, and the field keeps what was typed.
+TEST_F(HostKeys, TheWindowsShortcutsActFromTheSearchPanel)
+{
+    Text->SetLine(0, "changed line");
+    const HWND field = FindNamedChild(Session->GetForm().GetHandle(), "ebSearchText");
+    ASSERT_NE(field, 0u);
+    SetFocus(field);
+    ASSERT_EQ(GetFocus(), field);
+    Peer->Stroke(XK_q);
+    Peer->Key(XK_Control_L, true);
+    Peer->Stroke(XK_s);
+    Peer->Key(XK_Control_L, false);
+    const auto saved = [&] {
+        std::ifstream in(Folder / "keys.vhd", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_TRUE(PumpUntil([&] { return saved() == "changed line\r\nsecond line"; })) << saved();
+    EXPECT_EQ(GetWindowText(field), "q") << "the chord typed nothing into the field";
+    EXPECT_EQ(GetFocus(), field);
+
+    Peer->Key(XK_Control_L, true);
+    Peer->Stroke(XK_w);
+    Peer->Key(XK_Control_L, false);
+    EXPECT_TRUE(PumpUntil([&] { return Session->GetDocument() == nullptr; })) << "the window closed";
 }
 
 } // namespace

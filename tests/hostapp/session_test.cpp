@@ -149,6 +149,66 @@ TEST_F(Session, AFailingLineStopsTheSessionWithItsReason)
     EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
 }
 
+// The script is UTF-8 and is typed as the keyboard types it: "é" and "€"
+// become the editor's Windows-1252 bytes, which the saved file holds, and
+// the log shows them as the script has them; a character the keyboard
+// cannot type refuses the script, naming it.
+TEST_F(Session, ScriptTextIsTypedAsTheKeyboardTypesIt)
+{
+    const fs::path file = Write("a.vhd", "x\n");
+    const fs::path script = Write("typed.session", "open\n"
+                                                   "type caf\xC3\xA9 \xE2\x82\xAC \n"
+                                                   "expect-line 1 caf\xC3\xA9 \xE2\x82\xAC x\n"
+                                                   "find caf\xC3\xA9\n"
+                                                   "save\n"
+                                                   "close\n");
+    ASSERT_EQ(RunHost(script, file, false), 0) << Log;
+    EXPECT_EQ(ReadAll(file), "caf\xE9 \x80 x");
+    // The log shows the text in the script's UTF-8.
+    EXPECT_NE(Log.find("> type caf\xC3\xA9 \xE2\x82\xAC \n"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("found: line 1: caf\xC3\xA9 \xE2\x82\xAC x\n"), std::string::npos) << Log;
+
+    const struct {
+        const char* Line;
+        const char* Says;
+    } refused[] = {
+        {"type \xE6\x97\xA5\xE6\x9C\xAC", "line 2: the keyboard's code page (Windows-1252) has no U+65E5 U+672C"},
+        {"expect-line 1 \xCE\xB1", "line 2: the keyboard's code page (Windows-1252) has no U+03B1"},
+        {"type caf\xC3", "line 2: the keyboard's code page (Windows-1252) has no U+FFFD (or the text is not UTF-8)"},
+    };
+    for (const auto& row : refused) {
+        const fs::path bad = Write("refused.session", std::string("open\n") + row.Line + "\nsave\n");
+        EXPECT_EQ(RunHost(bad, file, false), 2) << row.Line << Log;
+        EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Line << Log;
+    }
+    EXPECT_EQ(ReadAll(file), "caf\xE9 \x80 x");
+}
+
+// A save or an open the system refuses fails its line with the message
+// the user is shown, which names the system's reason.
+TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
+{
+    const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
+    fs::permissions(file, fs::perms(0444));
+    const fs::path folder = Scratch / "afolder.vhd";
+    fs::create_directory(folder);
+    const struct {
+        std::string Script;
+        std::string Says;
+    } rows[] = {
+        {"open\ntype x\nsave\n", "line 3 failed: unanswered dialog \"Pelorwin Error\": Cannot save \"" + file.string() +
+                                       "\". Access is denied."},
+        {"open " + folder.string() + "\n", "line 1 failed: unanswered dialog \"Pelorwin Error\": Cannot open file \"" +
+                                             folder.string() + "\". An operation is not supported on a directory."},
+    };
+    for (const auto& row : rows) {
+        const fs::path script = Write("refused.session", row.Script);
+        EXPECT_EQ(RunHost(script, file, false), 1) << row.Script << Log;
+        EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Script << Log;
+    }
+    EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
+}
+
 // A dialog answer leaves each box as it says, whatever it was: ticking a
 // ticked box keeps it ticked. A case-sensitive search for "ENTITY" finds
 // nothing; a button cannot be ticked, so that dialog stays unanswered.

@@ -6,6 +6,7 @@
 
 #include "hostapp/host_com_stream.h"
 #include "tests/support/refused_folder.h"
+#include "tests/support/unprivileged_user.h"
 
 #include <unistd.h>
 
@@ -352,18 +353,24 @@ TEST_F(MissingGutterPicture, OpeningADocumentNamesTheMissingFile)
     EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot open file \"" + missing + "\"", 0), 0u) << boxes[0];
 }
 
-// The host's stream writes the file only when it goes and tells no one when
-// that fails; a folder that refuses the new file leaves the old one, which
-// must not pass for the saved text.
-TEST_F(TextDocument, AFailedSaveAnswersZeroAndKeepsTheTextModified)
+// The host's stream writes the file only when it goes and answers nothing
+// when that fails; a save that leaves the old file must not pass for the
+// saved text, and its message names the system's reason. A file the user
+// may not write is not replaced (one without any write bit counts so for
+// the superuser too), and a file that became a folder stays one.
+TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
 {
+    enum TChange { FolderGone, FolderRefuses, FileReadOnly, FileBecameFolder };
     const struct {
         const char* Folder;
-        bool Removed;     // the folder goes before the save
+        TChange Change;
         const char* Left; // the file afterwards; nullptr: none
+        const char* Reason;
     } rows[] = {
-        {"gone", true, nullptr},
-        {"refusing", false, "text"},
+        {"gone", FolderGone, nullptr, "The system cannot find the path specified."},
+        {"refusing", FolderRefuses, "text", "Access is denied."},
+        {"readonly", FileReadOnly, "text", "Access is denied."},
+        {"nowafolder", FileBecameFolder, nullptr, "An operation is not supported on a directory."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Folder);
@@ -373,11 +380,17 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroAndKeepsTheTextModified)
         WriteFile(name, "text");
         const auto document = Open("VHDL", name);
         Call(document.Get(), "InsertText", "more ");
-        if (row.Removed)
+        if (row.Change == FolderGone)
             std::filesystem::remove_all(folder);
+        if (row.Change == FileReadOnly)
+            std::filesystem::permissions(PathOf(name), std::filesystem::perms(0444));
+        if (row.Change == FileBecameFolder) {
+            std::filesystem::remove(PathOf(name));
+            std::filesystem::create_directory(PathOf(name));
+        }
         {
             std::optional<ScopedRefusedFolder> refused;
-            if (!row.Removed) {
+            if (row.Change == FolderRefuses) {
                 refused.emplace(folder);
                 ASSERT_TRUE(refused->Refuses());
                 ASSERT_EQ(ReadFile(PathOf(name)), "text") << "the old file stays readable";
@@ -386,15 +399,65 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroAndKeepsTheTextModified)
         }
         EXPECT_EQ(document->GetModified(), LongTrue);
         EXPECT_EQ(document->GetIsSaved(), LongFalse);
-        EXPECT_EQ(std::filesystem::exists(PathOf(name)), row.Left != nullptr);
+        EXPECT_EQ(std::filesystem::is_regular_file(PathOf(name)), row.Left != nullptr);
         if (row.Left) {
             EXPECT_EQ(ReadFile(PathOf(name)), row.Left);
         }
+        if (std::filesystem::exists(folder)) {
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+                << "no temporary file is left";
+        }
         const std::vector<std::string> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].rfind("Pelorwin Error: Cannot save", 0), 0u) << boxes[0];
+        EXPECT_EQ(boxes[0], "Pelorwin Error: Cannot save \"" + PathOf(name) + "\". " + row.Reason);
         Host->CloseDocument(document.Get());
     }
+}
+
+// Opening a folder, or a file that cannot be read, says so with the path
+// and the reason and opens no document; a name that does not exist opens
+// as a new, empty file. Reading is refused to an ordinary user only, so a
+// test run by the superuser takes one for the unreadable file.
+TEST_F(TextDocument, OpeningWhatCannotBeReadSaysWhyAndOpensNothing)
+{
+    std::filesystem::create_directories(Folder / "afolder.vhd");
+    WriteFile("unreadable.vhd", "secret");
+    std::filesystem::permissions(PathOf("unreadable.vhd"), std::filesystem::perms::none);
+    const struct {
+        const char* Name;
+        bool AsOrdinaryUser;
+        const char* Reason; // nullptr: opens as a new file
+    } rows[] = {
+        {"afolder.vhd", false, "An operation is not supported on a directory."},
+        {"unreadable.vhd", true, "Access is denied."},
+        {"new.vhd", false, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TInterfacePtr<IServerDocument> document;
+        {
+            std::optional<ScopedUnprivilegedUser> user;
+            if (row.AsOrdinaryUser) {
+                user.emplace(Folder);
+                ASSERT_TRUE(user->Binds());
+            }
+            document = Open("VHDL", row.Name);
+        }
+        const std::vector<std::string> boxes = TakeBoxes();
+        if (!row.Reason) {
+            ASSERT_TRUE(document);
+            EXPECT_EQ(Lines(document.Get())->GetLineCount(), 0);
+            EXPECT_TRUE(boxes.empty());
+            Host->CloseDocument(document.Get());
+            continue;
+        }
+        EXPECT_FALSE(document);
+        EXPECT_EQ(Corvel->GetDocumentCount(), 0);
+        EXPECT_EQ(Host->GetOpenDocumentCount(), 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], "Pelorwin Error: Cannot open file \"" + PathOf(row.Name) + "\". " + row.Reason);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("afolder.vhd")));
 }
 
 // Reload always asks; a file that is gone keeps the text and its modified

@@ -3,6 +3,7 @@
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/safe_save.h"
 #include "platform/classes/string_list.h"
+#include "platform/system/last_error.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -139,6 +142,40 @@ TEST_F(FileStreamTest, SafeSaveLeavesTheOldFileWhenWritingFails)
     const std::string nowhere = PathOf("no/such/folder.txt");
     EXPECT_EQ(MessageOf<EFCreateError>([&] { SafeSaveFile(nowhere, [](TStream*) {}); }),
               "Cannot create file \"" + nowhere + "\"");
+}
+
+// The system's reason for a refused open or a failed write is the thread's
+// last error: a folder is no file, and a full disk (the device that is
+// always full) says so.
+TEST_F(FileStreamTest, FailuresLeaveTheSystemsReason)
+{
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_THROW(TFileStream(dir.string(), fmOpenRead), EFOpenError);
+    EXPECT_EQ(GetLastError(), ERROR_DIRECTORY_NOT_SUPPORTED);
+    EXPECT_THROW(TFileStream(PathOf("none/x.txt"), fmCreate), EFCreateError);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    THandleStream stream(full);
+    EXPECT_THROW(stream.WriteBuffer("x", 1), EWriteError);
+    EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+    EXPECT_EQ(FormatSystemMessage(GetLastError()), "There is not enough space on the disk.");
+    ::close(full);
+}
+
+// A user's file with several names keeps them: the new text is written in
+// place once it is safe in the temporary file.
+TEST_F(FileStreamTest, SafeSaveKeepsHardLinks)
+{
+    const std::string path = PathOf("doc.vhd");
+    WriteFile(path, "old");
+    fs::create_hard_link(path, dir / "other.vhd");
+    SafeSaveFile(path, [](TStream* s) { s->WriteBuffer("new text", 8); });
+    EXPECT_EQ(ReadFile(path), "new text");
+    EXPECT_EQ(ReadFile(PathOf("other.vhd")), "new text");
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temporary file is left";
 }
 
 TEST_F(FileStreamTest, SafeSaveKeepsModeAndFollowsLinks)

@@ -2,6 +2,7 @@
 #include "tests/support/foreign/foreign_module.h"
 
 #include "platform/system/focus.h"
+#include "platform/system/keyboard.h"
 #include "platform/system/mouse.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
@@ -70,6 +71,35 @@ TEST_F(ForeignModule, FocusAndTypingThroughThisLibrarysLoop)
     EXPECT_EQ(Edit->GetText(), "");
     UiDriver::Click(Edit);
     EXPECT_TRUE(Edit->Focused());
+}
+
+// The form holding the other library's form is where its window's
+// shortcuts live (a host's window holding a plug-in's view): they act while
+// the focus is in the foreign edit, after the foreign form's own, and keys
+// they do not take still reach the edit.
+TEST_F(ForeignModule, TheHoldingFormsShortcutsActFromTheForeignEdit)
+{
+    std::vector<std::string> taken;
+    struct TShortCuts {
+        std::vector<std::string>* Taken;
+        void ShortCut(TMessage& Message, bool& Handled)
+        {
+            Handled = GetKeyState(VK_CONTROL) < 0 && (Message.WParam == 'S' || Message.WParam == 'W');
+            if (Handled)
+                Taken->push_back(std::string("Ctrl+") + static_cast<char>(Message.WParam));
+        }
+    } shortcuts{&taken};
+    Form->OnShortCut = TShortCutEvent::Bind<&TShortCuts::ShortCut>(&shortcuts);
+    InjectMouseButton(VK_LBUTTON, true, Centre(ForeignEdit));
+    InjectMouseButton(VK_LBUTTON, false, Centre(ForeignEdit));
+    UiDriver::Pump();
+    ASSERT_EQ(GetFocus(), ForeignEdit);
+    UiDriver::Press("Ctrl+S");
+    UiDriver::Type("ab");
+    UiDriver::Press("Ctrl+W");
+    EXPECT_EQ(taken, (std::vector<std::string>{"Ctrl+S", "Ctrl+W"}));
+    EXPECT_EQ(ForeignEditText(), "ab");
+    EXPECT_EQ(GetFocus(), ForeignEdit);
 }
 
 TEST_F(ForeignModule, CaptureTakenByTheOtherLibrary)

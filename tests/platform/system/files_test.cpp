@@ -2,12 +2,17 @@
 #include "platform/system/find_files.h"
 #include "platform/system/folders.h"
 #include "platform/system/host_binding.h"
+#include "platform/system/last_error.h"
 #include "tests/support/scoped_state.h"
+#include "tests/support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,6 +140,157 @@ TEST(Files, AtomicWritesFollowLinksAndKeepThePermissions)
     EXPECT_FALSE(WriteFileAtomically(Sandbox(), "a folder is no file"));
     for (const std::string& Name : {Target, Link, Chain, Fresh})
         ::unlink(Name.c_str());
+}
+
+// Names in a folder other than the temporary files a write leaves behind.
+std::vector<std::string> FolderNames(const std::string& Folder)
+{
+    std::vector<std::string> Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+        Names.push_back(Entry.path().filename().string());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+}
+
+// A write the system refuses writes nothing, leaves no temporary file and
+// names the reason in the thread's last error. A file without any write
+// bit is read-only to the superuser too; a file of another user is refused
+// to an ordinary user however the folder lets the user make files.
+TEST(Files, AtomicWritesRefuseWhatTheUserMayNotWriteAndSayWhy)
+{
+    const std::string Folder = Sandbox() + "/refusals";
+    ASSERT_TRUE(CreateDir(Folder));
+    ASSERT_TRUE(WriteFileAtomically(Folder + "/readonly.vhd", "kept"));
+    ASSERT_EQ(::chmod((Folder + "/readonly.vhd").c_str(), 0444), 0);
+    ASSERT_TRUE(WriteFileAtomically(Folder + "/others.vhd", "kept"));
+    ASSERT_TRUE(CreateDir(Folder + "/afolder.vhd"));
+    const std::vector<std::string> Before = FolderNames(Folder);
+    const struct {
+        const char* Name;
+        bool AsOrdinaryUser; // another user's file, the folder open to all
+        DWORD Error;
+        const char* Says;
+    } Rows[] = {
+        {"readonly.vhd", false, ERROR_ACCESS_DENIED, "Access is denied."},
+        {"others.vhd", true, ERROR_ACCESS_DENIED, "Access is denied."},
+        {"afolder.vhd", false, ERROR_DIRECTORY_NOT_SUPPORTED, "An operation is not supported on a directory."},
+        {"missing/new.vhd", false, ERROR_PATH_NOT_FOUND, "The system cannot find the path specified."},
+        {"", false, ERROR_FILE_NOT_FOUND, "The system cannot find the file specified."},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        const std::string Name = *Row.Name ? Folder + "/" + Row.Name : std::string();
+        SetLastError(ERROR_SUCCESS);
+        if (Row.AsOrdinaryUser) {
+            // An ordinary user's run can make no file of another user; the
+            // read-only row stands for it there.
+            if (::geteuid() != 0)
+                continue;
+            ASSERT_EQ(::chmod(Folder.c_str(), 0777), 0);
+            const ScopedUnprivilegedUser User(Folder);
+            ASSERT_TRUE(User.Binds());
+            EXPECT_FALSE(WriteFileAtomically(Name, "replaced"));
+        } else {
+            EXPECT_FALSE(WriteFileAtomically(Name, "replaced"));
+        }
+        EXPECT_EQ(GetLastError(), Row.Error);
+        EXPECT_EQ(FormatSystemMessage(GetLastError()), Row.Says);
+        EXPECT_EQ(FolderNames(Folder), Before) << "no temporary file is left";
+        if (FileExists(Name)) {
+            EXPECT_EQ(Contents(Name), "kept");
+        }
+    }
+    ASSERT_EQ(::chmod((Folder + "/readonly.vhd").c_str(), 0644), 0);
+    EXPECT_TRUE(WriteFileAtomically(Folder + "/readonly.vhd", "written once writable"));
+}
+
+// The system's reasons for the C library's errors: its own texts where it
+// has them, the library's otherwise.
+TEST(Files, FailedCallsGiveTheSystemsReason)
+{
+    const struct {
+        int Errno;
+        DWORD Code;
+        const char* Says;
+    } Rows[] = {
+        {EACCES, ERROR_ACCESS_DENIED, "Access is denied."},
+        {EPERM, ERROR_ACCESS_DENIED, "Access is denied."},
+        {EISDIR, ERROR_DIRECTORY_NOT_SUPPORTED, "An operation is not supported on a directory."},
+        {ENOSPC, ERROR_DISK_FULL, "There is not enough space on the disk."},
+        {EDQUOT, ERROR_DISK_FULL, "There is not enough space on the disk."},
+        {EROFS, ERROR_WRITE_PROTECT, "The media is write protected."},
+        {ENOENT, ERROR_FILE_NOT_FOUND, "The system cannot find the file specified."},
+        {EMLINK, ERROR_FROM_ERRNO | EMLINK, "Too many links."},
+    };
+    for (const auto& Row : Rows) {
+        SetLastErrorFromErrno(Row.Errno);
+        EXPECT_EQ(GetLastError(), Row.Code) << Row.Says;
+        EXPECT_EQ(FormatSystemMessage(Row.Code), Row.Says);
+    }
+    std::string Bytes;
+    EXPECT_FALSE(ReadFileBytes(Sandbox(), Bytes));
+    EXPECT_EQ(GetLastError(), ERROR_DIRECTORY_NOT_SUPPORTED) << "a folder is not read";
+}
+
+// A user's file with several names is written in place once the new text
+// is safe, so every name sees it; the temporary copy goes.
+TEST(Files, AtomicWritesThatKeepLinksWriteInPlace)
+{
+    const std::string Folder = Sandbox() + "/linked";
+    ASSERT_TRUE(CreateDir(Folder));
+    const std::string File = Folder + "/a.vhd", Other = Folder + "/b.vhd";
+    ASSERT_TRUE(WriteFileAtomically(File, "the old and longer text", 0640));
+    ASSERT_EQ(::link(File.c_str(), Other.c_str()), 0);
+    struct stat Old {};
+    ASSERT_EQ(::stat(File.c_str(), &Old), 0);
+    for (const std::string& Text : {std::string("new"), std::string(200000, 'x')}) {
+        TAtomicWrite W;
+        ASSERT_TRUE(BeginAtomicWrite(File, 0600, W, true));
+        ASSERT_EQ(::write(W.Fd, Text.data(), Text.size()), static_cast<ssize_t>(Text.size()));
+        ASSERT_EQ(CommitAtomicWrite(W), TAtomicResult::Done);
+        EXPECT_EQ(Contents(File), Text);
+        EXPECT_EQ(Contents(Other), Text) << "the other name sees the new text";
+        struct stat New {};
+        ASSERT_EQ(::stat(File.c_str(), &New), 0);
+        EXPECT_EQ(New.st_ino, Old.st_ino);
+        EXPECT_EQ(New.st_nlink, 2u);
+        EXPECT_EQ(New.st_mode & 0777, 0640u);
+        EXPECT_EQ(FolderNames(Folder), (std::vector<std::string>{"a.vhd", "b.vhd"}));
+    }
+}
+
+// A replaced file keeps its owner and group where the user may give them:
+// only the superuser may give a file to another user, so the test needs to
+// run as one.
+TEST(Files, AtomicWritesKeepTheOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs the superuser";
+    const std::string File = Sandbox() + "/owned.vhd";
+    ASSERT_TRUE(WriteFileAtomically(File, "old"));
+    const uid_t Other = ScopedUnprivilegedUser::Unprivileged;
+    ASSERT_EQ(::chown(File.c_str(), Other, Other), 0);
+    ASSERT_EQ(::chmod(File.c_str(), 0640), 0);
+    ASSERT_TRUE(WriteFileAtomically(File, "new"));
+    struct stat St {};
+    ASSERT_EQ(::stat(File.c_str(), &St), 0);
+    EXPECT_EQ(St.st_uid, Other);
+    EXPECT_EQ(St.st_gid, Other);
+    EXPECT_EQ(St.st_mode & 0777, 0640u);
+    EXPECT_EQ(Contents(File), "new");
+}
+
+// The settings folders of a new user are made with the folders above.
+TEST(Files, ForceDirectoriesMakesTheMissingFoldersAbove)
+{
+    const std::string Deep = Sandbox() + "/new-user/.config/Vorstal/";
+    EXPECT_TRUE(ForceDirectories(Deep));
+    EXPECT_TRUE(DirectoryExists(Deep));
+    EXPECT_TRUE(ForceDirectories(Deep)) << "an existing folder is kept";
+    ASSERT_TRUE(WriteFileAtomically(Sandbox() + "/plain", "x"));
+    EXPECT_FALSE(ForceDirectories(Sandbox() + "/plain/below"));
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+    EXPECT_FALSE(ForceDirectories(""));
 }
 
 TEST(Folders, TemporaryFilesAreNewAndPrivate)

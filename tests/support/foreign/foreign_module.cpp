@@ -32,6 +32,8 @@ HWND ForeignCreate(HWND ParentWindow, TRect Bounds) noexcept
 {
     return Guarded(HWND{0}, [&] {
         Foreign& s = State();
+        // Each form counts from nothing, whatever the tests before did.
+        s.Enters = s.Exits = s.Moves = 0;
         s.Form = std::make_unique<TForm>(nullptr);
         s.Form->SetName("ForeignForm");
         s.Form->SetBorderStyle(bsNone);

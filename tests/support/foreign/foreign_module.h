@@ -16,7 +16,7 @@ FOREIGN_API HWND ForeignFormWindow() noexcept;
 // Whether the foreign library's FindControl knows the window.
 FOREIGN_API bool ForeignFindsControl(HWND Window) noexcept;
 FOREIGN_API std::string ForeignEditText() noexcept;
-// How often the edit heard CM_ENTER and CM_EXIT.
+// How often the edit heard CM_ENTER and CM_EXIT since ForeignCreate.
 FOREIGN_API int ForeignEnterCount() noexcept;
 FOREIGN_API int ForeignExitCount() noexcept;
 // Sets the mouse capture to the edit from the foreign side.
