@@ -14,7 +14,7 @@ namespace {
 
 // What a double click selects together: a run of word characters, of
 // blanks, or of other marks.
-int CharClass(char C)
+int WordClassOf(char C)
 {
     const auto ch = static_cast<unsigned char>(C);
     if (ch == ' ' || ch == '\t')
@@ -27,10 +27,10 @@ int CharClass(char C)
 int WordLeftOf(const std::string& Text, int From)
 {
     int i = From;
-    while (i > 0 && CharClass(Text[static_cast<std::size_t>(i - 1)]) == 0)
+    while (i > 0 && WordClassOf(Text[static_cast<std::size_t>(i - 1)]) == 0)
         --i;
-    const int cls = i > 0 ? CharClass(Text[static_cast<std::size_t>(i - 1)]) : 0;
-    while (i > 0 && CharClass(Text[static_cast<std::size_t>(i - 1)]) == cls)
+    const int cls = i > 0 ? WordClassOf(Text[static_cast<std::size_t>(i - 1)]) : 0;
+    while (i > 0 && WordClassOf(Text[static_cast<std::size_t>(i - 1)]) == cls)
         --i;
     return i;
 }
@@ -39,16 +39,16 @@ int WordRightOf(const std::string& Text, int From)
 {
     const int length = static_cast<int>(Text.size());
     int i = From;
-    const int cls = i < length ? CharClass(Text[static_cast<std::size_t>(i)]) : 0;
-    while (i < length && cls != 0 && CharClass(Text[static_cast<std::size_t>(i)]) == cls)
+    const int cls = i < length ? WordClassOf(Text[static_cast<std::size_t>(i)]) : 0;
+    while (i < length && cls != 0 && WordClassOf(Text[static_cast<std::size_t>(i)]) == cls)
         ++i;
-    while (i < length && CharClass(Text[static_cast<std::size_t>(i)]) == 0)
+    while (i < length && WordClassOf(Text[static_cast<std::size_t>(i)]) == 0)
         ++i;
     return i;
 }
 
 // A single-line edit takes what is pasted up to its first line end.
-std::string FirstLine(const std::string& Text)
+std::string PastedLine(const std::string& Text)
 {
     return Text.substr(0, Text.find_first_of("\r\n"));
 }
@@ -196,11 +196,11 @@ void TEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (Shift.Contains(ssDouble)) {
         const std::string text = GetText();
         const int length = static_cast<int>(text.size());
-        const int cls = at < length ? CharClass(text[static_cast<std::size_t>(at)]) : -1;
+        const int cls = at < length ? WordClassOf(text[static_cast<std::size_t>(at)]) : -1;
         int from = at, to = at;
-        while (from > 0 && CharClass(text[static_cast<std::size_t>(from - 1)]) == cls)
+        while (from > 0 && WordClassOf(text[static_cast<std::size_t>(from - 1)]) == cls)
             --from;
-        while (to < length && CharClass(text[static_cast<std::size_t>(to)]) == cls)
+        while (to < length && WordClassOf(text[static_cast<std::size_t>(to)]) == cls)
             ++to;
         Select(from, to);
         Dragging = false;
@@ -315,7 +315,7 @@ void TEdit::WMCut(TMessage& Message)
 
 void TEdit::WMPaste(TMessage&)
 {
-    const std::string pasted = FirstLine(Clipboard().GetAsText());
+    const std::string pasted = PastedLine(Clipboard().GetAsText());
     if (!pasted.empty())
         ReplaceSelection(pasted);
 }

@@ -55,8 +55,12 @@ int TEdit::IndexAt(int X)
 
 // Scrolls so that the caret lies inside the text's room (and no more of the
 // text's end than needed lies outside it), then moves the system caret.
+// Without a window there is nothing to scroll, and asking the room's size
+// would make the window before its time.
 void TEdit::PlaceCaret()
 {
+    if (!HandleAllocated())
+        return;
     const int room = TextRoom();
     const int caretX = WidthOf(CaretAt);
     int scroll = std::min(ScrollX, std::max(WidthOf(static_cast<int>(GetText().size())) - room + 1, 0));

@@ -279,3 +279,23 @@ TEST_F(EditSelection, TheSelectionShowsInTheHighlightColours)
 }
 
 } // namespace
+
+namespace {
+
+// A control that loads state when its window is made (a history list does)
+// must not get its window from a selection set before it shows.
+TEST(EditSelectionWithoutWindow, SettingTheSelectionMakesNoWindow)
+{
+    TForm form(nullptr);
+    auto* edit = new TEdit(&form);
+    edit->SetParent(&form);
+    edit->SetText("hello");
+    edit->SetSelStart(2);
+    edit->SetSelLength(2);
+    edit->SelectAll();
+    edit->Perform(EM_SETSEL, 1, 3);
+    EXPECT_EQ(edit->GetSelText(), "el");
+    EXPECT_FALSE(edit->HandleAllocated());
+}
+
+} // namespace
