@@ -1,5 +1,6 @@
 #include "platform/classes/edit.h"
 
+#include "platform/classes/char_set.h"
 #include "platform/classes/clipboard.h"
 #include "platform/classes/control_messages.h"
 #include "platform/classes/typinfo.h"
@@ -7,19 +8,20 @@
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window_styles.h"
 
-#include <cctype>
 #include <string_view>
 
 namespace {
 
-// What a double click selects together: a run of word characters, of
-// blanks, or of other marks.
+// What a double click selects together: a run of word characters (ASCII
+// letters and digits, "_" and the code page's upper half), of blanks, or of
+// other marks.
 int WordClassOf(char C)
 {
     const auto ch = static_cast<unsigned char>(C);
     if (ch == ' ' || ch == '\t')
         return 0;
-    return std::isalnum(ch) || ch == '_' || ch >= 0x80 ? 1 : 2;
+    const auto lower = static_cast<unsigned char>(ch | 0x20);
+    return IsAsciiDigit(ch) || (lower >= 'a' && lower <= 'z') || ch == '_' || ch >= 0x80 ? 1 : 2;
 }
 
 // Where Ctrl+Left and Ctrl+Right go: the start of the word before From, or
@@ -138,10 +140,10 @@ void TEdit::KeyPress(char& Key)
             Select(CaretAt, CaretAt - 1);
         ReplaceSelection(std::string());
         return;
-    case 0x01: SelectAll(); return;          // Ctrl+A
-    case 0x03: Perform(WM_COPY, 0, 0); return; // Ctrl+C
+    case 0x01: SelectAll(); return;             // Ctrl+A
+    case 0x03: Perform(WM_COPY, 0, 0); return;  // Ctrl+C
     case 0x16: Perform(WM_PASTE, 0, 0); return; // Ctrl+V
-    case 0x18: Perform(WM_CUT, 0, 0); return;  // Ctrl+X
+    case 0x18: Perform(WM_CUT, 0, 0); return;   // Ctrl+X
     default: break;
     }
     const auto ch = static_cast<unsigned char>(Key);

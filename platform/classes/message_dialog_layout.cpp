@@ -87,8 +87,8 @@ void LayOutMessageDialog(TCustomForm* Form, const TMessageDialogContent& Content
     Form->SetClientHeight(iconTextHeight + m.VertSpacing + m.ButtonHeight + 2 * m.VertMargin);
     if (icon != 0)
         AddMessageIcon(Form, icon, TPoint{m.HorzMargin, m.VertMargin});
-    AddMessageText(Form, Content.Message, Content.ShowAccel, TPoint{iconTextWidth - text.cx + m.HorzMargin, m.VertMargin},
-                   text);
+    const TPoint textAt{iconTextWidth - text.cx + m.HorzMargin, m.VertMargin};
+    AddMessageText(Form, Content.Message, Content.ShowAccel, textAt, text);
     TPoint at{(clientWidth - groupWidth) / 2, iconTextHeight + m.VertMargin + m.VertSpacing};
     for (const TMsgDlgButtonKind& k : MessageDialogButtonKinds()) {
         if (!Content.Buttons.Contains(k.Button))

@@ -40,7 +40,8 @@ struct EditSelection : testing::Test {
     // The client x of the boundary before character Index.
     int XOf(int Index)
     {
-        return 4 + MeasureText(Edit->GetFont(), Edit->GetText().substr(0, static_cast<std::size_t>(Index)), 0, false).cx;
+        const std::string before = Edit->GetText().substr(0, static_cast<std::size_t>(Index));
+        return 4 + MeasureText(Edit->GetFont(), before, 0, false).cx;
     }
     TPoint At(int Index) { return TPoint{XOf(Index), Edit->GetClientHeight() / 2}; }
     // The edit focused by a click, text set, caret at Caret.

@@ -50,7 +50,8 @@ struct EditOnDisplay : DisplayFixture {
     // The client x of the boundary before character Index.
     int XOf(int Index)
     {
-        return 4 + MeasureText(Edit->GetFont(), Edit->GetText().substr(0, static_cast<std::size_t>(Index)), 0, false).cx;
+        const std::string before = Edit->GetText().substr(0, static_cast<std::size_t>(Index));
+        return 4 + MeasureText(Edit->GetFont(), before, 0, false).cx;
     }
     TPoint OnScreen(int Index) { return Edit->ClientToScreen(TPoint{XOf(Index), Edit->GetClientHeight() / 2}); }
     // A client point of the edit in the form window's pixels.
