@@ -3,15 +3,10 @@
 #include "host/monitor_center.h"
 #include "host/process_calls.h"
 #include "platform/classes/application.h"
-#include "platform/classes/arithmetic.h"
-#include "platform/classes/button.h"
-#include "platform/classes/image.h"
 #include "platform/classes/label.h"
 #include "platform/classes/screen.h"
-#include "platform/classes/text_measure.h"
 #include "platform/system/fonts.h"
 #include "platform/system/help.h"
-#include "platform/system/icons.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,38 +19,6 @@ std::string CaptionOf(const TMsgDlgButtonKind& Kind)
 {
     const bool named = Kind.Button == mbAll || Kind.Button == mbNoToAll || Kind.Button == mbYesToAll;
     return named ? Kind.Name : Kind.Caption;
-}
-
-constexpr int kIconSize = 32;
-
-// By dialog type; custom boxes have none.
-constexpr UINT kIcons[] = {IDI_EXCLAMATION, IDI_HAND, IDI_ASTERISK, IDI_QUESTION, 0};
-
-UINT IconOf(TMsgDlgType DlgType)
-{
-    return kIcons[DlgType];
-}
-
-// Spacings in dialog units of the form's font, turned into pixels.
-struct TLayoutMetrics {
-    int HorzMargin, VertMargin, HorzSpacing, VertSpacing, ButtonWidth, ButtonHeight, ButtonSpacing;
-
-    explicit TLayoutMetrics(TSize AverageChar)
-        : HorzMargin(MulDiv(8, AverageChar.cx, 4)), VertMargin(MulDiv(8, AverageChar.cy, 8)),
-          HorzSpacing(MulDiv(10, AverageChar.cx, 4)), VertSpacing(MulDiv(10, AverageChar.cy, 8)),
-          ButtonWidth(MulDiv(50, AverageChar.cx, 4)), ButtonHeight(MulDiv(14, AverageChar.cy, 8)),
-          ButtonSpacing(MulDiv(4, AverageChar.cx, 4))
-    {
-    }
-};
-
-constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-// The mean width of the 52 letters and the line height.
-TSize AverageCharSize(const TFont* Font)
-{
-    const TSize letters = MeasureText(Font, kLetters, 0, false);
-    return TSize{letters.cx / 52, letters.cy};
 }
 
 void AssignLogFont(TFont* Font, const LOGFONT& Log)
@@ -85,41 +48,6 @@ std::string DoubledAmpersands(const std::string& Text)
             result += '&';
     }
     return result;
-}
-
-void AddIcon(TCustomForm* Form, UINT Icon, TPoint At)
-{
-    auto* image = new TImage(Form);
-    image->SetName("Image");
-    image->GetPicture()->GetIcon()->SetHandle(LoadIcon(Icon));
-    image->SetBounds(At.X, At.Y, kIconSize, kIconSize);
-    image->SetParent(Form);
-}
-
-void AddMessageLabel(TCustomForm* Form, const std::string& Message, TPoint At, TSize Size)
-{
-    auto* label = new TLabel(Form);
-    label->SetName("Message");
-    label->SetParent(Form);
-    label->SetWordWrap(true);
-    label->SetCaption(Message);
-    label->SetBounds(At.X, At.Y, Size.cx, Size.cy);
-}
-
-// The requested buttons in table order from At, a button width and spacing
-// apart.
-void AddButtons(TCustomForm* Form, TMsgDlgButtons Buttons, const TLayoutMetrics& M, TPoint At, TNotifyEvent HelpClick)
-{
-    for (const TMsgDlgButtonKind& k : MessageDialogButtonKinds()) {
-        if (!Buttons.Contains(k.Button))
-            continue;
-        TButton* button = MakeMessageDialogButton(Form, k, CaptionOf(k), Buttons);
-        if (k.Button == mbHelp)
-            button->OnClick = HelpClick;
-        button->SetBounds(At.X, At.Y, M.ButtonWidth, M.ButtonHeight);
-        button->SetParent(Form);
-        At.X += M.ButtonWidth + M.ButtonSpacing;
-    }
 }
 
 } // namespace
@@ -157,26 +85,19 @@ TEDAClientMessageForm* CreateClientMessageForm(const std::string& Message, TMsgD
 {
     auto form = std::make_unique<TEDAClientMessageForm>(Application);
     form->SetBorderStyle(bsDialog);
-    const TLayoutMetrics m(AverageCharSize(form->GetFont()));
-    // "&&" measures as the one "&" the label shows.
-    const TSize text = MeasureText(form->GetFont(), Message, Screen->GetWidth() / 2, true);
-    const UINT icon = IconOf(DlgType);
-    const int iconTextWidth = icon != 0 ? text.cx + m.HorzSpacing + kIconSize : text.cx;
-    const int iconTextHeight = icon != 0 ? std::max(text.cy, kIconSize) : text.cy;
-    const int count = MessageDialogButtonCount(Buttons);
-    const int groupWidth = count == 0 ? 0 : count * m.ButtonWidth + (count - 1) * m.ButtonSpacing;
-    const int clientWidth = std::max(iconTextWidth, groupWidth) + 2 * m.HorzMargin;
-    form->SetClientWidth(clientWidth);
-    form->SetClientHeight(iconTextHeight + m.VertSpacing + m.ButtonHeight + 2 * m.VertMargin);
+    // "&&" shows as one "&".
+    TMessageDialogContent content;
+    content.Message = Message;
+    content.DlgType = DlgType;
+    content.Buttons = Buttons;
+    content.WrapWidth = Screen->GetWidth() / 2;
+    content.ShowAccel = true;
+    content.ButtonCaption = &CaptionOf;
+    content.HelpClick = TNotifyEvent::Bind<&TEDAClientMessageForm::HelpClick>(form.get());
+    LayOutMessageDialog(form.get(), content);
     form->SetLeft(Screen->GetWidth() / 2 - form->GetWidth() / 2);
     form->SetTop(Screen->GetHeight() / 2 - form->GetHeight() / 2);
     form->SetCaption(Application->GetTitle());
-    if (icon != 0)
-        AddIcon(form.get(), icon, TPoint{m.HorzMargin, m.VertMargin});
-    AddMessageLabel(form.get(), Message, TPoint{iconTextWidth - text.cx + m.HorzMargin, m.VertMargin}, text);
-    const TPoint firstButton{(clientWidth - groupWidth) / 2, iconTextHeight + m.VertMargin + m.VertSpacing};
-    AddButtons(form.get(), Buttons, m, firstButton,
-               TNotifyEvent::Bind<&TEDAClientMessageForm::HelpClick>(form.get()));
     return form.release();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/classes/button.h"
 #include "platform/classes/consts.h"
 #include "platform/classes/placement_hooks.h"
+#include "platform/classes/screen.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,11 +36,10 @@ std::string CaptionOf(TMsgDlgType DlgType)
     }
 }
 
-constexpr int kMargin = 8;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 25;
-constexpr int kButtonGap = 6;
-constexpr int kMessageHeight = 40;
+std::string PlatformButtonCaption(const TMsgDlgButtonKind& Kind)
+{
+    return Kind.Caption;
+}
 
 } // namespace
 
@@ -83,6 +83,8 @@ void TMessageForm::HelpClick(TObject*)
     Application->HelpContext(GetHelpContext());
 }
 
+// The box grows with its message up to about two thirds of the screen's
+// width, and then wraps the message and grows taller.
 TCustomForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons)
 {
     auto form = std::make_unique<TMessageForm>(Application);
@@ -90,23 +92,14 @@ TCustomForm* CreateMessageDialog(const std::string& Msg, TMsgDlgType DlgType, TM
     form->SetPosition(poScreenCenter);
     form->SetCaption(CaptionOf(DlgType));
     form->SetMessage(Msg);
-    const int count = MessageDialogButtonCount(Buttons);
-    const int rowWidth = count * kButtonWidth + std::max(0, count - 1) * kButtonGap;
-    const int textWidth = std::min(static_cast<int>(Msg.size()) * 6, 600);
-    const int clientWidth = std::max(rowWidth, textWidth) + 2 * kMargin;
-    form->SetClientWidth(clientWidth);
-    form->SetClientHeight(kMargin + kMessageHeight + kMargin + kButtonHeight + kMargin);
-    int x = (clientWidth - rowWidth) / 2;
-    for (const TMsgDlgButtonKind& k : kButtons) {
-        if (!Buttons.Contains(k.Button))
-            continue;
-        TButton* button = MakeMessageDialogButton(form.get(), k, k.Caption, Buttons);
-        if (k.Button == mbHelp)
-            button->OnClick = TNotifyEvent::Bind<&TMessageForm::HelpClick>(form.get());
-        button->SetBounds(x, 2 * kMargin + kMessageHeight, kButtonWidth, kButtonHeight);
-        button->SetParent(form.get());
-        x += kButtonWidth + kButtonGap;
-    }
+    TMessageDialogContent content;
+    content.Message = Msg;
+    content.DlgType = DlgType;
+    content.Buttons = Buttons;
+    content.WrapWidth = MessageDialogTextRoom(form.get(), DlgType, Screen->GetWidth() * 2 / 3);
+    content.ButtonCaption = &PlatformButtonCaption;
+    content.HelpClick = TNotifyEvent::Bind<&TMessageForm::HelpClick>(form.get());
+    LayOutMessageDialog(form.get(), content);
     return form.release();
 }
 

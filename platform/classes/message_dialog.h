@@ -33,6 +33,29 @@ int MessageDialogButtonCount(TMsgDlgButtons Buttons);
 TButton* MakeMessageDialogButton(TCustomForm* Form, const TMsgDlgButtonKind& Kind, const std::string& Caption,
                                  TMsgDlgButtons Buttons);
 
+// What a message box shows: the message (wrapped at WrapWidth, "&" marking
+// an accelerator when ShowAccel), the type's icon and the buttons, captioned
+// by ButtonCaption; HelpClick answers the Help button.
+struct TMessageDialogContent {
+    std::string Message;
+    TMsgDlgType DlgType = mtCustom;
+    TMsgDlgButtons Buttons;
+    int WrapWidth = 0;
+    bool ShowAccel = false;
+    std::string (*ButtonCaption)(const TMsgDlgButtonKind& Kind) = nullptr;
+    TNotifyEvent HelpClick;
+};
+// The system icon of a dialog type (IDI_*); 0 for custom boxes.
+UINT MessageDialogIcon(TMsgDlgType DlgType);
+// The widest the message may be for the client of a box of DlgType on Form
+// to be ClientWidth wide.
+int MessageDialogTextRoom(TCustomForm* Form, TMsgDlgType DlgType, int ClientWidth);
+// Lays Form out in its font: the icon ("Image") at the top left, the message
+// ("Message") left-aligned beside it with its lines broken at line ends and
+// wrapped, the buttons in a centred row below them, and the client sized to
+// hold them all. It does not place the form.
+void LayOutMessageDialog(TCustomForm* Form, const TMessageDialogContent& Content);
+
 class TMessageForm : public TForm {
     DECLARE_CLASS(TMessageForm, TForm)
 public:

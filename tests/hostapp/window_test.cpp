@@ -240,9 +240,33 @@ TEST_F(HostWindow, ClosingAModifiedDocumentAsksSaveDontSaveOrCancel)
     Chord(XK_Control_L, XK_End);
     ASSERT_TRUE(Peer->Type(" -- the end"));
 
-    // Cancel keeps the window, the host and the change.
+    // The question shows its words: dark text right of the icon and above
+    // the buttons, inside the frame.
     Chord(XK_Control_L, XK_w);
-    ASSERT_NE(Dialog("Confirm"), 0u) << Host->Output();
+    const unsigned long question = Dialog("Confirm");
+    ASSERT_NE(question, 0u) << Host->Output();
+    const TPeer::TGeometry box = Peer->Geometry(question);
+    std::vector<std::uint32_t> shown;
+    int ink = 0;
+    WaitUntil(
+        [&] {
+            shown = Peer->Pixels(question, box.Width, box.Height);
+            ink = 0;
+            for (int y = 8; y < box.Height * 11 / 20; ++y)
+                for (int x = 50; x < box.Width - 8; ++x) {
+                    const std::uint32_t p = shown[static_cast<std::size_t>(y) * box.Width + x];
+                    ink += (p >> 16 & 0xFF) < 0x50 && (p >> 8 & 0xFF) < 0x50 && (p & 0xFF) < 0x50 ? 1 : 0;
+                }
+            return ink > 100;
+        },
+        10s);
+    const HBITMAP picture = CreateBitmap(box.Width, box.Height, 1, 32, shown.data());
+    std::string error;
+    EXPECT_TRUE(SavePng(picture, BuildFolderFile("HostWindow_TheCloseQuestionShowsItsWords.png"), error)) << error;
+    DeleteObject(picture);
+    EXPECT_GT(ink, 100) << "the question's words";
+
+    // Cancel keeps the window, the host and the change.
     Peer->Stroke(XK_Escape);
     WaitForFocusBack();
     EXPECT_TRUE(Host->Running());

@@ -287,6 +287,34 @@ TEST_F(SearchForms, GoToLineTakesTheNumberTypedInSixtyFourBits)
     EXPECT_EQ(last, 2147483647);
 }
 
+// A value the dialog offers is selected when the keyboard reaches it, so
+// that what the user types replaces it rather than joining it.
+TEST_F(SearchForms, TypingReplacesTheValueADialogOffers)
+{
+    GlobalSearchOptions()->SetReplaceWith("PMOS");
+    EXPECT_EQ(Run<TReplaceDialog>([](TCustomForm& F) {
+                  UiDriver::Type("NMOS");
+                  UiDriver::Press("Tab");
+                  ASSERT_TRUE(Focused(F, "ReplText"));
+                  UiDriver::Type("val");
+                  UiDriver::ClickNamed(F, "OkButton");
+              }),
+              mrOk);
+    EXPECT_EQ(GlobalSearchOptions()->GetTextToFind(), "NMOS");
+    EXPECT_EQ(GlobalSearchOptions()->GetReplaceWith(), "val");
+
+    TCustomMemoSource source(nullptr);
+    Integer line = 10;
+    UiDriver::TModalAnswer modal([](TCustomForm& F) {
+        EXPECT_TRUE(Focused(F, "LineNumberEdit"));
+        EXPECT_EQ(Find<TEdit>(&F, "LineNumberEdit")->GetText(), "11");
+        UiDriver::Type("31");
+        UiDriver::ClickNamed(F, "OK");
+    });
+    EXPECT_TRUE(ShowGotoLineDialog(&source, line));
+    EXPECT_EQ(line, 30);
+}
+
 TEST_F(SearchForms, F1InTheFindDialogAsksForItsHelpTopic)
 {
     const TInterfacePtr<IClient> client(NewObject<TStandInClient>());

@@ -81,7 +81,10 @@ TEST_F(MenusTest, TheKeyboardsContextMenuOpensAtTheControlAndNothingChosenClicks
         Opened.push_back(At);
         return nullptr;
     });
+    // With its caret hidden the edit offers no point of its own.
+    HideCaret(Edit->GetHandle());
     Edit->Perform(WM_CONTEXTMENU, Edit->GetHandle(), -1);
+    ShowCaret(Edit->GetHandle());
     ASSERT_EQ(Opened.size(), 1u);
     EXPECT_EQ(Opened[0], Edit->ClientToScreen(TPoint{0, 0}));
     EXPECT_EQ(Events, (std::vector<std::string>{"popup"}));
@@ -97,7 +100,7 @@ TEST_F(MenusTest, TheContextKeyAsksTheFocusedControlForItsMenu)
     ASSERT_TRUE(Edit->Focused());
     UiDriver::Press("Apps");
     ASSERT_EQ(Opened.size(), 1u);
-    EXPECT_EQ(Opened[0], Edit->ClientToScreen(TPoint{0, 0}));
+    EXPECT_EQ(Opened[0], Edit->ClientToScreen(GetCaretState().Position)) << "at the edit's caret";
     EXPECT_EQ(Popup->GetPopupComponent(), Edit);
     UiDriver::Press("Shift");
     EXPECT_EQ(Opened.size(), 1u) << "other keys ask nothing";
