@@ -1,4 +1,5 @@
 #include "tests/platform/classes/form_fixture.h"
+#include "tests/support/scroll_bar_points.h"
 
 #include "platform/classes/list_box.h"
 #include "platform/system/scroll_bar_track.h"
@@ -149,18 +150,9 @@ struct ListBoxBar : ListBoxTest {
         UiDriver::Pump();
     }
     bool BarShown() { return IsScrollBarVisible(List->GetHandle(), SB_VERT); }
-    // A client point on the bar, which stands right of the client area.
-    TPoint Bar(int Y) { return TPoint{List->GetClientWidth() + 8, Y}; }
+    TPoint Bar(int Y) { return ScrollBarPoints::OnVerticalBar(List->GetHandle(), Y); }
     int Last() { return List->GetCount() - List->VisibleItemCount(); }
     int BarPos() { return GetScrollPos(List->GetHandle(), SB_VERT); }
-    // The middle of the thumb: 17-pixel arrows, the thumb a page's share of
-    // the track between them.
-    TPoint Thumb()
-    {
-        const int track = List->GetClientHeight() - 2 * 17, visible = List->VisibleItemCount();
-        const int length = std::max(track * visible / List->GetCount(), 8);
-        return Bar(17 + (track - length) * List->GetTopIndex() / (List->GetCount() - visible) + length / 2);
-    }
 };
 
 TEST_F(ListBoxBar, ShowsWhileTheItemsPassTheHeight)
@@ -204,7 +196,7 @@ TEST_F(ListBoxBar, ArrowsTrackAndThumbScrollTheList)
     UiDriver::Click(List, Bar(4));
     EXPECT_EQ(List->GetTopIndex(), List->VisibleItemCount() - 1) << "the up arrow";
     // The thumb dragged past the bottom arrow: the last page, full.
-    UiDriver::Drag(List, Thumb(), Bar(h + 40));
+    UiDriver::Drag(List, ScrollBarPoints::VerticalThumb(List->GetHandle()), Bar(h + 40));
     EXPECT_EQ(List->GetTopIndex(), Last());
     EXPECT_EQ(BarPos(), Last());
     UiDriver::Click(List, Bar(h - 4));
