@@ -6,6 +6,7 @@
 #include "platform/system/fonts.h"
 #include "platform/system/gdi_objects.h"
 #include "platform/system/scroll_bar_parts.h"
+#include "platform/system/scroll_bar_track.h"
 #include "platform/system/scroll_bars.h"
 #include "platform/system/text.h"
 #include "platform/system/window.h"
@@ -78,13 +79,14 @@ void PaintArrow(HDC Dc, const TRect& R, int Dx, int Dy, bool Enabled)
     SelectObject(Dc, oldBrush);
 }
 
-void PaintButton(HDC Dc, TRect R)
+void PaintButton(HDC Dc, TRect R, bool Pushed)
 {
-    DrawFrameControl(Dc, R, DFC_BUTTON, DFCS_BUTTONPUSH);
+    const UINT pushed = Pushed ? UINT(DFCS_PUSHED) : 0u;
+    DrawFrameControl(Dc, R, DFC_BUTTON, DFCS_BUTTONPUSH | pushed);
 }
 
 // One bar in R: two arrow buttons and a thumb in the track between them.
-void PaintBar(HDC Dc, const ScrollBarState& S, TRect R, bool Vertical)
+void PaintBar(HDC Dc, const ScrollBarState& S, TRect R, bool Vertical, ScrollBarPart Pushed)
 {
     Fill(Dc, R, COLOR_SCROLLBAR);
     const ScrollBarLayout l = LayOutScrollBar(S, Vertical ? R.Height() : R.Width());
@@ -94,12 +96,12 @@ void PaintBar(HDC Dc, const ScrollBarState& S, TRect R, bool Vertical)
     };
     const TRect first = part(0, l.Button), last = part(l.Length - l.Button, l.Button);
     const bool enabled = !S.Disabled;
-    PaintButton(Dc, first);
-    PaintButton(Dc, last);
+    PaintButton(Dc, first, Pushed == ScrollBarPart::LineBack);
+    PaintButton(Dc, last, Pushed == ScrollBarPart::LineForward);
     PaintArrow(Dc, first, Vertical ? 0 : -1, Vertical ? -1 : 0, enabled);
     PaintArrow(Dc, last, Vertical ? 0 : 1, Vertical ? 1 : 0, enabled);
     if (l.HasThumb)
-        PaintButton(Dc, part(l.ThumbStart, l.ThumbLength));
+        PaintButton(Dc, part(l.ThumbStart, l.ThumbLength), false);
 }
 
 void PaintBars(HDC Dc, const Window& W)
@@ -107,9 +109,9 @@ void PaintBars(HDC Dc, const Window& W)
     TRect vert, horz;
     const bool hasVert = ScrollBarRect(W, SB_VERT, vert), hasHorz = ScrollBarRect(W, SB_HORZ, horz);
     if (hasVert)
-        PaintBar(Dc, W.Bars[SB_VERT], vert, true);
+        PaintBar(Dc, W.Bars[SB_VERT], vert, true, PushedScrollBarArrow(W.Handle, SB_VERT));
     if (hasHorz)
-        PaintBar(Dc, W.Bars[SB_HORZ], horz, false);
+        PaintBar(Dc, W.Bars[SB_HORZ], horz, false, PushedScrollBarArrow(W.Handle, SB_HORZ));
     if (hasVert && hasHorz)
         Fill(Dc, TRect{vert.Left, horz.Top, vert.Right, horz.Bottom}, COLOR_BTNFACE);
 }

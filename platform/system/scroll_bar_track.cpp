@@ -2,6 +2,7 @@
 
 #include "platform/system/messages.h"
 #include "platform/system/mouse.h"
+#include "platform/system/paint.h"
 #include "platform/system/scroll_bar_parts.h"
 #include "platform/system/scroll_bars.h"
 #include "platform/system/system_objects.h"
@@ -56,6 +57,17 @@ ScrollBarState* ActionBarState(const BarAction& A)
     return w ? &w->Bars[A.Bar] : nullptr;
 }
 
+bool IsArrow(ScrollBarPart Part)
+{
+    return Part == ScrollBarPart::LineBack || Part == ScrollBarPart::LineForward;
+}
+
+// The frame shows the pushed arrow, or no longer does.
+void RedrawBar(HWND h)
+{
+    RedrawWindow(h, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
+
 // A line or page press acts again while the pointer stays on its part.
 void RepeatPress()
 {
@@ -83,6 +95,8 @@ void FinishBarAction(bool Released)
 {
     BarAction a = BarActionNow();
     BarActionNow() = BarAction{};
+    if (IsArrow(a.Pressed))
+        RedrawBar(a.Window);
     RemoveWindowFilter(a.Filter);
     KillTimer(a.Window, RepeatTimerId);
     if (GetCapture() == a.Window)
@@ -117,7 +131,10 @@ bool BarActionFilter(void*, HWND h, UINT Msg, WPARAM W, LPARAM L, LRESULT& Resul
         return false;
     TPoint p{GET_X_LPARAM(L), GET_Y_LPARAM(L)};
     ClientToScreen(h, p);
+    const ScrollBarPart pushed = PushedScrollBarArrow(h, BarActionNow().Bar);
     BarActionNow().Pointer = p;
+    if (PushedScrollBarArrow(h, BarActionNow().Bar) != pushed)
+        RedrawBar(h);
     if (Msg == WM_MOUSEMOVE && BarActionNow().Pressed == ScrollBarPart::Thumb)
         DragThumb();
     else if (Msg == WM_LBUTTONUP)
@@ -152,8 +169,18 @@ bool TrackScrollBar(HWND h, WPARAM HitTest, TPoint Screen)
         return true;
     }
     SetTimer(h, RepeatTimerId, ScrollRepeatDelay);
+    if (IsArrow(part))
+        RedrawBar(h);
     SendScrollMessage(h, bar, static_cast<int>(part));
     return true;
+}
+
+ScrollBarPart PushedScrollBarArrow(HWND h, int Bar)
+{
+    const BarAction& a = BarActionNow();
+    if (!BarActionRuns(h) || a.Bar != Bar || !IsArrow(a.Pressed))
+        return ScrollBarPart::None;
+    return ScrollBarPartAt(h, Bar, a.Pointer) == a.Pressed ? a.Pressed : ScrollBarPart::None;
 }
 
 } // namespace pfsys

@@ -3,12 +3,15 @@
 // clock, and every action ends with SB_ENDSCROLL.
 #include "tests/platform/system/window_recorder.h"
 
+#include "platform/system/dc.h"
+#include "platform/system/draw.h"
 #include "platform/system/keyboard.h"
 #include "platform/system/mouse.h"
 #include "platform/system/scroll_bar_track.h"
 #include "platform/system/scroll_bars.h"
 #include "platform/system/timer.h"
 #include "platform/system/virtual_keys.h"
+#include "platform/system/window_dc.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,29 @@ TEST_F(BarMouse, AHeldArrowRepeatsAfterTheDelayWhileThePointerStaysOnIt)
     EXPECT_EQ(Codes.back(), "v8");
     EXPECT_EQ(std::count(Codes.begin(), Codes.end(), "v8"), 1);
     EXPECT_EQ(std::count(Codes.begin(), Codes.end(), "v1"), 14);
+}
+
+// The down arrow's top-left corner in the window's frame: light on a raised
+// button, shadow on a pushed one.
+TEST_F(BarMouse, AHeldArrowShowsPushedWhileThePointerIsOnIt)
+{
+    const auto corner = [this] {
+        Rec.Pump();
+        const HDC dc = GetWindowDC(Main);
+        const COLORREF c = GetPixel(dc, 200, 183);
+        ReleaseDC(Main, dc);
+        return c;
+    };
+    const COLORREF raised = corner();
+    Button(true, On(SB_VERT, 191));
+    const COLORREF pushed = corner();
+    EXPECT_NE(pushed, raised);
+    MoveTo(On(SB_VERT, 120));
+    EXPECT_EQ(corner(), raised) << "the pointer off it";
+    MoveTo(On(SB_VERT, 190));
+    EXPECT_EQ(corner(), pushed) << "back on it";
+    Button(false, On(SB_VERT, 190));
+    EXPECT_EQ(corner(), raised) << "released";
 }
 
 TEST_F(BarMouse, AHeldPressOnTheTrackPagesUntilTheThumbReachesThePointer)
