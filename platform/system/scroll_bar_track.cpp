@@ -135,9 +135,10 @@ bool BarActionFilter(void*, HWND h, UINT Msg, WPARAM W, LPARAM L, LRESULT& Resul
     BarActionNow().Pointer = p;
     if (PushedScrollBarArrow(h, BarActionNow().Bar) != pushed)
         RedrawBar(h);
-    if (Msg == WM_MOUSEMOVE && BarActionNow().Pressed == ScrollBarPart::Thumb)
+    // The release point counts as the drag's last move.
+    if ((Msg == WM_MOUSEMOVE || Msg == WM_LBUTTONUP) && BarActionNow().Pressed == ScrollBarPart::Thumb)
         DragThumb();
-    else if (Msg == WM_LBUTTONUP)
+    if (Msg == WM_LBUTTONUP && BarActionRuns(h))
         FinishBarAction(true);
     return true;
 }

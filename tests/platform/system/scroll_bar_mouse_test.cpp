@@ -210,8 +210,9 @@ TEST_F(BarMouse, DraggingTheThumbTracksThePointerAndEndsAtTheRelease)
     EXPECT_EQ(Pos(SB_VERT), 91);
     MoveTo(On(SB_VERT, 0));
     EXPECT_EQ(Pos(SB_VERT), 0);
-    MoveTo(On(SB_VERT, 25 + 30));  // 30 of 150 pixels: position 18.2
-    Button(false, On(SB_VERT, 25 + 30));
+    // Released 30 of 150 pixels down (position 18.2) with no move there first.
+    InjectMouseButton(VK_LBUTTON, false, On(SB_VERT, 25 + 30));
+    Rec.Pump();
     EXPECT_EQ(Codes, (std::vector<std::string>{"v5", "v5", "v5", "v5", "v4", "v8"}));
     EXPECT_EQ(Pos(SB_VERT), 18);
     EXPECT_TRUE(Rec.Of(WM_MOUSEMOVE).empty()) << "the drag's moves are the bar's";
