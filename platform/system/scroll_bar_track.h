@@ -1,21 +1,16 @@
 // The mouse on a window's own scroll bars. A press on an arrow sends a line
-// (again while held, after a delay), on the track a page towards the
-// pointer (again while held, until the thumb reaches the pointer), and on
-// the thumb starts a drag that sends SB_THUMBTRACK with each new track
+// (again while held, after ScrollRepeatDelay), on the track a page towards
+// the pointer (again while held, until the thumb reaches the pointer), and
+// on the thumb starts a drag that sends SB_THUMBTRACK with each new track
 // position and SB_THUMBPOSITION on release; the release ends each action
 // with SB_ENDSCROLL. A held arrow is drawn pushed while the pointer is on
-// it. The window holds the capture meanwhile and its mouse
-// messages go to the bar; the repeats run on a timer of the window, so the
-// process clock drives them.
+// it. The window holds the capture meanwhile and its mouse messages go to
+// the bar; the repeats run on a timer of the window, so the process clock
+// drives them.
 #pragma once
 
-#include "platform/system/api.h"
 #include "platform/system/scroll_bar_parts.h"
 #include "platform/system/window_types.h"
-
-// Before the first repeat, and between repeats.
-constexpr UINT ScrollRepeatDelay = 400;
-constexpr UINT ScrollRepeatInterval = 50;
 
 namespace pfsys {
 // The default handling of a left press on the frame: HitTest HTVSCROLL or

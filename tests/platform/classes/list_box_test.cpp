@@ -2,7 +2,6 @@
 #include "tests/support/scroll_bar_points.h"
 
 #include "platform/classes/list_box.h"
-#include "platform/system/scroll_bar_track.h"
 #include "platform/system/scroll_bars.h"
 #include "platform/system/virtual_keys.h"
 

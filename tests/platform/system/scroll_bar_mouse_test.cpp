@@ -7,7 +7,6 @@
 #include "platform/system/draw.h"
 #include "platform/system/keyboard.h"
 #include "platform/system/mouse.h"
-#include "platform/system/scroll_bar_track.h"
 #include "platform/system/scroll_bars.h"
 #include "platform/system/timer.h"
 #include "platform/system/virtual_keys.h"
