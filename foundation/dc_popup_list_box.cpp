@@ -164,6 +164,16 @@ bool TDCPopupListBox::MouseHook(void* Context, UINT Msg, const MOUSEHOOKSTRUCT& 
     TRect bounds;
     GetWindowRect(h, bounds);
     const bool inside = bounds.Contains(Info.pt);
+    // A press on the list's scroll bar is the bar's until the release,
+    // wherever the pointer goes meanwhile.
+    if (list->BarPressed) {
+        list->BarPressed = Msg != WM_LBUTTONUP && Msg != WM_NCLBUTTONUP;
+        return false;
+    }
+    if (inside && Msg == WM_NCLBUTTONDOWN && Info.wHitTestCode == HTVSCROLL) {
+        list->BarPressed = true;
+        return false;
+    }
     if (IsLeftButton(Msg)) {
         if (!inside)
             list->CloseUp(false);

@@ -63,6 +63,7 @@ private:
     void Unhook();
 
     int MaxWidth = 0;
+    bool BarPressed = false; // the left button went down on the scroll bar
     std::unique_ptr<THooks> Hooks;
 };
 

@@ -8,6 +8,8 @@
 #include "platform/classes/text_measure.h"
 #include "platform/classes/typinfo.h"
 #include "platform/system/messages.h"
+#include "platform/system/scroll_bars.h"
+#include "platform/system/window.h"
 #include "platform/system/window_proc.h"
 #include "platform/classes/control_messages.h"
 #include "platform/classes/canvas.h"
@@ -60,11 +62,12 @@ void TListBoxStrings::Delete(Integer Index)
 // Redrawing stays off for the whole bracket; the end shows the result once.
 void TListBoxStrings::SetUpdateState(bool Updating)
 {
+    ListBox->ItemsUpdating = Updating;
     if (!ListBox->HandleAllocated())
         return;
     SendMessage(ListBox->GetHandle(), WM_SETREDRAW, Updating ? 0 : 1, 0);
     if (!Updating)
-        ListBox->Invalidate();
+        ListBox->FitToItems();
 }
 
 void TListBoxStrings::Clear()
@@ -90,7 +93,7 @@ void TListBox::ItemInserted(int Index)
 {
     if (ItemIndex >= Index)
         ++ItemIndex;
-    Invalidate();
+    FitToItems();
 }
 
 void TListBox::ItemDeleted(int Index)
@@ -99,15 +102,14 @@ void TListBox::ItemDeleted(int Index)
         ItemIndex = -1;
     else if (ItemIndex > Index)
         --ItemIndex;
-    TopIndex = std::clamp(TopIndex, 0, std::max(GetCount() - 1, 0));
-    Invalidate();
+    FitToItems();
 }
 
 void TListBox::ItemsCleared()
 {
     ItemIndex = -1;
     TopIndex = 0;
-    Invalidate();
+    FitToItems();
 }
 
 // The default handling of the item messages: the change is stored.
@@ -159,16 +161,69 @@ int TListBox::GetItemHeight() const
 void TListBox::SetItemHeight(int Value)
 {
     ItemHeight = std::max(Value, 0);
-    Invalidate();
+    FitToItems();
 }
 
 void TListBox::SetTopIndex(int Value)
 {
-    Value = std::clamp(Value, 0, std::max(GetCount() - 1, 0));
+    Value = std::clamp(Value, 0, LastTopIndex());
     if (Value == TopIndex)
         return;
     TopIndex = Value;
+    UpdateScrollBar();
     Invalidate();
+}
+
+// Without a window there is no height yet; any item may be the top one.
+int TListBox::LastTopIndex()
+{
+    return std::max(GetCount() - (HandleAllocated() ? VisibleItemCount() : 1), 0);
+}
+
+// Inside an update bracket the top item only stays an item; the bracket's
+// end fits the rest.
+void TListBox::FitToItems()
+{
+    TopIndex = std::clamp(TopIndex, 0, ItemsUpdating ? std::max(GetCount() - 1, 0) : LastTopIndex());
+    UpdateScrollBar();
+    Invalidate();
+}
+
+void TListBox::UpdateScrollBar()
+{
+    if (!HandleAllocated() || ItemsUpdating)
+        return;
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | (KeepsScrollBar ? SIF_DISABLENOSCROLL : 0);
+    info.nMax = std::max(GetCount() - 1, 0);
+    info.nPage = VisibleItemCount();
+    info.nPos = TopIndex;
+    SetScrollInfo(GetHandle(), SB_VERT, info, true);
+}
+
+void TListBox::WMVScroll(TMessage& Message)
+{
+    const int page = std::max(VisibleItemCount() - 1, 1);
+    int target = TopIndex;
+    switch (LOWORD(Message.WParam)) {
+    case SB_LINEUP: target = TopIndex - 1; break;
+    case SB_LINEDOWN: target = TopIndex + 1; break;
+    case SB_PAGEUP: target = TopIndex - page; break;
+    case SB_PAGEDOWN: target = TopIndex + page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        // The message carries 16 bits; the bar holds the whole position.
+        SCROLLINFO info;
+        info.fMask = SIF_TRACKPOS;
+        GetScrollInfo(GetHandle(), SB_VERT, info);
+        target = info.nTrackPos;
+        break;
+    }
+    case SB_TOP: target = 0; break;
+    case SB_BOTTOM: target = GetCount(); break;
+    default: return;
+    }
+    SetTopIndex(target);
 }
 
 int TListBox::VisibleItemCount()
@@ -194,6 +249,15 @@ void TListBox::SetSorted(bool Value)
     ItemIndex = -1;
     RecreateWnd();
     Invalidate();
+}
+
+// A new window starts without the bar the items need. A class that asks
+// for the bar in its window style keeps it, disabled while nothing scrolls.
+void TListBox::CreateWnd()
+{
+    inherited::CreateWnd();
+    KeepsScrollBar = (GetWindowLong(GetHandle(), GWL_STYLE) & WS_VSCROLL) != 0;
+    FitToItems();
 }
 
 void TListBox::CreateParams(TCreateParams& Params)
@@ -268,6 +332,13 @@ void TListBox::Dispatch(TMessage& Message)
         return;
     }
     case CN_DRAWITEM: CNDrawItem(Message); return;
+    case WM_VSCROLL: WMVScroll(Message); return;
+    case WM_SIZE:
+    case CM_FONTCHANGED:
+        // Another height holds another count of items: the last page stays full.
+        inherited::Dispatch(Message);
+        FitToItems();
+        return;
     default: inherited::Dispatch(Message);
     }
 }

@@ -9,6 +9,10 @@
 // bracket; an update bracket of the items turns the window's redrawing off
 // (WM_SETREDRAW) and invalidates it at the end.
 // Owner-drawn styles paint each row through CN_DRAWITEM and DrawItem.
+// A vertical scroll bar shows while the items pass the height (always, and
+// disabled while they fit, when a descendant's window style asks for it);
+// it stands at the top item and scrolls the list (WM_VSCROLL), the last page
+// full.
 #pragma once
 
 #include "platform/classes/string_list.h"
@@ -63,6 +67,7 @@ public:
     int GetItemHeight() const;
     void SetItemHeight(int Value);
     int GetTopIndex() const { return TopIndex; }
+    // Clamped so that the last page is full.
     void SetTopIndex(int Value);
     // Whole items that fit the client height (at least 1).
     int VisibleItemCount();
@@ -91,6 +96,7 @@ public:
 protected:
     // Notifying, string-keeping and, when Sorted, sorting.
     void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
     void Paint() override;
     bool TakesFocusOnClick() const override { return true; }
     // Paints one owner-drawn row on the canvas, whose brush and font colour
@@ -106,6 +112,11 @@ private:
 
     void SelectByUser(int Index);
     void MakeVisible(int Index);
+    int LastTopIndex();
+    // The top item kept in range, the bar set to match and the rows repainted.
+    void FitToItems();
+    void UpdateScrollBar();
+    void WMVScroll(TMessage& Message);
     int FindFrom(int Start, bool (*Match)(const std::string& Item, const std::string& Text),
                  const std::string& Text) const;
     void KeyNavigate(TMessage& Message);
@@ -119,4 +130,6 @@ private:
     int TopIndex = 0;
     int ItemHeight = 0; // 0: the font's line height
     TListBoxStyle Style = lbStandard;
+    bool ItemsUpdating = false;  // the bar waits for the end of an update bracket
+    bool KeepsScrollBar = false; // the window was made with WS_VSCROLL
 };

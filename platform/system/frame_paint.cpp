@@ -5,6 +5,8 @@
 #include "platform/system/focus.h"
 #include "platform/system/fonts.h"
 #include "platform/system/gdi_objects.h"
+#include "platform/system/scroll_bar_parts.h"
+#include "platform/system/scroll_bar_track.h"
 #include "platform/system/scroll_bars.h"
 #include "platform/system/text.h"
 #include "platform/system/window.h"
@@ -12,7 +14,6 @@
 #include "platform/system/window_styles.h"
 #include "platform/system/window_table.h"
 
-#include <algorithm>
 #include <array>
 
 namespace pfsys {
@@ -78,49 +79,41 @@ void PaintArrow(HDC Dc, const TRect& R, int Dx, int Dy, bool Enabled)
     SelectObject(Dc, oldBrush);
 }
 
-void PaintButton(HDC Dc, TRect R)
+void PaintButton(HDC Dc, TRect R, bool Pushed)
 {
-    DrawFrameControl(Dc, R, DFC_BUTTON, DFCS_BUTTONPUSH);
+    const UINT pushed = Pushed ? UINT(DFCS_PUSHED) : 0u;
+    DrawFrameControl(Dc, R, DFC_BUTTON, DFCS_BUTTONPUSH | pushed);
 }
 
 // One bar in R: two arrow buttons and a thumb in the track between them.
-void PaintBar(HDC Dc, const ScrollBarState& S, TRect R, bool Vertical)
+void PaintBar(HDC Dc, const ScrollBarState& S, TRect R, bool Vertical, ScrollBarPart Pushed)
 {
     Fill(Dc, R, COLOR_SCROLLBAR);
-    const int length = Vertical ? R.Height() : R.Width();
-    const int button = std::min(ScrollBarSize, length / 2);
-    const TRect first = Vertical ? TRect{R.Left, R.Top, R.Right, R.Top + button}
-                                 : TRect{R.Left, R.Top, R.Left + button, R.Bottom};
-    const TRect last = Vertical ? TRect{R.Left, R.Bottom - button, R.Right, R.Bottom}
-                                : TRect{R.Right - button, R.Top, R.Right, R.Bottom};
+    const ScrollBarLayout l = LayOutScrollBar(S, Vertical ? R.Height() : R.Width());
+    const auto part = [&](int From, int Length) {
+        return Vertical ? TRect{R.Left, R.Top + From, R.Right, R.Top + From + Length}
+                        : TRect{R.Left + From, R.Top, R.Left + From + Length, R.Bottom};
+    };
+    const TRect first = part(0, l.Button), last = part(l.Length - l.Button, l.Button);
     const bool enabled = !S.Disabled;
-    PaintButton(Dc, first);
-    PaintButton(Dc, last);
+    PaintButton(Dc, first, Pushed == ScrollBarPart::LineBack);
+    PaintButton(Dc, last, Pushed == ScrollBarPart::LineForward);
     PaintArrow(Dc, first, Vertical ? 0 : -1, Vertical ? -1 : 0, enabled);
     PaintArrow(Dc, last, Vertical ? 0 : 1, Vertical ? 1 : 0, enabled);
-    const int track = length - 2 * button;
-    const long long range = static_cast<long long>(S.Max) - S.Min + 1;
-    if (!enabled || track < 8 || range <= 0)
-        return;
-    const int thumb = S.Page > 0 ? static_cast<int>(std::max<long long>(track * static_cast<long long>(S.Page) / range, 8))
-                                 : ScrollBarSize;
-    const long long travel = std::max<long long>(range - std::max(S.Page, 1), 1);
-    const int at = button + static_cast<int>((track - thumb) * (static_cast<long long>(S.Pos) - S.Min) / travel);
-    const TRect knob = Vertical ? TRect{R.Left, R.Top + at, R.Right, R.Top + at + thumb}
-                                : TRect{R.Left + at, R.Top, R.Left + at + thumb, R.Bottom};
-    PaintButton(Dc, knob);
+    if (l.HasThumb)
+        PaintButton(Dc, part(l.ThumbStart, l.ThumbLength), false);
 }
 
-void PaintBars(HDC Dc, const Window& W, const TRect& R)
+void PaintBars(HDC Dc, const Window& W)
 {
-    const bool vert = W.Style & WS_VSCROLL, horz = W.Style & WS_HSCROLL;
-    const int right = R.Right - (vert ? ScrollBarSize : 0), bottom = R.Bottom - (horz ? ScrollBarSize : 0);
-    if (vert)
-        PaintBar(Dc, W.Bars[SB_VERT], TRect{right, R.Top, R.Right, bottom}, true);
-    if (horz)
-        PaintBar(Dc, W.Bars[SB_HORZ], TRect{R.Left, bottom, right, R.Bottom}, false);
-    if (vert && horz)
-        Fill(Dc, TRect{right, bottom, R.Right, R.Bottom}, COLOR_BTNFACE);
+    TRect vert, horz;
+    const bool hasVert = ScrollBarRect(W, SB_VERT, vert), hasHorz = ScrollBarRect(W, SB_HORZ, horz);
+    if (hasVert)
+        PaintBar(Dc, W.Bars[SB_VERT], vert, true, PushedScrollBarArrow(W.Handle, SB_VERT));
+    if (hasHorz)
+        PaintBar(Dc, W.Bars[SB_HORZ], horz, false, PushedScrollBarArrow(W.Handle, SB_HORZ));
+    if (hasVert && hasHorz)
+        Fill(Dc, TRect{vert.Left, horz.Top, vert.Right, horz.Bottom}, COLOR_BTNFACE);
 }
 
 } // namespace
@@ -137,7 +130,7 @@ void PaintFrame(HWND h)
     r = PaintCaption(dc, *w, r);
     if (w->ExStyle & WS_EX_CLIENTEDGE)
         DrawEdge(dc, r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    PaintBars(dc, *w, r);
+    PaintBars(dc, *w);
     ReleaseDC(h, dc);
 }
 

@@ -119,6 +119,8 @@ constexpr WPARAM MK_MBUTTON = 0x0010;
 // Hit-test codes of the non-client mouse messages.
 constexpr WPARAM HTCLIENT = 1;
 constexpr WPARAM HTCAPTION = 2;
+constexpr WPARAM HTHSCROLL = 6;
+constexpr WPARAM HTVSCROLL = 7;
 constexpr WPARAM HTBORDER = 18;
 
 // Dialog codes answered to WM_GETDLGCODE.

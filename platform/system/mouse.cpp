@@ -5,6 +5,7 @@
 #include "platform/system/message_queue.h"
 #include "platform/system/messages.h"
 #include "platform/system/metrics.h"
+#include "platform/system/scroll_bar_parts.h"
 #include "platform/system/system_objects.h"
 #include "platform/system/timer.h"
 #include "platform/system/virtual_keys.h"
@@ -99,6 +100,8 @@ void RecordClick(const MSG& m, bool Double)
 
 WPARAM HitTest(HWND h, TPoint Screen)
 {
+    if (const WPARAM bar = pfsys::ScrollBarHitTest(h, Screen))
+        return bar;
     TRect window;
     TPoint client{0, 0};
     GetWindowRect(h, window);

@@ -24,8 +24,9 @@ PFSYS_API void RefreshCursor() noexcept;
 // Mouse input at a screen point (Button: VK_LBUTTON, VK_RBUTTON or
 // VK_MBUTTON). The window is chosen when the loop retrieves the message: the
 // capture window, else the window under the point; a point outside the
-// client area gives the non-client message. A second press within the
-// double-click time and distance on a CS_DBLCLKS window gives the
+// client area gives the non-client message (WParam: HTVSCROLL or HTHSCROLL
+// over the window's scroll bar, HTCAPTION, else HTBORDER). A second press
+// within the double-click time and distance on a CS_DBLCLKS window gives the
 // double-click message. Input for a window that cannot take input is dropped.
 // Taking a button or move message from the queue first sends WM_SETCURSOR
 // to its window (WParam: the window; LParam: the hit-test code and the

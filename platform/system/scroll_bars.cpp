@@ -171,5 +171,8 @@ LRESULT SendScrollMessage(HWND h, int Bar, int Code, int TrackPos) noexcept
     const LRESULT result = SendMessage(h, Bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, w, 0);
     if ((s = FindBar(h, Bar)) && (Code == SB_THUMBPOSITION || Code == SB_ENDSCROLL))
         s->Tracking = false;
+    // The thumb is drawn where the drag holds it, and back at the position after.
+    if (thumb || Code == SB_ENDSCROLL)
+        Touch(h, true);
     return result;
 }

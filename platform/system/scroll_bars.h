@@ -62,6 +62,11 @@ PFSYS_API bool GetScrollRange(HWND h, int Bar, int& Min, int& Max) noexcept;
 PFSYS_API bool ShowScrollBar(HWND h, int Bar, bool Show) noexcept;
 PFSYS_API bool IsScrollBarVisible(HWND h, int Bar) noexcept;
 
+// The mouse works the bar (scroll_bar_track.h); a held arrow or track
+// press repeats after the delay, then every interval (ms).
+constexpr UINT ScrollRepeatDelay = 400;
+constexpr UINT ScrollRepeatInterval = 50;
+
 // What using the bar sends: WM_HSCROLL or WM_VSCROLL with Code and, for
 // SB_THUMBTRACK and SB_THUMBPOSITION, the low 16 bits of TrackPos in the
 // high word; the full 32-bit value is the bar's track position while the

@@ -7,6 +7,7 @@
 #include "platform/system/mouse.h"
 #include "platform/system/frame_paint.h"
 #include "platform/system/paint.h"
+#include "platform/system/scroll_bar_track.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
 #include "platform/system/window_filter.h"
@@ -157,6 +158,9 @@ LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
     }
     case WM_SETCURSOR:
         return SetDefaultCursor(*w, W, L);
+    case WM_NCLBUTTONDOWN:
+        pfsys::TrackScrollBar(h, W, TPoint{GET_X_LPARAM(L), GET_Y_LPARAM(L)});
+        return 0;
     case WM_MOUSEWHEEL:
     case WM_HELP:
     case WM_CONTEXTMENU:

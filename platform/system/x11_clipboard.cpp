@@ -1,6 +1,6 @@
 // The platform clipboard and the display's CLIPBOARD selection. Our text is
 // offered as UTF8_STRING, STRING and TEXT while one of our windows owns the
-// clipboard; registered formats stay inside the process. Another program's
+// clipboard, with the LF line ends the display's programs use; registered formats stay inside the process. Another program's
 // text is asked for when the clipboard is read and waited for a bounded time,
 // so that an owner that never answers gives an empty clipboard, not a hang.
 #include "platform/system/clipboard.h"
@@ -124,6 +124,18 @@ std::string Latin1Of(const std::string& Text)
     return out;
 }
 
+// The clipboard's CR LF pairs become LF; a lone CR stays, as it ends no
+// line there either.
+std::string LfLineEnds(const std::string& Text)
+{
+    std::string out;
+    out.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        if (Text[i] != '\r' || i + 1 == Text.size() || Text[i + 1] != '\n')
+            out += Text[i];
+    return out;
+}
+
 class SelectionLink final : public ClipboardLink {
 public:
     explicit SelectionLink(Link& L) : L(L) {}
@@ -185,7 +197,8 @@ void Answer(Link& L, const XSelectionRequestEvent& R)
         reply.property = property;
     } else if (ours && (R.target == L.Atom.Utf8String || R.target == XA_STRING || R.target == L.Atom.Text)) {
         const bool latin1 = R.target == XA_STRING;
-        const std::string data = latin1 ? Latin1Of(text) : Utf8FromCp1252(text);
+        const std::string lines = LfLineEnds(text);
+        const std::string data = latin1 ? Latin1Of(lines) : Utf8FromCp1252(lines);
         if (data.size() <= limit) {
             XChangeProperty(L.Display, R.requestor, property, latin1 ? XA_STRING : L.Atom.Utf8String, 8,
                             PropModeReplace, reinterpret_cast<const unsigned char*>(data.data()),

@@ -1,4 +1,5 @@
 #include "tests/editor/memo_view_fixture.h"
+#include "tests/support/scroll_bar_points.h"
 
 #include "platform/classes/edit.h"
 #include "platform/system/mouse.h"
@@ -135,6 +136,30 @@ TEST_F(Scroll, ThumbAndLineMessagesOfTheVerticalBar)
     SendScrollMessage(Memo->GetHandle(), SB_VERT, SB_TOP);
     EXPECT_EQ(Memo->GetTextSource()->GetCursor(), At(0, 0));
     EXPECT_EQ(Memo->GetTopLine(), 0);
+}
+
+// The bars as a user works them with the mouse: the down arrow scrolls a
+// line, the track a page, the right arrow a column, and the thumb dragged
+// to the bottom shows the last page.
+TEST_F(Scroll, TheMouseOnTheBarsMovesTheView)
+{
+    ShowPage(10);
+    Memo->SetScrollBars(ssBoth);
+    Memo->GetLines()->Add(std::string(300, 'x'));
+    UiDriver::Pump();
+    ASSERT_TRUE(IsScrollBarVisible(Memo->GetHandle(), SB_VERT));
+    ASSERT_TRUE(IsScrollBarVisible(Memo->GetHandle(), SB_HORZ));
+    const int w = Memo->GetClientWidth(), h = Memo->GetClientHeight();
+    UiDriver::Click(Memo, TPoint{w + 8, h - 4});
+    EXPECT_EQ(Memo->GetTopLine(), 1) << "the down arrow";
+    UiDriver::Click(Memo, TPoint{w + 8, h - 20});
+    EXPECT_EQ(Memo->GetTopLine(), 1 + h / Memo->GetLineHeight()) << "the track below the thumb: the rows it shows";
+    UiDriver::Click(Memo, TPoint{w - 4, h + 8});
+    EXPECT_EQ(Memo->GetLeftColumn(), 1) << "the right arrow";
+    const SCROLLINFO bar = Bar(SB_VERT);
+    UiDriver::Drag(Memo, ScrollBarPoints::VerticalThumb(Memo->GetHandle()), TPoint{w + 8, h + 100});
+    EXPECT_EQ(Memo->GetTopLine(), bar.nMax - bar.nPage + 1);
+    EXPECT_EQ(GetScrollPos(Memo->GetHandle(), SB_VERT), Memo->GetTopLine());
 }
 
 // A form not shown yet, or disabled, cannot give its controls the focus: a

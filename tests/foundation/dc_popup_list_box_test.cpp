@@ -1,6 +1,7 @@
 // The pick list through the driver: rows and widths, the columns as drawn,
 // placement inside the monitor, how each way of closing answers, the editor
 // keeping the focus, and a list freed while open or from its own callback.
+#include "tests/support/scroll_bar_points.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "foundation/bold_text.h"
@@ -220,6 +221,27 @@ TEST_F(PickList, EachWayOfClosingAnswersItsIndex)
         UiDriver::Type("x");
         EXPECT_EQ(Memo->GetText(), "x");
     }
+}
+
+// The open list's scroll bar scrolls it: the arrow a row, the thumb dragged
+// below it to the last page; the list stays open with its selection.
+TEST_F(PickList, TheScrollBarScrollsTheOpenListWithoutPickingOrClosing)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < 40; ++i)
+        items.push_back("item " + std::to_string(i));
+    Open(items, 5);
+    const HWND h = List->GetHandle();
+    ASSERT_TRUE(IsScrollBarVisible(h, SB_VERT));
+    UiDriver::Click(List.get(), ScrollBarPoints::DownArrow(h));
+    EXPECT_EQ(List->GetTopIndex(), 1);
+    const TPoint thumb = ScrollBarPoints::VerticalThumb(h);
+    UiDriver::Drag(List.get(), thumb, TPoint{thumb.X, List->GetClientHeight() + 60});
+    EXPECT_EQ(List->GetTopIndex(), 40 - 5);
+    EXPECT_EQ(List->GetItemIndex(), 0);
+    EXPECT_TRUE(List->IsOpen());
+    EXPECT_TRUE(Answers.empty());
+    EXPECT_EQ(GetFocus(), Memo->GetHandle());
 }
 
 TEST_F(PickList, OneListIsOpenAtATime)

@@ -5,6 +5,7 @@
 #include "hostapp/standin_client.h"
 #include "tests/support/lines.h"
 #include "tests/support/png_pixels.h"
+#include "tests/support/scroll_bar_points.h"
 #include "tests/support/ui/ui_driver.h"
 
 #include "host/library_globals.h"
@@ -21,10 +22,12 @@
 #include "platform/system/messages.h"
 #include "platform/system/window.h"
 #include "platform/system/window_dc.h"
+#include "platform/system/window_rect.h"
 #include "platform/system/window_styles.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -181,6 +184,54 @@ TEST_F(TextPanel, LabelsAndCheckBoxesShowTheGradientAroundTheirText)
         }
         EXPECT_GT(onGradient * 2, r.Width() * r.Height()) << name;
     }
+}
+
+// The found list as a search with 25,000 matches fills it, left in the build
+// folder for a person to look at: its scroll bar shows, the arrows drawn
+// in the bar's column and the thumb at the top, the track below it plain;
+// the bar's down arrow scrolls the list.
+TEST_F(TextPanel, AFoundListPastItsHeightShowsItsScrollBar)
+{
+    Panel->Show();
+    UiDriver::Pump();
+    const int width = Found()->GetClientWidth();
+    TStrings* entries = Found()->GetItems();
+    entries->BeginUpdate();
+    for (int line = 1; line <= 25000; ++line) {
+        char entry[16];
+        std::snprintf(entry, sizeof entry, "%04d:Doc1", line);
+        entries->Add(entry);
+    }
+    entries->EndUpdate();
+    UiDriver::Pump();
+    ASSERT_EQ(Found()->GetClientWidth(), width - 17) << "the bar takes its room";
+
+    std::string error;
+    const std::string path = BuildFolderPicture("search_panel_found_list.png");
+    ASSERT_TRUE(SaveWindowPng(Panel->GetHandle(), path, error)) << error;
+    const PngPixels picture = ReadPngPixels(path, error);
+    ASSERT_EQ(picture.Width, Panel->GetWidth()) << error;
+    // The list's client area in the picture; the bar stands right of it.
+    const TPoint origin = Found()->ClientToScreen(TPoint{0, 0});
+    TRect panel;
+    GetWindowRect(Panel->GetHandle(), panel);
+    const int left = origin.X - panel.Left + width - 17, top = origin.Y - panel.Top;
+    const int middle = left + 8, height = Found()->GetClientHeight();
+    const std::uint32_t text = PixelOf(GetSysColor(COLOR_BTNTEXT)), face = PixelOf(GetSysColor(COLOR_SCROLLBAR));
+    const auto inColumn = [&](int From, int To, std::uint32_t Colour) {
+        int n = 0;
+        for (int y = From; y < To; ++y)
+            n += picture.At(middle, top + y) == Colour;
+        return n;
+    };
+    EXPECT_GT(inColumn(0, 17, text), 0) << "the up arrow";
+    EXPECT_GT(inColumn(height - 17, height, text), 0) << "the down arrow";
+    EXPECT_LT(inColumn(17, 27, face), 10) << "the thumb's edges at the top of the track";
+    EXPECT_EQ(inColumn(30, height - 17, face), height - 17 - 30) << "the track below the thumb";
+
+    UiDriver::Click(Found(), ScrollBarPoints::DownArrow(Found()->GetHandle()));
+    EXPECT_EQ(Found()->GetTopIndex(), 1);
+    EXPECT_EQ(Found()->GetItemIndex(), -1);
 }
 
 TEST_F(TextPanel, SearchingKeepsOneHistoryEntryPerTextIgnoringCase)

@@ -1,12 +1,15 @@
 // The editor on a real display (a private Xvfb, keys and pointer from a
 // second X client): typed keys reach it in the key pipeline's order and
-// show on the server, and the pointer over a link shows the hand.
+// show on the server, the pointer over a link shows the hand, and the
+// pointer works its scroll bar.
 #include "tests/platform/system/x11/display_fixture.h"
+#include "tests/support/scroll_bar_points.h"
 
 #include "editor/dc_memo.h"
 #include "platform/classes/form.h"
 #include "platform/classes/strings.h"
 #include "platform/system/keyboard.h"
+#include "platform/system/scroll_bars.h"
 #include "platform/system/virtual_keys.h"
 
 #include <X11/cursorfont.h>
@@ -99,6 +102,43 @@ TEST_F(MemoOnDisplay, ThePointerOverALinkShowsTheHand)
     EXPECT_TRUE(PumpUntil([&] { return Peer->CursorImage() == hand; })) << "a hand over the link";
     Peer->MoveTo(word.X, word.Y);
     EXPECT_TRUE(PumpUntil([&] { return Peer->CursorImage() == plain; })) << "the text cursor again beside it";
+}
+
+// The pointer on the editor's own vertical bar: a click on the down arrow
+// moves the view a line and shows it, the arrow held repeats, and the
+// thumb dragged below the bar shows the last page.
+TEST_F(MemoOnDisplay, ThePointerOnTheScrollBarMovesTheView)
+{
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    Memo->GetLines()->SetText(text);
+    Memo->SetScrollBars(ssVertical);
+    const HWND h = Memo->GetHandle();
+    ASSERT_TRUE(PumpUntil([&] { return IsScrollBarVisible(h, SB_VERT); }));
+    ASSERT_TRUE(SentinelAnswered()) << "the long text is shown";
+    const TPoint down = Memo->ClientToScreen(ScrollBarPoints::DownArrow(h));
+    const std::vector<std::uint32_t> before = Peer->Pixels(X, 420, 240);
+
+    Peer->Click(down.X, down.Y);
+    ASSERT_TRUE(PumpUntil([&] { return Memo->GetTopLine() == 1; })) << Memo->GetTopLine();
+    EXPECT_TRUE(PumpUntil([&] { return Peer->Pixels(X, 420, 240) != before; })) << "the moved view shows";
+
+    Peer->Button(1, true);
+    EXPECT_TRUE(PumpUntil([&] { return Memo->GetTopLine() >= 6; })) << "held, it repeats: " << Memo->GetTopLine();
+    Peer->Button(1, false);
+    ASSERT_TRUE(SentinelAnswered());
+
+    SCROLLINFO bar;
+    bar.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(h, SB_VERT, bar));
+    const TPoint thumb = Memo->ClientToScreen(ScrollBarPoints::VerticalThumb(h));
+    Peer->MoveTo(thumb.X, thumb.Y);
+    Peer->Button(1, true);
+    Peer->MoveTo(thumb.X, thumb.Y + Memo->GetClientHeight());
+    Peer->Button(1, false);
+    EXPECT_TRUE(PumpUntil([&] { return Memo->GetTopLine() == bar.nMax - bar.nPage + 1; })) << Memo->GetTopLine();
+    EXPECT_EQ(GetScrollPos(h, SB_VERT), Memo->GetTopLine());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/platform/classes/form_fixture.h"
+#include "tests/support/scroll_bar_points.h"
 
 #include "platform/classes/list_box.h"
+#include "platform/system/scroll_bars.h"
 #include "platform/system/virtual_keys.h"
 
 namespace {
@@ -130,6 +132,106 @@ TEST_F(ListBoxTest, AppendsManyItemsInOneUpdate)
     EXPECT_EQ(List->GetCount(), 100005);
     List->SetItemIndex(100004);
     EXPECT_GE(List->GetTopIndex(), 100004 - List->VisibleItemCount() + 1) << "the selection is scrolled into view";
+}
+
+// The list's own vertical bar, as a user meets it: there only while the
+// items pass the height, and scrolling the list from its arrows, its track
+// and its thumb.
+struct ListBoxBar : ListBoxTest {
+    void Fill(int Count)
+    {
+        TStrings* items = List->GetItems();
+        items->BeginUpdate();
+        items->Clear();
+        for (int i = 0; i < Count; ++i)
+            items->Add("item " + std::to_string(i));
+        items->EndUpdate();
+        UiDriver::Pump();
+    }
+    bool BarShown() { return IsScrollBarVisible(List->GetHandle(), SB_VERT); }
+    TPoint Bar(int Y) { return ScrollBarPoints::OnVerticalBar(List->GetHandle(), Y); }
+    int Last() { return List->GetCount() - List->VisibleItemCount(); }
+    int BarPos() { return GetScrollPos(List->GetHandle(), SB_VERT); }
+};
+
+TEST_F(ListBoxBar, ShowsWhileTheItemsPassTheHeight)
+{
+    const int width = List->GetClientWidth();
+    const int visible = List->VisibleItemCount();
+    ASSERT_GT(visible, 2);
+    EXPECT_FALSE(BarShown()) << "five items fit";
+    const struct {
+        int Count;
+        bool Shown;
+    } rows[] = {{visible, false}, {visible + 1, true}, {25000, true}, {0, false}, {visible + 1, true}, {1, false}};
+    for (const auto& r : rows) {
+        Fill(r.Count);
+        EXPECT_EQ(BarShown(), r.Shown) << r.Count;
+        EXPECT_EQ(List->GetClientWidth(), r.Shown ? width - 17 : width) << r.Count;
+    }
+    // Items added one by one, outside a bracket, show it too; deleting
+    // them hides it again.
+    Fill(visible);
+    List->GetItems()->Add("one more");
+    EXPECT_TRUE(BarShown());
+    List->GetItems()->Delete(0);
+    EXPECT_FALSE(BarShown());
+    Fill(25000);
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(List->GetHandle(), SB_VERT, info));
+    EXPECT_EQ(info.nMax, 24999);
+    EXPECT_EQ(info.nPage, visible);
+}
+
+TEST_F(ListBoxBar, ArrowsTrackAndThumbScrollTheList)
+{
+    Fill(100);
+    const int h = List->GetClientHeight();
+    UiDriver::Click(List, Bar(h - 4));
+    EXPECT_EQ(List->GetTopIndex(), 1) << "the down arrow";
+    UiDriver::Click(List, Bar(h - 24));
+    EXPECT_EQ(List->GetTopIndex(), 1 + List->VisibleItemCount() - 1) << "the track below the thumb pages";
+    UiDriver::Click(List, Bar(4));
+    EXPECT_EQ(List->GetTopIndex(), List->VisibleItemCount() - 1) << "the up arrow";
+    // The thumb dragged past the bottom arrow: the last page, full.
+    UiDriver::Drag(List, ScrollBarPoints::VerticalThumb(List->GetHandle()), Bar(h + 40));
+    EXPECT_EQ(List->GetTopIndex(), Last());
+    EXPECT_EQ(BarPos(), Last());
+    UiDriver::Click(List, Bar(h - 4));
+    EXPECT_EQ(List->GetTopIndex(), Last()) << "nothing below the last page";
+    EXPECT_EQ(List->GetItemIndex(), -1) << "scrolling selects nothing";
+    EXPECT_TRUE(Events.empty());
+}
+
+TEST_F(ListBoxBar, AHeldArrowRepeatsOnTheClock)
+{
+    Fill(100);
+    const TPoint down = Bar(List->GetClientHeight() - 4);
+    UiDriver::MouseButton(List, down, true);
+    UiDriver::AdvanceTime(ScrollRepeatDelay + ScrollRepeatInterval * 5);
+    EXPECT_EQ(List->GetTopIndex(), 7);
+    UiDriver::MouseButton(List, down, false);
+    UiDriver::AdvanceTime(ScrollRepeatDelay * 2);
+    EXPECT_EQ(List->GetTopIndex(), 7) << "released";
+}
+
+TEST_F(ListBoxBar, TheBarFollowsTheListAndTheLastPageStaysFull)
+{
+    Fill(100);
+    List->SetItemIndex(50);
+    EXPECT_EQ(BarPos(), List->GetTopIndex());
+    UiDriver::Press("End");
+    EXPECT_EQ(List->GetTopIndex(), Last());
+    EXPECT_EQ(BarPos(), Last());
+    List->SetTopIndex(99);
+    EXPECT_EQ(List->GetTopIndex(), Last()) << "no top item leaves the last page short";
+    List->SetHeight(List->GetHeight() + List->GetItemHeight() * 3);
+    EXPECT_EQ(List->GetTopIndex(), Last()) << "a taller list shows more items above";
+    EXPECT_EQ(BarPos(), Last());
+    List->Perform(WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(List->GetTopIndex(), 0);
+    EXPECT_EQ(BarPos(), 0);
 }
 
 } // namespace

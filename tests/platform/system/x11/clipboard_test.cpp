@@ -91,6 +91,27 @@ TEST_F(Clipboard, OurTextReachesAnotherProgramAsUtf8AndLatin1)
     EXPECT_EQ(type, "") << "refused";
 }
 
+// Lines copied here end in CR LF; the display's programs (a terminal, an
+// editor) take LF, so each target carries LF. A lone CR is no line end and
+// stays.
+TEST_F(Clipboard, OurLinesReachAnotherProgramWithLfEnds)
+{
+    Put("first\r\nsecond caf\xE9\r\n\r\nlone\rcr\r\n");
+    const struct {
+        const char* Target;
+        std::string Expected;
+    } rows[] = {
+        {"UTF8_STRING", "first\nsecond caf\xC3\xA9\n\nlone\rcr\n"},
+        {"STRING", "first\nsecond caf\xE9\n\nlone\rcr\n"},
+        {"TEXT", "first\nsecond caf\xC3\xA9\n\nlone\rcr\n"},
+    };
+    for (const auto& row : rows) {
+        std::string type;
+        EXPECT_EQ(AskAs(row.Target, type), row.Expected) << row.Target;
+    }
+    EXPECT_EQ(Paste(), "first\r\nsecond caf\xE9\r\n\r\nlone\rcr\r\n") << "our own paste keeps CR LF";
+}
+
 TEST_F(Clipboard, AnotherProgramsTextArrivesInWindows1252)
 {
     Put("ours");
