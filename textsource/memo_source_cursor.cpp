@@ -59,17 +59,36 @@ bool TCustomMemoSource::InTabExpansion(Integer Line, TDisplayColumn Column, TDis
 }
 
 // The line the cursor leaves loses its trailing blanks, directly in the
-// store: it is not an edit of its own and is not recorded.
+// store. Blanks alone are mostly not recorded: an undo that needs text
+// beyond the line's end pads the line with blanks up to it, which gives them
+// back. The cut is recorded, as a deletion where it starts, where padding
+// cannot stand for it: when it holds a tab, which would come back as
+// blanks, and when it empties a document's only line, which goes only with
+// the last character an undo deletes from it. An undo (whose records go to
+// the redo side) goes back through the recorded steps only: a line its
+// moves leave stays as it was at that point.
 void TCustomMemoSource::TrimLineLeft(Integer Line)
 {
     TStringItem* item = GetLineItem(Line);
-    if (KeepTrailingBlanks || !item)
+    if (KeepTrailingBlanks || !item || (UpdateRoom.UpdateState.Contains(msUndoRedo) && UndoRoom.UndoSwapped))
         return;
     const std::string_view text = item->Text();
     const std::size_t end = LengthWithoutTrailingBlanks(text);
     if (end == text.size())
         return;
     TMemoUpdate update(*this, ChangeCode::DeleteChars);
+    if (text.find('\t', end) != std::string_view::npos || (end == 0 && GetLineCount() == 1)) {
+        const TTextPos at{TDisplayColumn(TrimmedDisplayLength(Line)), Line};
+        const Integer width = DisplayLength(Line) - at.Column.Value;
+        const std::string_view colors = StoresColors() ? item->ColorString() : std::string_view();
+        RecordAtOffset(at.Column.Value - Cursor.Column.Value, [&] {
+            RecordDeletion(std::string(text.substr(end)), colors.substr(std::min(end, colors.size())));
+        });
+        // Marks beyond the cut move as for a deletion, so that undoing it
+        // puts them back where they stood.
+        ShiftPositions(TShiftKind::skDelete, at, width);
+        MarkRoom.Bookmarks.ShiftForDelete(Line, at.Column.Value, width);
+    }
     Store().DeleteChars(Line, end, text.size() - end);
     item->SetFlag(lfParsed, false);
     MarkTextChanged(Line, Line);

@@ -34,6 +34,30 @@ Integer MatchedChars(const TTabStops& Tabs, std::string_view Text, TDisplayColum
     return std::max(last - first, 0);
 }
 
+// Whether display columns [Start, End) show a character other than a tab.
+bool ShowsText(const TTabStops& Tabs, std::string_view Text, TDisplayColumn Start, TDisplayColumn End)
+{
+    Integer column = 0;
+    for (const char c : Text) {
+        if (column >= End.Value)
+            return false;
+        if (c != '\t' && column >= Start.Value)
+            return true;
+        column = c == '\t' ? Tabs.NextStop(TDisplayColumn(column)).Value : column + 1;
+    }
+    return false;
+}
+
+// A match that shows only what tabs show, the blanks of their expansions,
+// is no match of the text: a tab is kept as a tab, neither asked about nor
+// replaced (nor split into blanks), and the run goes on after it.
+bool InTabBlanks(const TCustomMemoSource& Source, const TSourceSearchRoom::TMatch& Found)
+{
+    return Found.Length > 0 && Source.LineHoldsTab(Found.Start.Line) &&
+           !ShowsText(Source.GetTabRack(), Source.GetLineText(Found.Start.Line), Found.Start.Column,
+                      TDisplayColumn(Found.Start.Column.Value + Found.Length));
+}
+
 } // namespace
 
 bool TCustomMemoSource::ReplaceText()
@@ -166,7 +190,7 @@ bool TCustomMemoSource::ReplaceOne()
     }
     if (!SearchStep(found))
         return false;
-    if (options.GetPromptOnReplace()) {
+    if (options.GetPromptOnReplace() && !InTabBlanks(*this, found)) {
         const int answer = MessageDlg(Format(TextConsts::SReplaceOccurence, {options.GetDisplayTextToFind()}),
                                       mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel, mbAll}, 0);
         if (answer == mrNo)
@@ -189,10 +213,10 @@ bool TCustomMemoSource::ReplaceOne()
 void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
 {
     const Integer line = Found.Start.Line;
-    // A match in the blanks that pad a column block beyond the line's end
-    // holds no text to replace. A joined match lies in its line's text,
-    // which holds no tab.
-    if (!Joined && Found.Start.Column.Value >= DisplayLength(line))
+    // A match in the blanks that pad a column block beyond the line's end,
+    // or in those a tab shows, holds no text to replace. A joined match lies
+    // in its line's text, which holds no tab.
+    if (!Joined && (Found.Start.Column.Value >= DisplayLength(line) || InTabBlanks(*this, Found)))
         return;
     const TSearchOptions& options = *GetSearchOptions();
     const bool forward = options.GetDirection() == sdForward;
