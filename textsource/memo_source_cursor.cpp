@@ -59,14 +59,12 @@ bool TCustomMemoSource::InTabExpansion(Integer Line, TDisplayColumn Column, TDis
 }
 
 // The line the cursor leaves loses its trailing blanks, directly in the
-// store. Blanks alone are mostly not recorded: an undo that needs text
-// beyond the line's end pads the line with blanks up to it, which gives them
-// back. The cut is recorded, as a deletion where it starts, where padding
-// cannot stand for it: when it holds a tab, which would come back as
-// blanks, and when it empties a document's only line, which goes only with
-// the last character an undo deletes from it. An undo (whose records go to
-// the redo side) goes back through the recorded steps only: a line its
-// moves leave stays as it was at that point.
+// store. Blanks alone are not recorded: an undo that needs text beyond the
+// line's end pads the line with blanks up to it, which gives them back. A
+// cut that holds a tab is recorded, as a deletion where it starts, since
+// padding would give blanks for the tab. An undo (whose records go to the
+// redo side) goes back through the recorded steps only: a line its moves
+// leave stays as it was at that point.
 void TCustomMemoSource::TrimLineLeft(Integer Line)
 {
     TStringItem* item = GetLineItem(Line);
@@ -77,7 +75,7 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
     if (end == text.size())
         return;
     TMemoUpdate update(*this, ChangeCode::DeleteChars);
-    if (text.find('\t', end) != std::string_view::npos || (end == 0 && GetLineCount() == 1)) {
+    if (text.find('\t', end) != std::string_view::npos) {
         const TTextPos at{TDisplayColumn(TrimmedDisplayLength(Line)), Line};
         const Integer width = DisplayLength(Line) - at.Column.Value;
         const std::string_view colors = StoresColors() ? item->ColorString() : std::string_view();

@@ -3,6 +3,7 @@
 #include "platform/classes/format.h"
 #include "platform/classes/message_dialog.h"
 #include "platform/system/cleanup_on_throw.h"
+#include "platform/system/first_failure.h"
 #include "textsource/find_in_lines.h"
 #include "textsource/scoped_search_state.h"
 #include "textsource/scoped_value.h"
@@ -79,9 +80,9 @@ bool TCustomMemoSource::ReplaceRun()
         const TScopedValue held(SearchRoom.RunOptions, &options);
         const TCleanupOnThrow close([this] {
             SearchRoom.RunSearch.reset();
-            CloseReplaceLevels();
             if (StoresColors())
                 ColorRoom.DefaultAttribute = -1;
+            CloseReplaceLevels();
         });
         TScopedRaise skip(BlockRoom.SkipClearSelection);
         DoBeforeFindReplace(true);
@@ -121,14 +122,14 @@ void TCustomMemoSource::ReplaceAllMatches()
 }
 
 // Only the levels the replace run opened: a caller's own update stays open.
-void TCustomMemoSource::CloseReplaceLevels() noexcept
+// Each is closed whatever a view does with the notice; the first failure is
+// raised after.
+void TCustomMemoSource::CloseReplaceLevels()
 {
-    for (; SearchRoom.ReplaceLevels > 0; --SearchRoom.ReplaceLevels) {
-        try {
-            EndUpdate();
-        } catch (...) {
-        }
-    }
+    TFirstFailure failure;
+    for (; SearchRoom.ReplaceLevels > 0; --SearchRoom.ReplaceLevels)
+        failure.Run([this] { EndUpdate(); });
+    failure.Raise();
 }
 
 // Inside a replace-all that asks nothing, nobody sees the cursor between

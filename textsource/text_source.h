@@ -698,7 +698,7 @@ private:
     void ReplaceAllMatches();
     bool ReplaceRun();
     void SeedSearchOptions();
-    void CloseReplaceLevels() noexcept;
+    void CloseReplaceLevels();
     void ForgetDialogSource() noexcept;
 
     std::unique_ptr<TInternalStrings> InternalStrings;

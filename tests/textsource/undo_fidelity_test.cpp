@@ -41,6 +41,7 @@ protected:
 
     void ReplaceAll(const std::string& From, const std::string& To, TSearchDirection Direction)
     {
+        Moves = 0;
         Opts().SetTextToFind(From);
         Opts().SetReplaceWith(To);
         Opts().SetReplaceAll(true);
@@ -201,8 +202,9 @@ TEST_F(UndoFidelity, TypingBelowTheLastLineUndoesTheAppendedLines)
     }
 }
 
-// The text as it is saved: blanks at line ends are not written, and an undo
-// may leave the blanks that padded a line up to an edit beyond its end.
+// The text as it is saved: blanks at line ends are not written (an undo may
+// leave the blanks that padded a line up to an edit beyond its end), and
+// no line break follows the last line, so one empty line is an empty file.
 std::string SavedForm(TCustomMemoSource& Source)
 {
     std::string out;
@@ -210,8 +212,7 @@ std::string SavedForm(TCustomMemoSource& Source)
         const std::string_view line = Source.GetLineText(i);
         out += (i ? "|" : "") + std::string(line.substr(0, line.find_last_not_of(' ') + 1));
     }
-    // The line count tells an empty document from one empty line.
-    return out + "/" + std::to_string(Source.GetLineCount());
+    return out;
 }
 
 // A fixed-seed run of small edits, each one undoable step, against the text
