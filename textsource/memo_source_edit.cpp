@@ -78,8 +78,7 @@ void TCustomMemoSource::MaxLineAfterJoin(Integer Line)
 
 void TCustomMemoSource::BreakLine()
 {
-    // Only where the break is made: below the last line nothing happens.
-    if (GetLineCount() == 0 && Cursor.Line == 0)
+    if (GetLineCount() == 0)
         InternalStrings->Insert(0, "");
     const TTextPos at = Cursor;
     const Integer cl = at.Line;
@@ -146,9 +145,7 @@ void TCustomMemoSource::JoinLines()
         SetBlockState(cl, lbExpanded);
     if (GetBlockState(cl + 1) == lbCollapsed)
         SetBlockState(cl + 1, lbExpanded);
-    // An empty next line needs no blanks to reach the cursor: undoing a
-    // break beyond the line's end leaves the line as it was.
-    const std::size_t pad = GetLineText(cl + 1).empty() ? 0 : c - working.size();
+    const std::size_t pad = c - working.size();
     // Onto an empty head the next line's text moves up as it is, uncopied.
     const bool takesNext = working.empty() && pad == 0;
     const std::string joined =
