@@ -63,19 +63,20 @@ bool TCustomMemoSource::InTabExpansion(Integer Line, TDisplayColumn Column, TDis
 // line's end pads the line with blanks up to it, which gives them back. A
 // cut that holds a tab is recorded, as a deletion where it starts, since
 // padding would give blanks for the tab. An undo (whose records go to the
-// redo side) goes back through the recorded steps only: a line its moves
-// leave stays as it was at that point.
+// redo side) makes no such cut: the tab stood there at that point of the
+// history.
 void TCustomMemoSource::TrimLineLeft(Integer Line)
 {
     TStringItem* item = GetLineItem(Line);
-    if (KeepTrailingBlanks || !item || (UpdateRoom.UpdateState.Contains(msUndoRedo) && UndoRoom.UndoSwapped))
+    if (KeepTrailingBlanks || !item)
         return;
     const std::string_view text = item->Text();
     const std::size_t end = LengthWithoutTrailingBlanks(text);
-    if (end == text.size())
+    const bool recorded = text.find('\t', end) != std::string_view::npos;
+    if (end == text.size() || (recorded && UpdateRoom.UpdateState.Contains(msUndoRedo) && UndoRoom.UndoSwapped))
         return;
     TMemoUpdate update(*this, ChangeCode::DeleteChars);
-    if (text.find('\t', end) != std::string_view::npos) {
+    if (recorded) {
         const TTextPos at{TDisplayColumn(TrimmedDisplayLength(Line)), Line};
         const Integer width = DisplayLength(Line) - at.Column.Value;
         const std::string_view colors = StoresColors() ? item->ColorString() : std::string_view();
