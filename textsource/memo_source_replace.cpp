@@ -49,14 +49,14 @@ bool ShowsText(const TTabStops& Tabs, std::string_view Text, TDisplayColumn Star
     return false;
 }
 
-// A match that shows only what tabs show, the blanks of their expansions,
-// is no match of the text: a tab is kept as a tab, neither asked about nor
-// replaced (nor split into blanks), and the run goes on after it.
+// A match on a line with a tab that shows only what tabs show, the blanks
+// of their expansions, is no match of the text: a tab is kept as a tab,
+// neither asked about nor replaced (nor split into blanks), and the run goes
+// on after it.
 bool InTabBlanks(const TCustomMemoSource& Source, const TSourceSearchRoom::TMatch& Found)
 {
-    return Found.Length > 0 && Source.LineHoldsTab(Found.Start.Line) &&
-           !ShowsText(Source.GetTabRack(), Source.GetLineText(Found.Start.Line), Found.Start.Column,
-                      TDisplayColumn(Found.Start.Column.Value + Found.Length));
+    return Found.Length > 0 && !ShowsText(Source.GetTabRack(), Source.GetLineText(Found.Start.Line),
+                                          Found.Start.Column, TDisplayColumn(Found.Start.Column.Value + Found.Length));
 }
 
 } // namespace
@@ -191,7 +191,7 @@ bool TCustomMemoSource::ReplaceOne()
     }
     if (!SearchStep(found))
         return false;
-    if (options.GetPromptOnReplace() && !InTabBlanks(*this, found)) {
+    if (options.GetPromptOnReplace() && !(LineHoldsTab(found.Start.Line) && InTabBlanks(*this, found))) {
         const int answer = MessageDlg(Format(TextConsts::SReplaceOccurence, {options.GetDisplayTextToFind()}),
                                       mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel, mbAll}, 0);
         if (answer == mrNo)
@@ -217,7 +217,8 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
     // A match in the blanks that pad a column block beyond the line's end,
     // or in those a tab shows, holds no text to replace. A joined match lies
     // in its line's text, which holds no tab.
-    if (!Joined && (Found.Start.Column.Value >= DisplayLength(line) || InTabBlanks(*this, Found)))
+    const bool tabbed = !Joined && LineHoldsTab(line);
+    if (!Joined && (Found.Start.Column.Value >= DisplayLength(line) || (tabbed && InTabBlanks(*this, Found))))
         return;
     const TSearchOptions& options = *GetSearchOptions();
     const bool forward = options.GetDirection() == sdForward;
@@ -229,10 +230,9 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
     } manual{ManualPosition, std::exchange(ManualPosition, true)};
     TMemoUpdate update(*this, ChangeCode::Replace);
     // Without a tab a column is a character index.
-    const Integer count = !Joined && LineHoldsTab(line)
-                              ? MatchedChars(TabsRoom.TabRack, GetLineText(line), Found.Start.Column,
-                                             TDisplayColumn(Found.Start.Column.Value + Found.Length))
-                              : std::max(Found.Length, 0);
+    const Integer count = tabbed ? MatchedChars(TabsRoom.TabRack, GetLineText(line), Found.Start.Column,
+                                                TDisplayColumn(Found.Start.Column.Value + Found.Length))
+                                 : std::max(Found.Length, 0);
     if (forward && StoresColors()) {
         const std::string_view colors = GetLineItem(line)->ColorString();
         const Integer at = LineCharPos(line, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);
