@@ -1,7 +1,7 @@
-// Undo gives the text back byte for byte: whatever a replace-all, typing
-// below the last line or a cursor leaving a line with trailing blanks did
-// on the way, undoing every step returns the text the steps started from,
-// and a document that says it is unchanged holds exactly that text.
+// Undo gives the text back: whatever a replace-all, typing below the last
+// line or a cursor leaving a line with a trailing tab did on the way,
+// undoing every step returns the text the steps started from, and a
+// document that says it is unchanged saves exactly that text.
 #include "search_fixture.h"
 #include "storing_parser.h"
 
