@@ -2,6 +2,7 @@
 
 #include "foundation/component_notice.h"
 #include "platform/classes/component.h"
+#include "platform/system/first_failure.h"
 
 TNotifierList::TNotifierList() : Items(TNotifierListItem::StaticClass()) {}
 
@@ -45,10 +46,12 @@ TNotifierListItem* TNotifierList::FindSerial(UInt64 Serial) const
 
 void TNotifierList::Notify(TObject* Sender, Integer Code, Integer Param)
 {
+    TFirstFailure failure;
     Walk([&](TNotifierListItem& Item) {
         const TNotifierProc proc = Item.Proc; // the handler may free its entry
-        proc(Sender, Code, Param);
+        failure.Run([&] { proc(Sender, Code, Param); });
     });
+    failure.Raise();
 }
 
 void SendRemoveNotifications(TComponent* Sender, TNotifierList* List)

@@ -57,7 +57,9 @@ public:
     // Removes every entry bound to Obj.
     void RemoveObject(TObject* Obj);
     // Calls each entry registered when the walk starts at most once, newest
-    // first; entries removed during the walk are skipped.
+    // first; entries removed during the walk are skipped. A handler that
+    // throws does not keep the others from being called: the first
+    // exception is raised once all have been.
     void Notify(TObject* Sender, Integer Code, Integer Param);
 
     Integer GetCount() const { return Items.GetCount(); }

@@ -4,9 +4,9 @@
 #include "foundation/published_copy.h"
 #include "platform/classes/text_case.h"
 #include "platform/system/cleanup_on_throw.h"
+#include "platform/system/first_failure.h"
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 namespace {
@@ -113,18 +113,11 @@ TOptionExt* GetGlobalOptions(TClass OptionClass)
 
 void SaveAllGlobalOptions()
 {
-    std::exception_ptr First;
+    TFirstFailure failure;
     const std::vector<TOptionExt*> Snapshot = Globals();
-    for (TOptionExt* Options : Snapshot) {
-        try {
-            Options->Save();
-        } catch (...) {
-            if (!First)
-                First = std::current_exception();
-        }
-    }
-    if (First)
-        std::rethrow_exception(First);
+    for (TOptionExt* Options : Snapshot)
+        failure.Run([Options] { Options->Save(); });
+    failure.Raise();
 }
 
 void FreeGlobalOptions()

@@ -59,7 +59,12 @@ bool TCustomMemoSource::InTabExpansion(Integer Line, TDisplayColumn Column, TDis
 }
 
 // The line the cursor leaves loses its trailing blanks, directly in the
-// store: it is not an edit of its own and is not recorded.
+// store. Blanks alone are not recorded: an undo that needs text beyond the
+// line's end pads the line with blanks up to it, which gives them back. A
+// cut that holds a tab is recorded, as a deletion where it starts, since
+// padding would give blanks for the tab. An undo (whose records go to the
+// redo side) makes no such cut: the tab stood there at that point of the
+// history.
 void TCustomMemoSource::TrimLineLeft(Integer Line)
 {
     TStringItem* item = GetLineItem(Line);
@@ -67,9 +72,22 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
         return;
     const std::string_view text = item->Text();
     const std::size_t end = LengthWithoutTrailingBlanks(text);
-    if (end == text.size())
+    const bool recorded = text.find('\t', end) != std::string_view::npos;
+    if (end == text.size() || (recorded && UpdateRoom.UpdateState.Contains(msUndoRedo) && UndoRoom.UndoSwapped))
         return;
     TMemoUpdate update(*this, ChangeCode::DeleteChars);
+    if (recorded) {
+        const TTextPos at{TDisplayColumn(TrimmedDisplayLength(Line)), Line};
+        const Integer width = DisplayLength(Line) - at.Column.Value;
+        const std::string_view colors = StoresColors() ? item->ColorString() : std::string_view();
+        RecordAtOffset(at.Column.Value - Cursor.Column.Value, [&] {
+            RecordDeletion(std::string(text.substr(end)), colors.substr(std::min(end, colors.size())));
+        });
+        // Marks beyond the cut move as for a deletion, so that undoing it
+        // puts them back where they stood.
+        ShiftPositions(TShiftKind::skDelete, at, width);
+        MarkRoom.Bookmarks.ShiftForDelete(Line, at.Column.Value, width);
+    }
     Store().DeleteChars(Line, end, text.size() - end);
     item->SetFlag(lfParsed, false);
     MarkTextChanged(Line, Line);

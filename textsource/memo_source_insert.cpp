@@ -50,13 +50,10 @@ Integer TCustomMemoSource::InsertTextWithAttributes(const std::string& Text, con
 bool TCustomMemoSource::InsertText(const std::string& Text)
 {
     InsertedLength = 0;
-    if (Text.empty() || GetReadOnly())
-        return false;
-    while (Cursor.Line >= GetLineCount())
-        InternalStrings->Insert(GetLineCount(), "");
-    if (!LineEditable(Cursor.Line))
+    if (Text.empty() || GetReadOnly() || (Cursor.Line < GetLineCount() && !LineEditable(Cursor.Line)))
         return false;
     TMemoUpdate update(*this, ChangeCode::InsertText);
+    AppendLinesToCursor();
     const TTextPos at = Cursor;
     const Integer cl = at.Line, cc = at.Column.Value;
     const bool colored = StoresColors();
@@ -105,20 +102,11 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
     // trailing blanks included.
     const Integer delta = DisplayLength(cl) - paddedWidth;
     InsertedLength = Text.find('\t') != std::string::npos ? delta : Integer(Text.size());
-    const Integer m = Integer(insideTab + Text.size());
-    if (m == Integer(Text.size())) {
+    // Undoing deletes the blanks before the text inside a tab with it.
+    RecordAtOffset(-Integer(insideTab), [&] {
         if (TUndoRecord* record = NewUndoRecord(ukInsert))
-            record->Int1 = m;
-    } else {
-        BeginUndoBlock();
-        if (TUndoRecord* record = NewUndoRecord(ukMove))
-            record->Int2 = Integer(Text.size()) - m;
-        if (TUndoRecord* record = NewUndoRecord(ukInsert))
-            record->Int1 = m;
-        if (TUndoRecord* record = NewUndoRecord(ukMove))
-            record->Int2 = m - Integer(Text.size());
-        EndUndoBlock();
-    }
+            record->Int1 = Integer(insideTab + Text.size());
+    });
     MarkRoom.Bookmarks.ShiftForInsert(cl, cc, delta);
     ShiftPositions(TShiftKind::skInsert, at, delta);
     MarkTextChanged(cl, cl);
@@ -126,6 +114,32 @@ bool TCustomMemoSource::InsertText(const std::string& Text)
     UpdateMaxLineAfterInsert(cl, changed);
     update.Close();
     return true;
+}
+
+void TCustomMemoSource::AppendLinesToCursor()
+{
+    const Integer first = GetLineCount();
+    if (Cursor.Line < first)
+        return;
+    while (Cursor.Line >= GetLineCount())
+        InternalStrings->Insert(GetLineCount(), "");
+    // An empty document's only line goes with the last character deleted
+    // from it (DeleteCharsAt).
+    if (Cursor.Line == 0)
+        return;
+    if (TUndoRecord* record = NewUndoRecord(ukLinesIn, 2 * (Cursor.Line + 1 - first))) {
+        record->Int1 = first;
+        record->Int2 = Cursor.Line + 1 - first;
+    }
+}
+
+void TCustomMemoSource::RecordDeletion(std::string Text, std::string_view Colors)
+{
+    if (TUndoRecord* record = NewUndoRecord(ukDelete)) {
+        record->Int2 = Integer(Colors.size());
+        record->Str1 = std::move(Text);
+        record->Str1 += Colors;
+    }
 }
 
 void TCustomMemoSource::UpdateMaxLineAfterInsert(Integer Line, bool Changed)
@@ -193,11 +207,7 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
     }
     Store().DeleteChars(cl, k, n);
     GetLineItem(cl)->SetFlag(lfParsed, false);
-    if (TUndoRecord* record = NewUndoRecord(ukDelete)) {
-        record->Int2 = Integer(deletedColors.size());
-        record->Str1 = std::move(deleted);
-        record->Str1 += deletedColors;
-    }
+    RecordDeletion(std::move(deleted), deletedColors);
     if (GetLineCount() == 1 && GetLineText(0).empty())
         InternalStrings->Delete(0);
     const Integer width = Integer(shown) - at.Column.Value;

@@ -36,6 +36,30 @@ void TLineRunDelete::operator()(TLineRun* Run) const
     delete Run;
 }
 
+void TCustomMemoSource::TakeRunMarks(TStringItem& Next, Integer First, Integer Count, TLineRun& Run)
+{
+    Run.HasNextMarks = true;
+    Run.NextStates = Next.LineStates;
+    Run.NextHighlight = Next.Highlight;
+    Run.NextObject = Next.LineObject();
+    // The first highlight and object from the top win, as the joins would
+    // leave them.
+    Byte highlight = 0;
+    TObject* object = nullptr;
+    InternalStrings->GetStore().VisitRange(First, First + Count - 1, [&](const TStringItem& Item) {
+        Next.LineStates = Word(Next.LineStates | Item.LineStates);
+        if (highlight == 0)
+            highlight = Item.Highlight;
+        if (!object)
+            object = Item.LineObject();
+        return true;
+    });
+    if (highlight != 0)
+        Next.Highlight = highlight;
+    if (object)
+        Next.SetLineObject(object);
+}
+
 void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
 {
     TMemoUpdate update(*this, ChangeCode::LinesDelete);
@@ -83,27 +107,10 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
 
     // Joined line by line, the first line's record would collect the marks
     // of every later one and end up holding the text of the line after.
-    TStringItem& next = *GetLineItem(First + Count);
-    run->HasNextMarks = true;
-    run->NextStates = next.LineStates;
-    run->NextHighlight = next.Highlight;
-    run->NextObject = next.LineObject();
-    // The first highlight and object from the top win, as the joins would
-    // leave them.
-    Byte highlight = 0;
-    TObject* object = nullptr;
-    InternalStrings->GetStore().VisitRange(First, First + Count - 1, [&](const TStringItem& Item) {
-        next.LineStates = Word(next.LineStates | Item.LineStates);
-        if (highlight == 0)
-            highlight = Item.Highlight;
-        if (!object)
-            object = Item.LineObject();
-        return true;
-    });
-    if (highlight != 0)
-        next.Highlight = highlight;
-    if (object)
-        next.SetLineObject(object);
+    // Lines at the end of the text (appended by typing below the last line)
+    // have none after them.
+    if (TStringItem* after = GetLineItem(First + Count))
+        TakeRunMarks(*after, First, Count, *run);
 
     InternalStrings->GetStore().ExtractRange(First, Count, run->Items, run->Texts);
     CheckParseChain(First);

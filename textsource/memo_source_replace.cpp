@@ -3,6 +3,7 @@
 #include "platform/classes/format.h"
 #include "platform/classes/message_dialog.h"
 #include "platform/system/cleanup_on_throw.h"
+#include "platform/system/first_failure.h"
 #include "textsource/find_in_lines.h"
 #include "textsource/scoped_search_state.h"
 #include "textsource/scoped_value.h"
@@ -34,6 +35,30 @@ Integer MatchedChars(const TTabStops& Tabs, std::string_view Text, TDisplayColum
     return std::max(last - first, 0);
 }
 
+// Whether display columns [Start, End) show a character other than a tab.
+bool ShowsText(const TTabStops& Tabs, std::string_view Text, TDisplayColumn Start, TDisplayColumn End)
+{
+    Integer column = 0;
+    for (const char c : Text) {
+        if (column >= End.Value)
+            return false;
+        if (c != '\t' && column >= Start.Value)
+            return true;
+        column = c == '\t' ? Tabs.NextStop(TDisplayColumn(column)).Value : column + 1;
+    }
+    return false;
+}
+
+// A match on a line with a tab that shows only what tabs show, the blanks
+// of their expansions, is no match of the text: a tab is kept as a tab,
+// neither asked about nor replaced (nor split into blanks), and the run goes
+// on after it.
+bool InTabBlanks(const TCustomMemoSource& Source, const TSourceSearchRoom::TMatch& Found)
+{
+    return Found.Length > 0 && !ShowsText(Source.GetTabRack(), Source.GetLineText(Found.Start.Line),
+                                          Found.Start.Column, TDisplayColumn(Found.Start.Column.Value + Found.Length));
+}
+
 } // namespace
 
 bool TCustomMemoSource::ReplaceText()
@@ -55,9 +80,9 @@ bool TCustomMemoSource::ReplaceRun()
         const TScopedValue held(SearchRoom.RunOptions, &options);
         const TCleanupOnThrow close([this] {
             SearchRoom.RunSearch.reset();
-            CloseReplaceLevels();
             if (StoresColors())
                 ColorRoom.DefaultAttribute = -1;
+            CloseReplaceLevels();
         });
         TScopedRaise skip(BlockRoom.SkipClearSelection);
         DoBeforeFindReplace(true);
@@ -97,14 +122,14 @@ void TCustomMemoSource::ReplaceAllMatches()
 }
 
 // Only the levels the replace run opened: a caller's own update stays open.
-void TCustomMemoSource::CloseReplaceLevels() noexcept
+// Each is closed whatever a view does with the notice; the first failure is
+// raised after.
+void TCustomMemoSource::CloseReplaceLevels()
 {
-    for (; SearchRoom.ReplaceLevels > 0; --SearchRoom.ReplaceLevels) {
-        try {
-            EndUpdate();
-        } catch (...) {
-        }
-    }
+    TFirstFailure failure;
+    for (; SearchRoom.ReplaceLevels > 0; --SearchRoom.ReplaceLevels)
+        failure.Run([this] { EndUpdate(); });
+    failure.Raise();
 }
 
 // Inside a replace-all that asks nothing, nobody sees the cursor between
@@ -166,7 +191,7 @@ bool TCustomMemoSource::ReplaceOne()
     }
     if (!SearchStep(found))
         return false;
-    if (options.GetPromptOnReplace()) {
+    if (options.GetPromptOnReplace() && !(LineHoldsTab(found.Start.Line) && InTabBlanks(*this, found))) {
         const int answer = MessageDlg(Format(TextConsts::SReplaceOccurence, {options.GetDisplayTextToFind()}),
                                       mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel, mbAll}, 0);
         if (answer == mrNo)
@@ -189,10 +214,11 @@ bool TCustomMemoSource::ReplaceOne()
 void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
 {
     const Integer line = Found.Start.Line;
-    // A match in the blanks that pad a column block beyond the line's end
-    // holds no text to replace. A joined match lies in its line's text,
-    // which holds no tab.
-    if (!Joined && Found.Start.Column.Value >= DisplayLength(line))
+    // A match in the blanks that pad a column block beyond the line's end,
+    // or in those a tab shows, holds no text to replace. A joined match lies
+    // in its line's text, which holds no tab.
+    const bool tabbed = !Joined && LineHoldsTab(line);
+    if (!Joined && (Found.Start.Column.Value >= DisplayLength(line) || (tabbed && InTabBlanks(*this, Found))))
         return;
     const TSearchOptions& options = *GetSearchOptions();
     const bool forward = options.GetDirection() == sdForward;
@@ -204,10 +230,9 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
     } manual{ManualPosition, std::exchange(ManualPosition, true)};
     TMemoUpdate update(*this, ChangeCode::Replace);
     // Without a tab a column is a character index.
-    const Integer count = !Joined && LineHoldsTab(line)
-                              ? MatchedChars(TabsRoom.TabRack, GetLineText(line), Found.Start.Column,
-                                             TDisplayColumn(Found.Start.Column.Value + Found.Length))
-                              : std::max(Found.Length, 0);
+    const Integer count = tabbed ? MatchedChars(TabsRoom.TabRack, GetLineText(line), Found.Start.Column,
+                                                TDisplayColumn(Found.Start.Column.Value + Found.Length))
+                                 : std::max(Found.Length, 0);
     if (forward && StoresColors()) {
         const std::string_view colors = GetLineItem(line)->ColorString();
         const Integer at = LineCharPos(line, Found.Start.Column).Value - (Found.Length == 0 ? 1 : 0);

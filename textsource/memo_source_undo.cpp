@@ -2,6 +2,7 @@
 // and the saved state that undo can return to.
 #include "foundation/simple_parser.h"
 #include "platform/system/cleanup_on_throw.h"
+#include "platform/system/first_failure.h"
 #include "textsource/line_run.h"
 #include "textsource/scoped_value.h"
 #include "textsource/text_source.h"
@@ -142,17 +143,20 @@ void TCustomMemoSource::Undo()
         RunUndo(false);
 }
 
+// Modified is brought up to date also when a view fails to take a notice;
+// the failure is raised after.
 void TCustomMemoSource::Redo()
 {
     UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped;
-    {
-        const TCleanupOnThrow swapBack([this] { UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped; });
+    TFirstFailure failure;
+    failure.Run([this] {
         if (CanUndo() && !GetReadOnly())
             RunUndo(true);
-    }
+    });
     UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped;
     if (Modified)
-        SetModifiedValue(IsModifiedSinceSave());
+        failure.Run([this] { SetModifiedValue(IsModifiedSinceSave()); });
+    failure.Raise();
 }
 
 // Replays the current list's newest update (or group of updates with one
@@ -163,22 +167,20 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
     UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped;
     ManualPosition = true;
     const Byte code = list.Last().Code;
-    struct TFinish {
-        TCustomMemoSource& S;
-        ~TFinish()
-        {
-            S.ManualPosition = false;
-            S.BlockRoom.SelectionType = stNone;
-            try {
-                S.EndUpdate();
-            } catch (...) {
-            }
-            S.UndoRoom.UndoSwapped = !S.UndoRoom.UndoSwapped;
-        }
+    // Also when a step throws; a view that fails to take the closing notice
+    // keeps none of the others from it.
+    const auto finish = [this] {
+        ManualPosition = false;
+        BlockRoom.SelectionType = stNone;
+        TFirstFailure failure;
+        failure.Run([this] { EndUpdate(); });
+        UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped;
+        return failure;
     };
     BeginUpdate(code);
     {
-        TFinish finish{*this};
+        // The exception in flight is the one the caller hears of.
+        const TCleanupOnThrow unwind([&] { finish(); });
         UpdateRoom.UpdateState.Include(msUndoRedo);
         while (!list.Empty()) {
             TUndoRecord& r = list.Last();
@@ -200,8 +202,10 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
                 break;
         }
     }
+    TFirstFailure failure = finish();
     if (Modified && !IsRedo)
-        SetModifiedValue(IsModifiedSinceSave());
+        failure.Run([this] { SetModifiedValue(IsModifiedSinceSave()); });
+    failure.Raise();
 }
 
 void TCustomMemoSource::SetModified(bool Value)

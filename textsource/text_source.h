@@ -579,6 +579,15 @@ private:
     Integer MeasureLine(Integer Line) const;
     void DeleteCharsAt(Integer Count);
     void SplitTabAtCursor();
+    // Empty lines appended up to the cursor line, recorded so that undoing
+    // the edit made there takes them away again.
+    void AppendLinesToCursor();
+    // The records Write makes, as made Offset display columns right of the
+    // cursor: inside an undo block, a move there before them and one back
+    // after them, so that undoing them goes there and returns.
+    template <class Write>
+    void RecordAtOffset(Integer Offset, Write&& W);
+    void RecordDeletion(std::string Text, std::string_view Colors);
 
     // Runs of whole lines (memo_source_line_runs.cpp): lines that go out or
     // come in as one splice and one undo record, doing what the per-line
@@ -587,6 +596,9 @@ private:
     // Lines First..First+Count-1 go, the line after them taking their marks,
     // as deleting each line's text and joining the next onto it would.
     void RemoveLineRun(Integer First, Integer Count);
+    // Next, the line after such a run, takes the run's line marks; Run
+    // keeps Next's own to give them back.
+    void TakeRunMarks(TStringItem& Next, Integer First, Integer Count, TLineRun& Run);
     // The lines of Run come in before line First, as breaking it at column
     // 0 and typing each line would; a run taken out by RemoveLineRun gets
     // its marks back.
@@ -690,7 +702,7 @@ private:
     void ReplaceAllMatches();
     bool ReplaceRun();
     void SeedSearchOptions();
-    void CloseReplaceLevels() noexcept;
+    void CloseReplaceLevels();
     void ForgetDialogSource() noexcept;
 
     std::unique_ptr<TInternalStrings> InternalStrings;
@@ -748,6 +760,22 @@ public:
 private:
     TCustomMemoSource* Source;
 };
+
+template <class Write>
+void TCustomMemoSource::RecordAtOffset(Integer Offset, Write&& W)
+{
+    if (Offset == 0) {
+        W();
+        return;
+    }
+    BeginUndoBlock();
+    if (TUndoRecord* record = NewUndoRecord(ukMove))
+        record->Int2 = Offset;
+    W();
+    if (TUndoRecord* record = NewUndoRecord(ukMove))
+        record->Int2 = -Offset;
+    EndUndoBlock();
+}
 
 // Stream corners and every tracked copy follow the edit; the corners of a
 // column block stay where they are.

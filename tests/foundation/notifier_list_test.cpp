@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -15,6 +16,8 @@ public:
         Trace += Name;
         if (Leave)
             Leave->Remove(Remove);
+        if (Fails)
+            throw std::runtime_error(std::string(1, Name) + " failed");
     }
     void Other(TObject*, Integer, Integer) { Trace += char(Name - 32); }
     void Notification(TComponent* AComponent, TOperation Operation) override
@@ -29,6 +32,7 @@ public:
     std::string& Trace;
     TNotifierList* Leave = nullptr;
     TNotifierProc Remove;
+    bool Fails = false;
     int Removed = 0;
 };
 
@@ -81,6 +85,26 @@ TEST(NotifierList, HandlersRemovedDuringTheWalkAreSkipped)
     list.Notify(nullptr, 0, 0);
     EXPECT_EQ(trace, "ca");
     EXPECT_EQ(list.GetCount(), 1);
+}
+
+// A handler that throws keeps no other from the notice; the caller hears of
+// the first failure once every handler has been called.
+TEST(NotifierList, EveryHandlerIsCalledAndTheFirstFailureRaised)
+{
+    std::string trace;
+    TView a('a', trace), b('b', trace), c('c', trace), d('d', trace);
+    TNotifierList list;
+    for (TView* v : {&a, &b, &c, &d})
+        list.Add(v->Proc());
+    b.Fails = true;
+    c.Fails = true;
+    try {
+        list.Notify(nullptr, 0, 0);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& Error) {
+        EXPECT_STREQ(Error.what(), "c failed");
+    }
+    EXPECT_EQ(trace, "dcba");
 }
 
 TEST(SimpleParser, PrepareColorStringSizesToTheLine)

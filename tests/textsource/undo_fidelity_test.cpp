@@ -1,0 +1,299 @@
+// Undo gives the text back: whatever a replace-all, typing below the last
+// line or a cursor leaving a line with a trailing tab did on the way,
+// undoing every step returns the text the steps started from, and a
+// document that says it is unchanged saves exactly that text.
+#include "search_fixture.h"
+#include "storing_parser.h"
+
+#include "platform/classes/exception.h"
+#include "textsource/undo_list.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+class UndoFidelity : public SearchTest {
+protected:
+    void SetUp() override
+    {
+        SearchTest::SetUp();
+        // A replace that never ends is stopped here rather than hanging the run:
+        // every step of a replace moves the cursor.
+        Source.OnNavigate = TNavigateEvent::Bind<&UndoFidelity::Navigated>(this);
+    }
+
+    void Navigated(TObject*, Integer&, Integer&)
+    {
+        if (++Moves > 100000)
+            throw Exception("the run does not end");
+    }
+
+    void LoadKeepingTabs(const std::string& Text)
+    {
+        // Set first: a text loaded without it has its tabs expanded.
+        Options(Source, {soUseTabCharacter}, {soSelectFoundText});
+        LoadText(Source, Text);
+    }
+
+    void ReplaceAll(const std::string& From, const std::string& To, TSearchDirection Direction)
+    {
+        Moves = 0;
+        Opts().SetTextToFind(From);
+        Opts().SetReplaceWith(To);
+        Opts().SetReplaceAll(true);
+        Opts().SetPromptOnReplace(false);
+        Opts().SetDirection(Direction);
+    }
+
+    long Moves = 0;
+};
+
+// A blank a tab shows is no blank of the text: with tabs kept, a replace-all
+// of blanks replaces the real ones only, and ends. A match that reaches from
+// a tab's expansion into the text still replaces as the display shows it.
+struct TTabReplaceRow {
+    const char* Name;
+    std::string Text, From, To;
+    TSearchDirection Direction;
+    bool SelectFound;
+    std::string Replaced;
+    Integer Count;
+};
+
+class ReplaceAllOverTabs : public UndoFidelity, public ::testing::WithParamInterface<TTabReplaceRow> {};
+
+TEST_P(ReplaceAllOverTabs, EndsAndOneUndoGivesTheTextBack)
+{
+    const TTabReplaceRow& row = GetParam();
+    LoadKeepingTabs(row.Text);
+    if (row.SelectFound)
+        Options(Source, {soSelectFoundText});
+    const std::string original = Joined(Source);
+    Source.SetModified(false);
+    ReplaceAll(row.From, row.To, row.Direction);
+    Source.SetCursorPos(row.Direction == sdForward ? At(0, 0) : At(40, Source.GetLineCount() - 1));
+    Opts().SetOrigin(soFromCursor);
+    Source.ReplaceText();
+    EXPECT_EQ(Joined(Source), row.Replaced);
+    EXPECT_EQ(Source.GetReplacedCount(), row.Count);
+    EXPECT_EQ(Source.GetUpdateCount(), 0);
+    if (row.Count > 0)
+        Source.Undo();
+    EXPECT_EQ(Joined(Source), original);
+    EXPECT_FALSE(Source.GetModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReplaceAllOverTabs,
+    ::testing::Values(
+        TTabReplaceRow{"BlankToNothing", "a\tb", " ", "", sdForward, false, "a\tb", 0},
+        TTabReplaceRow{"BlankToNothingSelectingFoundText", "a\tb", " ", "", sdForward, true, "a\tb", 0},
+        TTabReplaceRow{"TwoBlanksToNothing", "int\tx;", "  ", "", sdForward, false, "int\tx;", 0},
+        TTabReplaceRow{"BlankToALetter", "a\tb", " ", "_", sdForward, false, "a\tb", 0},
+        TTabReplaceRow{"BlankToALetterSelectingFoundText", "a\tb", " ", "_", sdForward, true, "a\tb", 0},
+        TTabReplaceRow{"BlankToALetterBackward", "a\tb", " ", "_", sdBackward, false, "a\tb", 0},
+        TTabReplaceRow{"BlankToTwoBlanks", "a\tb\n\tc", " ", "  ", sdForward, false, "a\tb|\tc", 0},
+        TTabReplaceRow{"OnlyTheRealBlanks", "a \tb c\nd\t e", " ", "", sdForward, false, "a\tbc|d\te", 3},
+        TTabReplaceRow{"OnlyTheRealBlanksBackward", "a \tb c\nd\t e", " ", "-", sdBackward, false,
+                       "a-\tb-c|d\t-e", 3},
+        TTabReplaceRow{"FromTheExpansionIntoTheText", "a\tb", " b", "", sdForward, false, "a       ", 1}),
+    [](const ::testing::TestParamInfo<TTabReplaceRow>& Info) { return std::string(Info.param.Name); });
+
+// A line the cursor leaves loses its trailing tab; an undo that needs the
+// tab back gets the tab, not blanks up to its column.
+struct TTrailingTabRow {
+    const char* Name;
+    TSearchDirection Direction;
+    bool Colored;
+};
+
+class TrailingTabUndo : public UndoFidelity, public ::testing::WithParamInterface<TTrailingTabRow> {};
+
+TEST_P(TrailingTabUndo, ReplaceAllLeavingATabAtTheLineEnd)
+{
+    const TTrailingTabRow& row = GetParam();
+    TStoringParser parser(nullptr);
+    if (row.Colored)
+        Source.SetSyntaxParser(&parser);
+    LoadKeepingTabs("\tx\nx");
+    if (row.Colored)
+        Source.ParseRange(0, MaxInt, true);
+    std::vector<std::string> colors(2);
+    for (Integer line = 0; line < 2; ++line)
+        Source.GetLineAttributes(line, colors[std::size_t(line)]);
+    Source.SetModified(false);
+    ReplaceAll("x", "", row.Direction);
+    Source.SetCursorPos(row.Direction == sdForward ? At(0, 0) : At(1, 1));
+    Opts().SetOrigin(soFromCursor);
+    ASSERT_TRUE(Source.ReplaceText());
+    EXPECT_EQ(Source.GetReplacedCount(), 2);
+    const std::string replaced = Joined(Source);
+    Source.Undo();
+    EXPECT_EQ(Joined(Source), "\tx|x");
+    EXPECT_FALSE(Source.GetModified());
+    for (Integer line = 0; line < 2; ++line) {
+        std::string now;
+        Source.GetLineAttributes(line, now);
+        EXPECT_EQ(now, colors[std::size_t(line)]) << line;
+    }
+    Source.Redo();
+    EXPECT_EQ(Joined(Source), replaced);
+    Source.Undo();
+    EXPECT_EQ(Joined(Source), "\tx|x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TrailingTabUndo,
+                         ::testing::Values(TTrailingTabRow{"Forward", sdForward, false},
+                                           TTrailingTabRow{"Backward", sdBackward, false},
+                                           TTrailingTabRow{"ColouredForward", sdForward, true},
+                                           TTrailingTabRow{"ColouredBackward", sdBackward, true}),
+                         [](const ::testing::TestParamInfo<TTrailingTabRow>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+TEST_F(UndoFidelity, TypingABreakAfterATabAndMovingDownUndoesToNothing)
+{
+    Options(Source, {soUseTabCharacter}, {soSmartTab});
+    Source.SetModified(false);
+    Type(Source, "x");
+    Source.TabKey();
+    Type(Source, "y");
+    EXPECT_EQ(Joined(Source), "x\ty");
+    Source.SetCursorPos(At(9, 0));
+    Source.EnterKey();
+    EXPECT_EQ(Joined(Source), "x|y");
+    Source.CursorDown();
+    while (Source.CanUndo())
+        Source.Undo();
+    EXPECT_EQ(Joined(Source), "");
+    EXPECT_EQ(Source.GetLineCount(), 0);
+    EXPECT_FALSE(Source.GetModified());
+    while (Source.CanRedo())
+        Source.Redo();
+    EXPECT_EQ(Joined(Source), "x|y");
+}
+
+// Typing well below the last line appends the lines between; undoing the
+// typing takes them away again, so an unmodified document is the text that
+// was opened.
+TEST_F(UndoFidelity, TypingBelowTheLastLineUndoesTheAppendedLines)
+{
+    for (const bool group : {true, false}) {
+        SCOPED_TRACE(group);
+        Load("first line\nsecond");
+        Options(Source, {soBeyondFileEnd}, group ? std::initializer_list<TStringsOption>{} :
+                                                   std::initializer_list<TStringsOption>{soGroupUndo});
+        Source.SetModified(false);
+        Source.SetCursorPos(At(6, 9));
+        Type(Source, "Z");
+        EXPECT_EQ(Joined(Source), "first line|second||||||||      Z");
+        EXPECT_TRUE(Source.GetModified());
+        Source.Undo();
+        EXPECT_EQ(Joined(Source), "first line|second");
+        EXPECT_EQ(Source.GetLineCount(), 2);
+        EXPECT_FALSE(Source.GetModified());
+        Source.Redo();
+        EXPECT_EQ(Joined(Source), "first line|second||||||||      Z");
+        EXPECT_TRUE(Source.GetModified());
+    }
+}
+
+// The text as it is saved: blanks at line ends are not written (an undo may
+// leave the blanks that padded a line up to an edit beyond its end), and
+// no line break follows the last line, so one empty line is an empty file.
+std::string SavedForm(TCustomMemoSource& Source)
+{
+    std::string out;
+    for (Integer i = 0; i < Source.GetLineCount(); ++i) {
+        const std::string_view line = Source.GetLineText(i);
+        out += (i ? "|" : "") + std::string(line.substr(0, line.find_last_not_of(' ') + 1));
+    }
+    return out;
+}
+
+// A fixed-seed run of small edits, each one undoable step, against the text
+// each step started from: undoing the steps one by one meets every earlier
+// text, and at the start the document is unmodified again.
+TEST_F(UndoFidelity, UndoingStepByStepMeetsEveryEarlierText)
+{
+    CatchErrors();
+    std::mt19937 random(49);
+    const auto pick = [&](int N) { return int(random() % unsigned(N)); };
+    const std::vector<std::string> starts = {"", "ab\ncd", "\tx\nx", "a\tb c\n\n  d\t", "x\ty\tz\nend"};
+    const std::vector<std::string> finds = {"x", " ", "  ", "b", "\t"};
+    const std::vector<std::string> replacements = {"", "_", "  ", "\t", "xx"};
+    for (int run = 0; run < 300; ++run) {
+        const bool tabs = pick(4) != 0;
+        Options(Source, {soBeyondFileEnd}, {soGroupUndo, soSelectFoundText, soSmartTab});
+        Options(Source, tabs ? std::initializer_list<TStringsOption>{soUseTabCharacter}
+                             : std::initializer_list<TStringsOption>{},
+                tabs ? std::initializer_list<TStringsOption>{} : std::initializer_list<TStringsOption>{soUseTabCharacter});
+        LoadText(Source, starts[std::size_t(pick(int(starts.size())))]);
+        Source.SetModified(false);
+        std::vector<std::string> before;
+        std::string trace;
+        for (int step = 0; step < 14; ++step) {
+            const std::string was = SavedForm(Source);
+            const Integer records = Source.GetUndoList().Count();
+            const int command = pick(11);
+            trace += std::to_string(command) + " ";
+            {
+                TMemoUpdate update(Source, 70 + command);
+                switch (command) {
+                case 0:
+                    Type(Source, std::string(1, "ab x"[pick(4)]));
+                    break;
+                case 1:
+                    Source.TabKey();
+                    break;
+                case 2:
+                    Source.EnterKey();
+                    break;
+                case 3:
+                    Source.Backspace();
+                    break;
+                case 4:
+                    Source.DeleteChar();
+                    break;
+                case 5:
+                    Source.CursorDown();
+                    break;
+                case 6:
+                    Source.CursorUp();
+                    break;
+                case 7:
+                    Source.SetCursorPos(At(pick(14), pick(5)));
+                    break;
+                case 8:
+                    Source.LineEnd();
+                    break;
+                default:
+                    ReplaceAll(finds[std::size_t(pick(int(finds.size())))],
+                               replacements[std::size_t(pick(int(replacements.size())))],
+                               pick(2) ? sdForward : sdBackward);
+                    Opts().SetOrigin(soEntireScope);
+                    Source.ReplaceText();
+                    break;
+                }
+                update.Close();
+            }
+            if (Source.GetUndoList().Count() != records)
+                before.push_back(was);
+        }
+        SCOPED_TRACE("run " + std::to_string(run) + ": " + trace);
+        while (!before.empty()) {
+            ASSERT_TRUE(Source.CanUndo());
+            Source.Undo();
+            ASSERT_EQ(SavedForm(Source), before.back()) << before.size();
+            before.pop_back();
+        }
+        EXPECT_FALSE(Source.CanUndo());
+        EXPECT_FALSE(Source.GetModified());
+    }
+}
+
+} // namespace
