@@ -2,6 +2,7 @@
 // host's output is never left holding an old value.
 #include "server/plugin_entry.h"
 
+#include "host/library_globals.h"
 #include "hostapp/standin_client.h"
 #include "platform/classes/exception.h"
 #include "server/text_module.h"
@@ -34,6 +35,11 @@ public:
 TEST(PluginEntry, AModuleThatCannotBeMadeAnswersNil)
 {
     const TInterfacePtr<IClient> client(NewObject<TStandInClient>());
+    // A module names its client as the library's; the client dies with the
+    // test, so the library must not keep it for the next one.
+    struct TForgetClient {
+        ~TForgetClient() { SetClient(nullptr); }
+    } forget;
     IServerModule* module = reinterpret_cast<IServerModule*>(&module);
     MakeTextModule<TRefusingModule>(&module, client.Get());
     EXPECT_EQ(module, nullptr);
