@@ -181,7 +181,7 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
         return;
     }
     // A new place at the end of the active chunk, where the next key grows it.
-    char* at = Allocate(slot.size() + grown);
+    char* at = Allocate(slot.size() + grown, GrowthRoom(slot.size() + grown));
     const char* old = item->Data();
     const auto copy = [](char* To, const char* From, std::size_t Size) {
         if (Size > 0)
@@ -269,7 +269,7 @@ void TLineStore::ReplaceChars(Integer Index, std::size_t At, std::size_t Count, 
         item->Length = static_cast<Cardinal>(n + grown);
         return;
     }
-    char* at = Allocate(n + grown);
+    char* at = Allocate(n + grown, GrowthRoom(n + grown));
     if (At > 0)
         std::memcpy(at, old, At);
     std::memcpy(at + At, S.data(), m);
@@ -756,6 +756,14 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
     end = chunk->End();
     GapStart = GapLength = 0;
     TBreakScan breaks(p, end);
+    // The next tab, found by one memchr over the text as the breaks are:
+    // a line is known to be tab-free from here, and the first search over
+    // the document scans no line for a tab.
+    const auto nextTab = [end](const char* From) {
+        const void* found = std::memchr(From, '\t', static_cast<std::size_t>(end - From));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    const char* tab = nextTab(p);
     while (p < end) {
         const char* lineEnd = breaks.Next(p);
         const char* textEnd =
@@ -763,6 +771,9 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
         TStringItem& item = Lines.emplace_back();
         item.Length = static_cast<Cardinal>(textEnd - p);
         item.SetPlace(item.Length ? p : nullptr); // a new record has no side record
+        if (tab < p)
+            tab = nextTab(p);
+        item.SetTabFree(tab >= textEnd);
         chunk->Live += item.Length;
         ++GapStart;
         p = lineEnd < end ? breaks.After(lineEnd) : end;
@@ -803,10 +814,10 @@ void TLineStore::AddChunk(std::unique_ptr<TChunk> Chunk)
     Chunks.emplace(start, std::move(Chunk));
 }
 
-void TLineStore::MakeRoom(std::size_t Size)
+void TLineStore::MakeRoom(std::size_t Size, std::size_t Room)
 {
     if (!Active || Active->Bytes.capacity() - Active->Bytes.size() < Size) {
-        auto chunk = NewChunk(Size);
+        auto chunk = NewChunk(Size + Room);
         Active = chunk.get();
         AddChunk(std::move(chunk));
     }
@@ -862,11 +873,11 @@ const char* TLineStore::Place(std::string_view S)
     return at;
 }
 
-char* TLineStore::Allocate(std::size_t Size)
+char* TLineStore::Allocate(std::size_t Size, std::size_t Room)
 {
     if (Size == 0)
         return nullptr;
-    MakeRoom(Size);
+    MakeRoom(Size, Room);
     const std::size_t at = Active->Bytes.size();
     Active->Bytes.append(Size, '\0');
     return Active->Bytes.data() + at;

@@ -248,16 +248,22 @@ private:
     // The bytes the records of a run taken out by TakeRecords hold in each
     // chunk, and, when they had to be walked for that, their pieces.
     std::map<TChunk*, std::size_t> RunBytes(TRecords& Items, std::vector<TPiece>& RunPieces);
-    // Room for Size bytes in the active chunk, counted live.
-    void MakeRoom(std::size_t Size);
+    // Room for Size bytes in the active chunk, counted live; a chunk made
+    // for them has Room more after them.
+    void MakeRoom(std::size_t Size, std::size_t Room = 0);
     // Room, counted live, for Size more bytes right after the Length bytes
     // of text at Data, where the text stands; false, changing nothing,
     // where there is none.
     bool GrowInPlace(const char* Data, std::size_t Length, std::size_t Size);
     static bool GrowsIntoBreak(const TChunk& Chunk, const char* End, std::size_t Size);
     const char* Place(std::string_view S);
-    // Room for Size bytes where new texts go, counted live.
-    char* Allocate(std::size_t Size);
+    // Room for Size bytes where new texts go, counted live; a chunk made
+    // for them has Room more after them.
+    char* Allocate(std::size_t Size, std::size_t Room = 0);
+    // The room a new place for a growing text of Size bytes leaves after
+    // it: half its size, so that a line grown key by key at its end moves
+    // a number of times logarithmic in its length, never once per key.
+    static std::size_t GrowthRoom(std::size_t Size) { return Size / 2; }
     // Gives Item the text S and, when Colored, the colours Colors fitted to it.
     void SetPlace(TStringItem& Item, std::string_view S, bool Colored, std::string_view Colors);
     void Release(const char* Data, std::size_t Length);
