@@ -200,6 +200,13 @@ public:
 
     // Bytes held for line texts, live or dead (for tests and measurement).
     std::size_t ChunkBytes() const;
+    // Whether the line is known to hold no tab, so that HoldsTab scans
+    // nothing (for tests).
+    bool KnownTabFree(Integer Index) const
+    {
+        const TStringItem* item = Item(Index);
+        return item && item->TabFree();
+    }
     // Free record slots at GapStart (for tests).
     std::size_t GapSize() const { return GapLength; }
 
@@ -248,22 +255,29 @@ private:
     // The bytes the records of a run taken out by TakeRecords hold in each
     // chunk, and, when they had to be walked for that, their pieces.
     std::map<TChunk*, std::size_t> RunBytes(TRecords& Items, std::vector<TPiece>& RunPieces);
-    // Room for Size bytes in the active chunk, counted live; a chunk made
-    // for them has Room more after them.
-    void MakeRoom(std::size_t Size, std::size_t Room = 0);
+    // Room for Size bytes in the active chunk, counted live.
+    void MakeRoom(std::size_t Size);
     // Room, counted live, for Size more bytes right after the Length bytes
     // of text at Data, where the text stands; false, changing nothing,
     // where there is none.
     bool GrowInPlace(const char* Data, std::size_t Length, std::size_t Size);
     static bool GrowsIntoBreak(const TChunk& Chunk, const char* End, std::size_t Size);
     const char* Place(std::string_view S);
-    // Room for Size bytes where new texts go, counted live; a chunk made
-    // for them has Room more after them.
-    char* Allocate(std::size_t Size, std::size_t Room = 0);
-    // The room a new place for a growing text of Size bytes leaves after
-    // it: half its size, so that a line grown key by key at its end moves
-    // a number of times logarithmic in its length, never once per key.
-    static std::size_t GrowthRoom(std::size_t Size) { return Size / 2; }
+    // Room for Size bytes where new texts go, counted live.
+    char* Allocate(std::size_t Size);
+    // A new place of Size bytes, counted live, for a text that grows: one
+    // as long as a chunk gets a chunk of its own, with half its size again
+    // free after it, where no other text is placed, so that a line typed
+    // into at its end moves a number of times logarithmic in its length,
+    // never once every few keys.
+    char* PlaceGrowing(std::size_t Size);
+    // The chunk whose bytes end with the Length bytes at Data: the active
+    // one, or the one a long text has to itself; nil when there is none.
+    TChunk* EndingChunk(const char* Data, std::size_t Length);
+    // EndingChunk when it has room for Size more bytes.
+    TChunk* RoomAfter(const char* Data, std::size_t Length, std::size_t Size);
+    // Size zeroed bytes at the end of Chunk, counted live.
+    void Extend(TChunk& Chunk, std::size_t Size);
     // Gives Item the text S and, when Colored, the colours Colors fitted to it.
     void SetPlace(TStringItem& Item, std::string_view S, bool Colored, std::string_view Colors);
     void Release(const char* Data, std::size_t Length);
