@@ -1,10 +1,9 @@
 // Reading and writing a full recent list (99 expressions of 4 KB with line
-// breaks and "|", and "(All)") against a plain read and write of the same
-// bytes; and a file claiming a count of 2147483647 against one claiming 100.
-// The safe write's flush to the disk takes most of both sides and varies
-// from one write to the next by more than the list's own work, so the
-// ratios are taken with the files in a folder in memory, where a flush
-// costs nothing; the same on the disk is reported beside, with no limit.
+// breaks and "|", and "(All)") against a plain stream write of the same
+// bytes, with a plain read and safe write of them beside (no ratio: the
+// safe write's flush takes most of both and varies from one write to the
+// next by more than the list's own work); and a file claiming a count of
+// 2147483647 against one claiming 100.
 #include "bench_support.h"
 
 #include "bench/support/limits.h"
@@ -17,8 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -47,28 +44,6 @@ std::string ReadAll(const std::string& Name)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A folder in memory for the recent file (the application data folder is
-// looked up at each use), the benchmark's own folder where there is none.
-class TFolderInMemory {
-public:
-    TFolderInMemory()
-    {
-        char pattern[] = "/dev/shm/host-bench-XXXXXX";
-        Root = mkdtemp(pattern) ? pattern : BenchFolder() + "/memory";
-        std::filesystem::create_directories(Root + "/Vorstal");
-        setenv("APPDATA", Root.c_str(), 1);
-    }
-    ~TFolderInMemory()
-    {
-        unsetenv("APPDATA");
-        std::error_code ignored;
-        std::filesystem::remove_all(Root, ignored);
-    }
-
-private:
-    std::string Root;
-};
-
 void BM_RecentListReadAndWrite(benchmark::State& State)
 {
     const TInterfacePtr<IServerModule> module(NewObject<TBenchModule>(nullptr, "Bench"));
@@ -76,28 +51,8 @@ void BM_RecentListReadAndWrite(benchmark::State& State)
     for (int k = 1; k < TRecentExpressionList::Capacity; ++k)
         library.Add(Expression(k), "description " + std::to_string(k));
     library.Save();
-    const std::string diskFile = library.RecentFileName();
-    const std::string bytes = ReadAll(diskFile);
-    // The list read and saved on the disk, and a plain read and safe write
-    // there: what a user waits for, the flush included.
-    std::vector<double> diskTimes;
-    for (int i = 0; i < 10; ++i) {
-        std::optional<TRecentExpressionList> list;
-        const auto start = TClock::now();
-        list.emplace();
-        list->Save();
-        if (i > 0)
-            diskTimes.push_back(MsSince(start));
-    } // each saves once more as it goes, outside the timing
-    const double diskList = Median(diskTimes);
-    const double diskPlain = MedianMs(9, [&] {
-        std::string read;
-        ReadFileBytes(diskFile, read);
-        WriteFileAtomically(diskFile + ".copy", read);
-    });
-    const TFolderInMemory inMemory;
-    library.Save();
     const std::string file = library.RecentFileName();
+    const std::string bytes = ReadAll(file);
 
     for (auto _ : State) {
         // Every file this system writes goes through the atomic replace, so
@@ -170,9 +125,6 @@ void BM_RecentListReadAndWrite(benchmark::State& State)
         State.counters["registry_copy_ms"] = registryCopy;
         State.counters["recent_file_ms"] = fileIni;
         State.counters["load_claiming_100_ms"] = loadHundred;
-        State.counters["disk_list_ms"] = diskList;
-        State.counters["disk_plain_ms"] = diskPlain;
-        ReportRatio(State, "BM_RecentListReadAndWrite", "list_per_plain", listed / plain);
         ReportRatio(State, "BM_RecentListReadAndWrite", "huge_per_hundred", loadHuge / loadHundred);
         ReportRatio(State, "BM_RecentListReadAndWrite", "list_per_stream", listed / streamed);
     }
