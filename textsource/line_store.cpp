@@ -178,7 +178,8 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
         item->Length = static_cast<Cardinal>(n + m);
         return;
     }
-    // A new place at the end of the active chunk, where the next key grows it.
+    // A new place where the next key grows it: at the end of the active
+    // chunk, or for a long line in a chunk of its own (PlaceGrowing).
     char* at = PlaceGrowing(slot.size() + grown);
     const char* old = item->Data();
     const auto copy = [](char* To, const char* From, std::size_t Size) {
