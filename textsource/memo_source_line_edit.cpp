@@ -126,11 +126,8 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
         PutLineBack(line, image.Text(), image.Colors());
     }
     if (NewUndoRecord(ukLineEdit, 0)) {
-        TUndoList& mirror = UndoRoom.CurrentUndo();
-        StartLineEdit(mirror, line, cursor, std::string_view(UndoRoom.MirrorText).substr(0, textSize),
-                      std::string_view(UndoRoom.MirrorText).substr(textSize));
-        for (const TLineEditOp& op : UndoRoom.MirrorOps)
-            AddLineEditOp(mirror, op);
+        StartLineEdit(UndoRoom.CurrentUndo(), line, cursor, std::string_view(UndoRoom.MirrorText).substr(0, textSize),
+                      std::string_view(UndoRoom.MirrorText).substr(textSize), UndoRoom.MirrorOps);
         UndoRoom.WeighMirror(R.Weight);
     }
     const TScopedValue drop(UndoRoom.Absorb, TAbsorb::Drop);

@@ -22,18 +22,26 @@ Integer Read(std::string_view From, std::size_t At)
 
 } // namespace
 
-void StartLineEdit(TUndoList& List, Integer Line, TTextPos Cursor, std::string_view Text, std::string_view Colors)
+void StartLineEdit(TUndoList& List, Integer Line, TTextPos Cursor, std::string_view Text, std::string_view Colors,
+                   std::span<const TLineEditOp> Ops)
 {
     TUndoRecord& r = List.Last();
     r.Kind = ukLineEdit;
     r.Int1 = Line;
     r.Int2 = Integer(Colors.size());
-    char* image = List.NewImage(HeaderSize + Text.size() + Colors.size());
+    char* image = List.NewImage(HeaderSize + Text.size() + Colors.size() + Ops.size() * TLineEditImage::OpSize);
     WriteThree(image, Cursor.Line, Cursor.Column.Value, Integer(Text.size()));
+    image += HeaderSize;
     if (!Text.empty())
-        std::memcpy(image + HeaderSize, Text.data(), Text.size());
+        std::memcpy(image, Text.data(), Text.size());
+    image += Text.size();
     if (!Colors.empty())
-        std::memcpy(image + HeaderSize + Text.size(), Colors.data(), Colors.size());
+        std::memcpy(image, Colors.data(), Colors.size());
+    image += Colors.size();
+    for (const TLineEditOp& op : Ops) {
+        WriteThree(image, op.Column, op.Deleted, op.Inserted);
+        image += TLineEditImage::OpSize;
+    }
 }
 
 void AddLineEditOp(TUndoList& List, const TLineEditOp& Op)

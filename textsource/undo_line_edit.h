@@ -10,6 +10,7 @@
 #include "textsource/undo_list.h"
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 // One match's edit: Deleted characters taken out at Column, then Inserted
@@ -22,8 +23,10 @@ struct TLineEditOp {
 };
 
 // Makes List's newest record a ukLineEdit record of Line: Text and Colors
-// are what undoing puts back, Cursor where it leaves the cursor.
-void StartLineEdit(TUndoList& List, Integer Line, TTextPos Cursor, std::string_view Text, std::string_view Colors);
+// are what undoing puts back, Cursor where it leaves the cursor, Ops the
+// edits made after them as far as they are known.
+void StartLineEdit(TUndoList& List, Integer Line, TTextPos Cursor, std::string_view Text, std::string_view Colors,
+                   std::span<const TLineEditOp> Ops = {});
 // Adds an edit to List's newest record, a ukLineEdit record.
 void AddLineEditOp(TUndoList& List, const TLineEditOp& Op);
 
