@@ -164,10 +164,8 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
         item->SetTabFree(false);
     const std::string_view slot = item->Slot();
     const std::size_t grown = colored ? 2 * m : m;
-    if (slot.data() && Active && slot.data() + slot.size() == Active->End() &&
-        Active->Bytes.capacity() - Active->Bytes.size() >= grown) {
-        MakeRoom(grown);
-        Active->Bytes.append(grown, '\0');
+    if (TChunk* home = RoomAfter(slot.data(), slot.size(), grown)) {
+        Extend(*home, grown);
         char* text = const_cast<char*>(item->Data());
         if (colored) {
             char* colors = text + n;
@@ -180,8 +178,9 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
         item->Length = static_cast<Cardinal>(n + m);
         return;
     }
-    // A new place at the end of the active chunk, where the next key grows it.
-    char* at = Allocate(slot.size() + grown);
+    // A new place where the next key grows it: at the end of the active
+    // chunk, or for a long line in a chunk of its own (PlaceGrowing).
+    char* at = PlaceGrowing(slot.size() + grown);
     const char* old = item->Data();
     const auto copy = [](char* To, const char* From, std::size_t Size) {
         if (Size > 0)
@@ -227,11 +226,12 @@ void TLineStore::DeleteChars(Integer Index, std::size_t At, std::size_t Count)
     item->Length = static_cast<Cardinal>(rest);
     const std::size_t freed = colored ? 2 * Count : Count;
     const char* tail = text + (colored ? 2 * rest : rest);
-    // The end of the chunk being filled is given back, so that typing and
-    // deleting at the end of a line leave no dead bytes.
-    if (Active && tail + freed == Active->End()) {
-        Active->Bytes.resize(Active->Bytes.size() - freed);
-        Active->Live -= freed;
+    // The end of the chunk being filled, or of a long line's own, is
+    // given back, so that typing and deleting at the end of a line leave
+    // no dead bytes.
+    if (TChunk* home = EndingChunk(text, std::size_t(tail + freed - text))) {
+        home->Bytes.resize(home->Bytes.size() - freed);
+        home->Live -= freed;
         LiveBytes -= freed;
         return;
     }
@@ -269,7 +269,7 @@ void TLineStore::ReplaceChars(Integer Index, std::size_t At, std::size_t Count, 
         item->Length = static_cast<Cardinal>(n + grown);
         return;
     }
-    char* at = Allocate(n + grown);
+    char* at = PlaceGrowing(n + grown);
     if (At > 0)
         std::memcpy(at, old, At);
     std::memcpy(at + At, S.data(), m);
@@ -757,6 +757,14 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
     end = chunk->End();
     GapStart = GapLength = 0;
     TBreakScan breaks(p, end);
+    // The next tab, found by one memchr over the text as the breaks are:
+    // a line is known to be tab-free from here, and the first search over
+    // the document scans no line for a tab.
+    const auto nextTab = [end](const char* From) {
+        const void* found = std::memchr(From, '\t', static_cast<std::size_t>(end - From));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    const char* tab = nextTab(p);
     while (p < end) {
         const char* lineEnd = breaks.Next(p);
         const char* textEnd =
@@ -764,6 +772,9 @@ void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
         TStringItem& item = Lines.emplace_back();
         item.Length = static_cast<Cardinal>(textEnd - p);
         item.SetPlace(item.Length ? p : nullptr); // a new record has no side record
+        if (tab < p)
+            tab = nextTab(p);
+        item.SetTabFree(tab >= textEnd);
         chunk->Live += item.Length;
         ++GapStart;
         p = lineEnd < end ? breaks.After(lineEnd) : end;
@@ -817,9 +828,8 @@ void TLineStore::MakeRoom(std::size_t Size)
 
 bool TLineStore::GrowInPlace(const char* Data, std::size_t Length, std::size_t Size)
 {
-    if (Active && Data + Length == Active->End() && Active->Bytes.capacity() - Active->Bytes.size() >= Size) {
-        MakeRoom(Size);
-        Active->Bytes.append(Size, '\0');
+    if (TChunk* home = RoomAfter(Data, Length, Size)) {
+        Extend(*home, Size);
         return true;
     }
     TChunk* chunk = ChunkOf(Data);
@@ -871,6 +881,42 @@ char* TLineStore::Allocate(std::size_t Size)
     const std::size_t at = Active->Bytes.size();
     Active->Bytes.append(Size, '\0');
     return Active->Bytes.data() + at;
+}
+
+char* TLineStore::PlaceGrowing(std::size_t Size)
+{
+    if (Size < ChunkSize)
+        return Allocate(Size);
+    auto chunk = NewChunk(Size + Size / 2);
+    TChunk& own = *chunk;
+    AddChunk(std::move(chunk));
+    Extend(own, Size);
+    return own.Bytes.data();
+}
+
+TLineStore::TChunk* TLineStore::EndingChunk(const char* Data, std::size_t Length)
+{
+    if (!Data)
+        return nullptr;
+    if (Active && Data + Length == Active->End())
+        return Active;
+    if (Length < ChunkSize)
+        return nullptr;
+    TChunk* own = ChunkOf(Data);
+    return own && Data + Length == own->End() ? own : nullptr;
+}
+
+TLineStore::TChunk* TLineStore::RoomAfter(const char* Data, std::size_t Length, std::size_t Size)
+{
+    TChunk* chunk = EndingChunk(Data, Length);
+    return chunk && chunk->Bytes.capacity() - chunk->Bytes.size() >= Size ? chunk : nullptr;
+}
+
+void TLineStore::Extend(TChunk& Chunk, std::size_t Size)
+{
+    Chunk.Bytes.append(Size, '\0');
+    Chunk.Live += Size;
+    LiveBytes += Size;
 }
 
 TLineStore::TChunk* TLineStore::ChunkOf(const char* Data)

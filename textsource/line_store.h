@@ -201,6 +201,13 @@ public:
 
     // Bytes held for line texts, live or dead (for tests and measurement).
     std::size_t ChunkBytes() const;
+    // Whether the line is known to hold no tab, so that HoldsTab scans
+    // nothing (for tests).
+    bool KnownTabFree(Integer Index) const
+    {
+        const TStringItem* item = Item(Index);
+        return item && item->TabFree();
+    }
     // Free record slots at GapStart (for tests).
     std::size_t GapSize() const { return GapLength; }
     // Advances whenever bytes that line texts stood in leave the store (a
@@ -263,6 +270,19 @@ private:
     const char* Place(std::string_view S);
     // Room for Size bytes where new texts go, counted live.
     char* Allocate(std::size_t Size);
+    // A new place of Size bytes, counted live, for a text that grows: one
+    // as long as a chunk gets a chunk of its own, with half its size again
+    // free after it, where no other text is placed, so that a line typed
+    // into at its end moves a number of times logarithmic in its length,
+    // never once every few keys.
+    char* PlaceGrowing(std::size_t Size);
+    // The chunk whose bytes end with the Length bytes at Data: the active
+    // one, or the one a long text has to itself; nil when there is none.
+    TChunk* EndingChunk(const char* Data, std::size_t Length);
+    // EndingChunk when it has room for Size more bytes.
+    TChunk* RoomAfter(const char* Data, std::size_t Length, std::size_t Size);
+    // Size zeroed bytes at the end of Chunk, counted live.
+    void Extend(TChunk& Chunk, std::size_t Size);
     // Gives Item the text S and, when Colored, the colours Colors fitted to it.
     void SetPlace(TStringItem& Item, std::string_view S, bool Colored, std::string_view Colors);
     void Release(const char* Data, std::size_t Length);

@@ -58,9 +58,9 @@ TUndoRecord& TCustomMemoSource::LineRecordFrom(Integer Line, TTextPos Origin, In
         return list.Last();
     }
     const std::string_view colors = StoresColors() ? GetLineItem(Line)->ColorString() : std::string_view();
-    TUndoRecord& record = *NewUndoRecord(ukLineEdit, Weight);
-    StartLineEdit(record, Line, Origin, GetLineText(Line), colors);
-    return record;
+    NewUndoRecord(ukLineEdit, Weight);
+    StartLineEdit(list, Line, Origin, GetLineText(Line), colors);
+    return list.Last();
 }
 
 // Whether the search's move to a match, which a replace-all that asks
@@ -84,11 +84,14 @@ void TCustomMemoSource::JoinLineRecord(Integer Line)
     LineRecordFrom(Line, Cursor, 1);
 }
 
-// The mirror record for redo is written into R's own buffer once the line
-// has its old text back: undoing a replace-all allocates nothing per line.
+// The mirror record for redo is written into the other list's image
+// blocks once the line has its old text back: undoing a replace-all
+// allocates nothing per line. R is the newest record of the list being
+// undone, which is the other list while an undo replays.
 void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
 {
-    const TLineEditImage image(R);
+    const TUndoList& undone = UndoRoom.OtherUndo();
+    const TLineEditImage image(undone, undone.Count() - 1);
     const Integer line = R.Int1;
     const TTextPos back = image.Cursor();
     const TTextPos cursor = Cursor;
@@ -122,12 +125,9 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
         }
         PutLineBack(line, image.Text(), image.Colors());
     }
-    if (TUndoRecord* mirror = NewUndoRecord(ukLineEdit, 0)) {
-        mirror->Str1 = std::move(R.Str1);
-        StartLineEdit(*mirror, line, cursor, std::string_view(UndoRoom.MirrorText).substr(0, textSize),
-                      std::string_view(UndoRoom.MirrorText).substr(textSize));
-        for (const TLineEditOp& op : UndoRoom.MirrorOps)
-            AddLineEditOp(*mirror, op);
+    if (NewUndoRecord(ukLineEdit, 0)) {
+        StartLineEdit(UndoRoom.CurrentUndo(), line, cursor, std::string_view(UndoRoom.MirrorText).substr(0, textSize),
+                      std::string_view(UndoRoom.MirrorText).substr(textSize), UndoRoom.MirrorOps);
         UndoRoom.WeighMirror(R.Weight);
     }
     const TScopedValue drop(UndoRoom.Absorb, TAbsorb::Drop);
@@ -136,11 +136,12 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
 
 // Undoing a replace-all is bound by memory: the next line record's image
 // and its line's entry are fetched while this one is replayed.
-void TCustomMemoSource::PrefetchLineEdit(const TUndoRecord& Next) const
+void TCustomMemoSource::PrefetchLineEdit(const TUndoList& List, Integer Index) const
 {
+    const TUndoRecord& Next = List[Index];
     if (Next.Kind != ukLineEdit)
         return;
-    __builtin_prefetch(Next.Str1.data());
+    __builtin_prefetch(List.Image(Index).data());
     __builtin_prefetch(GetLineItem(Next.Int1));
 }
 

@@ -276,7 +276,7 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
             }
         }
         if (asLine)
-            AddLineEditOp(UndoRoom.CurrentUndo().Last(),
+            AddLineEditOp(UndoRoom.CurrentUndo(),
                           {column, before - after, Integer(GetLineText(line).size()) - after});
     }
     ++SearchRoom.ReplacedCount;

@@ -628,7 +628,7 @@ private:
     void JoinLineRecord(Integer Line);
     TUndoRecord& LineRecordFrom(Integer Line, TTextPos Origin, Integer Weight);
     void UndoLineEdit(TUndoRecord& R);
-    void PrefetchLineEdit(const TUndoRecord& Next) const;
+    void PrefetchLineEdit(const TUndoList& List, Integer Index) const;
     void PutLineBack(Integer Line, std::string_view Text, std::string_view Colors);
     using TAbsorb = TSourceUndoRoom::TAbsorb;
     void SetModifiedValue(bool Value);

@@ -1,15 +1,16 @@
 // A replace-all changes a line at many matches; it keeps one undo record
 // for the line instead of a move, a deletion and an insertion per match.
-// The record's Str1 holds where the cursor was, the line's text and colours
-// to put back, and each edit made after them, oldest first, so that undoing
-// puts the line back in one pass and still moves every mark on it as the
-// per-match inverses would.
+// The record's image, which its undo list keeps beside it, holds where the
+// cursor was, the line's text and colours to put back, and each edit made
+// after them, oldest first, so that undoing puts the line back in one pass
+// and still moves every mark on it as the per-match inverses would.
 #pragma once
 
 #include "textsource/text_coords.h"
-#include "textsource/undo_record.h"
+#include "textsource/undo_list.h"
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 // One match's edit: Deleted characters taken out at Column, then Inserted
@@ -21,15 +22,19 @@ struct TLineEditOp {
     Integer Inserted = 0;
 };
 
-// Makes R a ukLineEdit record of Line: Text and Colors are what undoing
-// puts back, Cursor where it leaves the cursor.
-void StartLineEdit(TUndoRecord& R, Integer Line, TTextPos Cursor, std::string_view Text, std::string_view Colors);
-void AddLineEditOp(TUndoRecord& R, const TLineEditOp& Op);
+// Makes List's newest record a ukLineEdit record of Line: Text and Colors
+// are what undoing puts back, Cursor where it leaves the cursor, Ops the
+// edits made after them as far as they are known.
+void StartLineEdit(TUndoList& List, Integer Line, TTextPos Cursor, std::string_view Text, std::string_view Colors,
+                   std::span<const TLineEditOp> Ops = {});
+// Adds an edit to List's newest record, a ukLineEdit record.
+void AddLineEditOp(TUndoList& List, const TLineEditOp& Op);
 
-// Reads a ukLineEdit record made by StartLineEdit and AddLineEditOp.
+// Reads the ukLineEdit record Index of List, made by StartLineEdit and
+// AddLineEditOp.
 class TLineEditImage {
 public:
-    explicit TLineEditImage(const TUndoRecord& R);
+    TLineEditImage(const TUndoList& List, Integer Index);
 
     TTextPos Cursor() const { return Where; }
     std::string_view Text() const { return TextPart; }

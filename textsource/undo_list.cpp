@@ -1,6 +1,18 @@
 #include "textsource/undo_list.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A block's first image bytes: about what a block of a replace-all's line
+// records holds, so that most blocks never move their images.
+constexpr std::size_t FirstImageRoom = 64 * 1024;
+// Image bytes an emptied block keeps for the records that take it next; a
+// block that held a very long line's image gives it back.
+constexpr std::size_t KeptImageRoom = 1024 * 1024;
+
+} // namespace
 
 TUndoList::~TUndoList()
 {
@@ -23,6 +35,11 @@ void TUndoList::Destroy(std::size_t I, std::size_t N)
 
 void TUndoList::Recycle(TBlock Block)
 {
+    Block->ImagesUsed = 0;
+    if (Block->ImagesRoom > KeptImageRoom) {
+        Block->Images.reset();
+        Block->ImagesRoom = 0;
+    }
     if (!Spare)
         Spare = std::move(Block);
     else if (Partner && !Partner->Spare)
@@ -41,14 +58,64 @@ TUndoRecord& TUndoList::Emplace(Integer Weight, bool First)
     if (First)
         NewestFirst = Count();
     if (Start + Size == Blocks.size() * BlockSize)
-        Blocks.push_back(Spare ? std::move(Spare) : std::make_unique_for_overwrite<TSlot[]>(BlockSize));
+        Blocks.push_back(Spare ? std::move(Spare) : std::make_unique_for_overwrite<TBlockData>());
     const Int64 total = (Size ? At(Size - 1).Total : Before) + Weight;
     TUndoRecord* record = std::construct_at(Slot(Size));
     record->Weight = Weight;
     record->First = First;
     record->Total = total;
+    ImageAt(Size) = NoImage;
     ++Size;
     return *record;
+}
+
+void TUndoList::ImageRoom(TBlockData& Block, std::size_t Size)
+{
+    const std::size_t need = Block.ImagesUsed + Size;
+    if (need <= Block.ImagesRoom)
+        return;
+    const std::size_t room = std::max({need, 2 * Block.ImagesRoom, FirstImageRoom});
+    auto images = std::make_unique_for_overwrite<char[]>(room);
+    if (Block.ImagesUsed > 0)
+        std::memcpy(images.get(), Block.Images.get(), Block.ImagesUsed);
+    Block.Images = std::move(images);
+    Block.ImagesRoom = room;
+}
+
+char* TUndoList::NewImage(std::size_t Size)
+{
+    TBlockData& block = BlockOf(this->Size - 1);
+    ImageRoom(block, sizeof Size + Size);
+    char* at = block.Images.get() + block.ImagesUsed;
+    std::memcpy(at, &Size, sizeof Size);
+    ImageAt(this->Size - 1) = block.ImagesUsed;
+    block.ImagesUsed += sizeof Size + Size;
+    return at + sizeof Size;
+}
+
+char* TUndoList::GrowImage(std::size_t Size)
+{
+    TBlockData& block = BlockOf(this->Size - 1);
+    ImageRoom(block, Size);
+    char* image = block.Images.get() + ImageAt(this->Size - 1);
+    std::size_t size = 0;
+    std::memcpy(&size, image, sizeof size);
+    size += Size;
+    std::memcpy(image, &size, sizeof size);
+    char* added = block.Images.get() + block.ImagesUsed;
+    block.ImagesUsed += Size;
+    return added;
+}
+
+std::string_view TUndoList::Image(Integer Index) const
+{
+    const std::size_t at = ImageAt(std::size_t(Index));
+    if (at == NoImage)
+        return {};
+    const char* image = BlockOf(std::size_t(Index)).Images.get() + at;
+    std::size_t size = 0;
+    std::memcpy(&size, image, sizeof size);
+    return {image + sizeof size, size};
 }
 
 void TUndoList::AddWeight(Integer Weight)
@@ -62,6 +129,9 @@ void TUndoList::AddWeight(Integer Weight)
 // not allocate each time.
 void TUndoList::DeleteLast()
 {
+    // Its image, if any, is the last in its block.
+    if (const std::size_t at = ImageAt(Size - 1); at != NoImage)
+        BlockOf(Size - 1).ImagesUsed = at;
     Destroy(--Size, 1);
     if (NewestFirst >= Count())
         NewestFirst = -1;
@@ -97,6 +167,8 @@ void TUndoList::Clear()
         Recycle(std::move(Blocks.back()));
         Blocks.pop_back();
     }
+    if (!Blocks.empty())
+        Blocks.front()->ImagesUsed = 0;
     Start = Size = 0;
     Before = 0;
     NewestFirst = -1;

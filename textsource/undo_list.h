@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <vector>
 
 class TUndoList {
@@ -47,6 +48,16 @@ public:
     void DeleteFirst(Integer N);
     void Clear();
 
+    // Gives the newest record an image of Size bytes and answers them, to
+    // be written.
+    char* NewImage(std::size_t Size);
+    // Grows the newest record's image, which it has, by Size bytes and
+    // answers the new ones, to be written.
+    char* GrowImage(std::size_t Size);
+    // Record Index's image, empty when it has none. Valid until the next
+    // image is made or grown in this list.
+    std::string_view Image(Integer Index) const;
+
     // Index of the last modifying record, -1 when none.
     Integer LastModifying() const;
     bool HasModifyingAfter(Integer Index) const;
@@ -57,16 +68,33 @@ public:
 
 private:
     static constexpr std::size_t BlockSize = 1024;
+    static constexpr std::size_t NoImage = ~std::size_t(0);
     struct TSlot {
         alignas(TUndoRecord) std::byte Bytes[sizeof(TUndoRecord)];
     };
-    using TBlock = std::unique_ptr<TSlot[]>;
+    struct TBlockData {
+        TSlot Slots[BlockSize];
+        // Where each record's image starts in Images (its size first),
+        // NoImage when it has none.
+        std::size_t ImageAt[BlockSize];
+        std::unique_ptr<char[]> Images;
+        std::size_t ImagesUsed = 0, ImagesRoom = 0;
+    };
+    using TBlock = std::unique_ptr<TBlockData>;
 
     TUndoRecord* Slot(std::size_t I) const
     {
         const std::size_t p = Start + I;
-        return reinterpret_cast<TUndoRecord*>(Blocks[p / BlockSize].get()[p % BlockSize].Bytes);
+        return reinterpret_cast<TUndoRecord*>(Blocks[p / BlockSize]->Slots[p % BlockSize].Bytes);
     }
+    std::size_t& ImageAt(std::size_t I) const
+    {
+        const std::size_t p = Start + I;
+        return Blocks[p / BlockSize]->ImageAt[p % BlockSize];
+    }
+    TBlockData& BlockOf(std::size_t I) const { return *Blocks[(Start + I) / BlockSize]; }
+    // Room for Size more image bytes in the newest record's block.
+    void ImageRoom(TBlockData& Block, std::size_t Size);
     TUndoRecord& At(std::size_t I) const { return *std::launder(Slot(I)); }
     // Ends the records I..I+N-1.
     void Destroy(std::size_t I, std::size_t N);

@@ -26,7 +26,7 @@ enum class TUndoKind : Byte {
     ukColor = 5,  // Int1 line, Int2 1-based position, Str1 the replaced bytes
     ukLinesOut = 6, // Int1 first line, Int2 count: Run holds the lines taken out
     ukLinesIn = 7,  // Int1 first line, Int2 count of whole lines put in
-    ukLineEdit = 8, // Int1 line, Int2 count of colour bytes: Str1 as undo_line_edit.h writes it
+    ukLineEdit = 8, // Int1 line, Int2 count of colour bytes: the list keeps its image (undo_line_edit.h)
 };
 using enum TUndoKind;
 

@@ -1,6 +1,9 @@
 // Reading and writing a full recent list (99 expressions of 4 KB with line
-// breaks and "|", and "(All)") against a plain read and write of the same
-// bytes; and a file claiming a count of 2147483647 against one claiming 100.
+// breaks and "|", and "(All)") against a plain stream write of the same
+// bytes, with a plain read and safe write of them beside (no ratio: the
+// safe write's flush takes most of both and varies from one write to the
+// next by more than the list's own work); and a file claiming a count of
+// 2147483647 against one claiming 100.
 #include "bench_support.h"
 
 #include "bench/support/limits.h"
@@ -122,7 +125,6 @@ void BM_RecentListReadAndWrite(benchmark::State& State)
         State.counters["registry_copy_ms"] = registryCopy;
         State.counters["recent_file_ms"] = fileIni;
         State.counters["load_claiming_100_ms"] = loadHundred;
-        ReportRatio(State, "BM_RecentListReadAndWrite", "list_per_plain", listed / plain);
         ReportRatio(State, "BM_RecentListReadAndWrite", "huge_per_hundred", loadHuge / loadHundred);
         ReportRatio(State, "BM_RecentListReadAndWrite", "list_per_stream", listed / streamed);
     }

@@ -1,8 +1,9 @@
 // Editing a million-line netlist: Select All + Delete and its Undo against
 // loading the same file in the same run, one update writing 500,000 undo
 // records under a limit, typing at the end of a parsed document, typing
-// into one long line against typing as many characters into short ones, and
-// Backspace and Delete at the end of a long line against a short one.
+// into one long line against typing as many characters into short ones,
+// Backspace and Delete at the end of a long line against a short one, and
+// keys at the end of a 10 MB line, each against the others.
 #include "counting_parser.h"
 #include "netlist_corpus.h"
 #include "source_timing.h"
@@ -161,5 +162,42 @@ void BM_ErasingAtTheEndOfOneLongLine(benchmark::State& State)
     }
 }
 BENCHMARK(BM_ErasingAtTheEndOfOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 40 keys at the end of a line of 10 MB, each timed: their mean against
+// their median. A key that moved the line to a new place would copy its 10
+// MB, a hundred times a key's own work, and lift the mean far above the
+// median however few such keys there are. The loaded text has no room
+// after the line, so the first key moves it once to where it grows; that
+// key and the few after it, which meet cold caches and the undo list's
+// first records, go untimed.
+void BM_KeysAtTheEndOfATenMegabyteLine(benchmark::State& State)
+{
+    constexpr int Keys = 40, WarmKeys = 8;
+    std::string line;
+    line.reserve(10 * 1024 * 1024 + 64);
+    for (int i = 0; line.size() < 10 * 1024 * 1024; ++i)
+        line += "net_" + std::to_string(i % 1000) + " = vss_tap; ";
+    for (auto _ : State) {
+        TCustomMemoSource source(nullptr);
+        LoadSource(source, line);
+        source.SetCursorPos({TDisplayColumn(Integer(line.size())), 0});
+        for (int i = 0; i < WarmKeys; ++i)
+            KeystrokeMs(source);
+        std::vector<double> keys;
+        for (int i = 0; i < Keys; ++i)
+            keys.push_back(KeystrokeMs(source));
+        if (source.GetLineText(0).size() != line.size() + Keys + WarmKeys)
+            State.SkipWithError("the keys did not type what they should");
+        double sum = 0;
+        for (const double key : keys)
+            sum += key;
+        const double mean = sum / Keys, median = Median(keys);
+        State.counters["mean_key_ms"] = mean;
+        State.counters["median_key_ms"] = median;
+        State.counters["slowest_key_ms"] = *std::max_element(keys.begin(), keys.end());
+        ReportRatio(State, "BM_KeysAtTheEndOfATenMegabyteLine", "mean_per_median", mean / median);
+    }
+}
+BENCHMARK(BM_KeysAtTheEndOfATenMegabyteLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,8 +5,12 @@
 // into a source of its own, and the ratios to loading are the medians of
 // each run's own ratios, so that a machine whose load changes between the
 // runs slows both sides alike; all of it with the allocator steady, so
-// that the load and the steps alike reuse warm memory. Also a search for an absent text through the source
-// against memmem over the same bytes.
+// that the load and the steps alike reuse warm memory. The same again after
+// the heap has been used as a long session uses it (UseTheHeap), where an
+// allocation per replaced line would cost far more than in a fresh heap.
+// Also a search for an absent text through the source against memmem over
+// the same bytes, and the first search in a freshly loaded document, after
+// the heap has been used, against memmem.
 #include "netlist_corpus.h"
 #include "source_timing.h"
 
@@ -17,9 +21,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,32 +114,81 @@ TMedians MedianRounds(const std::string& Full, const std::string& Half)
             Median(fullPerHalf)};
 }
 
+// Uses the heap as a long session does before the figures are taken: the
+// document loaded, replaced in, undone, typed into and freed, and then many
+// small blocks of assorted sizes allocated and most of them freed, so that
+// the free lists hold scattered blocks of every size among those that
+// stay. Answers the blocks that stay, to be kept while the figures are
+// taken.
+std::vector<std::unique_ptr<char[]>> UseTheHeap(const std::string& Text)
+{
+    {
+        TCustomMemoSource source(nullptr);
+        LoadSource(source, Text);
+        SetSearch(Token, true);
+        source.ReplaceText();
+        source.Undo();
+        for (int i = 0; i < 1000; ++i)
+            KeystrokeMs(source);
+    }
+    std::vector<std::unique_ptr<char[]>> blocks(2000000);
+    std::uint32_t seed = 12345;
+    for (auto& block : blocks) {
+        seed = seed * 1664525u + 1013904223u;
+        block = std::make_unique<char[]>(24 + (seed >> 8) % 256);
+    }
+    // Every fourth stays; the others go in a shuffled order, so that the
+    // free lists do not hand blocks out in the order of their addresses.
+    std::vector<std::unique_ptr<char[]>> kept;
+    for (std::size_t i = 0; i < blocks.size(); i += 4)
+        kept.push_back(std::move(blocks[i]));
+    for (std::size_t i = blocks.size(); i > 1; --i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(blocks[i - 1], blocks[(seed >> 4) % i]);
+    }
+    blocks.clear();
+    return kept;
+}
+
+// The figures of MedianRounds in the steady heap, after UseTheHeap when
+// Used; empty if the measuring process failed.
+std::vector<double> ReplaceFigures(const std::string& Full, const std::string& Half, bool Used)
+{
+    return InSteadyHeap([&] {
+        std::vector<std::unique_ptr<char[]>> kept;
+        if (Used)
+            kept = UseTheHeap(Full);
+        const TMedians m = MedianRounds(Full, Half);
+        return std::vector<double>{m.Full.Load,      m.Full.Replace,    m.Full.Undo,
+                                   m.ReplacePerLoad, m.UndoPerLoad,     double(m.Full.Replaced),
+                                   m.Half.Replace,   double(m.Half.Replaced), m.FullPerHalf};
+    });
+}
+
 void BM_ReplaceAllToken(benchmark::State& State)
 {
     const std::string full = MakeNetlist(1000001, Token);
     const std::string half = MakeNetlist(500001, Token);
     for (auto _ : State) {
-        const std::vector<double> figures = InSteadyHeap([&] {
-            const TMedians m = MedianRounds(full, half);
-            return std::vector<double>{m.Full.Load,      m.Full.Replace,    m.Full.Undo,
-                                       m.ReplacePerLoad, m.UndoPerLoad,     double(m.Full.Replaced),
-                                       m.Half.Replace,   double(m.Half.Replaced), m.FullPerHalf};
-        });
-        if (figures.size() != 9) {
-            State.SkipWithError("the measuring process failed");
-            return;
+        for (const bool used : {false, true}) {
+            const std::vector<double> figures = ReplaceFigures(full, half, used);
+            if (figures.size() != 9) {
+                State.SkipWithError("the measuring process failed");
+                return;
+            }
+            const double load = figures[0], replace = figures[1], undo = figures[2], replacePerLoad = figures[3],
+                         undoPerLoad = figures[4], halfReplace = figures[6], fullPerHalf = figures[8];
+            const std::string kind = used ? "used_" : "";
+            State.counters[kind + "load_ms"] = load;
+            State.counters[kind + "replace_ms"] = replace;
+            State.counters[kind + "undo_ms"] = undo;
+            State.counters[kind + "replacements"] = figures[5];
+            State.counters[kind + "half_replacements"] = figures[7];
+            State.counters[kind + "half_replace_ms"] = halfReplace;
+            ReportRatio(State, "BM_ReplaceAllToken", kind + "replace_to_load", replacePerLoad);
+            ReportRatio(State, "BM_ReplaceAllToken", kind + "undo_per_load", undoPerLoad);
+            ReportRatio(State, "BM_ReplaceAllToken", kind + "doubling", fullPerHalf);
         }
-        const double load = figures[0], replace = figures[1], undo = figures[2], replacePerLoad = figures[3],
-                     undoPerLoad = figures[4], halfReplace = figures[6], fullPerHalf = figures[8];
-        State.counters["load_ms"] = load;
-        State.counters["replace_ms"] = replace;
-        State.counters["undo_ms"] = undo;
-        State.counters["replacements"] = figures[5];
-        State.counters["half_replacements"] = figures[7];
-        State.counters["half_replace_ms"] = halfReplace;
-        ReportRatio(State, "BM_ReplaceAllToken", "replace_to_load", replacePerLoad);
-        ReportRatio(State, "BM_ReplaceAllToken", "undo_per_load", undoPerLoad);
-        ReportRatio(State, "BM_ReplaceAllToken", "doubling", fullPerHalf);
     }
 }
 BENCHMARK(BM_ReplaceAllToken)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -163,6 +219,43 @@ void BM_FindAbsentAgainstMemmem(benchmark::State& State)
             State.counters[kind + "_memmem_ms"] = m.Reference;
             ReportRatio(State, "BM_FindAbsentAgainstMemmem", kind + "_x_memmem", m.Ratio());
         }
+        // The first search in a freshly loaded document, the heap used as
+        // a long session uses it, in a process of its own.
+        const std::vector<double> first = InChildProcess(
+            [&] {
+                const std::vector<std::unique_ptr<char[]>> kept = UseTheHeap(text);
+                std::vector<double> figures;
+                for (const bool caseSensitive : {true, false}) {
+                    const auto firstSearch = [&] {
+                        auto fresh = std::make_unique<TCustomMemoSource>(nullptr);
+                        LoadSource(*fresh, text);
+                        fresh->OnSearchException = TSearchExceptionEvent::Bind<&TQuiet::Take>(&quiet);
+                        SetSearch("net_99999", false);
+                        GlobalSearchOptions()->SetCaseSensitive(caseSensitive);
+                        const auto start = TClock::now();
+                        fresh->FindNext();
+                        return MsSince(start);
+                    };
+                    const auto scan = [&] {
+                        const auto start = TClock::now();
+                        benchmark::DoNotOptimize(memmem(text.data(), text.size(), "net_99999", 9));
+                        return MsSince(start);
+                    };
+                    const std::vector<double> m = MediansInTurn(MeasuredRuns, firstSearch, scan);
+                    figures.push_back(m[0]);
+                    figures.push_back(m[1]);
+                }
+                return figures;
+            },
+            false);
+        if (first.size() != 4) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        State.counters["first_case_ms"] = first[0];
+        State.counters["first_nocase_ms"] = first[2];
+        ReportRatio(State, "BM_FindAbsentAgainstMemmem", "first_case_x_memmem", first[0] / first[1]);
+        ReportRatio(State, "BM_FindAbsentAgainstMemmem", "first_nocase_x_memmem", first[2] / first[3]);
     }
 }
 BENCHMARK(BM_FindAbsentAgainstMemmem)->Iterations(1)->Unit(benchmark::kMillisecond);

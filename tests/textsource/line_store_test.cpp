@@ -93,6 +93,11 @@ TEST(LineStore, LoadCutsOnlySpacesAndTabsFromLineEnds)
             const std::string last = "b" + (keep ? row.End : row.Cut);
             EXPECT_EQ(LinesOf(store), (std::vector<std::string>{line, last}))
                 << "end " << testing::PrintToString(row.End) << " keep " << keep;
+            // Known from the load, a cut tab included, so that the first
+            // search scans no line for a tab.
+            for (Integer i = 0; i < store.Count(); ++i)
+                EXPECT_EQ(store.KnownTabFree(i), store.Text(i).find('\t') == std::string_view::npos)
+                    << "end " << testing::PrintToString(row.End) << " keep " << keep << " line " << i;
         }
 }
 
@@ -790,6 +795,42 @@ TEST(LineStore, ErasingKeepsTheLineWhereItStands)
     EXPECT_TRUE(store.Item(0)->ColorString().empty());
     store.DeleteChars(7, 0, 1); // no such line
     EXPECT_EQ(LinesOf(store), (std::vector<std::string>{"", "secondxz"}));
+}
+
+// Typing at the end of a line longer than a chunk: each new place the line
+// takes leaves room after it in proportion to its length, so over 4,096
+// keys the line moves a few times, not once every key or few.
+TEST(LineStore, ALongLineTypedAtItsEndMovesFewTimes)
+{
+    for (const bool colored : {false, true}) {
+        TLineStore store;
+        const std::string loaded(300 * 1024, 'a');
+        store.Load("x\n" + loaded + "\ny", true);
+        if (colored)
+            store.SetColors(1, std::string(loaded.size(), '\x02'));
+        std::string expected = loaded;
+        int moves = 0;
+        const char* where = store.Text(1).data();
+        for (int key = 0; key < 4096; ++key) {
+            const std::string typed(64, char('b' + key % 20));
+            store.InsertChars(1, store.Text(1).size(), typed);
+            expected += typed;
+            if (store.Text(1).data() != where) {
+                ++moves;
+                where = store.Text(1).data();
+            }
+        }
+        EXPECT_EQ(store.Text(1), expected) << colored;
+        EXPECT_EQ(LinesOf(store).front(), "x");
+        EXPECT_EQ(LinesOf(store).back(), "y");
+        if (colored) {
+            EXPECT_EQ(store.Item(1)->ColorString(),
+                      std::string(loaded.size(), '\x02') + std::string(expected.size() - loaded.size(), '\0'));
+        }
+        // From 300 KiB to 556 KiB, growing by half at each move: two.
+        EXPECT_LE(moves, 2) << colored;
+        EXPECT_GE(moves, 1) << colored;
+    }
 }
 
 TEST(LineStore, MadeRangesTakeColoursCutOrPaddedToTheirTexts)

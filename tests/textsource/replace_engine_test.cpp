@@ -643,7 +643,12 @@ INSTANTIATE_TEST_SUITE_P(
         TLineRecordRow{"TabsBetweenMatches", "ab\tab\t\tab\nx\tab\tab\n\tab\nab ab", "ab", "wxyz", At(0, 0),
                        {At(9, 0), At(17, 0), At(9, 1)}},
         TLineRecordRow{"MatchesAtLineEndsAndTheLastLineEnd", "x ab\nyy ab\nab\nz ab", "ab", "tail", At(0, 0),
-                       {At(4, 0), At(5, 1), At(4, 3)}}),
+                       {At(4, 0), At(5, 1), At(4, 3)}},
+        // The lines' images fill several of the undo list's blocks, one
+        // of them outgrowing its block's first room with a long line.
+        TLineRecordRow{"LinesOverSeveralRecordBlocks",
+                       Repeated("ab x", 1500) + "\n" + std::string(70000, 'y') + " ab ab\n" + Repeated("x ab", 1000),
+                       "ab", "cde", At(0, 0), {At(1, 10), At(70003, 1500), At(3, 2400)}}),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
