@@ -1,6 +1,7 @@
 #include "tests/platform/system/x11/display_fixture.h"
 
 #include "platform/classes/application.h"
+#include "platform/classes/form.h"
 #include "platform/system/clipboard.h"
 #include "platform/system/presenter.h"
 
@@ -56,4 +57,29 @@ bool DisplayFixture::SentinelAnswered()
     const bool answered = PumpUntil([&] { return Peer->TakeClipboardAnswer(data, type); });
     ResetClipboard();
     return answered && data == "sentinel";
+}
+
+FormOnDisplay::FormOnDisplay(int Left, int Top, int Width, int Height) : Bounds{Left, Top, Width, Height} {}
+
+FormOnDisplay::~FormOnDisplay() = default;
+
+void FormOnDisplay::SetUp()
+{
+    DisplayFixture::SetUp();
+    if (HasFatalFailure())
+        return;
+    Form = std::make_unique<TForm>(nullptr);
+    Form->SetBounds(Bounds[0], Bounds[1], Bounds[2], Bounds[3]);
+}
+
+void FormOnDisplay::TearDown()
+{
+    Form.reset();
+    DisplayFixture::TearDown();
+}
+
+void FormOnDisplay::ShowForm()
+{
+    Form->Show();
+    X = Shown(Form->GetHandle());
 }

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class TForm;
+
 // Runs the message loop (as an application does) until Done answers true or
 // Limit passes; answers Done's last answer.
 bool PumpUntil(const std::function<bool()>& Done, std::chrono::milliseconds Limit = std::chrono::seconds(5));
@@ -30,4 +32,22 @@ struct DisplayFixture : testing::Test {
     // presented what they changed. A sentinel after a test's input, in place
     // of waiting a while to see that nothing more comes.
     bool SentinelAnswered();
+};
+
+// A form of the test's own on the display: SetUp makes it at the bounds
+// given, the test's SetUp puts its controls on it and calls ShowForm.
+struct FormOnDisplay : DisplayFixture {
+    std::unique_ptr<TForm> Form;
+    // The X window that shows Form, once ShowForm has seen it mapped.
+    unsigned long X = 0;
+
+    FormOnDisplay(int Left, int Top, int Width, int Height);
+    ~FormOnDisplay() override;
+    void SetUp() override;
+    void TearDown() override;
+    // Shows Form and waits until the server maps it (X stays 0 if it never does).
+    void ShowForm();
+
+private:
+    int Bounds[4];
 };

@@ -12,39 +12,29 @@
 
 #include <X11/keysym.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct EditOnDisplay : DisplayFixture {
-    std::unique_ptr<TForm> Form;
+struct EditOnDisplay : FormOnDisplay {
     TEdit* Edit = nullptr;
-    unsigned long X = 0;
 
+    EditOnDisplay() : FormOnDisplay(60, 60, 240, 70) {}
     void SetUp() override
     {
-        DisplayFixture::SetUp();
+        FormOnDisplay::SetUp();
         if (HasFatalFailure())
             return;
-        Form = std::make_unique<TForm>(nullptr);
-        Form->SetBounds(60, 60, 240, 70);
         Edit = new TEdit(Form.get());
         Edit->SetName("FindText");
         Edit->SetParent(Form.get());
         Edit->SetBounds(10, 10, 200, 21);
         Edit->SetText("process counter");
-        Form->Show();
-        X = Shown(Form->GetHandle());
+        ShowForm();
         ASSERT_NE(X, 0u);
         Edit->SetFocus();
         ASSERT_TRUE(PumpUntil([&] { return Peer->FocusedWindow() == X; }));
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        DisplayFixture::TearDown();
     }
 
     // The client x of the boundary before character Index.

@@ -8,23 +8,19 @@
 #include "platform/classes/list_box.h"
 #include "platform/system/presenter.h"
 
-#include <memory>
 #include <string>
 
 namespace {
 
-struct ListBarOnDisplay : DisplayFixture {
-    std::unique_ptr<TForm> Form;
+struct ListBarOnDisplay : FormOnDisplay {
     TListBox* List = nullptr;
-    unsigned long X = 0;
 
+    ListBarOnDisplay() : FormOnDisplay(60, 60, 260, 220) {}
     void SetUp() override
     {
-        DisplayFixture::SetUp();
+        FormOnDisplay::SetUp();
         if (HasFatalFailure())
             return;
-        Form = std::make_unique<TForm>(nullptr);
-        Form->SetBounds(60, 60, 260, 220);
         List = new TListBox(Form.get());
         List->SetParent(Form.get());
         List->SetBounds(10, 10, 160, 150);
@@ -33,14 +29,8 @@ struct ListBarOnDisplay : DisplayFixture {
         for (int i = 0; i < 500; ++i)
             items->Add("entry " + std::to_string(i));
         items->EndUpdate();
-        Form->Show();
-        X = Shown(Form->GetHandle());
+        ShowForm();
         ASSERT_NE(X, 0u);
-    }
-    void TearDown() override
-    {
-        Form.reset();
-        DisplayFixture::TearDown();
     }
 
     TPoint Screen(TPoint Client) { return List->ClientToScreen(Client); }
