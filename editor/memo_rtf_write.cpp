@@ -10,6 +10,7 @@
 #include "platform/classes/interface_ptr.h"
 #include "platform/classes/text_case.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -84,20 +85,31 @@ struct TRunGroups {
 class TCustomDCMemo::TRtfWriter {
 public:
     TRtfWriter(TCustomDCMemo& Memo, TDCRTFExporter& Exporter)
-        : Memo(Memo), E(Exporter), Source(*Memo.GetTextSource()), Coloring(Memo.IsColoring())
+        : Memo(Memo), E(Exporter), Source(*Memo.GetTextSource()), Coloring(Memo.IsColoring()),
+          Break(Exporter.Record([&] { Exporter.LineBreak(); }))
     {
     }
 
-    // Characters First..Stop-1 of Line, as far as it goes.
-    void Line(Integer Line, Integer First, Integer Stop)
+    // Characters First..Stop-1 of Line, as far as it goes, after a line
+    // break when BreakFirst.
+    void Line(Integer Line, Integer First, Integer Stop, bool BreakFirst)
     {
-        // The colours first: colouring a line may move its text.
-        std::string_view colors = Coloring ? Source.GetLineColors(Line) : std::string_view();
-        const std::string_view whole = Source.GetLineText(Line);
-        const std::string_view text = whole.substr(std::size_t(First), std::size_t(Stop - First));
+        // The text as the colours find it: colouring a line may move it.
+        std::string_view whole;
+        std::string_view colors;
+        if (Coloring)
+            colors = Source.GetLineColors(Line, whole);
+        else
+            whole = Source.GetLineText(Line);
+        // Views cut without substr's checks, which the compiler left as a
+        // call per run: First and Stop lie within the line.
+        const std::size_t first = std::min(std::size_t(First), whole.size());
+        const std::string_view text(whole.data() + first, std::min(std::size_t(Stop - First), whole.size() - first));
         // How far past a run's start the line's text may be read.
-        const auto readable = [&](std::size_t Start) { return whole.size() - std::size_t(First) - Start; };
+        const auto readable = [&](std::size_t Start) { return whole.size() - first - Start; };
         if (!Coloring) {
+            if (BreakFirst)
+                E.LineBreak();
             Text(text, readable(0));
             return;
         }
@@ -106,32 +118,37 @@ public:
             Colors.resize(whole.size(), '\0');
             colors = Colors;
         }
-        colors = colors.substr(std::size_t(First), text.size());
-        CopyTail(whole);
-        TStyleChanges changes(colors);
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = changes.Next();
-            while (end < text.size() && DrawAlike(colors[start], colors[end]))
-                end = changes.Next();
-            const TLook& look = LookOf(colors[start]);
-            const std::string_view run = text.substr(start, end - start);
-            if (!Memo.OnExportString) {
-                // Near the line's end the same bytes are read from the copy,
-                // where sixteen of them may be.
-                const std::size_t at = std::size_t(First) + start;
-                if (whole.size() - at >= 16)
-                    E.WriteRun(look.Open[start == 0], run, readable(start), look.Close[start == 0]);
-                else
-                    E.WriteRun(look.Open[start == 0], std::string_view(Tail.data() + (at - TailStart), run.size()),
-                               Tail.size() - (at - TailStart), look.Close[start == 0]);
-            } else {
-                E.WriteRecorded(look.Open[start == 0]);
-                Text(run, readable(start));
-                E.WriteRecorded(look.Close[start == 0]);
-            }
-            start = end;
+        colors = std::string_view(colors.data() + first, text.size());
+        if (Memo.OnExportString) {
+            if (BreakFirst)
+                E.LineBreak();
+            ForEachRun(colors, [&](std::size_t Start, std::size_t End) {
+                const TLook& look = LookOf(colors[Start]);
+                E.WriteRecorded(look.Open[Start == 0]);
+                Text(std::string_view(text.data() + Start, End - Start), readable(Start));
+                E.WriteRecorded(look.Close[Start == 0]);
+            });
+            return;
         }
+        CopyTail(whole);
+        // Most lines need no escape at all: looked at once, not run by run.
+        const bool plain = !RtfEscape::NeedsEscape(text);
+        // A style's first run learns its look through the exporter while
+        // the batch holds the cursor; learning writes into a record of its
+        // own, never into the document.
+        TRTFWriterList::TRunBatch batch = E.BeginRuns();
+        if (BreakFirst)
+            batch.Recorded(Break);
+        ForEachRun(colors, [&](std::size_t Start, std::size_t End) {
+            const TLook& look = LookOf(colors[Start]);
+            // Near the line's end the same bytes are read from the copy,
+            // where sixteen of them may be.
+            const std::size_t at = first + Start;
+            const bool nearEnd = whole.size() - at < 16;
+            const std::string_view run(nearEnd ? Tail.data() + (at - TailStart) : text.data() + Start, End - Start);
+            const std::size_t canRead = nearEnd ? Tail.size() - (at - TailStart) : readable(Start);
+            batch.Run(look.Open[Start == 0], run, canRead, look.Close[Start == 0], plain);
+        });
     }
 
 private:
@@ -163,8 +180,29 @@ private:
     // way there, when those runs read it.
     void CopyTail(std::string_view Whole)
     {
-        TailStart = Whole.size() > 16 ? Whole.size() - 16 : 0;
-        TRTFWriterList::CopyBytes(Tail.data(), Whole.substr(TailStart));
+        if (Whole.size() >= TBytes16::Size && VectorPathsOn()) {
+            TailStart = Whole.size() - TBytes16::Size;
+            TBytes16::Load(Whole.data() + TailStart).Store(Tail.data());
+            return;
+        }
+        TailStart = Whole.size() > TBytes16::Size ? Whole.size() - TBytes16::Size : 0;
+        TRTFWriterList::CopyBytes(Tail.data(), std::string_view(Whole.data() + TailStart, Whole.size() - TailStart));
+    }
+
+    // Write(Start, End) for each run of styles the control draws alike, in
+    // order.
+    template <class TWrite>
+    void ForEachRun(std::string_view Styles, TWrite&& Write)
+    {
+        TStyleChanges changes(Styles);
+        std::size_t start = 0;
+        while (start < Styles.size()) {
+            std::size_t end = changes.Next();
+            while (end < Styles.size() && DrawAlike(Styles[start], Styles[end]))
+                end = changes.Next();
+            Write(start, end);
+            start = end;
+        }
     }
 
     // Whether the control draws the two styles alike, asked once a pair.
@@ -194,6 +232,8 @@ private:
     std::string Colors;
     std::string Escaped;
     std::array<char, 32> Tail{};
+    // What the exporter writes for a line break, for the batch to write.
+    const TRecordedBytes Break;
     std::size_t TailStart = 0;
 };
 
@@ -242,17 +282,20 @@ void TCustomDCMemo::WriteRtf(TStream* Stream, bool SelectionOnly)
     // long document is written before the stream makes room for the whole.
     const Integer lineCount = lastLine - firstLine + 1;
     const Integer sizingStep = std::max<Integer>(lineCount / 16, 1024);
+    Integer nextSizing = firstLine + sizingStep;
     for (Integer line = firstLine; line <= lastLine; ++line) {
-        if (line > firstLine)
-            exporter->LineBreak();
-        if ((line - firstLine) % sizingStep == 0 && line > firstLine)
+        if (line == nextSizing) {
             exporter->ExpectShare(line - firstLine, lineCount);
-        // The whole line unless the selection cuts it.
+            nextSizing += sizingStep;
+        }
+        // The whole line unless the selection cuts it; every line but the
+        // first follows a break.
         Integer first = 0, stop = MaxInt;
-        if (selected && !SelectedChars(*source, source->GetTopLeft(), source->GetBottomRight(),
+        if (!selected || SelectedChars(*source, source->GetTopLeft(), source->GetBottomRight(),
                                        source->GetSelectionType(), line, first, stop))
-            continue;
-        writer.Line(line, first, stop);
+            writer.Line(line, first, stop, line > firstLine);
+        else if (line > firstLine)
+            exporter->LineBreak();
     }
 
     EndStyles(*exporter, styles);

@@ -44,6 +44,29 @@ inline unsigned EscapeMask16(TBytes16 Bytes)
     return (Bytes.AtMost(31) | Bytes.Equal('\\') | Bytes.Equal('{') | Bytes.Equal('}') | Bytes.Equal('\xFF')).Mask();
 }
 
+// Whether any byte of Text needs an escape, sixteen at a time.
+inline bool NeedsEscape(std::string_view Text)
+{
+    const char* at = Text.data();
+    const size_t size = Text.size();
+    size_t k = 0;
+    if (VectorPathsOn()) {
+        for (; k + TBytes16::Size <= size; k += TBytes16::Size)
+            if (EscapeMask16(TBytes16::Load(at + k)) != 0)
+                return true;
+        // The last bytes in one overlapping look, when there are sixteen.
+        if (k < size && size >= TBytes16::Size)
+            return EscapeMask16(TBytes16::Load(at + size - TBytes16::Size)) != 0;
+    }
+    for (; k + 8 <= size; k += 8)
+        if (WordNeedsEscape(reinterpret_cast<const unsigned char*>(at + k)))
+            return true;
+    for (; k < size; ++k)
+        if (EscapeClasses[static_cast<unsigned char>(at[k])] != ePlain)
+            return true;
+    return false;
+}
+
 template <class TOut>
 void AppendHexEscape(TOut& Out, unsigned char C)
 {

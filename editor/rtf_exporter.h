@@ -44,6 +44,8 @@ public:
     {
         GetWriterList().AppendRun(Open, Text, Readable, Close);
     }
+    // Runs written as WriteRun writes them, while nothing else is written.
+    TRTFWriterList::TRunBatch BeginRuns() { return TRTFWriterList::TRunBatch(GetWriterList()); }
     // See TRTFWriterList::ExpectShare.
     void ExpectShare(Int64 Done, Int64 Total) { GetWriterList().ExpectShare(Done, Total); }
     void BeginParagraph(TExportAlignment Alignment) override;

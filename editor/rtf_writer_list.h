@@ -9,6 +9,7 @@
 #include "platform/classes/color.h"
 #include "platform/classes/font.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -115,9 +116,15 @@ private:
 // padded so that a short record is appended by one copy of fixed size.
 struct TRecordedBytes {
     static constexpr size_t Padded = 32;
-    // At least Padded bytes; the record is the first Size.
-    std::string Bytes = std::string(Padded, '\0');
+    // A record of at most Padded bytes is the first Size of Short, kept in
+    // place so that a run's groups are copied without a pointer to follow;
+    // a longer one is Long.
+    std::array<char, Padded> Short{};
+    std::string Long;
     size_t Size = 0;
+
+    bool IsShort() const { return Size <= Padded; }
+    std::string_view View() const { return IsShort() ? std::string_view(Short.data(), Size) : std::string_view(Long); }
 };
 
 class TRTFWriterList {
@@ -179,20 +186,21 @@ public:
         Write();
         TRecordedBytes result;
         result.Size = static_cast<size_t>(Cursor - record);
-        if (result.Size > result.Bytes.size())
-            result.Bytes.resize(result.Size);
-        std::memcpy(result.Bytes.data(), record, result.Size);
+        if (result.IsShort())
+            std::memcpy(result.Short.data(), record, result.Size);
+        else
+            result.Long.assign(record, result.Size);
         return result;
     }
     // Where the group calls put their bytes: into the document, even while
     // an open object takes the text.
     void AppendRecorded(const TRecordedBytes& Record)
     {
-        if (Record.Size <= TRecordedBytes::Padded && static_cast<size_t>(Limit - Cursor) >= TRecordedBytes::Padded) {
-            std::memcpy(Cursor, Record.Bytes.data(), TRecordedBytes::Padded);
+        if (Record.IsShort() && static_cast<size_t>(Limit - Cursor) >= TRecordedBytes::Padded) {
+            std::memcpy(Cursor, Record.Short.data(), TRecordedBytes::Padded);
             Cursor += Record.Size;
         } else {
-            AppendChunkText(std::string_view(Record.Bytes.data(), Record.Size));
+            AppendChunkText(Record.View());
         }
     }
     // Text in one copy of sixteen bytes when it is that short and needs no
@@ -218,27 +226,14 @@ public:
     void AppendRun(const TRecordedBytes& OpenGroups, std::string_view Text, size_t Readable,
                    const TRecordedBytes& CloseGroups)
     {
-        constexpr size_t padded = TRecordedBytes::Padded;
-        const size_t n = Text.size();
-        const bool fits = (n <= TBytes16::Size) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
-                          (static_cast<size_t>(Limit - Cursor) >= 2 * padded + TBytes16::Size) & Open.empty();
-        if (fits && VectorPathsOn()) {
-            const TBytes16 bytes = LoadShort(Text, Readable);
-            if ((RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) == 0) {
-                char* at = Cursor;
-                std::memcpy(at, OpenGroups.Bytes.data(), padded);
-                at += OpenGroups.Size;
-                bytes.Store(at);
-                at += n;
-                std::memcpy(at, CloseGroups.Bytes.data(), padded);
-                Cursor = at + CloseGroups.Size;
-                return;
-            }
-        }
+        if (Open.empty() && VectorPathsOn() && ShortRun(Cursor, Limit, OpenGroups, Text, Readable, CloseGroups))
+            return;
         AppendRecorded(OpenGroups);
         AppendEscaped(Text, Readable);
         AppendRecorded(CloseGroups);
     }
+    class TRunBatch;
+
     // Text escaped (AppendRtfText); Readable bytes from its start may be
     // read, at least its size.
     void AppendEscaped(std::string_view Text, size_t Readable)
@@ -294,6 +289,31 @@ public:
     void WriteToStream(TStream* Stream);
 
 private:
+    // Open, Text and Close at At in three moves of fixed size when the
+    // groups are short, the text is at most sixteen bytes that need no
+    // escape (Plain: known to need none), and there is room before Limit;
+    // false, and nothing written, otherwise.
+    static bool ShortRun(char*& At, const char* Limit, const TRecordedBytes& OpenGroups, std::string_view Text,
+                         size_t Readable, const TRecordedBytes& CloseGroups, bool Plain = false)
+    {
+        constexpr size_t padded = TRecordedBytes::Padded;
+        const size_t n = Text.size();
+        const bool fits = (n <= TBytes16::Size) & OpenGroups.IsShort() & CloseGroups.IsShort() &
+                          (static_cast<size_t>(Limit - At) >= 2 * padded + TBytes16::Size);
+        if (!fits)
+            return false;
+        const TBytes16 bytes = LoadShort(Text, Readable);
+        if (!Plain && (RtfEscape::EscapeMask16(bytes) & ((1u << n) - 1)) != 0)
+            return false;
+        char* at = At;
+        std::memcpy(at, OpenGroups.Short.data(), padded);
+        at += OpenGroups.Size;
+        bytes.Store(at);
+        at += n;
+        std::memcpy(at, CloseGroups.Short.data(), padded);
+        At = at + CloseGroups.Size;
+        return true;
+    }
     // The list as a destination of AppendRtfText.
     struct TEscapeSink {
         TRTFWriterList& List;
@@ -445,4 +465,79 @@ private:
     TFontCharset PendingCharset = DEFAULT_CHARSET;
     TColor PendingColor = clBlack;
     bool Recording = false;
+};
+
+// A line's runs appended with the cursor held here, where the compiler can
+// keep it in a register: through the list, every byte stored may alias the
+// list's own cursor, so each run read it back from memory and wrote it out
+// again. The list's cursor is behind until the batch ends or hands a run
+// the short path cannot take to the list.
+class TRTFWriterList::TRunBatch {
+public:
+    explicit TRunBatch(TRTFWriterList& List)
+        : List(List), Cursor(List.Cursor), Limit(List.Limit), Fast(List.Open.empty() && VectorPathsOn())
+    {
+    }
+    ~TRunBatch()
+    {
+        if (Holding)
+            List.Cursor = Cursor;
+    }
+    TRunBatch(const TRunBatch&) = delete;
+    TRunBatch& operator=(const TRunBatch&) = delete;
+
+    // As TRTFWriterList::AppendRun; Plain when the text is known to need no
+    // escape, so that a longer text is copied whole as well.
+    void Run(const TRecordedBytes& OpenGroups, std::string_view Text, size_t Readable,
+             const TRecordedBytes& CloseGroups, bool Plain)
+    {
+        if (Fast && ShortRun(Cursor, Limit, OpenGroups, Text, Readable, CloseGroups, Plain))
+            return;
+        constexpr size_t padded = TRecordedBytes::Padded;
+        const size_t room = static_cast<size_t>(Limit - Cursor);
+        if (Plain && Fast && OpenGroups.IsShort() && CloseGroups.IsShort() && room >= 2 * padded &&
+            Text.size() <= room - 2 * padded) {
+            std::memcpy(Cursor, OpenGroups.Short.data(), padded);
+            Cursor += OpenGroups.Size;
+            std::memcpy(Cursor, Text.data(), Text.size());
+            Cursor += Text.size();
+            std::memcpy(Cursor, CloseGroups.Short.data(), padded);
+            Cursor += CloseGroups.Size;
+            return;
+        }
+        Hand([&] { List.AppendRun(OpenGroups, Text, Readable, CloseGroups); });
+    }
+
+    // As TRTFWriterList::AppendRecorded.
+    void Recorded(const TRecordedBytes& Record)
+    {
+        if (Fast && Record.IsShort() && static_cast<size_t>(Limit - Cursor) >= TRecordedBytes::Padded) {
+            std::memcpy(Cursor, Record.Short.data(), TRecordedBytes::Padded);
+            Cursor += Record.Size;
+            return;
+        }
+        Hand([&] { List.AppendRecorded(Record); });
+    }
+
+private:
+    // The list holds the cursor while it writes, and keeps it if the write
+    // fails.
+    template <class TWrite>
+    void Hand(TWrite&& Write)
+    {
+        List.Cursor = Cursor;
+        Holding = false;
+        Write();
+        Cursor = List.Cursor;
+        Limit = List.Limit;
+        Holding = true;
+    }
+
+    TRTFWriterList& List;
+    char* Cursor;
+    char* Limit;
+    // The short paths: no writer object takes the text, and the vector
+    // paths are on.
+    const bool Fast;
+    bool Holding = true;
 };

@@ -153,14 +153,25 @@ void TCustomMemoSource::GetLineAttributes(Integer Line, std::string& S)
 
 std::string_view TCustomMemoSource::GetLineColors(Integer Line)
 {
+    std::string_view text;
+    return GetLineColors(Line, text);
+}
+
+std::string_view TCustomMemoSource::GetLineColors(Integer Line, std::string_view& Text)
+{
     const TStringItem* item = GetLineItem(Line);
-    if (!item)
+    if (!item) {
+        Text = {};
         return {};
+    }
     // Past the parse front a line's colours may come from before an edit
     // above it changed its start state.
-    if (!item->HasFlag(lfParsed) || Line >= ColorRoom.FirstUnparsedLine)
+    if (!item->HasFlag(lfParsed) || Line >= ColorRoom.FirstUnparsedLine) {
         ParseToLine(Line, false);
-    return GetLineItem(Line)->ColorString();
+        item = GetLineItem(Line);
+    }
+    Text = item->Text();
+    return item->ColorString();
 }
 
 void TCustomMemoSource::GetDisplayAttributes(Integer Line, std::string& S)

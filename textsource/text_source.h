@@ -397,6 +397,9 @@ public:
     // The same colours where the line keeps them, not copied: valid until
     // the text or its colours change.
     std::string_view GetLineColors(Integer Line);
+    // The same, with the line's text as it stands once it is parsed, in one
+    // look: a writer going through every line asked for each apart.
+    std::string_view GetLineColors(Integer Line, std::string_view& Text);
     void GetDisplayAttributes(Integer Line, std::string& S);
     // The style for text typed at P (URL bytes are stepped over).
     Byte GetAttributeAt(TTextPos P);

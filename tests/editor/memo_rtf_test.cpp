@@ -392,39 +392,53 @@ TEST_F(RichTextFixture, AnExportHandlerSeesAndChangesEachRunsEscapedText)
     EXPECT_NE(changed.find("\\'FF plain text past eight bytes\\par "), std::string::npos) << changed;
 }
 
-// Runs near a line's end are read from a copy of it: lines of every length
-// to past sixteen, with escapes and a coloured run near their ends, whole
-// and cut by column blocks, are written as a handler that changes nothing
-// has them written, each run the long way.
+// Runs near a line's end are read from a copy of it, and lines that need no
+// escape are copied run by run without a look for one: lines of every
+// length to past sixteen, then long ones past the writer's 64 KB blocks,
+// with escapes or without, a coloured run near their ends, whole and cut by
+// column blocks, are written as a handler that changes nothing has them
+// written, each run the long way.
 TEST_F(RichTextFixture, RunsNearALinesEndAreWrittenAsTheLongWayWritesThem)
 {
     Memo->SetClipboardType(cbRtf);
-    const std::string bytes = "ab{}\\\t\xFF\x01 cd";
-    std::string text;
-    for (std::size_t n = 0; n <= 40; ++n) {
-        for (std::size_t i = 0; i < n; ++i)
-            text += bytes[(i * 7 + n) % bytes.size()];
-        text += "\n";
+    for (const std::string bytes : {"ab{}\\\t\xFF\x01 cd", "ab cd-ef.gh;"}) {
+        std::vector<std::size_t> lengths;
+        for (std::size_t n = 0; n <= 40; ++n)
+            lengths.push_back(n);
+        for (int i = 0; i < 300; ++i)
+            lengths.push_back(200 + i % 7);
+        std::string text;
+        for (const std::size_t n : lengths) {
+            for (std::size_t i = 0; i < n; ++i)
+                text += bytes[(i * 7 + n) % bytes.size()];
+            text += "\n";
+        }
+        Memo->GetLines()->SetText(text);
+        for (Integer line = 3; line < Integer(lengths.size()); ++line) {
+            const auto n = Integer(lengths[std::size_t(line)]);
+            Format(At(n / 3, line), At(n - 1, line), clRed, {fsBold});
+        }
+        const auto write = [&](bool Selected) {
+            TStringStream rtf("");
+            Memo->WriteRtf(&rtf, Selected);
+            return rtf.GetDataString();
+        };
+        TExportRecorder recorder;
+        for (Integer first = -1; first < 20; first += 3) {
+            if (first >= 0)
+                Select(At(first, 0), At(250, Integer(lengths.size()) - 1), stBlock);
+            const std::string direct = write(first >= 0);
+            Memo->OnExportString = TExportStringEvent::Bind<&TExportRecorder::Export>(&recorder);
+            const std::string longWay = write(first >= 0);
+            Memo->OnExportString = {};
+            ASSERT_EQ(direct, longWay) << "from column " << first << " in lines of \"" << bytes << "\"";
+            if (first < 0) {
+                EXPECT_GT(direct.size(), 64u * 1024u) << "the document fills more than one block";
+            }
+        }
+        EXPECT_FALSE(recorder.Seen.empty());
+        Source->SetSelectionType(stNone);
     }
-    Memo->GetLines()->SetText(text);
-    for (Integer line = 3; line <= 40; ++line)
-        Format(At(line / 3, line), At(line - 1, line), clRed, {fsBold});
-    const auto write = [&](bool Selected) {
-        TStringStream rtf("");
-        Memo->WriteRtf(&rtf, Selected);
-        return rtf.GetDataString();
-    };
-    TExportRecorder recorder;
-    for (Integer first = -1; first < 20; first += 3) {
-        if (first >= 0)
-            Select(At(first, 0), At(60, 40), stBlock);
-        const std::string direct = write(first >= 0);
-        Memo->OnExportString = TExportStringEvent::Bind<&TExportRecorder::Export>(&recorder);
-        const std::string longWay = write(first >= 0);
-        Memo->OnExportString = {};
-        EXPECT_EQ(direct, longWay) << "from column " << first;
-    }
-    EXPECT_FALSE(recorder.Seen.empty());
 }
 
 TEST_F(RichTextFixture, AnEmptySelectionPutsNoRtf)
