@@ -139,10 +139,12 @@ void BM_MegabyteLineWrapAgainstColouring(benchmark::State& State)
                                      view = ProgramView(line, parser, proportional);
                                  },
                                  [&] { view->Memo->SetWordWrap(true); }};
-            // Both take a fraction of a millisecond: more rounds, on the
-            // thread's time, so that a wait for a processor decides neither.
+            // Both take a fraction of a millisecond: many rounds, on the
+            // thread's time, so that neither a wait for a processor nor a
+            // few slow rounds decide the ratio (with nine it read 2.1 to 3.0
+            // from run to run on a quiet machine).
             const std::vector<double> ms =
-                AlternatingMedians({wrap, ColourAlone(line, parser, source)}, 9, TTimeBase::Thread);
+                AlternatingMedians({wrap, ColourAlone(line, parser, source)}, 41, TTimeBase::Thread);
             ratio[proportional ? 1 : 0] = ms[0] / ms[1];
             colourMs = ms[1];
             total += ms[0] + ms[1];
