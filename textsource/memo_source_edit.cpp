@@ -78,13 +78,14 @@ void TCustomMemoSource::MaxLineAfterJoin(Integer Line)
 
 void TCustomMemoSource::BreakLine()
 {
-    if (GetLineCount() == 0)
-        InternalStrings->Insert(0, "");
-    const TTextPos at = Cursor;
-    const Integer cl = at.Line;
-    if (!LineEditable(cl))
+    if (GetReadOnly() || (Cursor.Line < GetLineCount() && !LineEditable(Cursor.Line)))
         return;
     TMemoUpdate update(*this, ChangeCode::BreakLine);
+    // Below the last line (an empty text included) the line is broken where
+    // the cursor stands, after the lines up to it, which undo takes away.
+    AppendLinesToCursor();
+    const TTextPos at = Cursor;
+    const Integer cl = at.Line;
     if (GetBlockState(cl) == lbCollapsed)
         SetBlockState(cl, lbExpanded);
     InternalStrings->Insert(cl + 1, "");

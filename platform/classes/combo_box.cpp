@@ -216,14 +216,19 @@ void TComboBox::Dispatch(TMessage& Message)
     inherited::Dispatch(Message);
 }
 
+// Inside the sunken edge, at the right end.
+TRect TComboBox::ButtonRect()
+{
+    const TRect client = GetClientRect();
+    return TRect{client.Right - ButtonWidth() - 2, client.Top + 2, client.Right - 2, client.Bottom - 2};
+}
+
 void TComboBox::Paint()
 {
     inherited::Paint();
-    TCanvas* canvas = GetCanvas();
-    TRect client = GetClientRect();
-    TRect button{client.Right - ButtonWidth() - 2, client.Top + 2, client.Right - 2, client.Bottom - 2};
     const UINT state = DFCS_BUTTONPUSH | (DroppedDown ? UINT{DFCS_PUSHED} : 0u) | (GetEnabled() ? 0u : UINT{DFCS_INACTIVE});
-    DrawFrameControl(canvas->GetHandle(), button, DFC_BUTTON, state);
+    TRect button = ButtonRect();
+    DrawFrameControl(GetCanvas()->GetHandle(), button, DFC_BUTTON, state);
 }
 
 PUBLISH_ENUM(TComboBoxStyle, csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable)

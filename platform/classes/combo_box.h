@@ -49,8 +49,11 @@ protected:
     void KeyPress(char& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Change() override;
+    // The text ends where the drop-down button starts.
+    int TextRight() override { return ButtonRect().Left; }
 
 private:
+    TRect ButtonRect();
     class TUserInput;
     void SelectByUser(int Index);
     void Complete();

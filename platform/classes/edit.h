@@ -50,6 +50,10 @@ protected:
     virtual void Change();
     // Puts With in place of the selection, within MaxLength, the caret after it.
     void ReplaceSelection(const std::string& With);
+    // The client x where the text's room ends: the text is clipped there and
+    // scrolled to keep the caret left of it. A control that draws something
+    // of its own at the right end (a combo box's button) ends it sooner.
+    virtual int TextRight();
 
 private:
     void CMTextChanged(TMessage& Message);

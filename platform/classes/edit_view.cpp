@@ -22,9 +22,14 @@ int TEdit::TextLeft()
     return kEdgeWidth + kTextGap - ScrollX;
 }
 
+int TEdit::TextRight()
+{
+    return GetClientWidth() - kEdgeWidth - kTextGap;
+}
+
 int TEdit::TextRoom()
 {
-    return std::max(GetClientWidth() - 2 * (kEdgeWidth + kTextGap), 1);
+    return std::max(TextRight() - kEdgeWidth - kTextGap, 1);
 }
 
 int TEdit::LineTop()
@@ -101,7 +106,7 @@ void TEdit::Paint()
     TRect r = GetClientRect();
     DrawSunkenEdge(canvas, r);
     FillWith(canvas, r, GetEnabled() ? GetColor() : clBtnFace);
-    const TRect room{r.Left + kTextGap, r.Top, r.Right - kTextGap, r.Bottom};
+    const TRect room{r.Left + kTextGap, r.Top, std::max(TextRight(), r.Left + kTextGap), r.Bottom};
     const HDC dc = canvas->GetHandle();
     const std::string& text = GetText();
     const int top = LineTop();

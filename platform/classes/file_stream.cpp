@@ -3,12 +3,10 @@
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
-#include "platform/system/last_error.h"
+#include "platform/system/files.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 std::string NativeFilePath(std::string FileName)
@@ -17,45 +15,20 @@ std::string NativeFilePath(std::string FileName)
     return FileName;
 }
 
-namespace {
-
-int OpenForCreate(const std::string& Path)
-{
-    return ::open(Path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-}
-
-int OpenExisting(const std::string& Path, Word Mode)
-{
-    static constexpr int access[] = {O_RDONLY, O_WRONLY, O_RDWR, O_RDONLY};
-    const int fd = ::open(Path.c_str(), access[Mode & 3] | O_CLOEXEC);
-    struct stat info {};
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    return fd;
-}
-
-} // namespace
-
 TFileStream::TFileStream(const std::string& AFileName, Word Mode)
     : THandleStream(-1), FileName(AFileName)
 {
     const std::string path = NativeFilePath(AFileName);
+    // The system's open leaves its reason as the thread's last error.
     if (Mode == fmCreate) {
-        Handle = OpenForCreate(path);
-        if (Handle < 0) {
-            SetLastErrorFromErrno(errno);
+        Handle = OpenRegularFile(path, O_RDWR | O_CREAT | O_TRUNC);
+        if (Handle < 0)
             throw EFCreateError(Format(Consts::SFCreateError, {AFileName}));
-        }
     } else {
-        Handle = OpenExisting(path, Mode);
-        if (Handle < 0) {
-            SetLastErrorFromErrno(errno);
+        static constexpr int access[] = {O_RDONLY, O_WRONLY, O_RDWR, O_RDONLY};
+        Handle = OpenRegularFile(path, access[Mode & 3]);
+        if (Handle < 0)
             throw EFOpenError(Format(Consts::SFOpenError, {AFileName}));
-        }
     }
 }
 

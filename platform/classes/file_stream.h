@@ -25,8 +25,9 @@ class TFileStream : public THandleStream {
 public:
     // fmCreate creates or truncates (EFCreateError `Cannot create file "%s"`);
     // any other mode opens an existing file (EFOpenError `Cannot open file
-    // "%s"`), a folder included. The system's reason for a refusal is the
-    // thread's last error.
+    // "%s"`). Only a regular file is opened: a folder, a pipe, a device or a
+    // socket is refused, without waiting for a pipe's other end. The
+    // system's reason for a refusal is the thread's last error.
     TFileStream(const std::string& AFileName, Word Mode);
     ~TFileStream() override;
 

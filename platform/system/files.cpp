@@ -45,6 +45,15 @@ bool Failed(int Errno = errno)
     return false;
 }
 
+// False with the thread's last error saying the file is not a regular one.
+bool FailedType(const struct stat& St)
+{
+    if (S_ISDIR(St.st_mode))
+        return Failed(EISDIR);
+    SetLastError(ERROR_BAD_FILE_TYPE);
+    return false;
+}
+
 // 0 when the user may change the file, else why not. A file its owner made
 // read-only for everyone (no write bit at all) is refused to the superuser
 // too, whom permission bits do not bind: the mark is the owner's word that
@@ -185,6 +194,36 @@ std::int64_t FileSizeOf(std::string_view Name)
     return StatOf(Name, St) ? static_cast<std::int64_t>(St.st_size) : -1;
 }
 
+int OpenRegularFile(std::string_view Name, int Flags, unsigned Mode)
+{
+    const std::string Path = NativePath(Name);
+    // Without waiting, so that a pipe no one writes to is refused at once;
+    // the kind is then checked on what was opened, not on the name.
+    const int Fd = ::open(Path.c_str(), Flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(Mode));
+    struct stat St {};
+    if (Fd < 0) {
+        // A socket, or a pipe opened for writing alone, refuses the open.
+        const int Error = errno;
+        if (::stat(Path.c_str(), &St) == 0 && !S_ISREG(St.st_mode))
+            FailedType(St);
+        else
+            Failed(Error);
+        return -1;
+    }
+    const int Status = ::fcntl(Fd, F_GETFL);
+    if (::fstat(Fd, &St) != 0 || Status < 0 || ::fcntl(Fd, F_SETFL, Status & ~O_NONBLOCK) != 0) {
+        Failed();
+        ::close(Fd);
+        return -1;
+    }
+    if (!S_ISREG(St.st_mode)) {
+        FailedType(St);
+        ::close(Fd);
+        return -1;
+    }
+    return Fd;
+}
+
 bool ReadFileBytes(std::string_view Name, std::string& Bytes)
 {
     Bytes.clear();
@@ -222,10 +261,9 @@ bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W, boo
     W.Mode = Mode;
     struct stat Old {};
     if (::stat(W.Target.c_str(), &Old) == 0) {
-        if (S_ISDIR(Old.st_mode))
-            return Failed(EISDIR);
+        // Nothing is renamed over a pipe or a device, nor written into it.
         if (!S_ISREG(Old.st_mode))
-            return Failed(EPERM);
+            return FailedType(Old);
         if (const int Refusal = WriteRefusal(W.Target, Old))
             return Failed(Refusal);
         W.Mode = Old.st_mode & 07777;

@@ -26,6 +26,13 @@ PFSYS_API bool RenameFile(std::string_view OldName, std::string_view NewName);
 PFSYS_API std::int64_t FileAge(std::string_view Name);
 PFSYS_API std::int64_t FileSizeOf(std::string_view Name);
 
+// Opens a regular file with open(2)'s Flags (O_CREAT makes a missing one
+// with Mode) and answers its descriptor, or -1 with the thread's last error
+// set. A folder, a pipe, a device or a socket is refused: opening it never
+// waits (a pipe without a writer would), and what it would read has no end
+// or no size.
+PFSYS_API int OpenRegularFile(std::string_view Name, int Flags, unsigned Mode = 0666);
+
 // The whole file; false when it cannot be opened or read.
 PFSYS_API bool ReadFileBytes(std::string_view Name, std::string& Bytes);
 

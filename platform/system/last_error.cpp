@@ -79,6 +79,8 @@ std::string FormatSystemMessage(DWORD Code)
         return "There is not enough space on the disk.";
     case ERROR_FILENAME_EXCED_RANGE:
         return "The filename or extension is too long.";
+    case ERROR_BAD_FILE_TYPE:
+        return "The file is a pipe, a device or a socket, not a regular file.";
     case ERROR_DIRECTORY_NOT_SUPPORTED:
         return "An operation is not supported on a directory.";
     default:

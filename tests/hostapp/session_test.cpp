@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -185,13 +186,16 @@ TEST_F(Session, ScriptTextIsTypedAsTheKeyboardTypesIt)
 }
 
 // A save or an open the system refuses fails its line with the message
-// the user is shown, which names the system's reason.
+// the user is shown, which names the system's reason; a pipe no one writes
+// to is refused without waiting for a writer.
 TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
 {
     const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
     fs::permissions(file, fs::perms(0444));
     const fs::path folder = Scratch / "afolder.vhd";
     fs::create_directory(folder);
+    const fs::path pipe = Scratch / "apipe.vhd";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         std::string Script;
         std::string Says;
@@ -200,6 +204,8 @@ TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
                                        "\". Access is denied."},
         {"open " + folder.string() + "\n", "line 1 failed: unanswered dialog \"Pelorwin Error\": Cannot open file \"" +
                                              folder.string() + "\". An operation is not supported on a directory."},
+        {"open " + pipe.string() + "\n", "line 1 failed: unanswered dialog \"Pelorwin Error\": Cannot open file \"" +
+                                           pipe.string() + "\". The file is a pipe, a device or a socket, not a regular file."},
     };
     for (const auto& row : rows) {
         const fs::path script = Write("refused.session", row.Script);

@@ -8,6 +8,7 @@
 #include "tests/support/refused_folder.h"
 #include "tests/support/unprivileged_user.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -360,7 +361,7 @@ TEST_F(MissingGutterPicture, OpeningADocumentNamesTheMissingFile)
 // the superuser too), and a file that became a folder stays one.
 TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
 {
-    enum TChange { FolderGone, FolderRefuses, FileReadOnly, FileBecameFolder };
+    enum TChange { FolderGone, FolderRefuses, FileReadOnly, FileBecameFolder, FileBecamePipe };
     const struct {
         const char* Folder;
         TChange Change;
@@ -371,6 +372,7 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
         {"refusing", FolderRefuses, "text", "Access is denied."},
         {"readonly", FileReadOnly, "text", "Access is denied."},
         {"nowafolder", FileBecameFolder, nullptr, "An operation is not supported on a directory."},
+        {"nowapipe", FileBecamePipe, nullptr, "The file is a pipe, a device or a socket, not a regular file."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Folder);
@@ -387,6 +389,10 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
         if (row.Change == FileBecameFolder) {
             std::filesystem::remove(PathOf(name));
             std::filesystem::create_directory(PathOf(name));
+        }
+        if (row.Change == FileBecamePipe) {
+            std::filesystem::remove(PathOf(name));
+            ASSERT_EQ(::mkfifo(PathOf(name).c_str(), 0600), 0);
         }
         {
             std::optional<ScopedRefusedFolder> refused;
@@ -410,17 +416,20 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
         const std::vector<std::string> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], "Pelorwin Error: Cannot save \"" + PathOf(name) + "\". " + row.Reason);
+        EXPECT_EQ(std::filesystem::is_fifo(PathOf(name)), row.Change == FileBecamePipe);
         Host->CloseDocument(document.Get());
     }
 }
 
 // Opening a folder, or a file that cannot be read, says so with the path
 // and the reason and opens no document; a name that does not exist opens
-// as a new, empty file. Reading is refused to an ordinary user only, so a
-// test run by the superuser takes one for the unreadable file.
+// as a new, empty file. A pipe no one writes to and a device whose reading
+// never ends are refused at once. Reading is refused to an ordinary user
+// only, so a test run by the superuser takes one for the unreadable file.
 TEST_F(TextDocument, OpeningWhatCannotBeReadSaysWhyAndOpensNothing)
 {
     std::filesystem::create_directories(Folder / "afolder.vhd");
+    ASSERT_EQ(::mkfifo(PathOf("apipe.vhd").c_str(), 0600), 0);
     WriteFile("unreadable.vhd", "secret");
     std::filesystem::permissions(PathOf("unreadable.vhd"), std::filesystem::perms::none);
     const struct {
@@ -430,6 +439,8 @@ TEST_F(TextDocument, OpeningWhatCannotBeReadSaysWhyAndOpensNothing)
     } rows[] = {
         {"afolder.vhd", false, "An operation is not supported on a directory."},
         {"unreadable.vhd", true, "Access is denied."},
+        {"apipe.vhd", false, "The file is a pipe, a device or a socket, not a regular file."},
+        {"/dev/zero", false, "The file is a pipe, a device or a socket, not a regular file."},
         {"new.vhd", false, nullptr},
     };
     for (const auto& row : rows) {
@@ -458,6 +469,7 @@ TEST_F(TextDocument, OpeningWhatCannotBeReadSaysWhyAndOpensNothing)
         EXPECT_EQ(boxes[0], "Pelorwin Error: Cannot open file \"" + PathOf(row.Name) + "\". " + row.Reason);
     }
     EXPECT_TRUE(std::filesystem::is_directory(PathOf("afolder.vhd")));
+    EXPECT_TRUE(std::filesystem::is_fifo(PathOf("apipe.vhd")));
 }
 
 // Reload always asks; a file that is gone keeps the text and its modified

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,28 +179,57 @@ TEST_F(UndoFidelity, TypingABreakAfterATabAndMovingDownUndoesToNothing)
     EXPECT_EQ(Joined(Source), "x|y");
 }
 
-// Typing well below the last line appends the lines between; undoing the
-// typing takes them away again, so an unmodified document is the text that
-// was opened.
+// Typing or pressing Enter well below the last line appends the lines
+// between; undoing it takes them away again, so an unmodified document is
+// the text that was opened, and redoing it gives the same text again. An
+// empty document is empty again, without a line.
 TEST_F(UndoFidelity, TypingBelowTheLastLineUndoesTheAppendedLines)
 {
-    for (const bool group : {true, false}) {
-        SCOPED_TRACE(group);
-        Load("first line\nsecond");
-        Options(Source, {soBeyondFileEnd}, group ? std::initializer_list<TStringsOption>{} :
-                                                   std::initializer_list<TStringsOption>{soGroupUndo});
-        Source.SetModified(false);
-        Source.SetCursorPos(At(6, 9));
-        Type(Source, "Z");
-        EXPECT_EQ(Joined(Source), "first line|second||||||||      Z");
-        EXPECT_TRUE(Source.GetModified());
-        Source.Undo();
-        EXPECT_EQ(Joined(Source), "first line|second");
-        EXPECT_EQ(Source.GetLineCount(), 2);
-        EXPECT_FALSE(Source.GetModified());
-        Source.Redo();
-        EXPECT_EQ(Joined(Source), "first line|second||||||||      Z");
-        EXPECT_TRUE(Source.GetModified());
+    const struct {
+        const char* Name;
+        const char* Text;
+        TTextPos Cursor;
+        const char* Typed; // nullptr: Enter
+        const char* After;
+    } rows[] = {
+        {"character", "first line\nsecond", At(6, 9), "Z", "first line|second||||||||      Z"},
+        {"Enter", "first line\nsecond", At(6, 4), nullptr, "first line|second||||"},
+        {"Enter on the next line", "first line\nsecond", At(0, 2), nullptr, "first line|second||"},
+        {"character in an empty text", "", At(2, 3), "Z", "|||  Z"},
+        {"Enter in an empty text", "", At(2, 3), nullptr, "||||"},
+        {"Enter on line 1 of an empty text", "", At(0, 1), nullptr, "||"},
+        {"Enter on line 0 of an empty text", "", At(0, 0), nullptr, "|"},
+    };
+    for (const auto& row : rows) {
+        for (const bool group : {true, false}) {
+            SCOPED_TRACE(std::string(row.Name) + (group ? ", grouped" : ""));
+            Load(row.Text);
+            Options(Source, {soBeyondFileEnd}, group ? std::initializer_list<TStringsOption>{} :
+                                                       std::initializer_list<TStringsOption>{soGroupUndo});
+            const std::string was = Joined(Source);
+            const Integer lines = Source.GetLineCount();
+            Source.SetModified(false);
+            Source.SetCursorPos(row.Cursor);
+            if (row.Typed)
+                Type(Source, row.Typed);
+            else
+                Source.EnterKey();
+            EXPECT_EQ(Joined(Source), row.After);
+            EXPECT_TRUE(Source.GetModified());
+            Source.Undo();
+            EXPECT_EQ(Joined(Source), was);
+            EXPECT_EQ(Source.GetLineCount(), lines);
+            EXPECT_FALSE(Source.GetModified());
+            Source.Redo();
+            EXPECT_EQ(Joined(Source), row.After);
+            EXPECT_EQ(Source.GetLineCount(), Integer(std::count(row.After, row.After + std::strlen(row.After), '|')) + 1);
+            EXPECT_TRUE(Source.GetModified());
+            while (Source.CanUndo())
+                Source.Undo();
+            EXPECT_EQ(Joined(Source), was);
+            EXPECT_EQ(Source.GetLineCount(), lines);
+            EXPECT_FALSE(Source.GetModified());
+        }
     }
 }
 

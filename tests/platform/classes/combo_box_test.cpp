@@ -1,7 +1,13 @@
 #include "tests/platform/classes/form_fixture.h"
+#include "tests/support/png_pixels.h"
 
+#include "platform/classes/color.h"
 #include "platform/classes/combo_box.h"
+#include "platform/system/caret.h"
+#include "platform/system/metrics.h"
+#include "platform/system/window_dc.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -127,6 +133,53 @@ TEST_F(ComboBox, TheListShowsUpToDropDownCountRows)
     EXPECT_EQ(Combo->VisibleRows(), 1);
     Combo->SetDropDownCount(0);
     EXPECT_EQ(Combo->GetDropDownCount(), 1);
+}
+
+// A text longer than the field ends where the drop-down button starts: no
+// letter, highlight or caret is drawn under the button, whether the caret
+// stands at the text's end or a selection of all of it does; written for a
+// person to look at.
+TEST_F(ComboBox, TheTextEndsWhereTheDropDownButtonStarts)
+{
+    Combo->SetText(std::string(60, 'W'));
+    const int buttonLeft = Combo->GetClientWidth() - GetSystemMetrics(SM_CXVSCROLL) - 2;
+    const TPoint client = Combo->ClientToScreen(TPoint{0, 0});
+    const TPoint window = Form->ClientToScreen(TPoint{Combo->GetLeft(), Combo->GetTop()});
+    const int dx = client.X - window.X, dy = client.Y - window.Y;
+    const std::uint32_t face = PixelOf(static_cast<COLORREF>(ColorToRGB(clBtnFace)));
+    const struct {
+        const char* Keys;
+        const char* Picture;
+    } rows[] = {
+        {"End", "ComboBox_TheTextEndsWhereTheDropDownButtonStarts.png"},
+        {"Home Shift+End", "ComboBox_TheTextEndsWhereTheDropDownButtonStarts_selected.png"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Keys);
+        UiDriver::Press(row.Keys);
+        UiDriver::Pump();
+        const TCaretState caret = GetCaretState();
+        ASSERT_EQ(caret.Owner, Combo->GetHandle());
+        EXPECT_LE(caret.Position.X + caret.Size.cx, buttonLeft) << "the caret stays left of the button";
+        std::string error;
+        const std::string path = BuildFolderPicture(row.Picture);
+        ASSERT_TRUE(SaveWindowPng(Combo->GetHandle(), path, error)) << error;
+        const PngPixels picture = ReadPngPixels(path, error);
+        ASSERT_EQ(picture.Width, Combo->GetWidth()) << error;
+        // Inside the button's raised edges only its face shows.
+        int ink = 0, faces = 0;
+        for (int y = 4; y < Combo->GetClientHeight() - 4; ++y)
+            for (int x = buttonLeft + 2; x < Combo->GetClientWidth() - 4; ++x)
+                (picture.At(x + dx, y + dy) == face ? faces : ink) += 1;
+        EXPECT_EQ(ink, 0) << "pixels under the button that are not its face";
+        EXPECT_GT(faces, 0);
+        // The text itself is shown, up to the button.
+        int text = 0;
+        for (int y = 4; y < Combo->GetClientHeight() - 4; ++y)
+            for (int x = 4; x < buttonLeft; ++x)
+                text += picture.At(x + dx, y + dy) != PixelOf(static_cast<COLORREF>(ColorToRGB(Combo->GetColor())));
+        EXPECT_GT(text, 50);
+    }
 }
 
 TEST_F(ComboBox, LeavingClosesTheList)

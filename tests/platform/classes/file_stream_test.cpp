@@ -12,7 +12,9 @@
 #include <functional>
 #include <fstream>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -162,6 +164,48 @@ TEST_F(FileStreamTest, FailuresLeaveTheSystemsReason)
     EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
     EXPECT_EQ(FormatSystemMessage(GetLastError()), "There is not enough space on the disk.");
     ::close(full);
+}
+
+// A stream is over a regular file: a pipe no one writes to, a device whose
+// reading never ends and a socket are refused at once, whether opened or
+// created, and the pipe stays a pipe.
+TEST_F(FileStreamTest, WhatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    const std::string pipe = PathOf("pipe.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string socket = PathOf("socket.txt");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket.size(), sizeof address.sun_path);
+    socket.copy(address.sun_path, socket.size());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        std::string Name;
+        Word Mode;
+    } rows[] = {
+        {"/dev/zero", fmOpenRead}, {"/dev/null", fmCreate}, {socket, fmOpenRead}, {socket, fmCreate},
+        {pipe, fmOpenWrite},       {pipe, fmCreate},        {pipe, fmOpenRead},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name + " mode " + std::to_string(row.Mode));
+        SetLastError(ERROR_SUCCESS);
+        try {
+            TFileStream stream(row.Name, row.Mode);
+            ADD_FAILURE() << "opened";
+        } catch (const EFOpenError& e) {
+            EXPECT_NE(row.Mode, fmCreate);
+            EXPECT_EQ(e.GetMessage(), "Cannot open file \"" + row.Name + "\"");
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(row.Mode, fmCreate);
+            EXPECT_EQ(e.GetMessage(), "Cannot create file \"" + row.Name + "\"");
+        }
+        EXPECT_EQ(GetLastError(), ERROR_BAD_FILE_TYPE);
+        EXPECT_EQ(FormatSystemMessage(GetLastError()), "The file is a pipe, a device or a socket, not a regular file.");
+    }
+    ::close(listener);
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 // A user's file with several names keeps them: the new text is written in

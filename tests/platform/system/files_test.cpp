@@ -155,7 +155,8 @@ std::vector<std::string> FolderNames(const std::string& Folder)
 // A write the system refuses writes nothing, leaves no temporary file and
 // names the reason in the thread's last error. A file without any write
 // bit is read-only to the superuser too; a file of another user is refused
-// to an ordinary user however the folder lets the user make files.
+// to an ordinary user however the folder lets the user make files. A pipe,
+// or a device a link ends at, is neither replaced nor written into.
 TEST(Files, AtomicWritesRefuseWhatTheUserMayNotWriteAndSayWhy)
 {
     const std::string Folder = Sandbox() + "/refusals";
@@ -164,6 +165,8 @@ TEST(Files, AtomicWritesRefuseWhatTheUserMayNotWriteAndSayWhy)
     ASSERT_EQ(::chmod((Folder + "/readonly.vhd").c_str(), 0444), 0);
     ASSERT_TRUE(WriteFileAtomically(Folder + "/others.vhd", "kept"));
     ASSERT_TRUE(CreateDir(Folder + "/afolder.vhd"));
+    ASSERT_EQ(::mkfifo((Folder + "/apipe.vhd").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/null", (Folder + "/todevice.vhd").c_str()), 0);
     const std::vector<std::string> Before = FolderNames(Folder);
     const struct {
         const char* Name;
@@ -174,6 +177,8 @@ TEST(Files, AtomicWritesRefuseWhatTheUserMayNotWriteAndSayWhy)
         {"readonly.vhd", false, ERROR_ACCESS_DENIED, "Access is denied."},
         {"others.vhd", true, ERROR_ACCESS_DENIED, "Access is denied."},
         {"afolder.vhd", false, ERROR_DIRECTORY_NOT_SUPPORTED, "An operation is not supported on a directory."},
+        {"apipe.vhd", false, ERROR_BAD_FILE_TYPE, "The file is a pipe, a device or a socket, not a regular file."},
+        {"todevice.vhd", false, ERROR_BAD_FILE_TYPE, "The file is a pipe, a device or a socket, not a regular file."},
         {"missing/new.vhd", false, ERROR_PATH_NOT_FOUND, "The system cannot find the path specified."},
         {"", false, ERROR_FILE_NOT_FOUND, "The system cannot find the file specified."},
     };
@@ -196,10 +201,12 @@ TEST(Files, AtomicWritesRefuseWhatTheUserMayNotWriteAndSayWhy)
         EXPECT_EQ(GetLastError(), Row.Error);
         EXPECT_EQ(FormatSystemMessage(GetLastError()), Row.Says);
         EXPECT_EQ(FolderNames(Folder), Before) << "no temporary file is left";
-        if (FileExists(Name)) {
+        if (std::filesystem::is_regular_file(Name)) {
             EXPECT_EQ(Contents(Name), "kept");
         }
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(Folder + "/apipe.vhd"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
     ASSERT_EQ(::chmod((Folder + "/readonly.vhd").c_str(), 0644), 0);
     EXPECT_TRUE(WriteFileAtomically(Folder + "/readonly.vhd", "written once writable"));
 }
