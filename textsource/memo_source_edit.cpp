@@ -78,11 +78,13 @@ void TCustomMemoSource::MaxLineAfterJoin(Integer Line)
 
 void TCustomMemoSource::BreakLine()
 {
-    if (GetReadOnly() || (Cursor.Line < GetLineCount() && !LineEditable(Cursor.Line)))
+    // Below the last line nothing happens; an empty text's first line is
+    // made inside the update, so that it is part of the step.
+    const Integer count = GetLineCount();
+    if (GetReadOnly() || Cursor.Line >= std::max<Integer>(count, 1) ||
+        (Cursor.Line < count && !LineEditable(Cursor.Line)))
         return;
     TMemoUpdate update(*this, ChangeCode::BreakLine);
-    // Below the last line (an empty text included) the line is broken where
-    // the cursor stands, after the lines up to it, which undo takes away.
     AppendLinesToCursor();
     const TTextPos at = Cursor;
     const Integer cl = at.Line;

@@ -179,10 +179,10 @@ TEST_F(UndoFidelity, TypingABreakAfterATabAndMovingDownUndoesToNothing)
     EXPECT_EQ(Joined(Source), "x|y");
 }
 
-// Typing or pressing Enter well below the last line appends the lines
-// between; undoing it takes them away again, so an unmodified document is
-// the text that was opened, and redoing it gives the same text again. An
-// empty document is empty again, without a line.
+// Typing well below the last line appends the lines between; undoing it
+// takes them away again, so an unmodified document is the text that was
+// opened, and redoing it gives the same text again. Enter there changes
+// nothing, and Enter in an empty document is one step that undo takes back.
 TEST_F(UndoFidelity, TypingBelowTheLastLineUndoesTheAppendedLines)
 {
     const struct {
@@ -190,14 +190,13 @@ TEST_F(UndoFidelity, TypingBelowTheLastLineUndoesTheAppendedLines)
         const char* Text;
         TTextPos Cursor;
         const char* Typed; // nullptr: Enter
-        const char* After;
+        const char* After; // nullptr: nothing changes
     } rows[] = {
         {"character", "first line\nsecond", At(6, 9), "Z", "first line|second||||||||      Z"},
-        {"Enter", "first line\nsecond", At(6, 4), nullptr, "first line|second||||"},
-        {"Enter on the next line", "first line\nsecond", At(0, 2), nullptr, "first line|second||"},
+        {"Enter", "first line\nsecond", At(6, 4), nullptr, nullptr},
+        {"Enter on the next line", "first line\nsecond", At(0, 2), nullptr, nullptr},
         {"character in an empty text", "", At(2, 3), "Z", "|||  Z"},
-        {"Enter in an empty text", "", At(2, 3), nullptr, "||||"},
-        {"Enter on line 1 of an empty text", "", At(0, 1), nullptr, "||"},
+        {"Enter in an empty text", "", At(2, 3), nullptr, nullptr},
         {"Enter on line 0 of an empty text", "", At(0, 0), nullptr, "|"},
     };
     for (const auto& row : rows) {
@@ -214,6 +213,15 @@ TEST_F(UndoFidelity, TypingBelowTheLastLineUndoesTheAppendedLines)
                 Type(Source, row.Typed);
             else
                 Source.EnterKey();
+            if (!row.After) {
+                EXPECT_EQ(Joined(Source), was);
+                EXPECT_EQ(Source.GetLineCount(), lines);
+                EXPECT_FALSE(Source.GetModified());
+                while (Source.CanUndo())
+                    Source.Undo();
+                EXPECT_EQ(Source.GetLineCount(), lines) << "the cursor's move undone";
+                continue;
+            }
             EXPECT_EQ(Joined(Source), row.After);
             EXPECT_TRUE(Source.GetModified());
             Source.Undo();
