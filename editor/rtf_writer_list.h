@@ -298,7 +298,7 @@ private:
     {
         constexpr size_t padded = TRecordedBytes::Padded;
         const size_t n = Text.size();
-        const bool fits = (n <= TBytes16::Size) & OpenGroups.IsShort() & CloseGroups.IsShort() &
+        const bool fits = (n <= TBytes16::Size) & (OpenGroups.Size <= padded) & (CloseGroups.Size <= padded) &
                           (static_cast<size_t>(Limit - At) >= 2 * padded + TBytes16::Size);
         if (!fits)
             return false;
