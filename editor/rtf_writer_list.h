@@ -196,12 +196,8 @@ public:
     // an open object takes the text.
     void AppendRecorded(const TRecordedBytes& Record)
     {
-        if (Record.IsShort() && static_cast<size_t>(Limit - Cursor) >= TRecordedBytes::Padded) {
-            std::memcpy(Cursor, Record.Short.data(), TRecordedBytes::Padded);
-            Cursor += Record.Size;
-        } else {
+        if (!ShortRecord(Cursor, Limit, Record))
             AppendChunkText(Record.View());
-        }
     }
     // Text in one copy of sixteen bytes when it is that short and needs no
     // escape; false, and nothing written, otherwise. Readable (at least its
@@ -289,6 +285,16 @@ public:
     void WriteToStream(TStream* Stream);
 
 private:
+    // Record at At in one copy of fixed size when it is short and there is
+    // room before Limit; false, and nothing written, otherwise.
+    static bool ShortRecord(char*& At, const char* Limit, const TRecordedBytes& Record)
+    {
+        if (!Record.IsShort() || static_cast<size_t>(Limit - At) < TRecordedBytes::Padded)
+            return false;
+        std::memcpy(At, Record.Short.data(), TRecordedBytes::Padded);
+        At += Record.Size;
+        return true;
+    }
     // Open, Text and Close at At in three moves of fixed size when the
     // groups are short, the text is at most sixteen bytes that need no
     // escape (Plain: known to need none), and there is room before Limit;
@@ -511,12 +517,8 @@ public:
     // As TRTFWriterList::AppendRecorded.
     void Recorded(const TRecordedBytes& Record)
     {
-        if (Fast && Record.IsShort() && static_cast<size_t>(Limit - Cursor) >= TRecordedBytes::Padded) {
-            std::memcpy(Cursor, Record.Short.data(), TRecordedBytes::Padded);
-            Cursor += Record.Size;
-            return;
-        }
-        Hand([&] { List.AppendRecorded(Record); });
+        if (!ShortRecord(Cursor, Limit, Record))
+            Hand([&] { List.AppendRecorded(Record); });
     }
 
 private:
