@@ -29,7 +29,10 @@ for entry in "${pids[@]}"; do
     echo "whole and shuffled: $name passed"
   else
     echo "whole and shuffled: $name FAILED" >&2
-    grep -E 'Randomizing|FAILED|Failure|ERROR' "$logs/$name.log" | head -40 >&2
+    # Each failure with what it says and the trace that names its case.
+    grep -E 'Randomizing' "$logs/$name.log" >&2 || true
+    grep -E -A12 'Failure|ERROR' "$logs/$name.log" | head -80 >&2 || true
+    grep -E '^\[  FAILED  \]' "$logs/$name.log" >&2 || true
     failed=1
   fi
 done
