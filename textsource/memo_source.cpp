@@ -26,6 +26,7 @@ bool OverwriteMode = false;
 TCustomMemoSource::TCustomMemoSource(TComponent* AOwner)
     : TComponent(AOwner),
       InternalStrings(std::make_unique<TInternalStrings>()),
+      LineStore(InternalStrings->GetStore()),
       Lines(std::make_unique<TExternalStrings>(*this)),
       SelectionStrings(std::make_unique<TSelectionStrings>(*this)),
       Notifiers(std::make_unique<TNotifierList>())
@@ -47,26 +48,6 @@ TCustomMemoSource::~TCustomMemoSource()
     // The views hear of it while the source is still whole.
     SendRemoveNotifications(this, Notifiers.get());
     Notifiers.reset();
-}
-
-Integer TCustomMemoSource::GetLineCount() const
-{
-    return InternalStrings->GetCount();
-}
-
-TLineStore& TCustomMemoSource::Store()
-{
-    return InternalStrings->GetStore();
-}
-
-TStringItem* TCustomMemoSource::GetLineItem(Integer Line) const
-{
-    return InternalStrings->GetStore().Item(Line);
-}
-
-std::string_view TCustomMemoSource::GetLineText(Integer Line) const
-{
-    return InternalStrings->GetStore().Text(Line);
 }
 
 const TStoreGeneration& TCustomMemoSource::GetStoreGeneration() const

@@ -72,8 +72,10 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
         return;
     const std::string_view text = item->Text();
     const std::size_t end = LengthWithoutTrailingBlanks(text);
+    if (end == text.size())
+        return;
     const bool recorded = text.find('\t', end) != std::string_view::npos;
-    if (end == text.size() || (recorded && UpdateRoom.UpdateState.Contains(msUndoRedo) && UndoRoom.UndoSwapped))
+    if (recorded && UpdateRoom.UpdateState.Contains(msUndoRedo) && UndoRoom.UndoSwapped)
         return;
     TMemoUpdate update(*this, ChangeCode::DeleteChars);
     if (recorded) {

@@ -134,15 +134,25 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
     MoveAsRecorded(back.Line - Cursor.Line, back.Column.Value - Cursor.Column.Value, false);
 }
 
-// Undoing a replace-all is bound by memory: the next line record's image
-// and its line's entry are fetched while this one is replayed.
+// Undoing a replace-all is bound by memory: the image and the line entry
+// of a record some way ahead are fetched, and the text of a nearer one,
+// whose entry has arrived by then.
 void TCustomMemoSource::PrefetchLineEdit(const TUndoList& List, Integer Index) const
 {
-    const TUndoRecord& Next = List[Index];
-    if (Next.Kind != ukLineEdit)
-        return;
-    __builtin_prefetch(List.Image(Index).data());
-    __builtin_prefetch(GetLineItem(Next.Int1));
+    constexpr Integer EntryAhead = 8, TextAhead = 3;
+    if (Index >= EntryAhead) {
+        const TUndoRecord& far = List[Index - EntryAhead];
+        if (far.Kind == ukLineEdit) {
+            __builtin_prefetch(List.ImageStart(Index - EntryAhead));
+            __builtin_prefetch(GetLineItem(far.Int1));
+        }
+    }
+    if (Index >= TextAhead) {
+        const TUndoRecord& near = List[Index - TextAhead];
+        if (near.Kind == ukLineEdit)
+            if (const TStringItem* item = GetLineItem(near.Int1))
+                __builtin_prefetch(item->Text().data());
+    }
 }
 
 void TCustomMemoSource::PutLineBack(Integer Line, std::string_view Text, std::string_view Colors)

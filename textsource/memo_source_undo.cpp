@@ -186,8 +186,7 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
             TUndoRecord& r = list.Last();
             if (r.Code != code && !r.InBlock)
                 break;
-            if (list.Count() > 1)
-                PrefetchLineEdit(list, list.Count() - 2);
+            PrefetchLineEdit(list, list.Count() - 1);
             ApplyInverse(r);
             if (list.Count() == UndoRoom.SavedUndoIndex + 1) {
                 UndoRoom.SavedUndoIndex = -1;

@@ -16,6 +16,7 @@
 #include "platform/classes/event.h"
 #include "platform/classes/typinfo.h"
 #include "platform/system/window_types.h"
+#include "textsource/line_store.h"
 #include "textsource/memo_types.h"
 #include "textsource/string_item.h"
 #include "textsource/text_coords.h"
@@ -39,7 +40,6 @@ struct TLineRun;
 class Exception;
 class TCustomForm;
 class TInternalStrings;
-class TLineStore;
 class TStoreGeneration;
 class TMemoCodeTemplates;
 class TExternalStrings;
@@ -75,12 +75,14 @@ public:
     void SetLines(TStrings* Value);
     TSelectionStrings* GetSelectionStrings() const { return SelectionStrings.get(); }
     virtual TInternalStrings* GetInternalStrings() const { return InternalStrings.get(); }
-    Integer GetLineCount() const;
+    // Inline, as the store's own lookups are: every edit and every undone
+    // record looks its line up several times.
+    Integer GetLineCount() const { return LineStore.Count(); }
     // nil outside 0..Count-1.
-    TStringItem* GetLineItem(Integer Line) const;
+    TStringItem* GetLineItem(Integer Line) const { return LineStore.Item(Line); }
     // The stored text (tabs unexpanded), without copying; valid until the
     // lines change. Empty outside the range.
-    std::string_view GetLineText(Integer Line) const;
+    std::string_view GetLineText(Integer Line) const { return LineStore.Text(Line); }
     // What views into the stored texts check that their bytes are still
     // the store's (see TStoreMark).
     const TStoreGeneration& GetStoreGeneration() const;
@@ -678,7 +680,7 @@ private:
     void ParseOneLine(Integer Line, Integer& State, Integer& Changed);
     void ColorLineWithoutParser(Integer Line);
     void MarkUrls(Integer Line, std::string_view Text, std::string& Colors);
-    TLineStore& Store();
+    TLineStore& Store() { return LineStore; }
     void RestoreSafeUpdate();
     void ReportSelectionChange();
     void ReportFoundTextChange();
@@ -709,6 +711,7 @@ private:
     void ForgetDialogSource() noexcept;
 
     std::unique_ptr<TInternalStrings> InternalStrings;
+    TLineStore& LineStore; // InternalStrings' store, which lives as long as the source
     std::unique_ptr<TExternalStrings> Lines;
     std::unique_ptr<TSelectionStrings> SelectionStrings;
     std::unique_ptr<TNotifierList> Notifiers;

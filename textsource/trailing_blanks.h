@@ -5,8 +5,12 @@
 
 #include <string_view>
 
+// A loop, not find_last_not_of: the cursor leaving a line asks this of it,
+// and most lines end in a character that is no blank.
 inline std::size_t LengthWithoutTrailingBlanks(std::string_view S)
 {
-    const std::size_t last = S.find_last_not_of(" \t");
-    return last == std::string_view::npos ? 0 : last + 1;
+    std::size_t n = S.size();
+    while (n > 0 && (S[n - 1] == ' ' || S[n - 1] == '\t'))
+        --n;
+    return n;
 }

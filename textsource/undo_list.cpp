@@ -107,12 +107,17 @@ char* TUndoList::GrowImage(std::size_t Size)
     return added;
 }
 
-std::string_view TUndoList::Image(Integer Index) const
+const char* TUndoList::ImageStart(Integer Index) const
 {
     const std::size_t at = ImageAt(std::size_t(Index));
-    if (at == NoImage)
+    return at == NoImage ? nullptr : BlockOf(std::size_t(Index)).Images.get() + at;
+}
+
+std::string_view TUndoList::Image(Integer Index) const
+{
+    const char* image = ImageStart(Index);
+    if (!image)
         return {};
-    const char* image = BlockOf(std::size_t(Index)).Images.get() + at;
     std::size_t size = 0;
     std::memcpy(&size, image, sizeof size);
     return {image + sizeof size, size};

@@ -57,6 +57,9 @@ public:
     // Record Index's image, empty when it has none. Valid until the next
     // image is made or grown in this list.
     std::string_view Image(Integer Index) const;
+    // Where record Index's image starts, without reading it (for
+    // prefetching); nil when it has none.
+    const char* ImageStart(Integer Index) const;
 
     // Index of the last modifying record, -1 when none.
     Integer LastModifying() const;
