@@ -137,8 +137,7 @@ void TCustomMemoSource::RecordDeletion(std::string Text, std::string_view Colors
 {
     if (TUndoRecord* record = NewUndoRecord(ukDelete)) {
         record->Int2 = Integer(Colors.size());
-        record->Str1 = std::move(Text);
-        record->Str1 += Colors;
+        record->Str1.Assign(std::move(Text), Colors);
     }
 }
 

@@ -126,7 +126,7 @@ void TCustomMemoSource::ReplaceLineAttributes(Integer Line, Integer Position, st
     MarkChanged(Line, Line);
 }
 
-void TCustomMemoSource::ReplaceColorBytes(const std::string& NewBytes, std::string& ColorString, Integer Position,
+void TCustomMemoSource::ReplaceColorBytes(std::string_view NewBytes, std::string& ColorString, Integer Position,
                                           Integer Line)
 {
     const std::size_t at = std::size_t(Position);

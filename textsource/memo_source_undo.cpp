@@ -27,7 +27,7 @@ void TCustomMemoSource::RecordAttributeChange(const std::string& OldBytes, Integ
     if (TUndoRecord* record = NewUndoRecord(ukColor)) {
         record->Int1 = Line;
         record->Int2 = Position + 1;
-        record->Str1 = OldBytes;
+        record->Str1.Assign(OldBytes);
     }
 }
 
@@ -123,10 +123,10 @@ void TCustomMemoSource::MoveAsRecorded(Integer LineDelta, Integer CharDelta, boo
 void TCustomMemoSource::UndoColorChange(const TUndoRecord& R)
 {
     TStringItem* item = GetLineItem(R.Int1);
-    if (!StoresColors() || R.Str1.empty() || !item)
+    if (!StoresColors() || R.Str1.Empty() || !item)
         return;
     std::string colors(item->ColorString());
-    ReplaceColorBytes(R.Str1, colors, R.Int2 - 1, R.Int1);
+    ReplaceColorBytes(R.Str1.View(), colors, R.Int2 - 1, R.Int1);
     Store().SetColors(R.Int1, colors);
     item->SetFlag(lfParsed, false);
     const bool was = std::exchange(ColorRoom.InColorUpdate, true);

@@ -532,7 +532,7 @@ protected:
     }
     // Replaces the bytes at Position of a line's colour string when they
     // differ, recording the old ones.
-    void ReplaceColorBytes(const std::string& NewBytes, std::string& ColorString, Integer Position, Integer Line);
+    void ReplaceColorBytes(std::string_view NewBytes, std::string& ColorString, Integer Position, Integer Line);
 
 public:
     // Empties the undo and redo lists; never throws.

@@ -5,9 +5,10 @@
 
 namespace {
 
-// A block's first image bytes: about what a block of a replace-all's line
-// records holds, so that most blocks never move their images.
-constexpr std::size_t FirstImageRoom = 64 * 1024;
+// A block's first image bytes: what a block of a replace-all's line records
+// holds when its lines run up to some 90 characters (an image is the line,
+// its edits and 32 bytes more), so that most blocks never move their images.
+constexpr std::size_t FirstImageRoom = 128 * 1024;
 // Image bytes an emptied block keeps for the records that take it next; a
 // block that held a very long line's image gives it back.
 constexpr std::size_t KeptImageRoom = 1024 * 1024;

@@ -30,8 +30,27 @@ enum class TUndoKind : Byte {
 };
 using enum TUndoKind;
 
+// The bytes a deletion or a colour change keeps. Most records (moves,
+// insertions, line records) keep none, so a record holds one pointer for
+// them rather than a string.
+class TRecordBytes {
+public:
+    // S followed by More.
+    void Assign(std::string S, std::string_view More = {})
+    {
+        S += More;
+        Bytes = S.empty() ? nullptr : std::make_unique<std::string>(std::move(S));
+    }
+    std::string_view View() const { return Bytes ? std::string_view(*Bytes) : std::string_view(); }
+    bool Empty() const { return !Bytes; }
+
+private:
+    std::unique_ptr<std::string> Bytes;
+};
+
 // A replace-all writes millions of these and its undo reads them back, so
-// a record is kept to one cache line: one string, the flags as bits.
+// a record is kept to 40 bytes: the flags as bits, kept bytes and runs
+// behind one pointer each.
 struct TUndoRecord {
     Integer Int1 = 0;
     Integer Int2 = 0;
@@ -45,12 +64,12 @@ struct TUndoRecord {
     bool InBlock : 1 = false;  // written while an undo block was open
     bool LimitEOL : 1 = false; // the cursor rule for the inverse move; never set
     Int64 Total = 0; // the weights of the list up to this record, set when it is added
-    std::string Str1;
+    TRecordBytes Str1;
     std::unique_ptr<TLineRun, TLineRunDelete> Run;
 
     // Moves and colour changes leave the text alone.
     bool Modifying() const { return Kind != ukMove && Kind != ukColor; }
     // The parts of a ukDelete record's Str1.
-    std::string_view DeletedText() const { return std::string_view(Str1).substr(0, Str1.size() - std::size_t(Int2)); }
-    std::string_view DeletedColors() const { return std::string_view(Str1).substr(Str1.size() - std::size_t(Int2)); }
+    std::string_view DeletedText() const { return Str1.View().substr(0, Str1.View().size() - std::size_t(Int2)); }
+    std::string_view DeletedColors() const { return Str1.View().substr(Str1.View().size() - std::size_t(Int2)); }
 };

@@ -232,14 +232,14 @@ TEST(UndoLists, PairedSidesKeepEveryRecordWhileTheyTradeBlocks)
         TUndoRecord r;
         r.Kind = ukDelete;
         r.Int1 = I;
-        r.Str1 = "text " + std::to_string(I);
+        r.Str1.Assign("text " + std::to_string(I));
         return r;
     };
     const auto expectRecords = [](const TUndoList& List, const std::vector<Integer>& Ints) {
         ASSERT_EQ(List.Count(), Integer(Ints.size()));
         for (Integer i = 0; i < List.Count(); ++i) {
             ASSERT_EQ(List[i].Int1, Ints[std::size_t(i)]) << i;
-            ASSERT_EQ(List[i].Str1, "text " + std::to_string(Ints[std::size_t(i)])) << i;
+            ASSERT_EQ(List[i].Str1.View(), "text " + std::to_string(Ints[std::size_t(i)])) << i;
         }
     };
     const auto moveAll = [](TUndoList& From, TUndoList& To) {
