@@ -92,6 +92,10 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
     }
     Store().DeleteChars(Line, end, text.size() - end);
     item->SetFlag(lfParsed, false);
+    // As a deletion there would: replaying this cut deletes through
+    // DeleteChars, and undoing or redoing what came after must find the
+    // lines it found.
+    DropLoneEmptyLine();
     MarkTextChanged(Line, Line);
     ReparseEditedLine(Line);
     update.Close();

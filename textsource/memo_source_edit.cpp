@@ -131,6 +131,14 @@ void TCustomMemoSource::BreakLine()
     update.Close();
 }
 
+void TCustomMemoSource::DropLoneEmptyLine()
+{
+    if (GetLineCount() != 1 || !GetLineText(0).empty())
+        return;
+    InternalStrings->Delete(0);
+    MarkChanged(0, 0);
+}
+
 void TCustomMemoSource::JoinLines()
 {
     const TTextPos at = Cursor;
@@ -177,10 +185,7 @@ void TCustomMemoSource::JoinLines()
         item.SetAuxText(next.AuxText());
     MergeLineMarks(next, item);
     InternalStrings->Delete(cl + 1);
-    if (GetLineCount() == 1 && GetLineText(0).empty()) {
-        InternalStrings->Delete(0);
-        MarkChanged(0, 0);
-    }
+    DropLoneEmptyLine();
     MarkRoom.Bookmarks.ShiftForJoin(cl, at.Column.Value);
     MarkRoom.HiddenLines.Shift(cl, -1);
     NewUndoRecord(ukJoin);

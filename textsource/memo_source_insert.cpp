@@ -207,8 +207,7 @@ void TCustomMemoSource::DeleteCharsAt(Integer Count)
     Store().DeleteChars(cl, k, n);
     GetLineItem(cl)->SetFlag(lfParsed, false);
     RecordDeletion(std::move(deleted), deletedColors);
-    if (GetLineCount() == 1 && GetLineText(0).empty())
-        InternalStrings->Delete(0);
+    DropLoneEmptyLine();
     const Integer width = Integer(shown) - at.Column.Value;
     ShiftPositions(TShiftKind::skDelete, at, width);
     MarkRoom.Bookmarks.ShiftForDelete(cl, at.Column.Value, width);

@@ -562,6 +562,9 @@ private:
     // no tab.
     Integer DisplayIndentEnd(Integer Line) const;
     void TrimLineLeft(Integer Line);
+    // An empty document has no lines: an edit that leaves its only line
+    // empty takes the line with it, as inserting into it makes the line.
+    void DropLoneEmptyLine();
     void RevealLine(Integer Line);
     void MoveCursorTo(TTextPos P);
     bool InTabExpansion(Integer Line, TDisplayColumn Column, TDisplayColumn& Start, TDisplayColumn& End) const;

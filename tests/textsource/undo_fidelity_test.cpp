@@ -324,6 +324,7 @@ TEST_F(UndoFidelity, UndoingStepByStepMeetsEveryEarlierText)
                 before.push_back(was);
         }
         SCOPED_TRACE("run " + std::to_string(run) + ": " + trace);
+        const std::string last = SavedForm(Source), first = before.empty() ? last : before.front();
         while (!before.empty()) {
             ASSERT_TRUE(Source.CanUndo());
             Source.Undo();
@@ -332,7 +333,47 @@ TEST_F(UndoFidelity, UndoingStepByStepMeetsEveryEarlierText)
         }
         EXPECT_FALSE(Source.CanUndo());
         EXPECT_FALSE(Source.GetModified());
+        // Redoing everything and undoing it again meets both ends.
+        while (Source.CanRedo())
+            Source.Redo();
+        ASSERT_EQ(SavedForm(Source), last);
+        while (Source.CanUndo())
+            Source.Undo();
+        ASSERT_EQ(SavedForm(Source), first);
     }
+}
+
+// A cut trailing tab is redone as the deletion it was recorded as: when it
+// empties the only line, the document becomes empty as any such deletion
+// leaves it, so that the lines a later step added below come back where
+// they were (redo crashed here on a line that was not there).
+TEST_F(UndoFidelity, RedoingATrailingTabCutFromTheOnlyLineFindsTheLinesAfterIt)
+{
+    Options(Source, {soBeyondFileEnd, soUseTabCharacter}, {soGroupUndo, soSmartTab});
+    LoadText(Source, "");
+    Source.SetModified(false);
+    Integer code = 70;
+    const auto step = [&](auto Edit) {
+        TMemoUpdate update(Source, code++);
+        Edit();
+        update.Close();
+    };
+    step([&] { Source.TabKey(); });
+    step([&] { Source.CursorDown(); });
+    step([&] { Source.SetCursorPos(At(8, 3)); });
+    step([&] { Source.TabKey(); });
+    const std::string edited = Joined(Source);
+    ASSERT_EQ(Source.GetLineCount(), 4);
+    while (Source.CanUndo())
+        Source.Undo();
+    EXPECT_EQ(Source.GetLineCount(), 0);
+    while (Source.CanRedo())
+        Source.Redo();
+    EXPECT_EQ(Joined(Source), edited);
+    while (Source.CanUndo())
+        Source.Undo();
+    EXPECT_EQ(Source.GetLineCount(), 0);
+    EXPECT_FALSE(Source.GetModified());
 }
 
 } // namespace
