@@ -197,7 +197,7 @@ void TComboBox::KeyPress(char& Key)
 void TComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     inherited::MouseDown(Button, Shift, X, Y);
-    if (Button == mbLeft && (Style == csDropDownList || X >= GetClientRect().Right - ButtonWidth()))
+    if (Button == mbLeft && (Style == csDropDownList || X >= ButtonRect().Left))
         SetDroppedDown(!DroppedDown);
 }
 

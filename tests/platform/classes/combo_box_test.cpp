@@ -182,6 +182,32 @@ TEST_F(ComboBox, TheTextEndsWhereTheDropDownButtonStarts)
     }
 }
 
+// A click drops the list where the button is drawn, and only there: the
+// field left of it takes the click as text.
+TEST_F(ComboBox, AClickDropsTheListExactlyOnTheButton)
+{
+    const int buttonLeft = Combo->GetClientWidth() - GetSystemMetrics(SM_CXVSCROLL) - 2;
+    const int middle = Combo->GetClientHeight() / 2;
+    const struct {
+        int X;
+        bool Drops;
+    } rows[] = {
+        {buttonLeft - 1, false},
+        {buttonLeft, true},
+        {buttonLeft + 1, true},
+        {Combo->GetClientWidth() - 3, true},
+        {4, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.X);
+        Combo->SetDroppedDown(false);
+        UiDriver::Click(Combo, TPoint{row.X, middle});
+        UiDriver::Pump();
+        EXPECT_EQ(Combo->GetDroppedDown(), row.Drops);
+    }
+    Combo->SetDroppedDown(false);
+}
+
 TEST_F(ComboBox, LeavingClosesTheList)
 {
     UiDriver::Press("F4");
