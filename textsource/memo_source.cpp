@@ -52,7 +52,7 @@ TCustomMemoSource::~TCustomMemoSource()
 
 const TStoreGeneration& TCustomMemoSource::GetStoreGeneration() const
 {
-    return InternalStrings->GetStore().GetGeneration();
+    return LineStore.GetGeneration();
 }
 
 void TCustomMemoSource::SetLines(TStrings* Value)

@@ -18,7 +18,7 @@ TTrackedPosition::~TTrackedPosition()
 
 bool TCustomMemoSource::LineHoldsTab(Integer Line) const
 {
-    return InternalStrings->GetStore().HoldsTab(Line);
+    return LineStore.HoldsTab(Line);
 }
 
 TCharIndex TCustomMemoSource::LineCharPos(Integer Line, TDisplayColumn Pos) const
