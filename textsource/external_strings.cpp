@@ -148,7 +148,7 @@ void TExternalStrings::LoadText(std::string Text)
             bool& Flag;
             ~TQuickLoadOff() { Flag = false; }
         } off{Source.QuickLoad};
-        TLineStore& store = Source.LineStore;
+        TLineStore& store = Source.InternalStrings->GetStore();
         // One look over the whole text spares a text without tabs the look
         // at each line.
         const bool convert = !Source.Options.Contains(soUseTabCharacter) && Text.find('\t') != std::string::npos;
@@ -172,7 +172,7 @@ bool TExternalStrings::JoinLines(const TStrings& From, std::string& Text) const
 {
     const Integer count = From.GetCount();
     const auto* lines = dynamic_cast<const TExternalStrings*>(&From);
-    const TLineStore* store = lines ? &lines->Source.LineStore : nullptr;
+    const TLineStore* store = lines ? &lines->Source.InternalStrings->GetStore() : nullptr;
     if (store) {
         std::size_t total = std::size_t(count);
         for (Integer i = 0; i < count; ++i)
@@ -208,7 +208,7 @@ void TExternalStrings::Assign(TPersistent* ASource)
     }
     NotUndoable(Source, ChangeCode::LinesUpdate, true, [&] {
         Source.InternalStrings->Clear();
-        Source.LineStore.Load(std::move(text), true);
+        Source.InternalStrings->GetStore().Load(std::move(text), true);
         for (Integer i = 0; i < count; ++i)
             if (TObject* object = from->GetObject(i))
                 Source.InternalStrings->PutObject(i, object);
@@ -244,7 +244,7 @@ void TExternalStrings::LoadFromStream(TStream* Stream)
 std::string TExternalStrings::SavedBytes() const
 {
     TIgnoreTabs raw(*Source.InternalStrings);
-    return SavedText(Source.LineStore, Source.OutFormat,
+    return SavedText(Source.InternalStrings->GetStore(), Source.OutFormat,
                      Source.Options.Contains(soExcludeReadOnlyLines));
 }
 

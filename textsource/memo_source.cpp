@@ -52,7 +52,7 @@ TCustomMemoSource::~TCustomMemoSource()
 
 const TStoreGeneration& TCustomMemoSource::GetStoreGeneration() const
 {
-    return LineStore.GetGeneration();
+    return InternalStrings->GetStore().GetGeneration();
 }
 
 void TCustomMemoSource::SetLines(TStrings* Value)

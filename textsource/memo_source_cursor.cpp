@@ -18,7 +18,7 @@ TTrackedPosition::~TTrackedPosition()
 
 bool TCustomMemoSource::LineHoldsTab(Integer Line) const
 {
-    return LineStore.HoldsTab(Line);
+    return InternalStrings->GetStore().HoldsTab(Line);
 }
 
 TCharIndex TCustomMemoSource::LineCharPos(Integer Line, TDisplayColumn Pos) const

@@ -105,7 +105,7 @@ void TCustomMemoSource::BreakLine()
     // Taken before the split cuts them to the head.
     const std::string colors(StoresColors() ? GetLineItem(cl)->ColorString() : std::string_view());
     if (split && k == 0) { // the whole text moves down, without a copy
-        LineStore.MoveText(cl, cl + 1);
+        InternalStrings->GetStore().MoveText(cl, cl + 1);
         GetLineItem(cl)->SetFlag(lfParsed, false);
         GetLineItem(cl + 1)->SetFlag(lfParsed, false);
     } else if (split) {
@@ -172,7 +172,7 @@ void TCustomMemoSource::JoinLines()
         colors.resize(joinedSize, '\0');
     }
     if (takesNext) {
-        LineStore.MoveText(cl + 1, cl);
+        InternalStrings->GetStore().MoveText(cl + 1, cl);
         GetLineItem(cl)->SetFlag(lfParsed, false);
     } else {
         InternalStrings->Put(cl, joined);

@@ -13,7 +13,7 @@ bool TCustomMemoSource::RunMovable(Integer First, Integer Last) const
 {
     if (GetReadOnly() || First < 0 || Last >= GetLineCount())
         return false;
-    return !LineStore.AnyFlag(First, Last, {lfReadOnly, lfBlockChild, lfExpanded, lfCollapsed});
+    return !InternalStrings->GetStore().AnyFlag(First, Last, {lfReadOnly, lfBlockChild, lfExpanded, lfCollapsed});
 }
 
 void TCustomMemoSource::CheckParseChain(Integer Line)
@@ -46,7 +46,7 @@ void TCustomMemoSource::TakeRunMarks(TStringItem& Next, Integer First, Integer C
     // leave them.
     Byte highlight = 0;
     TObject* object = nullptr;
-    LineStore.VisitRange(First, First + Count - 1, [&](const TStringItem& Item) {
+    InternalStrings->GetStore().VisitRange(First, First + Count - 1, [&](const TStringItem& Item) {
         Next.LineStates = Word(Next.LineStates | Item.LineStates);
         if (highlight == 0)
             highlight = Item.Highlight;
@@ -112,7 +112,7 @@ void TCustomMemoSource::RemoveLineRun(Integer First, Integer Count)
     if (TStringItem* after = GetLineItem(First + Count))
         TakeRunMarks(*after, First, Count, *run);
 
-    LineStore.ExtractRange(First, Count, run->Items, run->Texts);
+    InternalStrings->GetStore().ExtractRange(First, Count, run->Items, run->Texts);
     CheckParseChain(First);
     if (TUndoRecord* record = NewUndoRecord(ukLinesOut, 2 * Count)) {
         record->Int1 = First;
@@ -145,7 +145,7 @@ void TCustomMemoSource::InsertLineRun(Integer First, TLineRun& Run)
     } else {
         MarkRoom.HiddenLines.Shift(First - 1, count);
     }
-    LineStore.InsertRange(First, std::move(Run.Items), std::move(Run.Texts));
+    InternalStrings->GetStore().InsertRange(First, std::move(Run.Items), std::move(Run.Texts));
     // The run's colours stand while it starts from the state it was parsed
     // from, and the line after it likewise.
     const TStringItem* head = GetLineItem(First);
