@@ -154,6 +154,10 @@ Integer TTextSource::PanelFindFirst(const std::string& Text, bool CaseSensitive,
                                     bool RegularExpr)
 {
     TSearchOptions& options = *PanelSearchOptions;
+    // The first document's panel shares the library-wide options with the
+    // editor's F3, which must then repeat this search, not an earlier replace.
+    options.SetInReplace(false);
+    options.SetReplaceAll(false);
     options.SetFirstSearch(true);
     options.SetTextToFind(Text);
     options.SetCaseSensitive(CaseSensitive);

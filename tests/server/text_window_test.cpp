@@ -20,6 +20,8 @@
 #include "editor/syntax_parser.h"
 #include "editor/syntax_scheme.h"
 #include "textsource/code_templates.h"
+#include "foundation/option_ext.h"
+#include "textsource/search_options.h"
 #include "server/editor_preferences.h"
 #include "server/scheme_routines.h"
 #include "server/text_panel.h"
@@ -362,4 +364,41 @@ TEST_F(TextWindow, ABareNameIsReadWhereTheHostFindsIt)
     ReadFileBytes(name, bytes);
     EXPECT_EQ(bytes, "entity bare is\r\nend;");
     std::filesystem::remove(name);
+}
+
+namespace {
+
+// The first document's panel searches with the library-wide search options,
+// the ones the editor's F3 repeats; any earlier test may have made them.
+struct FirstDocumentsPanel : TextWindowFixture {
+    void SetUp() override
+    {
+        delete FindGlobalOptions(TSearchOptions::StaticClass());
+        TextWindowFixture::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(FirstDocumentsPanel, F3RepeatsAReplaceUntilAPanelSearchThenOnlyFinds)
+{
+    for (const char* line : {"rst one", "WIDTH two", "rst three", "WIDTH four", "rst five"})
+        Source()->GetLines()->Add(line);
+    TSearchOptions* options = Source()->GetPanelSearchOptions();
+    ASSERT_EQ(options, GlobalSearchOptions());
+    options->SetTextToFind("rst");
+    options->SetReplaceWith("reset");
+    options->SetReplaceAll(false);
+    options->SetPromptOnReplace(false);
+    ASSERT_TRUE(Source()->ReplaceText());
+    ASSERT_TRUE(Source()->SearchAgain()) << "no search between: F3 repeats the replace";
+    EXPECT_EQ(Text(), (Lines{"reset one", "WIDTH two", "reset three", "WIDTH four", "rst five"}));
+
+    Panel->SetSearchText("WIDTH");
+    Window->RefreshFoundInstanceList();
+    ASSERT_EQ(Panel->GetFoundInstanceList()->GetCount(), 2);
+    ASSERT_TRUE(Source()->SearchAgain());
+    EXPECT_EQ(Text(), (Lines{"reset one", "WIDTH two", "reset three", "WIDTH four", "rst five"}));
+    EXPECT_EQ(Source()->GetFoundRect(), (TRect{0, 3, 5, 4})) << "the next WIDTH after the caret";
+    EXPECT_EQ(Source()->GetCursor(), (TTextPos{TDisplayColumn(5), 3}));
 }
