@@ -42,6 +42,7 @@ inline constexpr const char* SInvalidImage = "Invalid stream format";
 inline constexpr const char* SPropertyException = "Error reading %s%s%s: %s";
 inline constexpr const char* SParseError = "%s on line %d";
 inline constexpr const char* SIdentifierExpected = "Identifier expected";
+inline constexpr const char* SNameTooLong = "%s '%s' is too long for the binary form (at most %d characters)";
 inline constexpr const char* SStringExpected = "String expected";
 inline constexpr const char* SNumberExpected = "Number expected";
 inline constexpr const char* SCharExpected = "'%s' expected";

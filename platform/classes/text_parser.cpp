@@ -42,7 +42,12 @@ TParser::TParser(std::string_view Text) : text(Text)
 
 void TParser::Error(const std::string& Message) const
 {
-    throw EParserError(Format(Consts::SParseError, {Message, tokenLine}));
+    Error(Message, tokenLine);
+}
+
+void TParser::Error(const std::string& Message, Integer Line) const
+{
+    throw EParserError(Format(Consts::SParseError, {Message, Line}));
 }
 
 void TParser::SkipBlanks()

@@ -42,6 +42,8 @@ public:
     void CheckToken(char Expected) const;
     void CheckTokenSymbol(std::string_view Symbol) const;
     [[noreturn]] void Error(const std::string& Message) const;
+    // For a fault found once the parser has moved past the token at fault.
+    [[noreturn]] void Error(const std::string& Message, Integer Line) const;
 
     // With the token at "{": appends the hex pairs up to "}" as bytes and
     // leaves the token at "}".

@@ -2,14 +2,20 @@
 #include "platform/classes/int_scan.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/extended_float.h"
+#include "platform/classes/format.h"
 #include "platform/classes/object_text.h"
 #include "platform/classes/text_parser.h"
 #include "platform/classes/value_writer.h"
 
 #include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
+
+constexpr size_t ShortStringLimit = 255;
+constexpr size_t UnprefixedClassLimit = 0xEF;
 
 class TTextToBinary {
 public:
@@ -25,9 +31,8 @@ public:
         } catch (const EParserError&) {
             throw;
         } catch (const Exception& E) {
-            // A value the binary form cannot hold (a currency out of range,
-            // a name of more than 255 characters) is refused as the text's
-            // own error, with its line.
+            // A value the binary form cannot hold (a currency out of range)
+            // is refused as the text's own error, with its line.
             parser.Error(E.GetMessage());
         }
         return std::move(out);
@@ -43,7 +48,8 @@ private:
 
     void ConvertObject(int Depth);
     void ConvertHeader(TFilerFlags Flags);
-    std::string NameToken() const;
+    std::pair<std::string, Integer> TakeName();
+    void CheckLength(const char* What, const std::string& Name, size_t Limit, Integer Line) const;
     std::optional<Integer> ConvertOrderModifier();
     void ConvertProperty(int Depth);
     void ConvertValue(int Depth);
@@ -79,29 +85,42 @@ void TTextToBinary::ConvertObject(int Depth)
     parser.NextToken();
 }
 
-// The current token as a name the binary form can hold.
-std::string TTextToBinary::NameToken() const
+// The current token as a name, with its line; the parser moves past it.
+std::pair<std::string, Integer> TTextToBinary::TakeName()
 {
     parser.CheckToken(toSymbol);
-    std::string name = parser.TokenString();
-    if (name.size() > 255)
-        parser.Error(Consts::SIdentifierExpected);
+    std::pair<std::string, Integer> name{parser.TokenString(), parser.SourceLine()};
+    parser.NextToken();
     return name;
+}
+
+// Every name in the binary form is a length byte and its bytes; a name that
+// does not fit is refused here, by what it is and its line, rather than
+// written so that it reads back as something else.
+void TTextToBinary::CheckLength(const char* What, const std::string& Name, size_t Limit, Integer Line) const
+{
+    if (Name.size() > Limit)
+        parser.Error(Format(Consts::SNameTooLong, {What, Name, static_cast<Integer>(Limit)}), Line);
 }
 
 void TTextToBinary::ConvertHeader(TFilerFlags Flags)
 {
-    std::string className = NameToken();
+    auto [className, classLine] = TakeName();
     std::string objectName;
-    if (parser.NextToken() == ':') {
-        parser.NextToken();
+    if (parser.Token() == ':') {
+        CheckLength("Object name", className, ShortStringLimit, classLine);
         objectName = std::move(className);
-        className = NameToken();
         parser.NextToken();
+        std::tie(className, classLine) = TakeName();
     }
+    CheckLength("Class name", className, ShortStringLimit, classLine);
     const std::optional<Integer> position = ConvertOrderModifier();
     if (position)
         Flags |= ffChildPos;
+    // A record without a prefix starts with its class name's length byte,
+    // and a reader takes a byte of 0xF0 and above there for the prefix.
+    if (Flags == 0)
+        CheckLength("Class name", className, UnprefixedClassLimit, classLine);
     writer.WritePrefix(Flags, position.value_or(0));
     writer.WriteStr(className);
     writer.WriteStr(objectName);
@@ -128,17 +147,14 @@ std::optional<Integer> TTextToBinary::ConvertOrderModifier()
 
 void TTextToBinary::ConvertProperty(int Depth)
 {
-    parser.CheckToken(toSymbol);
-    std::string name = parser.TokenString();
-    parser.NextToken();
+    auto [name, line] = TakeName();
     while (parser.Token() == '.') {
         parser.NextToken();
         parser.CheckToken(toSymbol);
         name += '.' + parser.TokenString();
         parser.NextToken();
     }
-    if (name.size() > 255)
-        parser.Error(Consts::SIdentifierExpected);
+    CheckLength("Property name", name, ShortStringLimit, line);
     writer.WriteStr(name);
     parser.CheckToken('=');
     parser.NextToken();
@@ -153,9 +169,13 @@ void TTextToBinary::ConvertValue(int Depth)
     case toWString:
         ConvertString(); // leaves the token after the last piece
         return;
-    case toSymbol:
-        writer.WriteIdent(parser.TokenComponentIdent());
+    case toSymbol: {
+        const Integer line = parser.SourceLine();
+        const std::string ident = parser.TokenComponentIdent();
+        CheckLength("Identifier", ident, ShortStringLimit, line);
+        writer.WriteIdent(ident);
         break;
+    }
     case toInteger:
         writer.WriteInteger(parser.TokenInt());
         break;
@@ -233,6 +253,7 @@ void TTextToBinary::ConvertSet()
         for (;;) {
             if (parser.Token() != toInteger)
                 parser.CheckToken(toSymbol);
+            CheckLength("Set element", parser.TokenString(), ShortStringLimit, parser.SourceLine());
             writer.WriteStr(parser.TokenString());
             if (parser.NextToken() == ']')
                 break;

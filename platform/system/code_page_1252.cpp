@@ -8,6 +8,16 @@ constexpr char32_t HighControls[32] = {
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
 
+// The default character, written for what a conversion cannot carry.
+constexpr char Unmapped = '?';
+
+// The character a byte travels as: an empty byte as the control of its number.
+char32_t CarriedCodePoint(unsigned char Code)
+{
+    const char32_t point = pfsys::CodePointOf(Code);
+    return point != 0 ? point : Code;
+}
+
 void AppendUtf8(std::string& Out, char32_t C)
 {
     if (C < 0x80) {
@@ -22,26 +32,34 @@ void AppendUtf8(std::string& Out, char32_t C)
     }
 }
 
-// Decodes one character at Pos and moves past it; -1 for a malformed or
-// overlong sequence (one byte is passed over).
+// Decodes one character at Pos and moves past it; -1 for a malformed
+// sequence, passing over the longest start of it that a character could
+// still have begun with, so that each malformed piece counts once. Overlong
+// forms, surrogates and what lies past U+10FFFF are malformed.
 long NextCodePoint(std::string_view Text, std::size_t& Pos)
 {
     const auto lead = static_cast<unsigned char>(Text[Pos++]);
     if (lead < 0x80)
         return lead;
-    const int extra = lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : -1;
-    if (extra < 0 || Pos + extra > Text.size())
+    const int extra = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : -1;
+    if (extra < 0)
         return -1;
+    // Only the second byte's range depends on the lead.
+    unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
     long c = lead & (0x3F >> extra);
     for (int i = 0; i < extra; ++i) {
+        if (Pos == Text.size())
+            return -1;
         const auto b = static_cast<unsigned char>(Text[Pos]);
-        if ((b & 0xC0) != 0x80)
+        if (b < low || b > high)
             return -1;
         c = (c << 6) | (b & 0x3F);
         ++Pos;
+        low = 0x80;
+        high = 0xBF;
     }
-    constexpr long Least[] = {0, 0x80, 0x800, 0x10000};
-    return c < Least[extra] ? -1 : c;
+    return c;
 }
 
 } // namespace
@@ -58,7 +76,7 @@ int Cp1252Of(char32_t CodePoint)
     if (CodePoint < 0x80 || (CodePoint >= 0xA0 && CodePoint < 0x100))
         return static_cast<int>(CodePoint);
     for (int i = 0; i < 32; ++i)
-        if (HighControls[i] != 0 && HighControls[i] == CodePoint)
+        if (CarriedCodePoint(static_cast<unsigned char>(0x80 + i)) == CodePoint)
             return 0x80 + i;
     return -1;
 }
@@ -68,8 +86,7 @@ std::string Utf8FromCp1252(std::string_view Text)
     std::string out;
     out.reserve(Text.size());
     for (const char c : Text)
-        if (const char32_t point = CodePointOf(static_cast<unsigned char>(c)); point != 0 || c == '\0')
-            AppendUtf8(out, point);
+        AppendUtf8(out, CarriedCodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -86,10 +103,34 @@ std::string Cp1252FromUtf8(std::string_view Text, std::u32string& Missing)
     for (std::size_t pos = 0; pos < Text.size();) {
         const long point = NextCodePoint(Text, pos);
         const int code = point < 0 ? -1 : Cp1252Of(static_cast<char32_t>(point));
-        if (code >= 0)
+        if (code >= 0) {
             out += static_cast<char>(code);
-        else
+        } else {
+            out += Unmapped;
             Missing += point < 0 ? U'\uFFFD' : static_cast<char32_t>(point);
+        }
+    }
+    return out;
+}
+
+std::string Latin1FromCp1252(std::string_view Text)
+{
+    std::string out;
+    out.reserve(Text.size());
+    for (const char c : Text) {
+        const char32_t point = CarriedCodePoint(static_cast<unsigned char>(c));
+        out += point < 0x100 ? static_cast<char>(point) : Unmapped;
+    }
+    return out;
+}
+
+std::string Cp1252FromLatin1(std::string_view Text)
+{
+    std::string out;
+    out.reserve(Text.size());
+    for (const char c : Text) {
+        const int code = Cp1252Of(static_cast<unsigned char>(c));
+        out += code >= 0 ? static_cast<char>(code) : Unmapped;
     }
     return out;
 }

@@ -113,17 +113,6 @@ bool Convert(Link& L, Xid Target, std::string& Data, Xid& Type)
     return Type != L.Atom.Incr || TakeIncremental(L, Data);
 }
 
-// STRING is Latin-1: the bytes where Windows-1252 differs are left out,
-// both ways.
-std::string Latin1Of(const std::string& Text)
-{
-    std::string out;
-    for (const char c : Text)
-        if (static_cast<unsigned char>(c) < 0x80 || static_cast<unsigned char>(c) >= 0xA0)
-            out += c;
-    return out;
-}
-
 // The clipboard's CR LF pairs become LF; a lone CR stays, as it ends no
 // line there either.
 std::string LfLineEnds(const std::string& Text)
@@ -161,7 +150,7 @@ public:
             return true;
         }
         if (Convert(L, XA_STRING, data, type)) {
-            Text = Latin1Of(data);
+            Text = Cp1252FromLatin1(data);
             return true;
         }
         return false;
@@ -198,7 +187,7 @@ void Answer(Link& L, const XSelectionRequestEvent& R)
     } else if (ours && (R.target == L.Atom.Utf8String || R.target == XA_STRING || R.target == L.Atom.Text)) {
         const bool latin1 = R.target == XA_STRING;
         const std::string lines = LfLineEnds(text);
-        const std::string data = latin1 ? Latin1Of(lines) : Utf8FromCp1252(lines);
+        const std::string data = latin1 ? Latin1FromCp1252(lines) : Utf8FromCp1252(lines);
         if (data.size() <= limit) {
             XChangeProperty(L.Display, R.requestor, property, latin1 ? XA_STRING : L.Atom.Utf8String, 8,
                             PropModeReplace, reinterpret_cast<const unsigned char*>(data.data()),

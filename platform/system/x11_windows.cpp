@@ -35,10 +35,7 @@ bool Unmanaged(HWND h)
 void SetTitle(Link& L, Presented& P, const std::string& Title)
 {
     P.Title = Title;
-    std::string latin1;
-    for (const char c : Title)
-        latin1 += (static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0) ? '?' : c;
-    XStoreName(L.Display, P.Window, latin1.c_str());
+    XStoreName(L.Display, P.Window, Latin1FromCp1252(Title).c_str());
     const std::string utf8 = Utf8FromCp1252(Title);
     XChangeProperty(L.Display, P.Window, L.Atom.NetWmName, L.Atom.Utf8String, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));

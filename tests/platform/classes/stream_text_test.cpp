@@ -248,6 +248,18 @@ TEST(StreamText, MalformedBinaryIsRefusedWithAReaderError)
     }
 }
 
+// A name of Length characters: "N", then C.
+std::string LongName(char C, size_t Length)
+{
+    return "N" + std::string(Length - 1, C);
+}
+
+std::string NameTooLong(const std::string& What, const std::string& Text, int Limit, int Line)
+{
+    return What + " '" + Text + "' is too long for the binary form (at most " + std::to_string(Limit) +
+           " characters) on line " + std::to_string(Line);
+}
+
 TEST(StreamText, MalformedTextIsRefusedWithAParserErrorAndItsLine)
 {
     std::string deep = "object TX\r\n  L = ";
@@ -276,10 +288,25 @@ TEST(StreamText, MalformedTextIsRefusedWithAParserErrorAndItsLine)
         {"object TX\r\n  C = 99999999999999999999c\r\nend", "Floating point overflow on line 2"},
         {"object TX\r\n  S = 1e39s\r\nend", "Floating point overflow on line 2"},
         {"object TX\r\n  S = -3.5E38s\r\nend", "Floating point overflow on line 2"},
-        {"object TX\r\n  S = " + std::string(256, 'a') + "\r\nend", "Stream write error on line 2"},
-        {"object TX\r\n  " + std::string(256, 'a') + " = 1\r\nend", "Identifier expected on line 2"},
-        {"object " + std::string(256, 'a') + "\r\nend", "Identifier expected on line 1"},
-        {"object A: " + std::string(256, 'a') + "\r\nend", "Identifier expected on line 1"},
+        // A name longer than its length byte holds, named with its line.
+        {"object TX\r\n  S = " + LongName('a', 256) + "\r\nend", NameTooLong("Identifier", LongName('a', 256), 255, 2)},
+        {"object TX\r\n  S = a." + LongName('a', 255) + "\r\nend", NameTooLong("Identifier", "a." + LongName('a', 255), 255, 2)},
+        {"object TX\r\n  S = [a, " + LongName('b', 256) + "]\r\nend", NameTooLong("Set element", LongName('b', 256), 255, 2)},
+        {"object TX\r\n  " + LongName('a', 256) + " = 1\r\nend", NameTooLong("Property name", LongName('a', 256), 255, 2)},
+        {"object TX\r\n  a." + LongName('a', 254) + " = 1\r\nend", NameTooLong("Property name", "a." + LongName('a', 254), 255, 2)},
+        {"object " + LongName('a', 256) + "\r\nend", NameTooLong("Class name", LongName('a', 256), 255, 1)},
+        {"object A: " + LongName('a', 256) + "\r\nend", NameTooLong("Class name", LongName('a', 256), 255, 1)},
+        {"object " + LongName('a', 256) + ": TX\r\nend", NameTooLong("Object name", LongName('a', 256), 255, 1)},
+        {"inherited A: " + LongName('T', 256) + "\r\nend", NameTooLong("Class name", LongName('T', 256), 255, 1)},
+        // A record without a prefix starts with the class name's length, and
+        // from 240 on that byte reads back as a prefix.
+        {"object R333: " + LongName('T', 240) + "\r\nend", NameTooLong("Class name", LongName('T', 240), 239, 1)},
+        {"object R333: " + LongName('T', 255) + "\r\nend", NameTooLong("Class name", LongName('T', 255), 239, 1)},
+        {"object " + LongName('T', 247) + "\r\nend", NameTooLong("Class name", LongName('T', 247), 239, 1)},
+        {"object A: TX\r\n  object B: " + LongName('T', 240) + "\r\n    S = 1\r\n  end\r\nend",
+         NameTooLong("Class name", LongName('T', 240), 239, 2)},
+        {"object A: TX\r\n  object B:\r\n    " + LongName('T', 250) + "\r\n  end\r\nend",
+         NameTooLong("Class name", LongName('T', 250), 239, 3)},
         {"object TX [2147483648]\r\nend", "Invalid property value on line 1"},
         {"object TX\r\n  C = <\r\n    item [-2147483649]\r\n    end>\r\nend", "Invalid property value on line 3"},
         // A NUL byte is malformed input, not the end of the text.
@@ -319,6 +346,23 @@ TEST(StreamText, TheTwoDirectionsAgreeAtTheEdges)
         const std::string binary = ObjectTextToBinary(text);
         EXPECT_EQ(ObjectBinaryToText(binary), text);
         EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(binary)), binary);
+    }
+    // The longest names the binary form holds: a class name below the
+    // prefix bytes where the record has no prefix, 255 characters elsewhere.
+    const std::string names[] = {
+        "object R333: " + LongName('T', 239) + "\r\nend\r\n",
+        "object " + LongName('R', 255) + ": " + LongName('T', 239) + "\r\nend\r\n",
+        "object A: TX\r\n  object B: " + LongName('T', 239) + "\r\n  end\r\nend\r\n",
+        "inherited R333: " + LongName('T', 255) + "\r\nend\r\n",
+        "inline R333: " + LongName('T', 240) + "\r\nend\r\n",
+        "object R333: " + LongName('T', 255) + " [1]\r\nend\r\n",
+        "object A: TX\r\n  inherited B: " + LongName('T', 250) + "\r\n  end\r\nend\r\n",
+        "object TX\r\n  " + LongName('P', 255) + " = " + LongName('I', 255) + "\r\n  S = [" + LongName('E', 255) + "]\r\nend\r\n",
+    };
+    for (const std::string& text : names) {
+        const std::string binary = ObjectTextToBinary(text);
+        EXPECT_EQ(ObjectBinaryToText(binary), text) << text.size();
+        EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(binary)), binary) << text.size();
     }
     // As deep as the text reader goes, and no deeper (see the refusals).
     const std::string deepest = ObjectTextToBinary(nested65);

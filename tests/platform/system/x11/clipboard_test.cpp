@@ -82,7 +82,7 @@ TEST_F(Clipboard, OurTextReachesAnotherProgramAsUtf8AndLatin1)
     std::string type;
     EXPECT_EQ(AskAs("UTF8_STRING", type), Utf8Text);
     EXPECT_EQ(type, "UTF8_STRING");
-    EXPECT_EQ(AskAs("STRING", type), "na\xEFve caf\xE9 ") << "Latin-1 has no euro sign";
+    EXPECT_EQ(AskAs("STRING", type), "na\xEFve caf\xE9 ?") << "Latin-1 has no euro sign";
     EXPECT_EQ(type, "STRING");
     EXPECT_EQ(AskAs("TEXT", type), Utf8Text);
     // Registered formats stay inside the process.
@@ -116,17 +116,51 @@ TEST_F(Clipboard, AnotherProgramsTextArrivesInWindows1252)
 {
     Put("ours");
     const DWORD before = GetClipboardSequenceNumber();
-    // A character the code page lacks is dropped, not turned into '?'.
+    // A character the code page lacks becomes '?', one for each.
     TSelectionOwner other(Server.Name(), Utf8Text + "\xE4\xB8\xAD!", TSelectionOwner::TMode::Answer);
     ASSERT_TRUE(other.Owns());
     ASSERT_TRUE(ForeignOwnerSeen(before)) << "the change counter moves when another program takes the clipboard";
-    EXPECT_EQ(Paste(), Cp1252Text + "!");
+    EXPECT_EQ(Paste(), Cp1252Text + "?!");
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
 
     // Taking it back makes it ours again for the other program.
     Put("back");
     std::string type;
     EXPECT_EQ(AskAs("UTF8_STRING", type), "back");
+}
+
+// Nothing another program offers vanishes: each character the code page
+// lacks, and each piece of what is not UTF-8, leaves a '?'. The code page's
+// five empty bytes go out as their control characters and come back.
+TEST_F(Clipboard, AnotherProgramsTextKeepsAStandInForWhatTheCodePageLacks)
+{
+    const struct {
+        std::string Utf8;
+        std::string Pasted;
+    } rows[] = {
+        {"x\xE2\x80\x9Cq\xE2\x80\x9D \xCE\xB1 \xF0\x9F\x98\x80 end", "x\x93q\x94 ? ? end"},
+        {"caf\xC3 \xFF\xE2\x82 end", "caf? ?? end"},
+    };
+    for (const auto& row : rows) {
+        const DWORD before = GetClipboardSequenceNumber();
+        TSelectionOwner other(Server.Name(), row.Utf8, TSelectionOwner::TMode::Answer);
+        ASSERT_TRUE(other.Owns());
+        ASSERT_TRUE(ForeignOwnerSeen(before));
+        EXPECT_EQ(Paste(), row.Pasted);
+        Put("ours");
+    }
+
+    const std::string empty = "<\x81\x8D\x8F\x90\x9D>";
+    const std::string emptyUtf8 = "<\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D>";
+    Put(empty);
+    std::string type;
+    EXPECT_EQ(AskAs("UTF8_STRING", type), emptyUtf8);
+    EXPECT_EQ(AskAs("STRING", type), empty) << "Latin-1 has the same controls";
+    const DWORD before = GetClipboardSequenceNumber();
+    TSelectionOwner back(Server.Name(), emptyUtf8, TSelectionOwner::TMode::Answer);
+    ASSERT_TRUE(back.Owns());
+    ASSERT_TRUE(ForeignOwnerSeen(before));
+    EXPECT_EQ(Paste(), empty) << "what went out comes back";
 }
 
 TEST_F(Clipboard, AnOwnerThatNeverAnswersGivesAnEmptyPasteWithinTheBound)

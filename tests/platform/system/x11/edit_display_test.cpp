@@ -9,6 +9,7 @@
 #include "platform/classes/form.h"
 #include "platform/classes/text_measure.h"
 #include "platform/system/caret.h"
+#include "platform/system/clipboard.h"
 
 #include <X11/keysym.h>
 
@@ -107,6 +108,27 @@ TEST_F(EditOnDisplay, AFindFieldShowsItsSelectionAndItsCaret)
     // Beyond the selection the text stays on the window's colour.
     const TPoint after = InWindow(TPoint{XOf(10), Edit->GetClientHeight() / 2});
     EXPECT_NE(picture.At(after.X, after.Y), highlight);
+}
+
+// Ctrl+V typed on the display pastes what another program holds; what the
+// code page lacks leaves a '?' for each character.
+TEST_F(EditOnDisplay, CtrlVPastesAnotherProgramsTextWithAStandInForWhatTheCodePageLacks)
+{
+    const DWORD before = GetClipboardSequenceNumber();
+    TSelectionOwner other(Server.Name(), "x\xE2\x80\x9Cq\xE2\x80\x9D \xCE\xB1 \xF0\x9F\x98\x80 end",
+                          TSelectionOwner::TMode::Answer);
+    ASSERT_TRUE(other.Owns());
+    ASSERT_TRUE(PumpUntil([&] {
+        return GetClipboardSequenceNumber() != before && GetClipboardOwner() == ForeignClipboardOwner;
+    }));
+    Edit->SelectAll();
+    Peer->Key(XK_Control_L, true);
+    Peer->Stroke(XK_v);
+    Peer->Key(XK_Control_L, false);
+    // The sentinel would take the clipboard over: the text is awaited instead.
+    const std::string pasted = "x\x93q\x94 ? ? end";
+    EXPECT_TRUE(PumpUntil([&] { return Edit->GetText() == pasted; })) << Edit->GetText();
+    ResetClipboard();
 }
 
 } // namespace
