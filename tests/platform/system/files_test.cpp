@@ -13,7 +13,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -174,8 +177,8 @@ TEST(Files, AtomicWritesRefuseWhatTheUserMayNotWriteAndSayWhy)
         DWORD Error;
         const char* Says;
     } Rows[] = {
-        {"readonly.vhd", false, ERROR_ACCESS_DENIED, "Access is denied."},
-        {"others.vhd", true, ERROR_ACCESS_DENIED, "Access is denied."},
+        {"readonly.vhd", false, ERROR_FILE_WRITE_DENIED, "Access is denied: the file may not be written."},
+        {"others.vhd", true, ERROR_FILE_WRITE_DENIED, "Access is denied: the file may not be written."},
         {"afolder.vhd", false, ERROR_DIRECTORY_NOT_SUPPORTED, "An operation is not supported on a directory."},
         {"apipe.vhd", false, ERROR_BAD_FILE_TYPE, "The file is a pipe, a device or a socket, not a regular file."},
         {"todevice.vhd", false, ERROR_BAD_FILE_TYPE, "The file is a pipe, a device or a socket, not a regular file."},
@@ -237,6 +240,42 @@ TEST(Files, FailedCallsGiveTheSystemsReason)
     std::string Bytes;
     EXPECT_FALSE(ReadFileBytes(Sandbox(), Bytes));
     EXPECT_EQ(GetLastError(), ERROR_DIRECTORY_NOT_SUPPORTED) << "a folder is not read";
+}
+
+// Whole-file reads (settings, the stand-in host's script) refuse a pipe no
+// one writes to, a device and a socket at once, with their reason, as
+// opening a document does. Each read runs in a child process that an alarm
+// ends, so that a read that would wait, or read, for ever fails the test
+// rather than hanging it.
+TEST(Files, WholeFileReadsRefuseWhatIsNoRegularFileAtOnce)
+{
+    const std::string Pipe = Sandbox() + "/apipe.ini";
+    ASSERT_EQ(::mkfifo(Pipe.c_str(), 0600), 0);
+    const std::string Socket = Sandbox() + "/asocket.ini";
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    ASSERT_LT(Socket.size(), sizeof Address.sun_path);
+    Socket.copy(Address.sun_path, Socket.size());
+    const int Listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(Listener, 0);
+    ASSERT_EQ(::bind(Listener, reinterpret_cast<const sockaddr*>(&Address), sizeof Address), 0);
+    for (const std::string& Name : {Pipe, std::string("/dev/zero"), std::string("/dev/null"), Socket}) {
+        SCOPED_TRACE(Name);
+        const pid_t Child = ::fork();
+        ASSERT_GE(Child, 0);
+        if (Child == 0) {
+            ::alarm(10);
+            std::string Bytes;
+            const bool Refused = !ReadFileBytes(Name, Bytes) && GetLastError() == ERROR_BAD_FILE_TYPE;
+            ::_exit(Refused ? 0 : 1);
+        }
+        int Status = 0;
+        ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+        EXPECT_TRUE(WIFEXITED(Status)) << "the read did not end";
+        EXPECT_EQ(WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, 0) << "not refused as no regular file";
+    }
+    ::close(Listener);
+    EXPECT_TRUE(std::filesystem::is_fifo(Pipe));
 }
 
 // A user's file with several names is written in place once the new text
