@@ -2,13 +2,12 @@
 // the README's main-job command runs it: both plug-ins loaded across
 // dlopen, the session's log on standard output, the exit status.
 #include "tests/hostapp/host_files.h"
+#include "tests/support/bound_socket.h"
 #include "tests/support/png_pixels.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -201,13 +200,8 @@ TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
     const fs::path pipe = Scratch / "apipe.vhd";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const fs::path socket = Scratch / "asocket.vhd";
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socket.string().size(), sizeof address.sun_path);
-    socket.string().copy(address.sun_path, socket.string().size());
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const ScopedBoundSocket listener(socket.string());
+    ASSERT_TRUE(listener.Bound());
     const std::string notRegular = "\". The file is a pipe, a device or a socket, not a regular file.";
     const std::string failed = "line 1 failed: unanswered dialog \"Pelorwin Error\": Cannot open file \"";
     const struct {
@@ -231,7 +225,6 @@ TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
         EXPECT_EQ(RunHost(script, row.File, false), 1) << row.Script << Log;
         EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Script << Log;
     }
-    ::close(listener);
     EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
     EXPECT_TRUE(fs::is_fifo(pipe));
 }

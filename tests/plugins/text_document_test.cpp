@@ -5,12 +5,11 @@
 #include "tests/plugins/plugin_host.h"
 
 #include "hostapp/host_com_stream.h"
+#include "tests/support/bound_socket.h"
 #include "tests/support/refused_folder.h"
 #include "tests/support/unprivileged_user.h"
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -491,14 +490,8 @@ TEST_F(TextDocument, OpeningWhatCannotBeReadSaysWhyAndOpensNothing)
 {
     std::filesystem::create_directories(Folder / "afolder.vhd");
     ASSERT_EQ(::mkfifo(PathOf("apipe.vhd").c_str(), 0600), 0);
-    const std::string socketPath = PathOf("asocket.vhd");
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    socketPath.copy(address.sun_path, socketPath.size());
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const ScopedBoundSocket listener(PathOf("asocket.vhd"));
+    ASSERT_TRUE(listener.Bound());
     WriteFile("unreadable.vhd", "secret");
     std::filesystem::permissions(PathOf("unreadable.vhd"), std::filesystem::perms::none);
     const struct {
@@ -539,7 +532,6 @@ TEST_F(TextDocument, OpeningWhatCannotBeReadSaysWhyAndOpensNothing)
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], "Pelorwin Error: Cannot open file \"" + PathOf(row.Name) + "\". " + row.Reason);
     }
-    ::close(listener);
     EXPECT_TRUE(std::filesystem::is_directory(PathOf("afolder.vhd")));
     EXPECT_TRUE(std::filesystem::is_fifo(PathOf("apipe.vhd")));
 }

@@ -3,6 +3,7 @@
 #include "platform/system/folders.h"
 #include "platform/system/host_binding.h"
 #include "platform/system/last_error.h"
+#include "tests/support/bound_socket.h"
 #include "tests/support/scoped_state.h"
 #include "tests/support/unprivileged_user.h"
 
@@ -13,9 +14,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -252,13 +251,8 @@ TEST(Files, WholeFileReadsRefuseWhatIsNoRegularFileAtOnce)
     const std::string Pipe = Sandbox() + "/apipe.ini";
     ASSERT_EQ(::mkfifo(Pipe.c_str(), 0600), 0);
     const std::string Socket = Sandbox() + "/asocket.ini";
-    sockaddr_un Address{};
-    Address.sun_family = AF_UNIX;
-    ASSERT_LT(Socket.size(), sizeof Address.sun_path);
-    Socket.copy(Address.sun_path, Socket.size());
-    const int Listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(Listener, 0);
-    ASSERT_EQ(::bind(Listener, reinterpret_cast<const sockaddr*>(&Address), sizeof Address), 0);
+    const ScopedBoundSocket Listener(Socket);
+    ASSERT_TRUE(Listener.Bound());
     for (const std::string& Name : {Pipe, std::string("/dev/zero"), std::string("/dev/null"), Socket}) {
         SCOPED_TRACE(Name);
         const pid_t Child = ::fork();
@@ -274,7 +268,6 @@ TEST(Files, WholeFileReadsRefuseWhatIsNoRegularFileAtOnce)
         EXPECT_TRUE(WIFEXITED(Status)) << "the read did not end";
         EXPECT_EQ(WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, 0) << "not refused as no regular file";
     }
-    ::close(Listener);
     EXPECT_TRUE(std::filesystem::is_fifo(Pipe));
 }
 
