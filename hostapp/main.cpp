@@ -13,6 +13,7 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/interface_ptr.h"
 #include "platform/system/files.h"
+#include "platform/system/last_error.h"
 #include "platform/system/presenter.h"
 
 #include <cstdio>
@@ -57,7 +58,8 @@ bool ReadScript(const std::string& Path, std::vector<TSessionLine>& Lines)
 {
     std::string text;
     if (!ReadFileBytes(Path, text)) {
-        std::fprintf(stderr, "Cannot read the session script %s\n", Path.c_str());
+        std::fprintf(stderr, "Cannot read the session script %s: %s\n", Path.c_str(),
+                     FormatSystemMessage(GetLastError()).c_str());
         return false;
     }
     try {

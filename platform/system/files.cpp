@@ -1,5 +1,6 @@
 #include "platform/system/files.h"
 
+#include "platform/system/in_place_write.h"
 #include "platform/system/last_error.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,19 +17,6 @@ namespace {
 bool StatOf(std::string_view Name, struct stat& St)
 {
     return !Name.empty() && ::stat(NativePath(Name).c_str(), &St) == 0;
-}
-
-bool WriteAll(int Fd, std::string_view Bytes)
-{
-    while (!Bytes.empty()) {
-        const ssize_t N = ::write(Fd, Bytes.data(), Bytes.size());
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N <= 0)
-            return false;
-        Bytes.remove_prefix(static_cast<size_t>(N));
-    }
-    return true;
 }
 
 std::string FolderOf(const std::string& Path)
@@ -54,6 +43,16 @@ bool FailedType(const struct stat& St)
     return false;
 }
 
+// False with the thread's last error from Errno, where a refusal of the
+// user's rights is named after what refused (Refuser).
+bool FailedBy(int Errno, DWORD Refuser)
+{
+    if (Errno != EACCES && Errno != EPERM)
+        return Failed(Errno);
+    SetLastError(Refuser);
+    return false;
+}
+
 // 0 when the user may change the file, else why not. A file its owner made
 // read-only for everyone (no write bit at all) is refused to the superuser
 // too, whom permission bits do not bind: the mark is the owner's word that
@@ -71,47 +70,6 @@ int WriteRefusal(const std::string& Path, const struct stat& St)
 bool KeepOwner(const TAtomicWrite& W)
 {
     return ::fchown(W.Fd, W.Uid, W.Gid) == 0 || errno == EPERM;
-}
-
-// Copies the flushed temporary file over the target's own bytes, so that
-// every name of a file with several links sees the new text. The space is
-// taken first (the file keeps its length), so that a full disk stops the
-// save before an old byte changes. Answers 0, or errno with Touched telling
-// whether the target's bytes had begun to change.
-int WriteInPlace(const TAtomicWrite& W, bool& Touched)
-{
-    Touched = false;
-    const off_t Size = ::lseek(W.Fd, 0, SEEK_END);
-    if (Size < 0)
-        return errno;
-    const int Out = ::open(W.Target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (Out < 0)
-        return errno;
-    int Error = 0;
-    if (Size > 0 && ::fallocate(Out, FALLOC_FL_KEEP_SIZE, 0, Size) != 0 && errno != EOPNOTSUPP)
-        Error = errno;
-    char Chunk[65536];
-    for (off_t At = 0; Error == 0 && At < Size;) {
-        const ssize_t N = ::pread(W.Fd, Chunk, sizeof Chunk, At);
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N <= 0) {
-            Error = N < 0 ? errno : EIO;
-            break;
-        }
-        Touched = true;
-        if (!WriteAll(Out, std::string_view(Chunk, static_cast<size_t>(N))))
-            Error = errno ? errno : EIO;
-        At += N;
-    }
-    if (Error == 0) {
-        Touched = true;
-        if (::ftruncate(Out, Size) != 0 || ::fsync(Out) != 0)
-            Error = errno;
-    }
-    if (::close(Out) != 0 && Error == 0)
-        Error = errno;
-    return Error;
 }
 
 } // namespace
@@ -227,23 +185,25 @@ int OpenRegularFile(std::string_view Name, int Flags, unsigned Mode)
 bool ReadFileBytes(std::string_view Name, std::string& Bytes)
 {
     Bytes.clear();
-    if (DirectoryExists(Name))
-        return Failed(EISDIR);
-    std::FILE* F = std::fopen(NativePath(Name).c_str(), "rb");
-    if (!F)
-        return Failed();
+    const int Fd = OpenRegularFile(Name, O_RDONLY);
+    if (Fd < 0)
+        return false;
     // Sized once: a large file grows no string by steps.
     struct stat St {};
-    if (::fstat(::fileno(F), &St) == 0 && S_ISREG(St.st_mode) && St.st_size > 0)
+    if (::fstat(Fd, &St) == 0 && St.st_size > 0)
         Bytes.reserve(static_cast<size_t>(St.st_size));
     char Chunk[65536];
-    size_t N = 0;
-    while ((N = std::fread(Chunk, 1, sizeof Chunk, F)) > 0)
-        Bytes.append(Chunk, N);
-    const bool Ok = !std::ferror(F);
-    const int Error = errno;
-    std::fclose(F);
-    return Ok || Failed(Error);
+    for (;;) {
+        const ssize_t N = ::read(Fd, Chunk, sizeof Chunk);
+        if (N < 0 && errno == EINTR)
+            continue;
+        if (N <= 0) {
+            const int Error = N < 0 ? errno : 0;
+            ::close(Fd);
+            return Error == 0 || Failed(Error);
+        }
+        Bytes.append(Chunk, static_cast<size_t>(N));
+    }
 }
 
 bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W, bool KeepLinks)
@@ -265,7 +225,7 @@ bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W, boo
         if (!S_ISREG(Old.st_mode))
             return FailedType(Old);
         if (const int Refusal = WriteRefusal(W.Target, Old))
-            return Failed(Refusal);
+            return FailedBy(Refusal, ERROR_FILE_WRITE_DENIED);
         W.Mode = Old.st_mode & 07777;
         W.Replacing = true;
         W.Uid = Old.st_uid;
@@ -278,28 +238,40 @@ bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W, boo
     W.Fd = ::mkstemp(W.Temp.data());
     if (W.Fd >= 0)
         return true;
-    // The file is new, so a missing name is its folder.
-    Failed(errno == ENOENT ? ENOTDIR : errno);
+    const int Error = errno;
     W.Temp.clear();
-    return false;
+    // A folder that takes no new file from the user still leaves a user's
+    // document the user may write to be written in place, from a copy that
+    // has no name.
+    if ((Error == EACCES || Error == EPERM) && W.Replacing && KeepLinks) {
+        W.Fd = ::memfd_create("save", MFD_CLOEXEC);
+        W.InPlace = W.Fd >= 0;
+        return W.InPlace || Failed();
+    }
+    // The file is new, so a missing name is its folder.
+    return FailedBy(Error == ENOENT ? ENOTDIR : Error, ERROR_FOLDER_WRITE_DENIED);
 }
 
 TAtomicResult CommitAtomicWrite(TAtomicWrite& W)
 {
     // The owner before the mode: a change of owner clears the set-id bits.
+    // A copy without a name never becomes the file, which keeps its own.
+    const bool Named = !W.Temp.empty();
     int Error = 0;
-    if ((W.Replacing && !KeepOwner(W)) || ::fchmod(W.Fd, W.Mode) != 0 || ::fsync(W.Fd) != 0)
+    if ((Named && ((W.Replacing && !KeepOwner(W)) || ::fchmod(W.Fd, W.Mode) != 0)) || ::fsync(W.Fd) != 0)
         Error = errno;
     TAtomicResult Result = Error != 0 ? TAtomicResult::NotWritten : TAtomicResult::Done;
     bool Placed = false; // the target's own bytes are the new text
+    DWORD Refuser = ERROR_FILE_WRITE_DENIED; // whose refusal a denied access is
     if (Result == TAtomicResult::Done && W.InPlace) {
-        // A failure before an old byte changed leaves the old file; after
-        // one, the complete copy takes the name below, so that the text is
-        // whole under it, although the other names keep the broken bytes.
+        // A failure that left the old bytes leaves the old file; after
+        // one that changed them, a named copy takes the name below, so
+        // that the text is whole under it, although the other names keep
+        // the broken bytes.
         bool Touched = false;
         Error = WriteInPlace(W, Touched);
         Placed = Error == 0;
-        if (Error != 0 && !Touched)
+        if (Error != 0 && (!Touched || !Named))
             Result = TAtomicResult::NotRenamed;
     }
     if (::close(W.Fd) != 0 && Result == TAtomicResult::Done && !Placed) {
@@ -308,14 +280,15 @@ TAtomicResult CommitAtomicWrite(TAtomicWrite& W)
     }
     W.Fd = -1;
     if (Result == TAtomicResult::Done && !Placed) {
+        Refuser = ERROR_FOLDER_WRITE_DENIED;
         Error = ::rename(W.Temp.c_str(), W.Target.c_str()) == 0 ? 0 : errno;
         if (Error != 0)
             Result = TAtomicResult::NotRenamed;
     }
-    if (Placed || Result != TAtomicResult::Done)
+    if (Named && (Placed || Result != TAtomicResult::Done))
         ::unlink(W.Temp.c_str());
     if (Result != TAtomicResult::Done)
-        SetLastErrorFromErrno(Error);
+        FailedBy(Error, Refuser);
     W.Temp.clear();
     return Result;
 }

@@ -33,7 +33,8 @@ PFSYS_API std::int64_t FileSizeOf(std::string_view Name);
 // or no size.
 PFSYS_API int OpenRegularFile(std::string_view Name, int Flags, unsigned Mode = 0666);
 
-// The whole file; false when it cannot be opened or read.
+// The whole of a regular file; false when it cannot be opened or read, or
+// is no regular file (which is refused at once, as OpenRegularFile does).
 PFSYS_API bool ReadFileBytes(std::string_view Name, std::string& Bytes);
 
 // The one atomic replacement of a file that the whole system uses: the bytes
@@ -46,18 +47,22 @@ PFSYS_API bool ReadFileBytes(std::string_view Name, std::string& Bytes);
 // (a user's document), a file with more than one hard link is written in
 // place once its new text is safe in the temporary file, so that every name
 // keeps seeing it; without, it is replaced whole like any other (the
-// system's own settings, which readers see old or new). Refused, with nothing
-// written: a target that exists and is not a regular file, and a file the
-// user may not write (one without any write bit counts as such for the
-// superuser too). Every failure sets the thread's last error
-// (last_error.h) to the system's reason.
+// system's own settings, which readers see old or new). A user's document
+// in a folder that takes no new file from the user is written in place
+// too, from a copy without a name, when the user may write the file; its
+// old bytes are put back should that write fail half-way. Refused, with
+// nothing written: a target that exists and is not a regular file, a file
+// the user may not write (one without any write bit counts as such for the
+// superuser too), and a new or replaced file that the folder does not take.
+// Every failure sets the thread's last error (last_error.h) to the system's
+// reason; a denied access names the file or the folder that denied it.
 struct TAtomicWrite {
     int Fd = -1;           // the temporary file, open for writing
-    std::string Temp;      // its name
+    std::string Temp;      // its name; empty for a copy without one
     std::string Target;    // the file it will replace, links followed
     unsigned Mode = 0;     // what the committed file gets
     bool Replacing = false; // the target exists: its owner is kept
-    bool InPlace = false;  // KeepLinks and the target has other names
+    bool InPlace = false;  // the target's own bytes are written
     unsigned Uid = 0, Gid = 0;
 };
 enum class TAtomicResult { Done, NotWritten, NotRenamed };
@@ -67,7 +72,8 @@ PFSYS_API bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWri
 // writes in place); on failure the temporary file is removed and the old
 // file stays, but for a write in place that failed after the file's bytes
 // began to change: its name then takes the whole new text from the
-// temporary file, and only the other names keep the broken bytes.
+// temporary file, and only the other names keep the broken bytes (a copy
+// without a name has put the old bytes back where it could).
 PFSYS_API TAtomicResult CommitAtomicWrite(TAtomicWrite& W);
 // Closes and removes the temporary file; harmless after a commit.
 PFSYS_API void AbandonAtomicWrite(TAtomicWrite& W);

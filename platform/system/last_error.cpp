@@ -83,6 +83,10 @@ std::string FormatSystemMessage(DWORD Code)
         return "The file is a pipe, a device or a socket, not a regular file.";
     case ERROR_DIRECTORY_NOT_SUPPORTED:
         return "An operation is not supported on a directory.";
+    case ERROR_FILE_WRITE_DENIED:
+        return "Access is denied: the file may not be written.";
+    case ERROR_FOLDER_WRITE_DENIED:
+        return "Access is denied: the folder may not be written.";
     default:
         break;
     }

@@ -22,6 +22,10 @@ constexpr DWORD ERROR_DIRECTORY_NOT_SUPPORTED = 336;
 // Codes with this bit carry a C library error number (errno) that has no
 // code of its own above.
 constexpr DWORD ERROR_FROM_ERRNO = 0x20000000;
+// A refused save names what refused it: the file itself, or the folder that
+// has to take the new file. Past every errno, so never read as one.
+constexpr DWORD ERROR_FILE_WRITE_DENIED = ERROR_FROM_ERRNO | 0x10000;
+constexpr DWORD ERROR_FOLDER_WRITE_DENIED = ERROR_FROM_ERRNO | 0x10001;
 
 PFSYS_API DWORD GetLastError() noexcept;
 PFSYS_API void SetLastError(DWORD Code) noexcept;

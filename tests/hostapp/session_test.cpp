@@ -2,6 +2,7 @@
 // the README's main-job command runs it: both plug-ins loaded across
 // dlopen, the session's log on standard output, the exit status.
 #include "tests/hostapp/host_files.h"
+#include "tests/support/bound_socket.h"
 #include "tests/support/png_pixels.h"
 
 #include <gtest/gtest.h>
@@ -186,8 +187,10 @@ TEST_F(Session, ScriptTextIsTypedAsTheKeyboardTypesIt)
 }
 
 // A save or an open the system refuses fails its line with the message
-// the user is shown, which names the system's reason; a pipe no one writes
-// to is refused without waiting for a writer.
+// the user is shown, which names the system's reason and, for a refused
+// save, whether the file or the folder refused it; a pipe no one writes to,
+// a device and a socket are refused without waiting, named on a line of the
+// script or as the host's file.
 TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
 {
     const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
@@ -196,23 +199,34 @@ TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
     fs::create_directory(folder);
     const fs::path pipe = Scratch / "apipe.vhd";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path socket = Scratch / "asocket.vhd";
+    const ScopedBoundSocket listener(socket.string());
+    ASSERT_TRUE(listener.Bound());
+    const std::string notRegular = "\". The file is a pipe, a device or a socket, not a regular file.";
+    const std::string failed = "line 1 failed: unanswered dialog \"Pelorwin Error\": Cannot open file \"";
     const struct {
         std::string Script;
+        fs::path File;
         std::string Says;
     } rows[] = {
-        {"open\ntype x\nsave\n", "line 3 failed: unanswered dialog \"Pelorwin Error\": Cannot save \"" + file.string() +
-                                       "\". Access is denied."},
-        {"open " + folder.string() + "\n", "line 1 failed: unanswered dialog \"Pelorwin Error\": Cannot open file \"" +
-                                             folder.string() + "\". An operation is not supported on a directory."},
-        {"open " + pipe.string() + "\n", "line 1 failed: unanswered dialog \"Pelorwin Error\": Cannot open file \"" +
-                                           pipe.string() + "\". The file is a pipe, a device or a socket, not a regular file."},
+        {"open\ntype x\nsave\n", file,
+         "line 3 failed: unanswered dialog \"Pelorwin Error\": Cannot save \"" + file.string() +
+             "\". Access is denied: the file may not be written."},
+        {"open " + folder.string() + "\n", file,
+         failed + folder.string() + "\". An operation is not supported on a directory."},
+        {"open " + pipe.string() + "\n", file, failed + pipe.string() + notRegular},
+        {"open " + socket.string() + "\n", file, failed + socket.string() + notRegular},
+        {"open /dev/zero\n", file, failed + "/dev/zero" + notRegular},
+        {"open\n", pipe, failed + pipe.string() + notRegular},
+        {"open\n", "/dev/null", failed + "/dev/null" + notRegular},
     };
     for (const auto& row : rows) {
         const fs::path script = Write("refused.session", row.Script);
-        EXPECT_EQ(RunHost(script, file, false), 1) << row.Script << Log;
+        EXPECT_EQ(RunHost(script, row.File, false), 1) << row.Script << Log;
         EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Script << Log;
     }
     EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 // A dialog answer leaves each box as it says, whatever it was: ticking a

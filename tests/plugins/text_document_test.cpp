@@ -5,6 +5,7 @@
 #include "tests/plugins/plugin_host.h"
 
 #include "hostapp/host_com_stream.h"
+#include "tests/support/bound_socket.h"
 #include "tests/support/refused_folder.h"
 #include "tests/support/unprivileged_user.h"
 
@@ -361,7 +362,7 @@ TEST_F(MissingGutterPicture, OpeningADocumentNamesTheMissingFile)
 // the superuser too), and a file that became a folder stays one.
 TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
 {
-    enum TChange { FolderGone, FolderRefuses, FileReadOnly, FileBecameFolder, FileBecamePipe };
+    enum TChange { FolderGone, FolderRefuses, FileGoneFolderRefuses, FileReadOnly, FileBecameFolder, FileBecamePipe };
     const struct {
         const char* Folder;
         TChange Change;
@@ -369,8 +370,9 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
         const char* Reason;
     } rows[] = {
         {"gone", FolderGone, nullptr, "The system cannot find the path specified."},
-        {"refusing", FolderRefuses, "text", "Access is denied."},
-        {"readonly", FileReadOnly, "text", "Access is denied."},
+        {"refusing", FolderRefuses, "text", "Access is denied: the file may not be written."},
+        {"refusingnew", FileGoneFolderRefuses, nullptr, "Access is denied: the folder may not be written."},
+        {"readonly", FileReadOnly, "text", "Access is denied: the file may not be written."},
         {"nowafolder", FileBecameFolder, nullptr, "An operation is not supported on a directory."},
         {"nowapipe", FileBecamePipe, nullptr, "The file is a pipe, a device or a socket, not a regular file."},
     };
@@ -394,11 +396,19 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
             std::filesystem::remove(PathOf(name));
             ASSERT_EQ(::mkfifo(PathOf(name).c_str(), 0600), 0);
         }
+        if (row.Change == FileGoneFolderRefuses)
+            std::filesystem::remove(PathOf(name));
+        const auto entries = [&] {
+            return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+        };
+        const auto before = std::filesystem::exists(folder) ? entries() : 0;
         {
             std::optional<ScopedRefusedFolder> refused;
-            if (row.Change == FolderRefuses) {
+            if (row.Change == FolderRefuses || row.Change == FileGoneFolderRefuses) {
                 refused.emplace(folder);
                 ASSERT_TRUE(refused->Refuses());
+            }
+            if (row.Change == FolderRefuses) {
                 ASSERT_EQ(ReadFile(PathOf(name)), "text") << "the old file stays readable";
             }
             EXPECT_EQ(document->DoFileSave(nullptr), LongFalse);
@@ -410,8 +420,7 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
             EXPECT_EQ(ReadFile(PathOf(name)), row.Left);
         }
         if (std::filesystem::exists(folder)) {
-            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
-                << "no temporary file is left";
+            EXPECT_EQ(entries(), before) << "no temporary file is left";
         }
         const std::vector<std::string> boxes = TakeBoxes();
         ASSERT_EQ(boxes.size(), 1u);
@@ -421,15 +430,68 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
     }
 }
 
+// An ordinary user's document in a folder that takes no new file from the
+// user is saved when the user may write it: the same file holds exactly the
+// new text, keeps its mode, and no other file is made. One the user may
+// not write is refused, naming the file, and keeps its text.
+TEST_F(TextDocument, AWritableDocumentInAFolderThatTakesNoNewFileIsSaved)
+{
+    const struct {
+        const char* Folder;
+        std::filesystem::perms Mode;
+        bool Saves;
+    } rows[] = {
+        {"writable", std::filesystem::perms(0666), true},
+        {"readonly", std::filesystem::perms(0444), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Folder);
+        std::filesystem::create_directories(Folder / row.Folder);
+        const std::string name = std::string(row.Folder) + "/a.vhd";
+        WriteFile(name, "entity a is\r\nend;");
+        std::filesystem::permissions(PathOf(name), row.Mode);
+        struct stat was {};
+        ASSERT_EQ(::stat(PathOf(name).c_str(), &was), 0);
+        const auto document = Open("VHDL", name);
+        Call(document.Get(), "InsertText", "-- \xE9t\xE9 ");
+        {
+            const ScopedRefusedFolder refused(Folder / row.Folder);
+            ASSERT_TRUE(refused.Refuses());
+            EXPECT_EQ(document->DoFileSave(nullptr), row.Saves ? LongTrue : LongFalse);
+        }
+        EXPECT_EQ(ReadFile(PathOf(name)), row.Saves ? "-- \xE9t\xE9 entity a is\r\nend;" : "entity a is\r\nend;");
+        EXPECT_EQ(document->GetModified(), row.Saves ? LongFalse : LongTrue);
+        struct stat now {};
+        ASSERT_EQ(::stat(PathOf(name).c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino, was.st_ino);
+        EXPECT_EQ(std::filesystem::status(PathOf(name)).permissions(), row.Mode);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder / row.Folder),
+                                std::filesystem::directory_iterator()),
+                  1);
+        const std::vector<std::string> boxes = TakeBoxes();
+        if (row.Saves) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0], "Pelorwin Error: Cannot save \"" + PathOf(name) +
+                                    "\". Access is denied: the file may not be written.");
+        }
+        Host->CloseDocument(document.Get());
+    }
+}
+
 // Opening a folder, or a file that cannot be read, says so with the path
 // and the reason and opens no document; a name that does not exist opens
-// as a new, empty file. A pipe no one writes to and a device whose reading
-// never ends are refused at once. Reading is refused to an ordinary user
-// only, so a test run by the superuser takes one for the unreadable file.
+// as a new, empty file. A pipe no one writes to, a device (whether its
+// reading never ends or ends at once) and a socket are refused at once.
+// Reading is refused to an ordinary user only, so a test run by the
+// superuser takes one for the unreadable file.
 TEST_F(TextDocument, OpeningWhatCannotBeReadSaysWhyAndOpensNothing)
 {
     std::filesystem::create_directories(Folder / "afolder.vhd");
     ASSERT_EQ(::mkfifo(PathOf("apipe.vhd").c_str(), 0600), 0);
+    const ScopedBoundSocket listener(PathOf("asocket.vhd"));
+    ASSERT_TRUE(listener.Bound());
     WriteFile("unreadable.vhd", "secret");
     std::filesystem::permissions(PathOf("unreadable.vhd"), std::filesystem::perms::none);
     const struct {
@@ -441,6 +503,8 @@ TEST_F(TextDocument, OpeningWhatCannotBeReadSaysWhyAndOpensNothing)
         {"unreadable.vhd", true, "Access is denied."},
         {"apipe.vhd", false, "The file is a pipe, a device or a socket, not a regular file."},
         {"/dev/zero", false, "The file is a pipe, a device or a socket, not a regular file."},
+        {"/dev/null", false, "The file is a pipe, a device or a socket, not a regular file."},
+        {"asocket.vhd", false, "The file is a pipe, a device or a socket, not a regular file."},
         {"new.vhd", false, nullptr},
     };
     for (const auto& row : rows) {

@@ -4,6 +4,7 @@
 #include "platform/classes/safe_save.h"
 #include "platform/classes/string_list.h"
 #include "platform/system/last_error.h"
+#include "tests/support/bound_socket.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@
 #include <functional>
 #include <fstream>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -174,13 +173,8 @@ TEST_F(FileStreamTest, WhatIsNoRegularFileIsRefusedWithoutWaiting)
     const std::string pipe = PathOf("pipe.txt");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string socket = PathOf("socket.txt");
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(socket.size(), sizeof address.sun_path);
-    socket.copy(address.sun_path, socket.size());
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const ScopedBoundSocket listener(socket);
+    ASSERT_TRUE(listener.Bound());
     const struct {
         std::string Name;
         Word Mode;
@@ -204,7 +198,6 @@ TEST_F(FileStreamTest, WhatIsNoRegularFileIsRefusedWithoutWaiting)
         EXPECT_EQ(GetLastError(), ERROR_BAD_FILE_TYPE);
         EXPECT_EQ(FormatSystemMessage(GetLastError()), "The file is a pipe, a device or a socket, not a regular file.");
     }
-    ::close(listener);
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/system/folders.h"
 #include "platform/system/host_binding.h"
 #include "platform/system/last_error.h"
+#include "tests/support/bound_socket.h"
 #include "tests/support/scoped_state.h"
 #include "tests/support/unprivileged_user.h"
 
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -174,8 +176,8 @@ TEST(Files, AtomicWritesRefuseWhatTheUserMayNotWriteAndSayWhy)
         DWORD Error;
         const char* Says;
     } Rows[] = {
-        {"readonly.vhd", false, ERROR_ACCESS_DENIED, "Access is denied."},
-        {"others.vhd", true, ERROR_ACCESS_DENIED, "Access is denied."},
+        {"readonly.vhd", false, ERROR_FILE_WRITE_DENIED, "Access is denied: the file may not be written."},
+        {"others.vhd", true, ERROR_FILE_WRITE_DENIED, "Access is denied: the file may not be written."},
         {"afolder.vhd", false, ERROR_DIRECTORY_NOT_SUPPORTED, "An operation is not supported on a directory."},
         {"apipe.vhd", false, ERROR_BAD_FILE_TYPE, "The file is a pipe, a device or a socket, not a regular file."},
         {"todevice.vhd", false, ERROR_BAD_FILE_TYPE, "The file is a pipe, a device or a socket, not a regular file."},
@@ -237,6 +239,36 @@ TEST(Files, FailedCallsGiveTheSystemsReason)
     std::string Bytes;
     EXPECT_FALSE(ReadFileBytes(Sandbox(), Bytes));
     EXPECT_EQ(GetLastError(), ERROR_DIRECTORY_NOT_SUPPORTED) << "a folder is not read";
+}
+
+// Whole-file reads (settings, the stand-in host's script) refuse a pipe no
+// one writes to, a device and a socket at once, with their reason, as
+// opening a document does. Each read runs in a child process that an alarm
+// ends, so that a read that would wait, or read, for ever fails the test
+// rather than hanging it.
+TEST(Files, WholeFileReadsRefuseWhatIsNoRegularFileAtOnce)
+{
+    const std::string Pipe = Sandbox() + "/apipe.ini";
+    ASSERT_EQ(::mkfifo(Pipe.c_str(), 0600), 0);
+    const std::string Socket = Sandbox() + "/asocket.ini";
+    const ScopedBoundSocket Listener(Socket);
+    ASSERT_TRUE(Listener.Bound());
+    for (const std::string& Name : {Pipe, std::string("/dev/zero"), std::string("/dev/null"), Socket}) {
+        SCOPED_TRACE(Name);
+        const pid_t Child = ::fork();
+        ASSERT_GE(Child, 0);
+        if (Child == 0) {
+            ::alarm(10);
+            std::string Bytes;
+            const bool Refused = !ReadFileBytes(Name, Bytes) && GetLastError() == ERROR_BAD_FILE_TYPE;
+            ::_exit(Refused ? 0 : 1);
+        }
+        int Status = 0;
+        ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+        EXPECT_TRUE(WIFEXITED(Status)) << "the read did not end";
+        EXPECT_EQ(WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, 0) << "not refused as no regular file";
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(Pipe));
 }
 
 // A user's file with several names is written in place once the new text
