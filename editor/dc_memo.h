@@ -506,6 +506,8 @@ public:
     // emptied); false when the system refuses the block. Raises the
     // clipboard's error when it cannot be opened.
     bool WriteClipboardData(UINT Format, const void* Data, std::size_t Size);
+    // The same, handing the block over without a copy.
+    bool WriteClipboardBlock(UINT Format, std::string&& Block);
     // The whole block of Format into Stream, which is rewound; false when the
     // clipboard holds none.
     bool ReadClipboardData(UINT Format, TStream* Stream);

@@ -8,7 +8,8 @@
 #include "platform/classes/stream.h"
 #include "platform/system/messages.h"
 
-#include <string_view>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -56,8 +57,13 @@ void TCustomDCMemo::PasteFromClipboard()
 
 bool TCustomDCMemo::WriteClipboardData(UINT Format, const void* Data, std::size_t Size)
 {
+    return WriteClipboardBlock(Format, std::string(static_cast<const char*>(Data), Size));
+}
+
+bool TCustomDCMemo::WriteClipboardBlock(UINT Format, std::string&& Block)
+{
     TClipboardOpen open;
-    return ::SetClipboardData(Format, std::string_view(static_cast<const char*>(Data), Size));
+    return ::SetClipboardBlock(Format, std::move(Block));
 }
 
 bool TCustomDCMemo::ReadClipboardBlock(UINT Format, std::string& Block)

@@ -74,11 +74,12 @@ void TCustomDCMemo::RichTextUpdateEnded()
 // The zero byte after the document is what readers of the format expect.
 void TMemoRichTextRoom::CopyRtfToClipboard()
 {
+    // The document's RTF is as large as the selection many times over: it is
+    // written once and handed to the clipboard, not copied on the way.
     TStringStream stream;
     Memo.WriteRtf(&stream, true);
-    std::string data = stream.GetDataString();
-    data += '\0';
-    Memo.WriteClipboardData(GetRichTextFormat(), data.data(), data.size());
+    stream.WriteBuffer("", 1);
+    Memo.WriteClipboardBlock(GetRichTextFormat(), stream.TakeDataString());
     SetClipboardColumnBlock(Memo.GetTextSource()->GetSelectionType() == stBlock);
 }
 

@@ -1,5 +1,6 @@
 // The editor control's display on the 1,000,001-line netlist: wrapping is
-// linear in the document and re-wrapping an edited line local to it,
+// linear in the document, costs little beyond finding its breaks, and
+// re-wrapping an edited line is local to it,
 // painting does not walk the document, and conversions cost the same far
 // down as near the top without allocating.
 #include "bench/editor/viewed_text.h"
@@ -7,6 +8,7 @@
 #include "bench/support/limits.h"
 #include "bench/textsource/netlist_corpus.h"
 
+#include "editor/wrap_breaks.h"
 #include "platform/classes/strings.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,28 @@
 #include <vector>
 
 namespace {
+
+// The rows of every line found by a plain pass over the lines of Text's
+// source, as wide as its wrap: the same work a character as wrapping, with
+// nothing kept. A reference of another kind (a load, which gains more than
+// the wrap from a cache that holds the whole document) would make the
+// figure a property of the processor.
+std::function<void()> PlainBreakPass(TViewedText& Text)
+{
+    Text.Memo->SetWordWrap(true);
+    const Integer columns = Text.Memo->GetWrapColumns();
+    Text.Memo->SetWordWrap(false);
+    return [&Text, columns, breaks = std::vector<Integer>()]() mutable {
+        const TCustomMemoSource& source = *Text.Memo->GetTextSource();
+        const TDelimiterSet& delimiters = source.GetDelimiterSet();
+        std::size_t rows = 0;
+        for (Integer line = 0; line < source.GetLineCount(); ++line) {
+            ComputeWrapBreaks(source.GetLineText(line), columns, delimiters, breaks);
+            rows += breaks.size() + 1;
+        }
+        benchmark::DoNotOptimize(rows);
+    };
+}
 
 void BM_WrapIsLinear(benchmark::State& State)
 {
@@ -34,13 +58,13 @@ void BM_WrapIsLinear(benchmark::State& State)
             V.Memo->SetWordWrap(false);
         };
     };
-    const double load = ReferenceLoadMs(full, TTimeBase::Thread);
-    double fullMs = 0, halfMs = 0;
+    const std::function<void()> plainBreaks = PlainBreakPass(whole);
+    double fullMs = 0, halfMs = 0, breaksMs = 0;
     Integer rows = 0;
     for (auto _ : State) {
         const std::vector<double> ms =
-            AlternatingTaskMedians({wrapToEnd(whole), wrapToEnd(first)}, 3, TTimeBase::Thread);
-        fullMs = ms[0], halfMs = ms[1];
+            AlternatingTaskMedians({wrapToEnd(whole), wrapToEnd(first), plainBreaks}, 3, TTimeBase::Thread);
+        fullMs = ms[0], halfMs = ms[1], breaksMs = ms[2];
         whole.Memo->SetWordWrap(true);
         whole.Memo->EnsureWrapped(whole.LastLine());
         rows = whole.Memo->GetLastRow();
@@ -48,8 +72,9 @@ void BM_WrapIsLinear(benchmark::State& State)
         State.SetIterationTime(fullMs / 1000);
     }
     State.counters["full_ms"] = fullMs;
+    State.counters["plain_breaks_ms"] = breaksMs;
     ReportRatio(State, "BM_WrapIsLinear", "full_to_half", fullMs / halfMs);
-    ReportRatio(State, "BM_WrapIsLinear", "full_to_load", fullMs / load);
+    ReportRatio(State, "BM_WrapIsLinear", "full_to_plain_breaks", fullMs / breaksMs);
     State.counters["rows"] = rows;
 }
 

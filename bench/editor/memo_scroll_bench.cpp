@@ -1,7 +1,8 @@
 // Scrolling the editor control over the 1,000,001-line netlist in a
 // 1,000 x 1,000 client: a page scroll with its paint costs at most 1.2
 // times one full paint, a one-row scroll (the pixels move, one row's band
-// is painted) at most 0.3 times, and in proportional mode a wheel notch
+// is painted) at most twice a plain move of the view's pixels and one
+// row's share of a full paint, and in proportional mode a wheel notch
 // with the cursor 500,000 lines above the view at most 1.5 times one with
 // the cursor in view.
 #include "bench/editor/shown_memo.h"
@@ -12,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -26,10 +29,28 @@ struct TShownNetlist : TShownMemo {
     }
 };
 
+// The pixels of a view of Memo's size moved up by one of its rows, row by
+// row, as a one-row scroll moves the window's. With one row's share of a
+// full paint, it is the scroll's own work done plainly, each part held to
+// work of its kind: against the full paint alone, the figure would follow
+// the processor, since one whose caches hold the whole window moves pixels
+// and paints text at rates of its own.
+TTimedRun PlainRowMove(TCustomDCMemo& Memo)
+{
+    const auto width = std::size_t(Memo.GetClientWidth());
+    const auto height = std::size_t(Memo.GetClientHeight());
+    const auto row = std::size_t(Memo.GetLineHeight());
+    return {nullptr, [=, pixels = std::vector<std::uint32_t>(width * height, 0xFFFFFF)]() mutable {
+                for (std::size_t y = 0; y + row < height; ++y)
+                    std::memmove(&pixels[y * width], &pixels[(y + row) * width], width * sizeof(std::uint32_t));
+                benchmark::DoNotOptimize(pixels.data());
+            }};
+}
+
 void BM_PageAndRowScrolls(benchmark::State& State, bool Proportional)
 {
     TShownNetlist n(Proportional);
-    double full = 0, page = 0, row = 0;
+    double full = 0, page = 0, row = 0, move = 0;
     bool down = true;
     for (auto _ : State) {
         const std::vector<double> ms = AlternatingMedians({
@@ -42,13 +63,19 @@ void BM_PageAndRowScrolls(benchmark::State& State, bool Proportional)
                  n.Memo->Update();
              }},
             {nullptr, [&] { n.Memo->ScrollLineDown(); }},
+            PlainRowMove(*n.Memo),
         }, 9, TTimeBase::Thread);
-        full = ms[0], page = ms[1], row = ms[2];
+        full = ms[0], page = ms[1], row = ms[2], move = ms[3];
         State.SetIterationTime((full + page + row) / 1000);
     }
+    const double band = full / double(n.Memo->GetClientHeight() / n.Memo->GetLineHeight());
     State.counters["full_paint_ms"] = full;
+    State.counters["row_ms"] = row;
+    State.counters["plain_move_ms"] = move;
+    State.counters["band_share_ms"] = band;
+    State.counters["row_to_full"] = row / full;
     ReportRatio(State, "BM_PageAndRowScrolls", "page_to_full", page / full);
-    ReportRatio(State, "BM_PageAndRowScrolls", "row_to_full", row / full);
+    ReportRatio(State, "BM_PageAndRowScrolls", "row_to_move_and_band", row / (move + band));
 }
 
 void BM_WheelWithTheCursorFarAbove(benchmark::State& State)

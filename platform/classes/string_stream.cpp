@@ -7,6 +7,13 @@ TStringStream::TStringStream(std::string AString)
     Bytes() = std::move(AString);
 }
 
+std::string TStringStream::TakeDataString()
+{
+    std::string bytes = std::move(Bytes());
+    Clear();
+    return bytes;
+}
+
 std::string TStringStream::ReadString(Integer Count)
 {
     // Sized by what remains, so a wild count allocates nothing extra.

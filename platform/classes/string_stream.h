@@ -13,6 +13,8 @@ public:
     explicit TStringStream(std::string AString);
 
     const std::string& GetDataString() const { return Bytes(); }
+    // The bytes moved out, without a copy; the stream is left empty.
+    std::string TakeDataString();
     // Up to Count bytes from the position, fewer at the end.
     std::string ReadString(Integer Count);
     void WriteString(const std::string& AString);

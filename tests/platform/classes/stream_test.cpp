@@ -220,4 +220,9 @@ TEST(StringStream, DataStringAndStrings)
     s.Seek(Int64(0), soEnd);
     s.WriteString("!");
     EXPECT_EQ(s.GetDataString(), "abXYef!");
+    EXPECT_EQ(s.TakeDataString(), "abXYef!");
+    EXPECT_EQ(s.GetSize(), 0) << "the bytes taken stayed behind";
+    EXPECT_EQ(s.GetPosition(), 0);
+    s.WriteString("z");
+    EXPECT_EQ(s.GetDataString(), "z");
 }
