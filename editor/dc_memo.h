@@ -921,9 +921,10 @@ private:
     friend class TMemoPainter;
     bool StreamSelectionForced = false;
     TBlockOption RememberedBlockOption = bkBoth;
-    // The character of a key stroke a binding took (keypad "-" and the
-    // like) is not typed as well.
-    bool SwallowChar = false;
+    // The character the key a binding took makes (keypad "-" and the
+    // like), or -1: that character, which translation queued right behind
+    // the key, is not typed as well; any other one is.
+    int SwallowChar = -1;
 
     // What the mouse is doing: its mode, anchor, press and cursors.
     std::unique_ptr<TMemoMouseRoom> MouseRoom;

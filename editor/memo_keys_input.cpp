@@ -4,6 +4,7 @@
 #include "editor/memo_code_insight_room.h"
 
 #include "editor/popup_hint.h"
+#include "platform/system/keyboard.h"
 #include "platform/system/timer.h"
 #include "textsource/text_source.h"
 
@@ -31,14 +32,18 @@ bool TCustomDCMemo::IsHintChar(char& Ch)
 
 void TCustomDCMemo::KeyDown(Word& Key, TShiftState Shift)
 {
-    SwallowChar = false;
+    SwallowChar = -1;
     if (IsCodeParameterKey(Key, Shift)) {
         Key = 0;
         StartHintTimer();
         return;
     }
+    const Word key = Key;
     inherited::KeyDown(Key, Shift);
-    SwallowChar = Key == 0;
+    // With Alt the key's character would come as a system character, which
+    // is never typed.
+    if (Key == 0 && !Shift.Contains(ssAlt))
+        SwallowChar = CharOfKeyDown(key, false);
 }
 
 // The short cut's character (a space for Ctrl+Space) is not typed; it arms
@@ -55,7 +60,7 @@ void TCustomDCMemo::WMChar(TMessage& Message)
 
 void TCustomDCMemo::KeyPress(char& Key)
 {
-    if (std::exchange(SwallowChar, false)) {
+    if (std::exchange(SwallowChar, -1) == static_cast<unsigned char>(Key)) {
         Key = 0;
         return;
     }

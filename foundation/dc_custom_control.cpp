@@ -35,6 +35,30 @@ void TDCCustomControl::ResetKeyMapping()
         InitDefaultKeyMapping();
 }
 
+namespace {
+
+// Shift, Ctrl, Alt (Meta comes as Alt; AltGr sends no key of its own) and
+// the system keys.
+bool IsModifierKey(Word Key)
+{
+    switch (Key) {
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+    case VK_LMENU:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 void TDCCustomControl::KeyDown(Word& Key, TShiftState Shift)
 {
     inherited::KeyDown(Key, Shift);
@@ -49,7 +73,11 @@ void TDCCustomControl::KeyDown(Word& Key, TShiftState Shift)
         return;
     const TKeyData* data = KeyList->FindKey(Key, Shift, static_cast<Byte>(KeySequenceState & 0xFF));
     if (!data) {
-        KeySequenceState = 0;
+        // A modifier pressed alone is on the way to the next key of a
+        // sequence ("Ctrl+K Ctrl+L" with Ctrl let go between, or Shift
+        // pressed for the next key): only another key ends the sequence.
+        if (!IsModifierKey(Key))
+            KeySequenceState = 0;
         return;
     }
     // The handler may rebuild the key list and so free the binding.

@@ -97,6 +97,26 @@ int ControlChar(UINT Vk, bool Shift)
     }
 }
 
+// A key event with what the key-down carries beside the key (the packet
+// key's character) in the high word of WParam.
+void QueueKeyEvent(UINT Vk, bool Down, WPARAM Carried)
+{
+    Vk &= 0xFF;
+    const bool wasDown = AsyncDown(Vk);
+    Press(KeyStates().Async, Vk, Down);
+    const bool alt = Vk == VK_MENU ? true : AsyncDown(VK_MENU);
+    const bool sys = Vk == VK_F10 || (alt && !AsyncDown(VK_CONTROL));
+    const UINT message = Down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    LPARAM l = 1;
+    if (alt && (Down || Vk != VK_MENU))
+        l |= KF_ALTDOWN_BIT;
+    if (wasDown || !Down)
+        l |= KF_REPEAT_BIT;
+    if (!Down)
+        l |= KF_UP_BIT;
+    QueueKeyInput(message, Vk | (Carried << 16), l);
+}
+
 } // namespace
 
 std::int16_t GetKeyState(int Vk) noexcept
@@ -113,25 +133,13 @@ std::int16_t GetAsyncKeyState(int Vk) noexcept
 
 void InjectKey(UINT Vk, bool Down) noexcept
 {
-    Vk &= 0xFF;
-    const bool wasDown = AsyncDown(Vk);
-    Press(KeyStates().Async, Vk, Down);
-    const bool alt = Vk == VK_MENU ? true : AsyncDown(VK_MENU);
-    const bool sys = Vk == VK_F10 || (alt && !AsyncDown(VK_CONTROL));
-    const UINT message = Down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-    LPARAM l = 1;
-    if (alt && (Down || Vk != VK_MENU))
-        l |= KF_ALTDOWN_BIT;
-    if (wasDown || !Down)
-        l |= KF_REPEAT_BIT;
-    if (!Down)
-        l |= KF_UP_BIT;
-    QueueKeyInput(message, Vk, l);
+    QueueKeyEvent(Vk, Down, 0);
 }
 
 void InjectChar(unsigned char Ch) noexcept
 {
-    QueueKeyInput(WM_CHAR, Ch, 1);
+    QueueKeyEvent(VK_PACKET, true, Ch);
+    QueueKeyEvent(VK_PACKET, false, Ch);
 }
 
 void ResetKeyboardState() noexcept
@@ -154,6 +162,18 @@ int CharForKey(UINT Vk, bool Shift, bool Ctrl, bool CapsLock, bool NumLock) noex
         if (k.Vk == Vk)
             return static_cast<unsigned char>(Shift ? k.Shifted : k.Plain);
     return -1;
+}
+
+int CharOfKeyDown(WPARAM Key, bool Alt) noexcept
+{
+    if (LOWORD(Key) == VK_PACKET)
+        return HIWORD(Key) != 0 ? HIWORD(Key) & 0xFF : -1;
+    const auto down = [](UINT vk) { return GetKeyState(static_cast<int>(vk)) < 0; };
+    const auto toggled = [](UINT vk) { return (GetKeyState(static_cast<int>(vk)) & 1) != 0; };
+    const bool ctrl = down(VK_CONTROL);
+    if (Alt && ctrl)
+        return -1; // the US layout has no characters on Ctrl+Alt
+    return CharForKey(LOWORD(Key), down(VK_SHIFT), ctrl, toggled(VK_CAPITAL), toggled(VK_NUMLOCK));
 }
 
 bool KeyForChar(unsigned char Ch, UINT& Vk, bool& Shift) noexcept

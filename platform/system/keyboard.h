@@ -18,7 +18,10 @@ PFSYS_API std::int16_t GetAsyncKeyState(int Vk) noexcept;
 // Alt held without Ctrl. A down event of a key already down is an
 // auto-repeat (LParam bit 30). LParam bit 29 tells that Alt was down.
 PFSYS_API void InjectKey(UINT Vk, bool Down) noexcept;
-// Queues a WM_CHAR for the focused window, for characters no key produces.
+// Queues a stroke of the packet key (VK_PACKET) carrying a character that
+// no key of the layout types: translation of its key-down makes the
+// character's WM_CHAR, so it comes after a key-down of its own as every
+// typed character does.
 PFSYS_API void InjectChar(unsigned char Ch) noexcept;
 // Releases every key and button without queuing messages (between tests).
 PFSYS_API void ResetKeyboardState() noexcept;
@@ -26,6 +29,10 @@ PFSYS_API void ResetKeyboardState() noexcept;
 // The character a key gives with a US layout in Windows-1252, or -1: the
 // rule TranslateMessage applies.
 PFSYS_API int CharForKey(UINT Vk, bool Shift, bool Ctrl, bool CapsLock, bool NumLock) noexcept;
+// The character translation makes of a key-down (WParam as the message
+// has it, Alt: the key-down came with Alt held) with the thread's key state
+// as it is now, or -1: what a control that took the key knows is coming.
+PFSYS_API int CharOfKeyDown(WPARAM Key, bool Alt) noexcept;
 // The key (and whether Shift is needed) that types a character; false when
 // no key of the layout gives it.
 PFSYS_API bool KeyForChar(unsigned char Ch, UINT& Vk, bool& Shift) noexcept;

@@ -203,14 +203,8 @@ bool TranslateMessage(const MSG& Msg) noexcept
 {
     if (Msg.message != WM_KEYDOWN && Msg.message != WM_SYSKEYDOWN)
         return false;
-    const auto down = [](UINT vk) { return GetKeyState(static_cast<int>(vk)) < 0; };
-    const auto toggled = [](UINT vk) { return (GetKeyState(static_cast<int>(vk)) & 1) != 0; };
     const bool alt = (Msg.lParam & KF_ALTDOWN_BIT) != 0;
-    const bool ctrl = down(VK_CONTROL);
-    if (alt && ctrl)
-        return false; // the US layout has no characters on Ctrl+Alt
-    const int ch = CharForKey(static_cast<UINT>(Msg.wParam), down(VK_SHIFT), ctrl, toggled(VK_CAPITAL),
-                              toggled(VK_NUMLOCK));
+    const int ch = CharOfKeyDown(Msg.wParam, alt);
     if (ch < 0)
         return false;
     MSG m = Msg;

@@ -28,6 +28,7 @@ constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_LWIN = 0x5B;
+constexpr UINT VK_RWIN = 0x5C;
 constexpr UINT VK_APPS = 0x5D;
 constexpr UINT VK_NUMPAD0 = 0x60;
 constexpr UINT VK_NUMPAD9 = 0x69;
@@ -49,6 +50,12 @@ constexpr UINT VK_F10 = 0x79;
 constexpr UINT VK_F11 = 0x7A;
 constexpr UINT VK_F12 = 0x7B;
 constexpr UINT VK_NUMLOCK = 0x90;
+constexpr UINT VK_LSHIFT = 0xA0;
+constexpr UINT VK_RSHIFT = 0xA1;
+constexpr UINT VK_LCONTROL = 0xA2;
+constexpr UINT VK_RCONTROL = 0xA3;
+constexpr UINT VK_LMENU = 0xA4;
+constexpr UINT VK_RMENU = 0xA5;
 constexpr UINT VK_OEM_1 = 0xBA;      // ;:
 constexpr UINT VK_OEM_PLUS = 0xBB;   // =+
 constexpr UINT VK_OEM_COMMA = 0xBC;  // ,<
@@ -60,3 +67,7 @@ constexpr UINT VK_OEM_4 = 0xDB;      // [{
 constexpr UINT VK_OEM_5 = 0xDC;      // \|
 constexpr UINT VK_OEM_6 = 0xDD;      // ]}
 constexpr UINT VK_OEM_7 = 0xDE;      // '"
+// The key of a character that no key of the layout types (an input
+// method's, a composed one): its key-down carries the character in the
+// high word of WParam, and translation makes it.
+constexpr UINT VK_PACKET = 0xE7;

@@ -1,6 +1,7 @@
 // The display's keys, mouse and focus as the platform's input: keys through
 // the fixed keysym table into the key pipeline, buttons and the wheel at
 // screen points, focus through activation.
+#include "platform/system/code_page_1252.h"
 #include "platform/system/focus.h"
 #include "platform/system/keyboard.h"
 #include "platform/system/mouse.h"
@@ -13,6 +14,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+
+#include <string>
 
 namespace pfsys::x11 {
 namespace {
@@ -52,13 +55,25 @@ void InjectAsUsKey(UINT Vk, bool NeedShift, bool ShiftDown)
         InjectKey(VK_SHIFT, ShiftDown);
 }
 
-void Key(Link& L, XKeyEvent& K)
+// A key press is its key-down, then the characters it makes: a character
+// no key of the US map types comes as a stroke of the packet key, so that
+// it too has a key-down of its own before it.
+void Key(Link& L, XEvent& E)
 {
+    XKeyEvent& K = E.xkey;
     if (!WindowOf(L, K.window) || (K.type == KeyRelease && IsRepeatRelease(L, K)))
         return;
-    char text[32];
     KeySym typed = NoSymbol;
-    XLookupString(&K, text, sizeof text, &typed, nullptr);
+    std::string text;
+    LookUpKey(L, E, typed, text);
+    const bool down = K.type == KeyPress, shift = (K.state & ShiftMask) != 0;
+    // What an input method composed or committed comes without a key.
+    if (down && typed == NoSymbol) {
+        for (const char c : Cp1252FromUtf8(text))
+            if (c != 0)
+                InjectChar(static_cast<unsigned char>(c));
+        return;
+    }
     const KeySym base = XkbKeycodeToKeysym(L.Display, static_cast<KeyCode>(K.keycode), 0, 0);
     // The keypad answers by its Num Lock state; every other key by its
     // unshifted symbol, so that Shift+1 is still the key '1'.
@@ -68,7 +83,6 @@ void Key(Link& L, XKeyEvent& K)
         vk = VirtualKeyOfKeysym(static_cast<std::uint32_t>(typed));
     if (vk != VK_CAPITAL && vk != VK_NUMLOCK)
         FollowLocks(K.state);
-    const bool down = K.type == KeyPress, shift = (K.state & ShiftMask) != 0;
     const bool chord = (K.state & (ControlMask | Mod1Mask)) != 0;
     const int ch = chord ? -1 : CharacterOfKeysym(static_cast<std::uint32_t>(typed));
     const bool caps = (GetAsyncKeyState(VK_CAPITAL) & 1) != 0, num = (GetAsyncKeyState(VK_NUMLOCK) & 1) != 0;
@@ -148,18 +162,22 @@ bool HandleInputEvent(Link& L, _XEvent& E)
 {
     switch (E.type) {
     case KeyPress:
-    case KeyRelease: Key(L, E.xkey); return true;
+    case KeyRelease: Key(L, E); return true;
     case ButtonPress:
     case ButtonRelease: Button(L, E.xbutton); return true;
     case MotionNotify: Motion(L, E, E.xmotion.window, E.xmotion.x, E.xmotion.y); return true;
     case EnterNotify:
     case LeaveNotify: Motion(L, E, E.xcrossing.window, E.xcrossing.x, E.xcrossing.y); return true;
-    case FocusIn: TakeFocus(L, E.xfocus); return true;
+    case FocusIn:
+        FocusInputContext(L, E.xfocus.window, true);
+        TakeFocus(L, E.xfocus);
+        return true;
     case MappingNotify:
         // The user changed the keyboard layout: symbols are looked up anew.
         XRefreshKeyboardMapping(&E.xmapping);
         return true;
     case FocusOut:
+        FocusInputContext(L, E.xfocus.window, false);
         if (WindowOf(L, E.xfocus.window) && !Ignored(E.xfocus))
             L.FocusLeft = true;
         return true;

@@ -28,6 +28,7 @@ struct Presented {
     std::vector<std::uint32_t> Pixels;
     int Width = 0;
     int Height = 0;
+    void* InputContext = nullptr;  // the input method's for this window, or null
 };
 
 struct Atoms {
@@ -52,6 +53,7 @@ struct Link {
     std::int64_t ClockOffset = 0;      // process clock minus the monotonic clock
     bool FocusLeft = false;            // the server took the focus away
     Xid ClipboardWindow = 0;           // owns our selection, receives transfers
+    void* InputMethod = nullptr;       // composes characters; null when none opened
     std::uint64_t BytesPut = 0, Puts = 0, Errors = 0;
 };
 
@@ -75,6 +77,22 @@ bool HandleWindowEvent(Link& L, const _XEvent& E);
 // x11_input.cpp: keys, mouse and focus into the input queue.
 bool HandleInputEvent(Link& L, _XEvent& E);
 void FinishInput(Link& L);
+
+// x11_input_method.cpp: composed characters (dead keys, the Compose key, an
+// input method the user runs) through the server's input method, or the
+// library's own composing when the user names none.
+void OpenInputMethod(Link& L);
+void CloseInputMethod(Link& L);
+void AttachInputContext(Link& L, Presented& P);
+void DetachInputContext(Presented& P);
+// True when the input method took the event (a part of a composition).
+bool FilteredByInputMethod(_XEvent& E);
+// The window's input method has (Focus) or loses the keyboard.
+void FocusInputContext(Link& L, Xid Window, bool Focus);
+// Looks a key event up as the window's input method sees it: Typed is the
+// key's symbol (or the composed character's), Text what it types (UTF-8);
+// without an input method, as the key map alone gives them.
+void LookUpKey(Link& L, _XEvent& E, unsigned long& Typed, std::string& Text);
 
 // x11_cursors.cpp
 void ShowCursor(Link& L);

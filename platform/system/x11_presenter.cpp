@@ -41,7 +41,8 @@ public:
         while (XPending(L.Display) > 0) {
             XEvent e;
             XNextEvent(L.Display, &e);
-            Dispatch(e);
+            if (!pfsys::x11::FilteredByInputMethod(e))
+                Dispatch(e);
         }
         pfsys::x11::FinishInput(L);
     }
@@ -184,6 +185,7 @@ bool StartPresenter(const std::string& DisplayName, std::string& Error) noexcept
         Bool detectable = False;
         XkbSetDetectableAutoRepeat(d, True, &detectable);
         InternAtoms(l);
+        pfsys::x11::OpenInputMethod(l);
         Current() = std::move(p);
         pfsys::x11::ReadMonitors(l);
         pfsys::x11::StartClipboard(l);
@@ -205,6 +207,7 @@ void StopPresenter() noexcept
         pfsys::x11::StopClipboard(*l);
         pfsys::x11::DropWindows(*l);
         pfsys::x11::FreeCursors(*l);
+        pfsys::x11::CloseInputMethod(*l);
         XCloseDisplay(l->Display);
     }
     p.reset();

@@ -80,12 +80,14 @@ Presented& Create(Link& L, HWND h, const TRect& Bounds)
     XSetWMNormalHints(L.Display, p.Window, &hints);
     SetTitle(L, p, GetWindowText(h));
     SetOwner(L, p, GetWindowOwner(h), true);
+    AttachInputContext(L, p);
     L.CursorShown = static_cast<HCURSOR>(-1); // the new window needs the cursor too
     return p;
 }
 
 std::map<HWND, Presented>::iterator Destroy(Link& L, std::map<HWND, Presented>::iterator It)
 {
+    DetachInputContext(It->second);
     XDestroyWindow(L.Display, It->second.Window);
     return L.Windows.erase(It);
 }

@@ -13,6 +13,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, ClassicMap, testing::Values(
     KeyRow{"CtrlGDeletes", "abc", O, "Ctrl+G", "", "bc", O, "", 0},
     KeyRow{"CtrlQYToLineEnd", "abcd", P(1, 0), "Ctrl+Q+Y", "", "a", P(1, 0), "", 0},
     KeyRow{"CtrlOUTogglesCase", "abc", O, "Shift+Right Ctrl+O+U", "", "Abc", P(1, 0), "S 0,0-1,0", 0},
+    KeyRow{"CtrlKCtrlFCtrlHeld", "abc def", O, "Ctrl+K+F", "", "ABC def", O, "", 0},
+    KeyRow{"CtrlKCtrlFCtrlReleasedBetween", "abc def", O, "Ctrl+K Ctrl+F", "", "ABC def", O, "", 0},
+    KeyRow{"CtrlKCtrlFShiftAloneBetween", "abc def", O, "Ctrl+K Shift Ctrl+F", "", "ABC def", O, "", 0},
     KeyRow{"CtrlPageDownDocumentEnd", "a\nbb", O, "Ctrl+PgDn", "", "a\nbb", P(2, 1), "", 0},
     KeyRow{"CtrlBackspaceWord", "ab cd", P(5, 0), "Ctrl+Backspace", "", "ab ", P(3, 0), "", 0},
     KeyRow{"AltBackspaceUndo", "ab", O, "Delete Alt+Backspace", "", "ab", O, "", 0}),
@@ -21,6 +24,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, ClassicMap, testing::Values(
 using BriefMap = KeyMapFixture;
 TEST_P(BriefMap, Row) { Run("Brief"); }
 INSTANTIATE_TEST_SUITE_P(Keys, BriefMap, testing::Values(
+    KeyRow{"CtrlOCtrlOCtrlHeld", "abc", O, "Shift+Right Ctrl+O+O", "", "Abc", P(1, 0), "S 0,0-1,0", 0},
+    KeyRow{"CtrlOCtrlOCtrlReleasedBetween", "abc", O, "Shift+Right Ctrl+O Ctrl+O", "", "Abc", P(1, 0), "S 0,0-1,0", 0},
+    KeyRow{"CtrlOCtrlOShiftAloneBetween", "abc", O, "Shift+Right Ctrl+O Shift Ctrl+O", "", "Abc", P(1, 0), "S 0,0-1,0",
+           0},
     KeyRow{"HomeHomeDocumentStart", "ab\ncd", P(2, 1), "Home Home", "", "ab\ncd", O, "", 0},
     KeyRow{"HomeRightHome", "ab\ncd", P(2, 1), "Home Right Home", "", "ab\ncd", P(0, 1), "", 8},
     KeyRow{"EndEndDocumentEnd", "ab\ncde", O, "End End", "", "ab\ncde", P(3, 1), "", 0},
@@ -44,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, EpsilonMap, testing::Values(
     KeyRow{"CtrlELineEnd", "abc", O, "Ctrl+E", "", "abc", P(3, 0), "", 0},
     KeyRow{"AltUUpperWord", "abc def", O, "Alt+U", "", "ABC def", O, "", 0},
     KeyRow{"CtrlXCtrlUUndo", "abc", O, "Delete Ctrl+X+U", "", "abc", O, "", 0},
+    KeyRow{"CtrlXCtrlUCtrlReleasedBetween", "abc", O, "Delete Ctrl+X Ctrl+U", "", "abc", O, "", 0},
+    KeyRow{"CtrlXCtrlUShiftAloneBetween", "abc", O, "Delete Ctrl+X Shift Ctrl+U", "", "abc", O, "", 0},
     KeyRow{"CtrlXCtrl0EmptiesKeys", "abc", O, "Ctrl+X+0 Right Delete", "x", "xabc", P(1, 0), "", 0}),
     RowName);
 
@@ -52,6 +61,10 @@ TEST_P(VisualStudioMap, Row) { Run("Visual Studio"); }
 INSTANTIATE_TEST_SUITE_P(Keys, VisualStudioMap, testing::Values(
     KeyRow{"CtrlKCtrlELowersWordNotBlock", "ABC DEF", P(6, 0), "Shift+Left Ctrl+K+E", "", "ABC def", P(5, 0), "",
            0},
+    KeyRow{"CtrlKCtrlEReleasedBetween", "ABC DEF", P(6, 0), "Shift+Left Ctrl+K Ctrl+E", "", "ABC def", P(5, 0), "",
+           0},
+    KeyRow{"CtrlKCtrlEShiftAloneBetween", "ABC DEF", P(6, 0), "Shift+Left Ctrl+K Shift Ctrl+E", "", "ABC def", P(5, 0),
+           "", 0},
     KeyRow{"CtrlLDeletesLine", "a\nb", O, "Ctrl+L", "", "b", O, "", 0},
     KeyRow{"CtrlQThen91MatchesForward", "(ab)", O, "Ctrl+Q #91", "", "(ab)", P(3, 0), "", 0},
     KeyRow{"AltWith93MatchesBackward", "(ab)", P(3, 0), "Alt+Apps", "", "(ab)", O, "", 0},

@@ -15,6 +15,8 @@
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +83,64 @@ TEST_F(MemoOnDisplay, TypedKeysReachTheEditorAfterTheFormsShortcutsAndShow)
                              "shortcut 66", "keydown 66", "char b"}));
     EXPECT_EQ(Line(0), "absee http://example.org/counter now");
     EXPECT_TRUE(PumpUntil([&] { return Peer->Pixels(X, 420, 240) != before; })) << "the typed text shows";
+}
+
+// Characters no key of the US map types, on keys of their own as a French
+// layout has them, and one composed with a dead key: each arrives once,
+// where a plain letter typed after the same key lands, whatever that key
+// was and whether a binding took it.
+TEST_F(MemoOnDisplay, EveryCharacterALayoutTypesArrivesOnceAfterAnyKey)
+{
+    struct TTyped {
+        const char* Name;
+        char Ch;
+        std::function<void()> Type;
+    };
+    const unsigned eacute = Peer->MapSpareKey(XK_eacute), euro = Peer->MapSpareKey(XK_EuroSign),
+                   ccedilla = Peer->MapSpareKey(XK_ccedilla), circumflex = Peer->MapSpareKey(XK_dead_circumflex);
+    ASSERT_TRUE(eacute && euro && ccedilla && circumflex) << "the server's map has spare keys";
+    const auto stroke = [&](unsigned Code) {
+        Peer->KeyByCode(Code, true);
+        Peer->KeyByCode(Code, false);
+    };
+    const TTyped typed[] = {
+        {"e acute", '\xE9', [&] { stroke(eacute); }},
+        {"euro", '\x80', [&] { stroke(euro); }},
+        {"c cedilla", '\xE7', [&] { stroke(ccedilla); }},
+        {"dead circumflex, e", '\xEA', [&] { stroke(circumflex), Peer->Stroke(XK_e); }},
+    };
+    struct TKeyBefore {
+        const char* Name;
+        std::uint32_t Held; // 0: none
+        std::uint32_t Key;
+    };
+    const TKeyBefore keysBefore[] = {
+        {"Left", 0, XK_Left},           {"Right", 0, XK_Right}, {"End", 0, XK_End},
+        {"Home", 0, XK_Home},           {"Ctrl+Home", XK_Control_L, XK_Home}, {"Delete", 0, XK_Delete},
+        {"Shift+Left", XK_Shift_L, XK_Left}, {"a letter", 0, XK_x}, {"Backspace", 0, XK_BackSpace},
+        {"Enter", 0, XK_Return},
+    };
+    const auto after = [&](const TKeyBefore& Key, const std::function<void()>& Type) {
+        Memo->GetLines()->SetText("caf");
+        Memo->GetTextSource()->SetCursorPos(TTextPos{TDisplayColumn(2), 0});
+        if (Key.Held)
+            Peer->Key(Key.Held, true);
+        Peer->Stroke(Key.Key);
+        if (Key.Held)
+            Peer->Key(Key.Held, false);
+        Type();
+        EXPECT_TRUE(SentinelAnswered());
+        return Memo->GetLines()->GetText();
+    };
+    for (const TKeyBefore& key : keysBefore) {
+        const std::string reference = after(key, [&] { Peer->Stroke(XK_q); });
+        ASSERT_EQ(std::count(reference.begin(), reference.end(), 'q'), 1) << key.Name;
+        for (const TTyped& t : typed) {
+            std::string expected = reference;
+            expected[expected.find('q')] = t.Ch;
+            EXPECT_EQ(after(key, t.Type), expected) << key.Name << " then " << t.Name;
+        }
+    }
 }
 
 TEST_F(MemoOnDisplay, ThePointerOverALinkShowsTheHand)

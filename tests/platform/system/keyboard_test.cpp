@@ -27,6 +27,15 @@ std::ostream& operator<<(std::ostream& os, const Delivered& d)
               << d.RepeatBit << "}";
 }
 
+std::vector<Delivered> Keys(const WindowRecorder& Rec)
+{
+    std::vector<Delivered> out;
+    for (const RecordedMessage& r : Rec.Log)
+        if (r.Msg >= WM_KEYFIRST && r.Msg <= WM_KEYLAST)
+            out.push_back(Delivered{r.Msg, r.W, (r.L & KF_ALTDOWN_BIT) != 0, (r.L & KF_REPEAT_BIT) != 0});
+    return out;
+}
+
 std::vector<Delivered> Feed(const std::vector<KeyEvent>& Events)
 {
     WindowRecorder rec;
@@ -36,11 +45,7 @@ std::vector<Delivered> Feed(const std::vector<KeyEvent>& Events)
     for (const KeyEvent& e : Events)
         InjectKey(e.Vk, e.Down);
     rec.Pump();
-    std::vector<Delivered> out;
-    for (const RecordedMessage& r : rec.Log)
-        if (r.Msg >= WM_KEYFIRST && r.Msg <= WM_KEYLAST)
-            out.push_back(Delivered{r.Msg, r.W, (r.L & KF_ALTDOWN_BIT) != 0, (r.L & KF_REPEAT_BIT) != 0});
-    return out;
+    return Keys(rec);
 }
 
 TEST(Keyboard, KeyEventsBecomeMessagesWithCharacters)
@@ -182,16 +187,30 @@ TEST(Keyboard, VkKeyScanAnswersTheUsKeyWithItsModifiersInTheHighByte)
     }
 }
 
-TEST(Keyboard, InjectedCharactersReachTheFocus)
+// A character no key of the layout types comes as its own stroke of the
+// packet key, whose key-down carries it and whose translation makes it: a
+// control that took the key before it knows the character is another key's.
+TEST(Keyboard, InjectedCharactersComeAfterAKeyDownOfTheirOwn)
 {
     WindowRecorder rec;
     const HWND main = rec.Make(0, TRect{});
     SetFocus(main);
     rec.Log.clear();
-    InjectChar(0xE9);
-    rec.Pump();
-    ASSERT_EQ(rec.Of(WM_CHAR).size(), 1u);
-    EXPECT_EQ(rec.Of(WM_CHAR)[0].W, 0xE9u);
+    for (const unsigned char ch : {0xE9, 0x80, 0xE7}) {
+        InjectChar(ch);
+        rec.Pump();
+        const WPARAM packet = VK_PACKET | (WPARAM{ch} << 16);
+        EXPECT_EQ(Keys(rec), (std::vector<Delivered>{{WM_KEYDOWN, packet, false, false}, {WM_CHAR, ch, false, false},
+                                                      {WM_KEYUP, packet, false, true}}))
+            << int{ch};
+        EXPECT_EQ(CharOfKeyDown(packet, false), int{ch});
+        rec.Log.clear();
+    }
+    // Other keys' characters follow the layout and the key state.
+    EXPECT_EQ(CharOfKeyDown('A', false), 'a');
+    EXPECT_EQ(CharOfKeyDown(VK_SUBTRACT, false), '-');
+    EXPECT_EQ(CharOfKeyDown(VK_LEFT, false), -1);
+    ResetKeyboardState();
 }
 
 } // namespace

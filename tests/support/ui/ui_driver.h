@@ -21,7 +21,8 @@ void Pump();
 void AdvanceTime(std::uint64_t Ms);
 
 // Each character as the key a US layout types it with (Shift when needed),
-// characters without a key as WM_CHAR alone.
+// characters without a key as a stroke of the packet key (VK_PACKET), whose
+// translation makes the character, as the display layer sends them.
 void Type(const std::string& Text);
 // Blank-separated chords such as "Ctrl+K B", "Shift+End", "Alt+F", "F1",
 // "Tab", "Enter", "Esc", "Shift" (a lone modifier). Throws

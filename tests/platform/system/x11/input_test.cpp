@@ -15,6 +15,7 @@
 #include <X11/cursorfont.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -139,6 +140,41 @@ TEST_F(InputForm, TypingReachesTheFocusedEdit)
     Peer->Stroke(XK_Home);
     TypeText("<");
     EXPECT_TRUE(PumpUntil([&] { return Edit1->GetText() == "<Hello, World! (x+y)=[1;2"; })) << Edit1->GetText();
+}
+
+// A character on a key of its own (as a French layout has its e acute and
+// the euro on AltGr+E) or composed with a dead key comes after a key-down of
+// its own, and a single-line field takes it once after any key.
+TEST_F(InputForm, CharactersNoUsKeyTypesReachTheEditOnceAfterAnyKey)
+{
+    const unsigned eacute = Peer->MapSpareKey(XK_eacute), euro = Peer->MapSpareKey(XK_EuroSign),
+                   circumflex = Peer->MapSpareKey(XK_dead_circumflex);
+    ASSERT_TRUE(eacute && euro && circumflex) << "the server's map has spare keys";
+    Edit1->OnKeyDown = TKeyEvent::Bind<&InputForm::KeyDown>(this);
+    Edit1->OnKeyPress = TKeyPressEvent::Bind<&InputForm::Pressed>(this);
+    Peer->KeyByCode(eacute, true);
+    Peer->KeyByCode(eacute, false);
+    AfterTheSentinel("keydown " + F9);
+    EXPECT_EQ(Events, (Lines{"keydown " + std::to_string(VK_PACKET), "char \xE9", "keydown " + F9}));
+
+    const std::uint32_t keysBefore[] = {XK_Left, XK_Right, XK_Home, XK_End, XK_Delete, XK_BackSpace};
+    for (const std::uint32_t key : keysBefore) {
+        Edit1->SetText("caf");
+        Peer->Stroke(XK_Left);
+        Peer->Stroke(key);
+        Peer->KeyByCode(eacute, true);
+        Peer->KeyByCode(eacute, false);
+        Peer->KeyByCode(euro, true);
+        Peer->KeyByCode(euro, false);
+        Peer->KeyByCode(circumflex, true);
+        Peer->KeyByCode(circumflex, false);
+        Peer->Stroke(XK_e);
+        ASSERT_TRUE(SentinelAnswered());
+        const std::string text = Edit1->GetText();
+        for (const char ch : {'\xE9', '\x80', '\xEA'})
+            EXPECT_EQ(std::count(text.begin(), text.end(), ch), 1) << std::hex << key << ": " << text;
+        EXPECT_NE(text.find("\xE9\x80\xEA"), std::string::npos) << std::hex << key << ": " << text;
+    }
 }
 
 TEST_F(InputForm, KeysFollowThePipelineOrderWithTheFormsShortcutsFirst)

@@ -28,6 +28,35 @@ void TPeer::Key(std::uint32_t Keysym, bool Down)
     XSync(D, False);
 }
 
+unsigned TPeer::MapSpareKey(std::uint32_t Keysym)
+{
+    int low = 0, high = 0, perCode = 0;
+    XDisplayKeycodes(D, &low, &high);
+    KeySym* map = XGetKeyboardMapping(D, static_cast<::KeyCode>(low), high - low + 1, &perCode);
+    if (!map)
+        return 0;
+    unsigned spare = 0;
+    // From the top: the low codes are the keyboard's real keys.
+    for (int code = high; code >= low && spare == 0; --code) {
+        const KeySym* syms = map + static_cast<std::ptrdiff_t>(code - low) * perCode;
+        if (std::all_of(syms, syms + perCode, [](KeySym s) { return s == NoSymbol; }))
+            spare = static_cast<unsigned>(code);
+    }
+    XFree(map);
+    if (spare == 0)
+        return 0;
+    KeySym sym = Keysym;
+    XChangeKeyboardMapping(D, static_cast<int>(spare), 1, &sym, 1);
+    XSync(D, False);
+    return spare;
+}
+
+void TPeer::KeyByCode(unsigned Code, bool Down)
+{
+    XTestFakeKeyEvent(D, Code, Down ? True : False, CurrentTime);
+    XSync(D, False);
+}
+
 void TPeer::MoveTo(int X, int Y)
 {
     XTestFakeMotionEvent(D, DefaultScreen(D), X, Y, CurrentTime);

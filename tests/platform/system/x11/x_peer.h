@@ -26,6 +26,13 @@ public:
     void Stroke(std::uint32_t Keysym) { Key(Keysym, true), Key(Keysym, false); }
     // Printable ASCII, with Shift where the server's keymap wants it.
     bool Type(const std::string& Text);
+    // Puts a keysym on a key the server's map leaves empty, as a layout
+    // with that character on a key of its own does (an e acute, a euro
+    // sign, a dead key); answers the key code, 0 when none is free. The
+    // maps of every client change with it.
+    unsigned MapSpareKey(std::uint32_t Keysym);
+    // XTest input by key code.
+    void KeyByCode(unsigned Code, bool Down);
     void MoveTo(int X, int Y);
     void Button(unsigned Button, bool Down);
     void Click(int X, int Y, unsigned Button = 1);
