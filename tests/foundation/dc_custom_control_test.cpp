@@ -180,15 +180,17 @@ TEST_F(ControlBase, AnUnboundKeyEndsTheSequenceAndKeepsItsMeaning)
     UiDriver::Press("Ctrl+K X");
     EXPECT_EQ(TakeLog(), "char x;");
     EXPECT_EQ(Memo->GetKeySequenceState(), 0u);
-    // A modifier pressed on its own is such a key.
+    // A modifier pressed on its own is not: users write "Ctrl+K Ctrl+B"
+    // and may let go of Ctrl between the two.
     UiDriver::Press("Ctrl+K Shift B");
-    EXPECT_EQ(TakeLog(), "char b;");
-    // A character that comes without a key while a sequence is pending is
-    // not typed.
+    EXPECT_EQ(TakeLog(), "block-start;");
+    EXPECT_EQ(Memo->GetKeySequenceState(), 0u);
+    // A character no key of the map types comes with a key of its own,
+    // which ends the sequence and is typed like the X above.
     UiDriver::Press("Ctrl+K");
     UiDriver::Type("\xE9");
-    EXPECT_EQ(TakeLog(), "");
-    EXPECT_EQ(Memo->GetKeySequenceState(), 1u);
+    EXPECT_EQ(TakeLog(), "char \xE9;");
+    EXPECT_EQ(Memo->GetKeySequenceState(), 0u);
 }
 
 TEST_F(ControlBase, AHandlerThatRebuildsTheListKeepsItsStateOut)
