@@ -424,7 +424,30 @@ INSTANTIATE_TEST_SUITE_P(
                          Steps.Step(70, [&] { S.SetCursorPos(At(12, 0)); });
                          Steps.Step(71, [&] { S.EnterKey(); });
                      },
-                     "|", 2}),
+                     "|", 2},
+        // A stream selection from the end of a line that ends in a tab, the
+        // cursor on that line: the tab stays before the text joined after it.
+        TScriptedRow{"StreamDeletionAfterATabThatEndsTheFirstLine", "\tab\nxyz", true, false,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] { S.SetCursorPos(At(11, 0)); });
+                         Steps.Step(71, [&] { S.Backspace(); });
+                         Steps.Step(72, [&] { S.Backspace(); });
+                         Steps.Step(73, [&] {
+                             S.SetSelection(stStream, At(9, 0), At(1, 1));
+                             S.DeleteSelection();
+                         });
+                     },
+                     "\tyz", 1},
+        TScriptedRow{"StreamDeletionFromBeyondATabThatEndsTheFirstLine", "ab \t\n\tcd\t\nxy", true, false,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] { S.TabKey(); });
+                         Steps.Step(71, [&] { S.DeleteToLineEnd(); });
+                         Steps.Step(72, [&] {
+                             S.SetSelection(stStream, At(10, 0), At(2, 1));
+                             S.DeleteSelection();
+                         });
+                     },
+                     "\t cd|xy", 2}),
     [](const ::testing::TestParamInfo<TScriptedRow>& Info) { return std::string(Info.param.Name); });
 
 // A cut trailing tab is redone as the deletion it was recorded as: when it
