@@ -3,6 +3,7 @@
 #include "platform/classes/guid.h"
 #include "platform/classes/string_list.h"
 #include "platform/system/cleanup_on_throw.h"
+#include "textsource/scoped_value.h"
 #include "textsource/source_strings.h"
 #include "textsource/text_source.h"
 #include "textsource/tracked_position.h"
@@ -47,7 +48,13 @@ void TCustomMemoSource::DeleteStreamLines()
 {
     TMemoUpdate update(*this, ChangeCode::DeleteSelection);
     const TTextPos topLeft = BlockRoom.TopLeft, bottomRight = BlockRoom.BottomRight;
-    SetCursorPos(bottomRight);
+    {
+        // The blanks that end the top line before the selection are not
+        // trailing once the bottom line's rest is joined after them: the
+        // cursor leaving that line here cuts nothing.
+        const TScopedValue keepBlanks(KeepTrailingBlanks, KeepTrailingBlanks || Cursor.Line == topLeft.Line);
+        SetCursorPos(bottomRight);
+    }
     TTrackedPosition keep(*this, Cursor);
     BlockRoom.InBlockOperation = true;
     GuardedBlock(

@@ -62,9 +62,11 @@ bool TCustomMemoSource::InTabExpansion(Integer Line, TDisplayColumn Column, TDis
 // store. Blanks alone are not recorded: an undo that needs text beyond the
 // line's end pads the line with blanks up to it, which gives them back. A
 // cut that holds a tab is recorded, as a deletion where it starts, since
-// padding would give blanks for the tab. An undo (whose records go to the
-// redo side) makes no such cut: the tab stood there at that point of the
-// history.
+// padding would give blanks for the tab. Neither an undo nor a redo makes
+// such a cut: the tab stood there at that point of the history, and a cut
+// the edit made is replayed from its own record (a redo's cut could also
+// fall where the records written are dropped, after a replace-all's line
+// record).
 void TCustomMemoSource::TrimLineLeft(Integer Line)
 {
     TStringItem* item = GetLineItem(Line);
@@ -75,7 +77,7 @@ void TCustomMemoSource::TrimLineLeft(Integer Line)
     if (end == text.size())
         return;
     const bool recorded = text.find('\t', end) != std::string_view::npos;
-    if (recorded && UpdateRoom.UpdateState.Contains(msUndoRedo) && UndoRoom.UndoSwapped)
+    if (recorded && UpdateRoom.UpdateState.Contains(msUndoRedo))
         return;
     TMemoUpdate update(*this, ChangeCode::DeleteChars);
     if (recorded) {

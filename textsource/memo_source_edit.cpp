@@ -156,7 +156,10 @@ void TCustomMemoSource::JoinLines()
         SetBlockState(cl, lbExpanded);
     if (GetBlockState(cl + 1) == lbCollapsed)
         SetBlockState(cl + 1, lbExpanded);
-    const std::size_t pad = c - working.size();
+    // Blanks up to the cursor would only trail an empty next line: an undone
+    // break beyond the end of a document's only line would leave them as a
+    // line of their own.
+    const std::size_t pad = GetLineText(cl + 1).empty() ? 0 : c - working.size();
     // Onto an empty head the next line's text moves up as it is, uncopied.
     const bool takesNext = working.empty() && pad == 0;
     const std::string joined =

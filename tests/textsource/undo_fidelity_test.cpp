@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -254,9 +255,56 @@ std::string SavedForm(TCustomMemoSource& Source)
     return out;
 }
 
+// The steps of one run, each in an update of its own, and the saved text
+// before each step that wrote a record: undoing the steps one by one meets
+// every earlier text and ends in an unmodified document; redoing them all
+// and undoing them all again meets both ends. A step that changes the text
+// without a record is a fault of its own.
+class TRecordedSteps {
+public:
+    explicit TRecordedSteps(TCustomMemoSource& Source) : Source(Source) {}
+
+    template <class Edit>
+    void Step(Integer Code, Edit&& E)
+    {
+        const std::string was = SavedForm(Source);
+        const Integer records = Source.GetUndoList().Count();
+        {
+            TMemoUpdate update(Source, Code);
+            E();
+            update.Close();
+        }
+        if (Source.GetUndoList().Count() != records)
+            Before.push_back(was);
+        else
+            EXPECT_EQ(SavedForm(Source), was) << "a change without an undo record, step code " << Code;
+    }
+
+    void UndoRedoUndo()
+    {
+        const std::string last = SavedForm(Source), first = Before.empty() ? last : Before.front();
+        for (std::size_t i = Before.size(); i-- > 0;) {
+            ASSERT_TRUE(Source.CanUndo()) << i;
+            Source.Undo();
+            ASSERT_EQ(SavedForm(Source), Before[i]) << "undoing step " << i;
+        }
+        EXPECT_FALSE(Source.CanUndo());
+        EXPECT_FALSE(Source.GetModified());
+        while (Source.CanRedo())
+            Source.Redo();
+        ASSERT_EQ(SavedForm(Source), last);
+        while (Source.CanUndo())
+            Source.Undo();
+        ASSERT_EQ(SavedForm(Source), first);
+    }
+
+private:
+    TCustomMemoSource& Source;
+    std::vector<std::string> Before;
+};
+
 // A fixed-seed run of small edits, each one undoable step, against the text
-// each step started from: undoing the steps one by one meets every earlier
-// text, and at the start the document is unmodified again.
+// each step started from.
 TEST_F(UndoFidelity, UndoingStepByStepMeetsEveryEarlierText)
 {
     CatchErrors();
@@ -273,15 +321,13 @@ TEST_F(UndoFidelity, UndoingStepByStepMeetsEveryEarlierText)
                 tabs ? std::initializer_list<TStringsOption>{} : std::initializer_list<TStringsOption>{soUseTabCharacter});
         LoadText(Source, starts[std::size_t(pick(int(starts.size())))]);
         Source.SetModified(false);
-        std::vector<std::string> before;
+        TRecordedSteps steps(Source);
         std::string trace;
         for (int step = 0; step < 14; ++step) {
-            const std::string was = SavedForm(Source);
-            const Integer records = Source.GetUndoList().Count();
             const int command = pick(11);
             trace += std::to_string(command) + " ";
-            {
-                TMemoUpdate update(Source, 70 + command);
+            SCOPED_TRACE("run " + std::to_string(run) + ": " + trace);
+            steps.Step(70 + command, [&] {
                 switch (command) {
                 case 0:
                     Type(Source, std::string(1, "ab x"[pick(4)]));
@@ -318,30 +364,91 @@ TEST_F(UndoFidelity, UndoingStepByStepMeetsEveryEarlierText)
                     Source.ReplaceText();
                     break;
                 }
-                update.Close();
-            }
-            if (Source.GetUndoList().Count() != records)
-                before.push_back(was);
+            });
         }
         SCOPED_TRACE("run " + std::to_string(run) + ": " + trace);
-        const std::string last = SavedForm(Source), first = before.empty() ? last : before.front();
-        while (!before.empty()) {
-            ASSERT_TRUE(Source.CanUndo());
-            Source.Undo();
-            ASSERT_EQ(SavedForm(Source), before.back()) << before.size();
-            before.pop_back();
-        }
-        EXPECT_FALSE(Source.CanUndo());
-        EXPECT_FALSE(Source.GetModified());
-        // Redoing everything and undoing it again meets both ends.
-        while (Source.CanRedo())
-            Source.Redo();
-        ASSERT_EQ(SavedForm(Source), last);
-        while (Source.CanUndo())
-            Source.Undo();
-        ASSERT_EQ(SavedForm(Source), first);
+        steps.UndoRedoUndo();
     }
 }
+
+// Edits that met a trailing-blank cut or a line made on the way, each run
+// as steps of its own through the same checks as the seeded run.
+struct TScriptedRow {
+    const char* Name;
+    std::string Start;
+    bool Tabs;
+    bool BeyondFileEnd;
+    std::function<void(TCustomMemoSource&, TRecordedSteps&)> Steps;
+    std::string After; // saved form
+    Integer Lines;
+};
+
+void PrintTo(const TScriptedRow& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+class ScriptedUndoFidelity : public UndoFidelity, public ::testing::WithParamInterface<TScriptedRow> {};
+
+TEST_P(ScriptedUndoFidelity, UndoRedoUndoMeetsEveryText)
+{
+    const TScriptedRow& row = GetParam();
+    Options(Source, row.Tabs ? std::initializer_list<TStringsOption>{soUseTabCharacter} : std::initializer_list<TStringsOption>{},
+            {soGroupUndo, soSelectFoundText, soSmartTab, soBeyondFileEnd});
+    if (row.BeyondFileEnd)
+        Options(Source, {soBeyondFileEnd});
+    LoadText(Source, row.Start);
+    const Integer lines = Source.GetLineCount();
+    Source.SetModified(false);
+    TRecordedSteps steps(Source);
+    row.Steps(Source, steps);
+    EXPECT_EQ(SavedForm(Source), row.After);
+    EXPECT_EQ(Source.GetLineCount(), row.Lines);
+    steps.UndoRedoUndo();
+    EXPECT_EQ(Source.GetLineCount(), lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ScriptedUndoFidelity,
+    ::testing::Values(
+        // The caret placed below an empty text stands on its first line,
+        // beyond its end: undoing the Enter there leaves no line behind.
+        TScriptedRow{"EnterBeyondTheEndOfAnEmptyText", "", false, false,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] { S.SetCursorPos(At(3, 2)); });
+                         Steps.Step(71, [&] { S.EnterKey(); });
+                     },
+                     "|", 2},
+        TScriptedRow{"EnterBeyondTheEndOfAnEmptyTextKeepingTabs", "", true, true,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] { S.SetCursorPos(At(12, 0)); });
+                         Steps.Step(71, [&] { S.EnterKey(); });
+                     },
+                     "|", 2},
+        // A stream selection from the end of a line that ends in a tab, the
+        // cursor on that line: the tab stays before the text joined after it.
+        TScriptedRow{"StreamDeletionAfterATabThatEndsTheFirstLine", "\tab\nxyz", true, false,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] { S.SetCursorPos(At(11, 0)); });
+                         Steps.Step(71, [&] { S.Backspace(); });
+                         Steps.Step(72, [&] { S.Backspace(); });
+                         Steps.Step(73, [&] {
+                             S.SetSelection(stStream, At(9, 0), At(1, 1));
+                             S.DeleteSelection();
+                         });
+                     },
+                     "\tyz", 1},
+        TScriptedRow{"StreamDeletionFromBeyondATabThatEndsTheFirstLine", "ab \t\n\tcd\t\nxy", true, false,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] { S.TabKey(); });
+                         Steps.Step(71, [&] { S.DeleteToLineEnd(); });
+                         Steps.Step(72, [&] {
+                             S.SetSelection(stStream, At(10, 0), At(2, 1));
+                             S.DeleteSelection();
+                         });
+                     },
+                     "\t cd|xy", 2}),
+    [](const ::testing::TestParamInfo<TScriptedRow>& Info) { return std::string(Info.param.Name); });
 
 // A cut trailing tab is redone as the deletion it was recorded as: when it
 // empties the only line, the document becomes empty as any such deletion
