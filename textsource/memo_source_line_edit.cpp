@@ -13,14 +13,18 @@
 // A line record serves a replace-all's matches in lines without a tab (a
 // tab's expansion moves marks after it by other amounts than the edit's
 // width), on a coloured line only when its colours cover its text, and not
-// where deleting could empty the document.
+// where deleting could empty the document: a document's only line is
+// served where the match is not all of it and the replacement holds a
+// character that no cutting of trailing blanks takes.
 bool TCustomMemoSource::ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const
 {
     const std::string& replacement = Search.GetReplaceWith();
     if (!UndoRoom.AllowUndo || UndoRoom.UndoSwapped || UndoRoom.Absorb != TAbsorb::None ||
         SearchRoom.ReplaceLevels == 0 || Search.GetPromptOnReplace() || Search.GetDirection() != sdForward ||
-        Count <= 0 || GetLineCount() < 2 || !LineEditable(Line) || LineHoldsTab(Line) ||
-        replacement.find('\t') != std::string::npos)
+        Count <= 0 || !LineEditable(Line) || LineHoldsTab(Line) || replacement.find('\t') != std::string::npos)
+        return false;
+    if (GetLineCount() < 2 && (Integer(GetLineText(Line).size()) <= Count ||
+                               replacement.find_first_not_of(' ') == std::string::npos))
         return false;
     return !StoresColors() || GetLineItem(Line)->ColorString().size() == GetLineText(Line).size();
 }

@@ -15,6 +15,7 @@
 #include "textsource/undo_line_edit.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -113,8 +114,15 @@ void TCustomMemoSource::ReplaceAllMatches()
     // Only a replace-all that finds nothing at all reports it.
     bool more = ReplaceOne();
     options.SetShowNotFound(false);
-    while (more)
-        more = ScansOnUnseen(options) ? ReplaceNextUnseen(options) : ReplaceOne();
+    TSourceSearchRoom::TLookAhead ahead;
+    while (more) {
+        if (ScansOnUnseen(options)) {
+            more = ReplaceNextUnseen(options, ahead);
+        } else {
+            ahead = {};
+            more = ReplaceOne();
+        }
+    }
     if (!options.GetPromptOnReplace()) {
         SearchRoom.FoundRect = {};
         CloseReplaceLevels();
@@ -154,20 +162,32 @@ bool TCustomMemoSource::ScansOnUnseen(const TSearchOptions& Search) const
            SearchRoom.RunSearch->Serves(Search.GetTextToFind(), LineSearchFlags(Search), TabsRoom.DelimiterSet.Chars());
 }
 
-// What ReplaceOne does on that path, the search step being the scan alone.
-bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search)
+// What ReplaceOne does on that path, the search step being the scan alone,
+// or the match a line's run found after its last (Ahead).
+bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search, TSourceSearchRoom::TLookAhead& Ahead)
 {
     TMatch found;
-    // Columns count from 1 for the scan.
-    TSearchPos pos{Cursor.Column.Value + 1, Cursor.Line};
-    {
-        THourGlass busy;
-        if (!SearchRoom.RunSearch->Search(TSourceSearchLines(*this), pos, found.Length))
+    if (Ahead.Looked) {
+        const TSourceSearchRoom::TLookAhead ahead = std::exchange(Ahead, {});
+        if (!ahead.Found)
             return false;
+        found = ahead.Match;
+    } else {
+        // Columns count from 1 for the scan.
+        TSearchPos pos{Cursor.Column.Value + 1, Cursor.Line};
+        {
+            THourGlass busy;
+            if (!SearchRoom.RunSearch->Search(TSourceSearchLines(*this), pos, found.Length))
+                return false;
+        }
+        found.Start = {TDisplayColumn(pos.X - 1), pos.Y};
     }
-    found.Start = {TDisplayColumn(pos.X - 1), pos.Y};
     MarkFound(found);
     const bool joined = JoinsLineRecord(Search, found);
+    if (joined && RunsOnLine(found)) {
+        ReplaceLineRun(found, Ahead);
+        return true;
+    }
     if (!joined)
         PlaceMatch(found);
     ReplaceMatch(found, joined);
@@ -210,8 +230,9 @@ bool TCustomMemoSource::ReplaceOne()
 }
 
 // Joined: the cursor has not been moved to the match, and the line's record
-// takes that move (JoinsLineRecord).
-void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
+// takes that move (JoinsLineRecord). Step: the match is one of a line's run
+// (ReplaceLineRun), which writes the line's text at its first match.
+void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSourceSearchRoom::TRunStep* Step)
 {
     const Integer line = Found.Start.Line;
     // A match in the blanks that pad a column block beyond the line's end,
@@ -245,6 +266,10 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
         JoinLineRecord(line);
     else
         asLine = LineEditRecord(options, line, count) != nullptr;
+    // Once the line's record holds the text to put back.
+    if (Step && Step->Write)
+        Store().ReplaceChars(line, std::size_t(Step->Write->Start), std::size_t(Step->Write->Span),
+                             Step->Write->Text);
     {
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
         {
@@ -254,11 +279,12 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
             const TScopedValue drop(UndoRoom.Absorb, Joined ? TAbsorb::Drop : UndoRoom.Absorb);
             SetCursorPos(Found.Start);
         }
-        const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
+        const Integer column = Cursor.Column.Value,
+                      before = Step ? Step->Before : Integer(GetLineText(line).size());
         const bool inPlace = asLine && CanReplaceInPlace(line, before);
         Integer after = before - std::min(count, before - column);
         if (inPlace) {
-            ReplaceCharsAt(count, replacement);
+            ReplaceCharsAt(count, replacement, before, Step != nullptr);
         } else {
             DeleteChars(count);
             after = Integer(GetLineText(line).size());
@@ -275,9 +301,11 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
                 SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
             }
         }
+        // In place, the line is the replacement longer.
         if (asLine)
             AddLineEditOp(UndoRoom.CurrentUndo(),
-                          {column, before - after, Integer(GetLineText(line).size()) - after});
+                          {column, before - after,
+                           inPlace ? Integer(replacement.size()) : Integer(GetLineText(line).size()) - after});
     }
     ++SearchRoom.ReplacedCount;
     update.Close();
@@ -294,16 +322,18 @@ bool TCustomMemoSource::CanReplaceInPlace(Integer Line, Integer Length) const
 }
 
 // What DeleteChars(Count) and then InsertText(With) at the cursor do on
-// such a line, whose text and the replacement hold no tab, the records they
-// write being absorbed into the line's own: the text changes once and the
-// line is marked and measured once.
-void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With)
+// such a line, of Before characters, whose text and the replacement hold no
+// tab, the records they write being absorbed into the line's own: the text
+// changes once and the line is marked and measured once. Written: the
+// line's run has written the text already (ReplaceLineRun).
+void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With, Integer Before, bool Written)
 {
     const TTextPos at = Cursor;
     const Integer cl = at.Line, column = at.Column.Value;
-    const Integer n = std::min(Count, Integer(GetLineText(cl).size()) - column);
+    const Integer n = std::min(Count, Before - column);
     const Integer m = Integer(With.size());
-    Store().ReplaceChars(cl, std::size_t(column), std::size_t(n), With);
+    if (!Written)
+        Store().ReplaceChars(cl, std::size_t(column), std::size_t(n), With);
     NewUndoRecord(ukDelete);
     MarkRoom.Bookmarks.ShiftForDelete(cl, column, n);
     InsertedLength = m;
@@ -319,8 +349,9 @@ void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With)
     });
     MarkTextChanged(cl, cl);
     ReparseEditedLine(cl);
+    // Measured by its text, which holds no tab.
     if (m > 0)
-        UpdateMaxLineAfterInsert(cl, false);
+        UpdateMaxLineAfterInsert(cl, false, Before - n + m);
 }
 
 // The display column Count characters after the one at Column, no further

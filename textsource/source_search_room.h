@@ -10,6 +10,9 @@
 #include "textsource/text_coords.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class TSearchOptions;
 
@@ -30,4 +33,29 @@ struct TSourceSearchRoom {
     TSearchOptions* RunOptions = nullptr;
     // The run's plain search, prepared at its first match for the rest.
     std::unique_ptr<TPreparedLineSearch> RunSearch;
+
+    // A replace-all replaces the matches of a line without a tab as one
+    // run (ReplaceLineRun), which looks for the match after its last one:
+    // whether it has looked, whether it found one, and where.
+    struct TLookAhead {
+        bool Looked = false;
+        bool Found = false;
+        TMatch Match;
+    };
+    // The line's text a run writes in place of characters [Start, Start +
+    // Span), with its first match.
+    struct TRunText {
+        Integer Start = 0, Span = 0;
+        std::string_view Text;
+    };
+    // One match of a run: the line's length before it is replaced, and at
+    // the run's first match the text the run writes.
+    struct TRunStep {
+        Integer Before = 0;
+        const TRunText* Write = nullptr;
+    };
+    // A run's match starts and the text it writes, kept to be reused line
+    // after line.
+    std::vector<Integer> RunStarts;
+    std::string RunText;
 };

@@ -580,7 +580,7 @@ private:
     void MoveLineMarks(TStringItem& From, TStringItem& To);
     void MergeLineMarks(const TStringItem& From, TStringItem& To);
     void InsertPadded(TStringItem& Item, std::string& Raw, Integer Pad, Byte Attr);
-    void UpdateMaxLineAfterInsert(Integer Line, bool Changed);
+    void UpdateMaxLineAfterInsert(Integer Line, bool Changed, Integer Width = -1);
     void MaxLineAfterJoin(Integer Line);
     void MaxLineAfterBreak(Integer Line);
     void RecomputeMaxLine();
@@ -702,10 +702,12 @@ private:
     bool ReplaceOne();
     bool ReplacesUnseen(const TSearchOptions& Search) const;
     bool ScansOnUnseen(const TSearchOptions& Search) const;
-    bool ReplaceNextUnseen(const TSearchOptions& Search);
-    void ReplaceMatch(const TMatch& Found, bool Joined = false);
+    bool ReplaceNextUnseen(const TSearchOptions& Search, TSourceSearchRoom::TLookAhead& Ahead);
+    bool RunsOnLine(const TMatch& Found) const;
+    void ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead);
+    void ReplaceMatch(const TMatch& Found, bool Joined = false, const TSourceSearchRoom::TRunStep* Step = nullptr);
     bool CanReplaceInPlace(Integer Line, Integer Length) const;
-    void ReplaceCharsAt(Integer Count, std::string_view With);
+    void ReplaceCharsAt(Integer Count, std::string_view With, Integer Before, bool Written);
     TDisplayColumn ColumnAfter(Integer Line, TDisplayColumn Column, std::size_t Count) const;
     void ReplaceAllMatches();
     bool ReplaceRun();

@@ -1,0 +1,134 @@
+// Replace-all, its Undo and its Redo over one line of a mebibyte holding
+// some 350,000 matches, against the same characters cut into lines of 64
+// bytes. Each side is loaded untimed before each of its rounds, the rounds
+// alternate between the sides, with the allocator steady (InSteadyHeap),
+// and the figures are medians: a replace-all
+// that worked match by match on the whole line would take many times the
+// short lines' time.
+#include "source_timing.h"
+
+#include "textsource/search_options.h"
+
+#include "bench/support/limits.h"
+#include "bench/support/steady_heap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int LongLineRounds = 3;
+constexpr std::size_t LineBytes = 64;
+constexpr std::size_t TextBytes = std::size_t(1) << 20;
+
+// Unit repeated as often as lines of LineBytes bytes with their line ends
+// hold it in TextBytes: as one line, or as those lines.
+std::string RepeatedText(const std::string& Unit, bool OneLine)
+{
+    const std::size_t perLine = (LineBytes - 1) / Unit.size();
+    std::string text;
+    text.reserve(TextBytes);
+    for (std::size_t n = 0; n < TextBytes / LineBytes * perLine; ++n) {
+        if (!OneLine && n > 0 && n % perLine == 0)
+            text += '\n';
+        text += Unit;
+    }
+    return text;
+}
+
+void SetSearch()
+{
+    TSearchOptions& options = *GlobalSearchOptions();
+    options.SetTextToFind("ab");
+    options.SetReplaceWith("a");
+    options.SetCaseSensitive(false);
+    options.SetWholeWordsOnly(false);
+    options.SetRegularExpr(false);
+    options.SetDirection(sdForward);
+    options.SetScope(ssGlobal);
+    options.SetOrigin(soEntireScope);
+    options.SetPromptOnReplace(false);
+    options.SetReplaceAll(true);
+}
+
+struct TSteps {
+    double Replace = 0, Undo = 0, Redo = 0;
+};
+
+TSteps StepsOn(const std::string& Text, Integer& Replaced)
+{
+    TCustomMemoSource source(nullptr);
+    LoadSource(source, Text);
+    SetSearch();
+    TSteps steps;
+    auto start = TClock::now();
+    source.ReplaceText();
+    steps.Replace = MsSince(start);
+    Replaced = source.GetReplacedCount();
+    start = TClock::now();
+    source.Undo();
+    steps.Undo = MsSince(start);
+    start = TClock::now();
+    source.Redo();
+    steps.Redo = MsSince(start);
+    if (source.CanRedo() || !source.CanUndo())
+        std::printf("undo or redo was not one step\n");
+    return steps;
+}
+
+// The medians of each side's replace, undo and redo, and the count each
+// replaced, taken with the allocator steady, so that both sides reuse warm
+// memory; empty if the measuring process failed.
+std::vector<double> LongAndShortFigures(const std::string& LongLine, const std::string& ShortLines)
+{
+    return InSteadyHeap([&] {
+        Integer replaced[2] = {0, 0};
+        StepsOn(LongLine, replaced[0]);
+        StepsOn(ShortLines, replaced[1]);
+        std::vector<double> ms[2][3];
+        for (int round = 0; round < LongLineRounds; ++round)
+            for (const int side : {0, 1}) {
+                const TSteps s = StepsOn(side == 0 ? LongLine : ShortLines, replaced[side]);
+                ms[side][0].push_back(s.Replace);
+                ms[side][1].push_back(s.Undo);
+                ms[side][2].push_back(s.Redo);
+            }
+        std::vector<double> figures;
+        for (const int side : {0, 1}) {
+            for (auto& step : ms[side])
+                figures.push_back(Median(step));
+            figures.push_back(double(replaced[side]));
+        }
+        return figures;
+    });
+}
+
+void BM_ReplaceAllOverOneLongLine(benchmark::State& State)
+{
+    const std::string longLine = RepeatedText("ab ", true), shortLines = RepeatedText("ab ", false);
+    for (auto _ : State) {
+        const std::vector<double> figures = LongAndShortFigures(longLine, shortLines);
+        if (figures.size() != 8) {
+            State.SkipWithError("the measuring process failed");
+            return;
+        }
+        if (figures[3] != figures[7]) {
+            State.SkipWithError("the two sides replaced different counts");
+            return;
+        }
+        State.counters["replacements"] = figures[3];
+        const char* steps[] = {"replace", "undo", "redo"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string step = steps[i];
+            State.counters[step + "_long_ms"] = figures[i];
+            State.counters[step + "_short_ms"] = figures[4 + i];
+            ReportRatio(State, "BM_ReplaceAllOverOneLongLine", step + "_long_to_short", figures[i] / figures[4 + i]);
+        }
+    }
+}
+BENCHMARK(BM_ReplaceAllOverOneLongLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
