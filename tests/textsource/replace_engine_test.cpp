@@ -648,7 +648,24 @@ INSTANTIATE_TEST_SUITE_P(
         // of them outgrowing its block's first room with a long line.
         TLineRecordRow{"LinesOverSeveralRecordBlocks",
                        Repeated("ab x", 1500) + "\n" + std::string(70000, 'y') + " ab ab\n" + Repeated("x ab", 1000),
-                       "ab", "cde", At(0, 0), {At(1, 10), At(70003, 1500), At(3, 2400)}}),
+                       "ab", "cde", At(0, 0), {At(1, 10), At(70003, 1500), At(3, 2400)}},
+        // A line's matches are replaced as one run, its text written once:
+        // many matches on a long line, shorter and longer replacements,
+        // matches at both ends of lines, a document's only line, letters
+        // folded by the Windows-1252 rules, and a run that stops where the
+        // line becomes the widest.
+        TLineRecordRow{"ManyMatchesOnALongLine", Repeated("ab ", 3000) + "\nend", "ab", "a", At(1, 1),
+                       {At(0, 0), At(1, 0), At(2, 0), At(4500, 0), At(8999, 0)}},
+        TLineRecordRow{"ManyMatchesLonger", Repeated("Ab ", 2000) + "\nx ab", "ab", "wxyz", At(0, 0),
+                       {At(1, 0), At(3000, 0), At(5999, 0), At(3, 1)}},
+        TLineRecordRow{"MatchesAtBothEndsOfLines", "abxxab\nabab\nab", "ab", "zzz", At(0, 0),
+                       {At(0, 0), At(6, 0), At(2, 1), At(4, 1), At(2, 2)}},
+        TLineRecordRow{"TheOnlyLine", Repeated("ab x", 500), "ab", "q", At(3, 0), {At(0, 0), At(1, 0), At(1999, 0)}},
+        TLineRecordRow{"TheOnlyLineLonger", "xab ab abx", "ab", "long", At(0, 0), {At(2, 0), At(9, 0)}},
+        TLineRecordRow{"AccentedLettersOfEitherCase", "\xC9t\xE9 \xE9T\xC9 x\xE9t\xE8\nend", "\xE9t\xE9", "E",
+                       At(0, 0), {At(2, 0), At(6, 0), At(10, 0)}},
+        TLineRecordRow{"ARunEndsWhereTheLineBecomesTheWidest", "ab ab ab ab ab\nthe widest line\nend", "ab", "long",
+                       At(0, 2), {At(4, 0), At(13, 0)}, false, false, 0, true}),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
