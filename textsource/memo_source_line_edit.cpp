@@ -165,14 +165,22 @@ void TCustomMemoSource::PutLineBack(Integer Line, std::string_view Text, std::st
         Store().SetText(Line, Text);
     if (StoresColors())
         Store().SetColors(Line, Colors);
+    RemeasureLine(Line);
+}
+
+// A line whose text has changed without the primitives is parsed and
+// measured again: a view measures it by parsing it, so its width is known
+// only after the parse.
+void TCustomMemoSource::RemeasureLine(Integer Line)
+{
     GetLineItem(Line)->SetFlag(lfParsed, false);
     MarkTextChanged(Line, Line);
     const TSourceLongestLineRoom& longest = LongestLineRoom;
-    const bool shrankLongest =
-        longest.NeedMaxLineLength && longest.MaxLineIndex == Line && MeasureLine(Line) < longest.MaxLineLength;
+    const bool wasLongest = longest.NeedMaxLineLength && longest.MaxLineIndex == Line;
     const bool changed = ReparseEditedLine(Line);
-    if (changed || shrankLongest)
+    const Integer width = longest.NeedMaxLineLength ? MeasureLine(Line) : 0;
+    if (changed || (wasLongest && width < longest.MaxLineLength))
         RecomputeMaxLine();
     else
-        UpdateMaxLineAfterInsert(Line, false);
+        UpdateMaxLineAfterInsert(Line, false, width);
 }

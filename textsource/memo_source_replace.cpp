@@ -281,7 +281,7 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
         }
         const Integer column = Cursor.Column.Value,
                       before = Step ? Step->Before : Integer(GetLineText(line).size());
-        const bool inPlace = asLine && CanReplaceInPlace(line, before);
+        const bool inPlace = asLine && (Step ? Cursor.Line == line && column < before : CanReplaceInPlace(line, before));
         Integer after = before - std::min(count, before - column);
         if (inPlace) {
             ReplaceCharsAt(count, replacement, before, Step != nullptr);
@@ -325,7 +325,8 @@ bool TCustomMemoSource::CanReplaceInPlace(Integer Line, Integer Length) const
 // such a line, of Before characters, whose text and the replacement hold no
 // tab, the records they write being absorbed into the line's own: the text
 // changes once and the line is marked and measured once. Written: the
-// line's run has written the text already (ReplaceLineRun).
+// line's run has written the text already, and marks, parses and measures
+// the line once, after its last match (ReplaceLineRun).
 void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With, Integer Before, bool Written)
 {
     const TTextPos at = Cursor;
@@ -347,6 +348,8 @@ void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With, Int
         if (m > 0)
             ShiftPosition(P, IsTopLeft, TShiftKind::skInsert, at, m);
     });
+    if (Written)
+        return;
     MarkTextChanged(cl, cl);
     ReparseEditedLine(cl);
     // Measured by its text, which holds no tab.

@@ -1,21 +1,22 @@
 // A replace-all's matches on one line without a tab, replaced as one run:
 // the matches are found in the line as it stands, its new text is written
-// once, with the first match, and each match then writes its records and
-// moves the cursor and the marks as replacing it alone does. Match by
-// match, each replacement would move the rest of the line, and a line with
-// many matches would take time that grows with its length squared.
+// once, with the first match, each match then writes its records and moves
+// the cursor and the marks as replacing it alone does, and the line is
+// parsed and measured once, after the last. Match by match, each
+// replacement would move the rest of the line, and a view measuring each
+// edited line would parse and measure it again: a line with many matches
+// would take time that grows with its length squared.
 #include "textsource/scoped_search_state.h"
 #include "textsource/search_options.h"
 #include "textsource/source_search_lines.h"
 #include "textsource/text_source.h"
 
-// Found, a match the line's record joins (JoinsLineRecord), starts a run
-// where ReplaceMatch would replace it in place (CanReplaceInPlace) once the
-// cursor is at it; the matches after it on its line are joined as well.
-bool TCustomMemoSource::RunsOnLine(const TMatch& Found) const
+// Found, a match the line's record joins (JoinsLineRecord), starts a run on
+// a line whose colours are not document data; the matches after it on its
+// line are joined as well.
+bool TCustomMemoSource::RunsOnLine(const TMatch&) const
 {
-    return !StoresColors() && !OnGetLineHeight.Assigned() &&
-           !(LongestLineRoom.NeedMaxLineLength && LongestLineRoom.MaxLineIndex == Found.Start.Line);
+    return !StoresColors();
 }
 
 void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead)
@@ -24,12 +25,6 @@ void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::T
     const Integer found = First.Length;
     const std::string& replacement = GetSearchOptions()->GetReplaceWith();
     const Integer grows = Integer(replacement.size()) - found;
-    // A match that makes the line the widest ends the run: the matches
-    // after it are not replaced in place.
-    const auto widens = [&](std::size_t Count) {
-        return LongestLineRoom.NeedMaxLineLength && !replacement.empty() &&
-               length + Integer(Count) * grows > LongestLineRoom.MaxLineLength;
-    };
     // The search goes on after each match, as it goes on after each
     // replacement; the match it finds on a later line (or that there is
     // none) is kept for the next step.
@@ -37,7 +32,7 @@ void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::T
     starts.assign(1, First.Start.Column.Value);
     {
         THourGlass busy;
-        while (!widens(starts.size())) {
+        for (;;) {
             // Columns count from 1 for the scan.
             TSearchPos pos{starts.back() + found + 1, line};
             Integer foundLength = 0;
@@ -66,4 +61,8 @@ void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::T
         ReplaceMatch(match, true, &step);
         before += grows;
     }
+    // The line is parsed and measured once, as its last match leaves it.
+    // The widest line's length comes out as match by match; of lines as
+    // wide as each other, the one named the widest may be another.
+    RemeasureLine(line);
 }

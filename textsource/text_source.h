@@ -581,6 +581,7 @@ private:
     void MergeLineMarks(const TStringItem& From, TStringItem& To);
     void InsertPadded(TStringItem& Item, std::string& Raw, Integer Pad, Byte Attr);
     void UpdateMaxLineAfterInsert(Integer Line, bool Changed, Integer Width = -1);
+    void RemeasureLine(Integer Line);
     void MaxLineAfterJoin(Integer Line);
     void MaxLineAfterBreak(Integer Line);
     void RecomputeMaxLine();

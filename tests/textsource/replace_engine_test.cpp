@@ -5,6 +5,7 @@
 #include "textsource/search_dialogs.h"
 #include "storing_parser.h"
 #include "tests/support/ui/ui_driver.h"
+#include "tests/support/lambda_event.h"
 #include "textsource/tracked_position.h"
 
 #include <algorithm>
@@ -408,6 +409,9 @@ struct TLineRecordRow {
     Integer Limit = 0;      // with an edit before the replace-all for it to cut
     bool Widest = false;    // the source keeps the widest line's length
     bool MatchCase = false;
+    // A parser whose colours are not document data, and lines measured as a
+    // view measures them, by parsing each edited line: a "w" is three wide.
+    bool Measured = false;
 };
 
 struct TSourceState {
@@ -454,6 +458,8 @@ protected:
     struct TSide {
         TTestSource Source{nullptr};
         TStoringParser Parser{nullptr};
+        TCountingParser Counting{nullptr};
+        TLambdaHandler<void(TObject*, Integer, TStringItem*)> Measure;
         std::vector<std::unique_ptr<TTrackedPosition>> Tracked;
         TRecordingView View;
     };
@@ -465,6 +471,14 @@ protected:
         TTestSource& source = Side.Source;
         if (Row.Colored)
             source.SetSyntaxParser(&Side.Parser);
+        if (Row.Measured) {
+            source.SetSyntaxParser(&Side.Counting);
+            source.OnGetLineHeight = Side.Measure.Bind([](TObject*, Integer, TStringItem* Item) {
+                const std::string_view text = Item->Text();
+                Item->SetLayout(1, Integer(text.size() + 2 * std::size_t(std::count(text.begin(), text.end(), 'w'))),
+                                0);
+            });
+        }
         // Set first: a text loaded without it has its tabs expanded.
         Options(source, {soUseTabCharacter}, {soSelectFoundText});
         LoadText(source, Row.Text);
@@ -665,7 +679,23 @@ INSTANTIATE_TEST_SUITE_P(
         TLineRecordRow{"AccentedLettersOfEitherCase", "\xC9t\xE9 \xE9T\xC9 x\xE9t\xE8\nend", "\xE9t\xE9", "E",
                        At(0, 0), {At(2, 0), At(6, 0), At(10, 0)}},
         TLineRecordRow{"ARunEndsWhereTheLineBecomesTheWidest", "ab ab ab ab ab\nthe widest line\nend", "ab", "long",
-                       At(0, 2), {At(4, 0), At(13, 0)}, false, false, 0, true}),
+                       At(0, 2), {At(4, 0), At(13, 0)}, false, false, 0, true},
+        // A run on the widest line, or one that makes its line the widest,
+        // measured by its text or as a view measures it, parsed once.
+        TLineRecordRow{"ALongWidestLineShrinks", Repeated("ab ", 2000) + "\nshort ab\nend", "ab", "q", At(0, 2),
+                       {At(4, 0), At(5999, 0), At(7, 1)}, false, false, 0, true},
+        TLineRecordRow{"ALongLineGrowsPastTheWidest", Repeated("ab ", 1000) + "\n" + std::string(4000, 'y') + "\nab",
+                       "ab", "long", At(0, 2), {At(4, 0), At(2999, 0)}, false, false, 0, true},
+        TLineRecordRow{"MeasuredLinesInAView", "w ab ab ab\nab\nwww ab", "ab", "w", At(0, 1),
+                       {At(3, 0), At(9, 0), At(5, 2)}, false, false, 0, true, false, true},
+        TLineRecordRow{"MeasuredWidestLineShrinks", Repeated("wab ", 1500) + "\n" + std::string(5000, 'y') + " ab",
+                       "ab", "", At(0, 1), {At(5, 0), At(5999, 0)}, false, false, 0, true, false, true},
+        TLineRecordRow{"MeasuredLineGrowsPastTheWidest", Repeated("ab ", 800) + "\n" + std::string(3000, 'y') + " ab",
+                       "ab", "ww", At(0, 1), {At(3, 0), At(2399, 0)}, false, false, 0, true, false, true},
+        TLineRecordRow{"ParsedMatchesOpenAndCloseComments", "x ab ab\nab y\nz ab", "ab", "/*", At(0, 2),
+                       {At(3, 0), At(2, 1)}, false, false, 0, true, false, true},
+        TLineRecordRow{"ParsedMatchesCloseCommentsNoWidest", "x ab ab */\nab y /*\nz ab", "ab", "*/", At(0, 2),
+                       {At(3, 0), At(2, 1)}, false, false, 0, false, false, true}),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
