@@ -188,6 +188,11 @@ bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search, TSourceS
         ReplaceLineRun(found, Ahead);
         return true;
     }
+    if (!joined && RunsOnTabLine(Search, found)) {
+        PlaceMatch(found);
+        ReplaceTabLineRun(found);
+        return true;
+    }
     if (!joined)
         PlaceMatch(found);
     ReplaceMatch(found, joined);
@@ -261,11 +266,12 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
             ColorRoom.DefaultAttribute = Byte(colors[std::size_t(at)]);
     }
     // Inside a replace-all the primitives' records go into one per line.
+    // A run on a line with tabs has checked what its record needs.
     bool asLine = true;
     if (Joined)
         JoinLineRecord(line);
     else
-        asLine = LineEditRecord(options, line, count) != nullptr;
+        asLine = (Step ? &StartLineRecord(line) : LineEditRecord(options, line, count)) != nullptr;
     // Once the line's record holds the text to put back.
     if (Step && Step->Write)
         Store().ReplaceChars(line, std::size_t(Step->Write->Start), std::size_t(Step->Write->Span),
@@ -277,14 +283,19 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
             if (Joined)
                 UndoRoom.WeighAbsorbed(1);
             const TScopedValue drop(UndoRoom.Absorb, Joined ? TAbsorb::Drop : UndoRoom.Absorb);
-            SetCursorPos(Found.Start);
+            // Along a line with tabs, to a character's start: the move only
+            // weighs, and no rule of the cursor's holds it elsewhere.
+            if (Joined && Step && Step->Tabbed)
+                Cursor = Found.Start;
+            else
+                SetCursorPos(Found.Start);
         }
         const Integer column = Cursor.Column.Value,
                       before = Step ? Step->Before : Integer(GetLineText(line).size());
         const bool inPlace = asLine && (Step ? Cursor.Line == line && column < before : CanReplaceInPlace(line, before));
         Integer after = before - std::min(count, before - column);
         if (inPlace) {
-            ReplaceCharsAt(count, replacement, before, Step != nullptr);
+            ReplaceCharsAt(count, replacement, before, Step);
         } else {
             DeleteChars(count);
             after = Integer(GetLineText(line).size());
@@ -296,13 +307,16 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
                 // Along a line without a tab, to a column the line has: the
                 // move only weighs, and nobody follows it.
                 UndoRoom.WeighAbsorbed(1);
-                Cursor.Column.Value += Integer(replacement.size());
+                Cursor.Column.Value = Step && Step->Tabbed ? Step->After
+                                                           : Cursor.Column.Value + Integer(replacement.size());
             } else if (forward) {
                 SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
             }
         }
         // In place, the line is the replacement longer.
-        if (asLine)
+        if (asLine && Step && Step->Tabbed)
+            AddLineEditOp(UndoRoom.CurrentUndo(), *Step->Tabbed);
+        else if (asLine)
             AddLineEditOp(UndoRoom.CurrentUndo(),
                           {column, before - after,
                            inPlace ? Integer(replacement.size()) : Integer(GetLineText(line).size()) - after});
@@ -324,31 +338,34 @@ bool TCustomMemoSource::CanReplaceInPlace(Integer Line, Integer Length) const
 // What DeleteChars(Count) and then InsertText(With) at the cursor do on
 // such a line, of Before characters, whose text and the replacement hold no
 // tab, the records they write being absorbed into the line's own: the text
-// changes once and the line is marked and measured once. Written: the
-// line's run has written the text already, and marks, parses and measures
-// the line once, after its last match (ReplaceLineRun).
-void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With, Integer Before, bool Written)
+// changes once and the line is marked and measured once. Step: the match is
+// one of a line's run, which has written the text already and marks,
+// parses and measures the line once, after its last match; on a line with
+// tabs, the run has worked out how far the insertion moves what follows.
+void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With, Integer Before,
+                                       const TSourceSearchRoom::TRunStep* Step)
 {
     const TTextPos at = Cursor;
     const Integer cl = at.Line, column = at.Column.Value;
     const Integer n = std::min(Count, Before - column);
     const Integer m = Integer(With.size());
-    if (!Written)
+    const Integer moved = Step && Step->Tabbed ? Step->Tabbed->Grew : m;
+    if (!Step)
         Store().ReplaceChars(cl, std::size_t(column), std::size_t(n), With);
     NewUndoRecord(ukDelete);
     MarkRoom.Bookmarks.ShiftForDelete(cl, column, n);
-    InsertedLength = m;
+    InsertedLength = With.find('\t') != std::string_view::npos ? moved : m;
     if (m > 0) {
         NewUndoRecord(ukInsert);
-        MarkRoom.Bookmarks.ShiftForInsert(cl, column, m);
+        MarkRoom.Bookmarks.ShiftForInsert(cl, column, moved);
     }
     // Each position moves for the deletion and then for the insertion, in one pass.
     ForEachShiftedPosition([&](TTextPos& P, bool IsTopLeft) {
         ShiftPosition(P, IsTopLeft, TShiftKind::skDelete, at, n);
         if (m > 0)
-            ShiftPosition(P, IsTopLeft, TShiftKind::skInsert, at, m);
+            ShiftPosition(P, IsTopLeft, TShiftKind::skInsert, at, moved);
     });
-    if (Written)
+    if (Step)
         return;
     MarkTextChanged(cl, cl);
     ReparseEditedLine(cl);

@@ -8,6 +8,7 @@
 #include "platform/classes/types.h"
 #include "platform/system/window_types.h"
 #include "textsource/text_coords.h"
+#include "textsource/undo_line_edit.h"
 
 #include <memory>
 #include <string>
@@ -49,13 +50,20 @@ struct TSourceSearchRoom {
         std::string_view Text;
     };
     // One match of a run: the line's length before it is replaced, and at
-    // the run's first match the text the run writes.
+    // the run's first match the text the run writes. On a line with tabs,
+    // the length is in display columns, Tabbed holds the edit's widths and
+    // After the column where the replacement ends.
     struct TRunStep {
         Integer Before = 0;
         const TRunText* Write = nullptr;
+        const TLineEditOp* Tabbed = nullptr;
+        Integer After = 0;
     };
     // A run's match starts and the text it writes, kept to be reused line
     // after line.
     std::vector<Integer> RunStarts;
     std::string RunText;
+    // A run's edits on a line with tabs, and where each replacement ends.
+    std::vector<TLineEditOp> RunEdits;
+    std::vector<Integer> RunEnds;
 };

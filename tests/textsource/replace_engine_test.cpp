@@ -371,6 +371,14 @@ std::string Repeated(const std::string& Line, int Count)
     return out;
 }
 
+std::string Times(const std::string& Unit, int Count)
+{
+    std::string out;
+    for (int i = 0; i < Count; ++i)
+        out += Unit;
+    return out;
+}
+
 std::string RepeatedJoined(const std::string& Line, int Count)
 {
     std::string out;
@@ -412,6 +420,7 @@ struct TLineRecordRow {
     // A parser whose colours are not document data, and lines measured as a
     // view measures them, by parsing each edited line: a "w" is three wide.
     bool Measured = false;
+    std::string Rack; // tab stops other than the default
 };
 
 struct TSourceState {
@@ -481,6 +490,8 @@ protected:
         }
         // Set first: a text loaded without it has its tabs expanded.
         Options(source, {soUseTabCharacter}, {soSelectFoundText});
+        if (!Row.Rack.empty())
+            source.SetTabStops(Row.Rack);
         LoadText(source, Row.Text);
         if (Row.Colored)
             source.ParseRange(0, MaxInt, true);
@@ -694,6 +705,32 @@ INSTANTIATE_TEST_SUITE_P(
                        "ab", "ww", At(0, 1), {At(3, 0), At(2399, 0)}, false, false, 0, true, false, true},
         TLineRecordRow{"ParsedMatchesOpenAndCloseComments", "x ab ab\nab y\nz ab", "ab", "/*", At(0, 2),
                        {At(3, 0), At(2, 1)}, false, false, 0, true, false, true},
+        // On a line with tabs the run works out how each replacement moves
+        // the tabs after it: tabs before, between and after matches, marks
+        // inside their expansions, a replacement holding a tab or wider
+        // than a tab stop, an empty one, stops of the rack's own before
+        // they repeat, the widest line, and a view measuring the lines.
+        TLineRecordRow{"TabsBeforeBetweenAndAfterMatches", "\tab x\tab\tab \t\nx ab\t\tab\n\tend", "ab", "q",
+                       At(0, 2), {At(3, 0), At(10, 0), At(12, 0), At(19, 0), At(27, 0), At(40, 0), At(4, 1), At(20, 1)}},
+        TLineRecordRow{"ReplacementHoldingATab", "ab\tab ab\tx ab\nend ab\n\tab", "ab", "\tz", At(0, 2),
+                       {At(1, 0), At(9, 0), At(12, 0), At(20, 0), At(5, 1), At(12, 2)}},
+        TLineRecordRow{"ReplacementsWiderThanAStop", Times("\tab", 400) + "\nx\tab", "ab", "abcdefghijk", At(0, 1),
+                       {At(4, 0), At(9, 0), At(10, 0), At(3000, 0), At(5, 1)}},
+        TLineRecordRow{"EmptyReplacementPullsTabsBack", Times("ab\t", 300) + "x\n\tab ab", "ab", "", At(0, 1),
+                       {At(1, 0), At(9, 0), At(17, 0), At(2000, 0), At(10, 1)}},
+        TLineRecordRow{"ManyMatchesOnALongTabLine", Times("\tab ", 3000) + "\nend", "ab", "a", At(1, 1),
+                       {At(0, 0), At(5, 0), At(9, 0), At(12000, 0), At(26990, 0)}},
+        TLineRecordRow{"TabLineLettersOfEitherCase", "\tAB x\taB\tAb\nab", "ab", "Cd", At(0, 1),
+                       {At(9, 0), At(17, 0), At(26, 0)}},
+        TLineRecordRow{"TabLineReplacementEndingInBlanks", "x\tab\n\tab ab\nend", "ab", "c  ", At(0, 2),
+                       {At(9, 0), At(10, 1), At(13, 1)}},
+        TLineRecordRow{"TabsOnARackOfItsOwn", "a\tab\tab\tab\tab\tab\nab\tab ab", "ab", "wxyz", At(0, 1),
+                       {At(2, 0), At(6, 0), At(11, 0), At(30, 0), At(6, 1)}, false, false, 0, false, false, false,
+                       "3,7,8,12,20"},
+        TLineRecordRow{"TabLineBecomesTheWidest", "ab\tab\tab\nthe widest line here\n\tab", "ab", "long-name", At(0, 2),
+                       {At(9, 0), At(20, 0)}, false, false, 0, true},
+        TLineRecordRow{"TabLinesMeasuredInAView", Times("w\tab", 200) + "\n" + std::string(900, 'y') + "\n\tab ab", "ab",
+                       "w\tw", At(0, 1), {At(9, 0), At(1000, 0), At(10, 2)}, false, false, 0, true, false, true},
         TLineRecordRow{"ParsedMatchesCloseCommentsNoWidest", "x ab ab */\nab y /*\nz ab", "ab", "*/", At(0, 2),
                        {At(3, 0), At(2, 1)}, false, false, 0, false, false, true}),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
