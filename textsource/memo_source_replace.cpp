@@ -184,7 +184,11 @@ bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search, TSourceS
     }
     MarkFound(found);
     const bool joined = JoinsLineRecord(Search, found);
-    if (joined && RunsOnLine(found)) {
+    // A line's first match is replaced alone, as most lines have one; a
+    // second, on the line where the cursor was left, starts a run over the
+    // rest of its matches. On a line with tabs, where replacing a match
+    // alone walks the whole line, the first match starts the run.
+    if (found.Start.Line == Cursor.Line && joined && RunsOnLine(found)) {
         ReplaceLineRun(found, Ahead);
         return true;
     }

@@ -69,7 +69,8 @@ void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::T
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const TMatch match{{TDisplayColumn(starts[i] + Integer(i) * grows), line}, found};
         const TSourceSearchRoom::TRunStep step{before, i == 0 ? &run : nullptr};
-        MarkFound(match);
+        if (i > 0)
+            MarkFound(match);
         ReplaceMatch(match, true, &step);
         before += grows;
     }
