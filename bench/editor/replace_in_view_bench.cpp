@@ -10,9 +10,9 @@
 #include "bench/editor/shown_memo.h"
 #include "bench/editor/vhdl_corpus.h"
 #include "bench/support/limits.h"
+#include "bench/textsource/replace_setup.h"
 
 #include "editor/syntax_parser.h"
-#include "textsource/search_options.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,36 +24,6 @@ namespace {
 
 constexpr int ViewRounds = 3;
 constexpr std::size_t ViewLineBytes = 64;
-
-// Unit repeated as often as lines of ViewLineBytes bytes with their line
-// ends hold it in Bytes: as one line, or as those lines.
-std::string UnitRepeated(const std::string& Unit, std::size_t Bytes, bool OneLine)
-{
-    const std::size_t perLine = (ViewLineBytes - 1) / Unit.size();
-    std::string text;
-    text.reserve(Bytes);
-    for (std::size_t n = 0; n < Bytes / ViewLineBytes * perLine; ++n) {
-        if (!OneLine && n > 0 && n % perLine == 0)
-            text += '\n';
-        text += Unit;
-    }
-    return text;
-}
-
-void SetReplaceAll()
-{
-    TSearchOptions& options = *GlobalSearchOptions();
-    options.SetTextToFind("ab");
-    options.SetReplaceWith("a");
-    options.SetCaseSensitive(false);
-    options.SetWholeWordsOnly(false);
-    options.SetRegularExpr(false);
-    options.SetDirection(sdForward);
-    options.SetScope(ssGlobal);
-    options.SetOrigin(soEntireScope);
-    options.SetPromptOnReplace(false);
-    options.SetReplaceAll(true);
-}
 
 struct TViewSteps {
     double Replace = 0, Undo = 0, Redo = 0;
@@ -73,7 +43,7 @@ TViewSteps StepsInView(TShownMemo& Shown, const std::string& Text, bool KeepTabs
     source->SetCursorPos(TTextPos{TDisplayColumn(0), 0});
     Shown.FullPaint();
     TShownMemo::Pump();
-    SetReplaceAll();
+    SetReplace("ab", "a", false, true);
     TViewSteps steps;
     const auto timed = [&](double& Ms, auto Step) {
         const auto start = TClock::now();
@@ -97,7 +67,8 @@ bool ReportInView(benchmark::State& State, TShownMemo& Shown, const std::string&
     // A smaller document while the figures are looked at by hand.
     const char* kib = std::getenv("REPLACE_VIEW_KIB");
     const std::size_t bytes = (kib ? std::size_t(std::atol(kib)) : std::size_t(1024)) * 1024;
-    const std::string longLine = UnitRepeated(Unit, bytes, true), shortLines = UnitRepeated(Unit, bytes, false);
+    const std::string longLine = UnitRepeated(Unit, bytes, ViewLineBytes, true),
+                      shortLines = UnitRepeated(Unit, bytes, ViewLineBytes, false);
     std::vector<double> ms[2][3];
     Integer replaced[2] = {0, 0};
     for (int round = 0; round < ViewRounds; ++round)

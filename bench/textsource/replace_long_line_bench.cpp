@@ -6,9 +6,8 @@
 // and the figures are medians: a replace-all
 // that worked match by match on the whole line would take many times the
 // short lines' time.
+#include "replace_setup.h"
 #include "source_timing.h"
-
-#include "textsource/search_options.h"
 
 #include "bench/support/limits.h"
 #include "bench/support/steady_heap.h"
@@ -25,36 +24,6 @@ constexpr int LongLineRounds = 3;
 constexpr std::size_t LineBytes = 64;
 constexpr std::size_t TextBytes = std::size_t(1) << 20;
 
-// Unit repeated as often as lines of LineBytes bytes with their line ends
-// hold it in TextBytes: as one line, or as those lines.
-std::string RepeatedText(const std::string& Unit, bool OneLine)
-{
-    const std::size_t perLine = (LineBytes - 1) / Unit.size();
-    std::string text;
-    text.reserve(TextBytes);
-    for (std::size_t n = 0; n < TextBytes / LineBytes * perLine; ++n) {
-        if (!OneLine && n > 0 && n % perLine == 0)
-            text += '\n';
-        text += Unit;
-    }
-    return text;
-}
-
-void SetSearch()
-{
-    TSearchOptions& options = *GlobalSearchOptions();
-    options.SetTextToFind("ab");
-    options.SetReplaceWith("a");
-    options.SetCaseSensitive(false);
-    options.SetWholeWordsOnly(false);
-    options.SetRegularExpr(false);
-    options.SetDirection(sdForward);
-    options.SetScope(ssGlobal);
-    options.SetOrigin(soEntireScope);
-    options.SetPromptOnReplace(false);
-    options.SetReplaceAll(true);
-}
-
 struct TSteps {
     double Replace = 0, Undo = 0, Redo = 0;
 };
@@ -68,7 +37,7 @@ TSteps StepsOn(const std::string& Text, bool KeepTabs, Integer& Replaced)
         source.SetOptions(options);
     }
     LoadSource(source, Text);
-    SetSearch();
+    SetReplace("ab", "a", false, true);
     TSteps steps;
     auto start = TClock::now();
     source.ReplaceText();
@@ -117,7 +86,8 @@ std::vector<double> LongAndShortFigures(const std::string& LongLine, const std::
 // False when the figures could not be taken.
 bool ReportLongAndShort(benchmark::State& State, const std::string& Unit, bool KeepTabs, const std::string& Prefix)
 {
-    const std::string longLine = RepeatedText(Unit, true), shortLines = RepeatedText(Unit, false);
+    const std::string longLine = UnitRepeated(Unit, TextBytes, LineBytes, true),
+                      shortLines = UnitRepeated(Unit, TextBytes, LineBytes, false);
     const std::vector<double> figures = LongAndShortFigures(longLine, shortLines, KeepTabs);
     if (figures.size() != 8) {
         State.SkipWithError("the measuring process failed");
