@@ -197,11 +197,26 @@ std::size_t TSubstringScan::FindLast(std::string_view Line, std::size_t Before) 
 
 std::size_t TSubstringScan::FindLong(std::string_view Line, std::size_t From) const
 {
-    const std::string_view rest = Line.substr(From);
-    FoldedLine.resize(rest.size());
+    // A part of the line at a time, each twice as long as the one before,
+    // so that a look costs about the distance to the match it finds, not
+    // the rest of the line: a replace-all looks again after every match.
+    // The first part is filtered as a short line is; the others are folded
+    // for memmem. A part overlaps the next by the text's length less one,
+    // so that a match across their border is found whole.
+    const std::size_t overlap = Text.size() - 1;
+    std::size_t end = std::min(Line.size(), From + ShortLine + overlap);
+    if (const std::size_t hit = FindFiltered(Line.substr(0, end), From); hit != NotFound || end == Line.size())
+        return hit;
     const auto& map = UpperCaseMap();
-    for (std::size_t i = 0; i < rest.size(); ++i)
-        FoldedLine[i] = static_cast<char>(map[static_cast<unsigned char>(rest[i])]);
-    const void* hit = memmem(FoldedLine.data(), rest.size(), Text.data(), Text.size());
-    return hit ? From + std::size_t(static_cast<const char*>(hit) - FoldedLine.data()) : NotFound;
+    for (std::size_t window = 2 * ShortLine;; window *= 2) {
+        const std::size_t at = end - overlap;
+        end = std::min(Line.size(), at + window + overlap);
+        FoldedLine.resize(end - at);
+        for (std::size_t i = at; i < end; ++i)
+            FoldedLine[i - at] = static_cast<char>(map[static_cast<unsigned char>(Line[i])]);
+        if (const void* hit = memmem(FoldedLine.data(), FoldedLine.size(), Text.data(), Text.size()))
+            return at + std::size_t(static_cast<const char*>(hit) - FoldedLine.data());
+        if (end == Line.size())
+            return NotFound;
+    }
 }

@@ -5,8 +5,9 @@
 // checked for sixteen places at once in two vector registers (for eight in
 // two 64-bit words where a line holds fewer than sixteen places); only
 // candidates are compared whole, so no line is folded. Forward, a long line
-// is folded and goes to memmem, whose time stays linear however many
-// candidates there are; backward, every line is filtered from its end.
+// is filtered near the start and then folded in growing parts for memmem,
+// whose time stays linear however many candidates there are; backward,
+// every line is filtered from its end.
 #pragma once
 
 #include <array>

@@ -141,7 +141,8 @@ void TCustomMemoSource::RecordDeletion(std::string Text, std::string_view Colors
     }
 }
 
-void TCustomMemoSource::UpdateMaxLineAfterInsert(Integer Line, bool Changed)
+// Width, where known, is what MeasureLine answers for the line.
+void TCustomMemoSource::UpdateMaxLineAfterInsert(Integer Line, bool Changed, Integer Width)
 {
     if (!LongestLineRoom.NeedMaxLineLength)
         return;
@@ -149,7 +150,7 @@ void TCustomMemoSource::UpdateMaxLineAfterInsert(Integer Line, bool Changed)
         RecomputeMaxLine();
         return;
     }
-    const Integer width = MeasureLine(Line);
+    const Integer width = Width >= 0 ? Width : MeasureLine(Line);
     if (width > LongestLineRoom.MaxLineLength) {
         LongestLineRoom.MaxLineLength = width;
         LongestLineRoom.MaxLineIndex = Line;

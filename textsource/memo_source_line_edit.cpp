@@ -13,22 +13,29 @@
 // A line record serves a replace-all's matches in lines without a tab (a
 // tab's expansion moves marks after it by other amounts than the edit's
 // width), on a coloured line only when its colours cover its text, and not
-// where deleting could empty the document.
+// where deleting could empty the document: a document's only line is
+// served where the match is not all of it and the replacement holds a
+// character that no cutting of trailing blanks takes.
 bool TCustomMemoSource::ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const
 {
     const std::string& replacement = Search.GetReplaceWith();
     if (!UndoRoom.AllowUndo || UndoRoom.UndoSwapped || UndoRoom.Absorb != TAbsorb::None ||
         SearchRoom.ReplaceLevels == 0 || Search.GetPromptOnReplace() || Search.GetDirection() != sdForward ||
-        Count <= 0 || GetLineCount() < 2 || !LineEditable(Line) || LineHoldsTab(Line) ||
-        replacement.find('\t') != std::string::npos)
+        Count <= 0 || !LineEditable(Line) || LineHoldsTab(Line) || replacement.find('\t') != std::string::npos)
+        return false;
+    if (GetLineCount() < 2 && (Integer(GetLineText(Line).size()) <= Count ||
+                               replacement.find_first_not_of(' ') == std::string::npos))
         return false;
     return !StoresColors() || GetLineItem(Line)->ColorString().size() == GetLineText(Line).size();
 }
 
 TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count)
 {
-    if (!ServesLineRecord(Search, Line, Count))
-        return nullptr;
+    return ServesLineRecord(Search, Line, Count) ? &StartLineRecord(Line) : nullptr;
+}
+
+TUndoRecord& TCustomMemoSource::StartLineRecord(Integer Line)
+{
     // The search's move to the match, made after the last line's record,
     // joins this line's: undoing either goes where the move came from, as
     // the move's own inverse would, leaving the line it trims.
@@ -43,7 +50,7 @@ TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Int
         weight = move.Weight;
         list.DeleteLast();
     }
-    return &LineRecordFrom(Line, origin, weight);
+    return LineRecordFrom(Line, origin, weight);
 }
 
 // A move from Origin, weighing Weight, along the line its record already
@@ -59,7 +66,7 @@ TUndoRecord& TCustomMemoSource::LineRecordFrom(Integer Line, TTextPos Origin, In
     }
     const std::string_view colors = StoresColors() ? GetLineItem(Line)->ColorString() : std::string_view();
     NewUndoRecord(ukLineEdit, Weight);
-    StartLineEdit(list, Line, Origin, GetLineText(Line), colors);
+    StartLineEdit(list, Line, Origin, GetLineText(Line), colors, {}, LineHoldsTab(Line));
     return list.Last();
 }
 
@@ -106,13 +113,15 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
         // The inverses newest first, each deleting what its edit inserted
         // (no further than the line's end, which trimming may have moved)
         // and inserting what it deleted.
-        Integer length = Integer(textSize);
+        // On a line with tabs, in display columns.
+        const bool tabbed = image.Tabbed();
+        Integer length = tabbed ? DisplayLength(line) : Integer(textSize);
         for (std::size_t i = image.OpCount(); i-- > 0;) {
             const TLineEditOp op = image.Op(i);
             const TTextPos at{TDisplayColumn(op.Column), line};
             const Integer gone = op.Column < length ? std::min(op.Inserted, length - op.Column) : 0;
             if (gone > 0) {
-                length -= gone;
+                length -= tabbed ? op.Grew : gone;
                 ShiftPositions(TShiftKind::skDelete, at, gone);
                 MarkRoom.Bookmarks.ShiftForDelete(line, op.Column, gone);
             }
@@ -121,13 +130,15 @@ void TCustomMemoSource::UndoLineEdit(TUndoRecord& R)
                 MarkRoom.Bookmarks.ShiftForInsert(line, op.Column, op.Deleted);
                 ShiftPositions(TShiftKind::skInsert, at, op.Deleted);
             }
-            UndoRoom.MirrorOps.push_back({op.Column, gone, op.Deleted});
+            // Redoing the edit takes out and puts in what it did.
+            UndoRoom.MirrorOps.push_back(tabbed ? TLineEditOp{op.Column, op.Grew, op.Took, gone, op.Deleted}
+                                                : TLineEditOp{op.Column, gone, op.Deleted});
         }
         PutLineBack(line, image.Text(), image.Colors());
     }
     if (NewUndoRecord(ukLineEdit, 0)) {
         StartLineEdit(UndoRoom.CurrentUndo(), line, cursor, std::string_view(UndoRoom.MirrorText).substr(0, textSize),
-                      std::string_view(UndoRoom.MirrorText).substr(textSize), UndoRoom.MirrorOps);
+                      std::string_view(UndoRoom.MirrorText).substr(textSize), UndoRoom.MirrorOps, R.Tabbed);
         UndoRoom.WeighMirror(R.Weight);
     }
     const TScopedValue drop(UndoRoom.Absorb, TAbsorb::Drop);
@@ -161,14 +172,22 @@ void TCustomMemoSource::PutLineBack(Integer Line, std::string_view Text, std::st
         Store().SetText(Line, Text);
     if (StoresColors())
         Store().SetColors(Line, Colors);
+    RemeasureLine(Line);
+}
+
+// A line whose text has changed without the primitives is parsed and
+// measured again: a view measures it by parsing it, so its width is known
+// only after the parse.
+void TCustomMemoSource::RemeasureLine(Integer Line)
+{
     GetLineItem(Line)->SetFlag(lfParsed, false);
     MarkTextChanged(Line, Line);
     const TSourceLongestLineRoom& longest = LongestLineRoom;
-    const bool shrankLongest =
-        longest.NeedMaxLineLength && longest.MaxLineIndex == Line && MeasureLine(Line) < longest.MaxLineLength;
+    const bool wasLongest = longest.NeedMaxLineLength && longest.MaxLineIndex == Line;
     const bool changed = ReparseEditedLine(Line);
-    if (changed || shrankLongest)
+    const Integer width = longest.NeedMaxLineLength ? MeasureLine(Line) : 0;
+    if (changed || (wasLongest && width < longest.MaxLineLength))
         RecomputeMaxLine();
     else
-        UpdateMaxLineAfterInsert(Line, false);
+        UpdateMaxLineAfterInsert(Line, false, width);
 }

@@ -15,6 +15,7 @@
 #include "textsource/undo_line_edit.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -113,8 +114,15 @@ void TCustomMemoSource::ReplaceAllMatches()
     // Only a replace-all that finds nothing at all reports it.
     bool more = ReplaceOne();
     options.SetShowNotFound(false);
-    while (more)
-        more = ScansOnUnseen(options) ? ReplaceNextUnseen(options) : ReplaceOne();
+    TSourceSearchRoom::TLookAhead ahead;
+    while (more) {
+        if (ScansOnUnseen(options)) {
+            more = ReplaceNextUnseen(options, ahead);
+        } else {
+            ahead = {};
+            more = ReplaceOne();
+        }
+    }
     if (!options.GetPromptOnReplace()) {
         SearchRoom.FoundRect = {};
         CloseReplaceLevels();
@@ -154,20 +162,41 @@ bool TCustomMemoSource::ScansOnUnseen(const TSearchOptions& Search) const
            SearchRoom.RunSearch->Serves(Search.GetTextToFind(), LineSearchFlags(Search), TabsRoom.DelimiterSet.Chars());
 }
 
-// What ReplaceOne does on that path, the search step being the scan alone.
-bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search)
+// What ReplaceOne does on that path, the search step being the scan alone,
+// or the match a line's run found after its last (Ahead).
+bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search, TSourceSearchRoom::TLookAhead& Ahead)
 {
     TMatch found;
-    // Columns count from 1 for the scan.
-    TSearchPos pos{Cursor.Column.Value + 1, Cursor.Line};
-    {
-        THourGlass busy;
-        if (!SearchRoom.RunSearch->Search(TSourceSearchLines(*this), pos, found.Length))
+    if (Ahead.Looked) {
+        const TSourceSearchRoom::TLookAhead ahead = std::exchange(Ahead, {});
+        if (!ahead.Found)
             return false;
+        found = ahead.Match;
+    } else {
+        // Columns count from 1 for the scan.
+        TSearchPos pos{Cursor.Column.Value + 1, Cursor.Line};
+        {
+            THourGlass busy;
+            if (!SearchRoom.RunSearch->Search(TSourceSearchLines(*this), pos, found.Length))
+                return false;
+        }
+        found.Start = {TDisplayColumn(pos.X - 1), pos.Y};
     }
-    found.Start = {TDisplayColumn(pos.X - 1), pos.Y};
     MarkFound(found);
     const bool joined = JoinsLineRecord(Search, found);
+    // A line's first match is replaced alone, as most lines have one; a
+    // second, on the line where the cursor was left, starts a run over the
+    // rest of its matches. On a line with tabs, where replacing a match
+    // alone walks the whole line, the first match starts the run.
+    if (found.Start.Line == Cursor.Line && joined && RunsOnLine(found)) {
+        ReplaceLineRun(found, Ahead);
+        return true;
+    }
+    if (!joined && RunsOnTabLine(Search, found)) {
+        PlaceMatch(found);
+        ReplaceTabLineRun(found);
+        return true;
+    }
     if (!joined)
         PlaceMatch(found);
     ReplaceMatch(found, joined);
@@ -210,8 +239,9 @@ bool TCustomMemoSource::ReplaceOne()
 }
 
 // Joined: the cursor has not been moved to the match, and the line's record
-// takes that move (JoinsLineRecord).
-void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
+// takes that move (JoinsLineRecord). Step: the match is one of a line's run
+// (ReplaceLineRun), which writes the line's text at its first match.
+void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSourceSearchRoom::TRunStep* Step)
 {
     const Integer line = Found.Start.Line;
     // A match in the blanks that pad a column block beyond the line's end,
@@ -240,11 +270,16 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
             ColorRoom.DefaultAttribute = Byte(colors[std::size_t(at)]);
     }
     // Inside a replace-all the primitives' records go into one per line.
+    // A run on a line with tabs has checked what its record needs.
     bool asLine = true;
     if (Joined)
         JoinLineRecord(line);
     else
-        asLine = LineEditRecord(options, line, count) != nullptr;
+        asLine = (Step ? &StartLineRecord(line) : LineEditRecord(options, line, count)) != nullptr;
+    // Once the line's record holds the text to put back.
+    if (Step && Step->Write)
+        Store().ReplaceChars(line, std::size_t(Step->Write->Start), std::size_t(Step->Write->Span),
+                             Step->Write->Text);
     {
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
         {
@@ -252,13 +287,19 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
             if (Joined)
                 UndoRoom.WeighAbsorbed(1);
             const TScopedValue drop(UndoRoom.Absorb, Joined ? TAbsorb::Drop : UndoRoom.Absorb);
-            SetCursorPos(Found.Start);
+            // Along a line with tabs, to a character's start: the move only
+            // weighs, and no rule of the cursor's holds it elsewhere.
+            if (Joined && Step && Step->Tabbed)
+                Cursor = Found.Start;
+            else
+                SetCursorPos(Found.Start);
         }
-        const Integer column = Cursor.Column.Value, before = Integer(GetLineText(line).size());
-        const bool inPlace = asLine && CanReplaceInPlace(line, before);
+        const Integer column = Cursor.Column.Value,
+                      before = Step ? Step->Before : Integer(GetLineText(line).size());
+        const bool inPlace = asLine && (Step ? Cursor.Line == line && column < before : CanReplaceInPlace(line, before));
         Integer after = before - std::min(count, before - column);
         if (inPlace) {
-            ReplaceCharsAt(count, replacement);
+            ReplaceCharsAt(count, replacement, before, Step);
         } else {
             DeleteChars(count);
             after = Integer(GetLineText(line).size());
@@ -270,14 +311,19 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined)
                 // Along a line without a tab, to a column the line has: the
                 // move only weighs, and nobody follows it.
                 UndoRoom.WeighAbsorbed(1);
-                Cursor.Column.Value += Integer(replacement.size());
+                Cursor.Column.Value = Step && Step->Tabbed ? Step->After
+                                                           : Cursor.Column.Value + Integer(replacement.size());
             } else if (forward) {
                 SetCursorPos({ColumnAfter(line, Found.Start.Column, replacement.size()), line});
             }
         }
-        if (asLine)
+        // In place, the line is the replacement longer.
+        if (asLine && Step && Step->Tabbed)
+            AddLineEditOp(UndoRoom.CurrentUndo(), *Step->Tabbed);
+        else if (asLine)
             AddLineEditOp(UndoRoom.CurrentUndo(),
-                          {column, before - after, Integer(GetLineText(line).size()) - after});
+                          {column, before - after,
+                           inPlace ? Integer(replacement.size()) : Integer(GetLineText(line).size()) - after});
     }
     ++SearchRoom.ReplacedCount;
     update.Close();
@@ -294,33 +340,42 @@ bool TCustomMemoSource::CanReplaceInPlace(Integer Line, Integer Length) const
 }
 
 // What DeleteChars(Count) and then InsertText(With) at the cursor do on
-// such a line, whose text and the replacement hold no tab, the records they
-// write being absorbed into the line's own: the text changes once and the
-// line is marked and measured once.
-void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With)
+// such a line, of Before characters, whose text and the replacement hold no
+// tab, the records they write being absorbed into the line's own: the text
+// changes once and the line is marked and measured once. Step: the match is
+// one of a line's run, which has written the text already and marks,
+// parses and measures the line once, after its last match; on a line with
+// tabs, the run has worked out how far the insertion moves what follows.
+void TCustomMemoSource::ReplaceCharsAt(Integer Count, std::string_view With, Integer Before,
+                                       const TSourceSearchRoom::TRunStep* Step)
 {
     const TTextPos at = Cursor;
     const Integer cl = at.Line, column = at.Column.Value;
-    const Integer n = std::min(Count, Integer(GetLineText(cl).size()) - column);
+    const Integer n = std::min(Count, Before - column);
     const Integer m = Integer(With.size());
-    Store().ReplaceChars(cl, std::size_t(column), std::size_t(n), With);
+    const Integer moved = Step && Step->Tabbed ? Step->Tabbed->Grew : m;
+    if (!Step)
+        Store().ReplaceChars(cl, std::size_t(column), std::size_t(n), With);
     NewUndoRecord(ukDelete);
     MarkRoom.Bookmarks.ShiftForDelete(cl, column, n);
-    InsertedLength = m;
+    InsertedLength = With.find('\t') != std::string_view::npos ? moved : m;
     if (m > 0) {
         NewUndoRecord(ukInsert);
-        MarkRoom.Bookmarks.ShiftForInsert(cl, column, m);
+        MarkRoom.Bookmarks.ShiftForInsert(cl, column, moved);
     }
     // Each position moves for the deletion and then for the insertion, in one pass.
     ForEachShiftedPosition([&](TTextPos& P, bool IsTopLeft) {
         ShiftPosition(P, IsTopLeft, TShiftKind::skDelete, at, n);
         if (m > 0)
-            ShiftPosition(P, IsTopLeft, TShiftKind::skInsert, at, m);
+            ShiftPosition(P, IsTopLeft, TShiftKind::skInsert, at, moved);
     });
+    if (Step)
+        return;
     MarkTextChanged(cl, cl);
     ReparseEditedLine(cl);
+    // Measured by its text, which holds no tab.
     if (m > 0)
-        UpdateMaxLineAfterInsert(cl, false);
+        UpdateMaxLineAfterInsert(cl, false, Before - n + m);
 }
 
 // The display column Count characters after the one at Column, no further

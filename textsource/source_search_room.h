@@ -8,8 +8,12 @@
 #include "platform/classes/types.h"
 #include "platform/system/window_types.h"
 #include "textsource/text_coords.h"
+#include "textsource/undo_line_edit.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class TSearchOptions;
 
@@ -30,4 +34,36 @@ struct TSourceSearchRoom {
     TSearchOptions* RunOptions = nullptr;
     // The run's plain search, prepared at its first match for the rest.
     std::unique_ptr<TPreparedLineSearch> RunSearch;
+
+    // A replace-all replaces the matches of a line without a tab as one
+    // run (ReplaceLineRun), which looks for the match after its last one:
+    // whether it has looked, whether it found one, and where.
+    struct TLookAhead {
+        bool Looked = false;
+        bool Found = false;
+        TMatch Match;
+    };
+    // The line's text a run writes in place of characters [Start, Start +
+    // Span), with its first match.
+    struct TRunText {
+        Integer Start = 0, Span = 0;
+        std::string_view Text;
+    };
+    // One match of a run: the line's length before it is replaced, and at
+    // the run's first match the text the run writes. On a line with tabs,
+    // the length is in display columns, Tabbed holds the edit's widths and
+    // After the column where the replacement ends.
+    struct TRunStep {
+        Integer Before = 0;
+        const TRunText* Write = nullptr;
+        const TLineEditOp* Tabbed = nullptr;
+        Integer After = 0;
+    };
+    // A run's match starts and the text it writes, kept to be reused line
+    // after line.
+    std::vector<Integer> RunStarts;
+    std::string RunText;
+    // A run's edits on a line with tabs, and where each replacement ends.
+    std::vector<TLineEditOp> RunEdits;
+    std::vector<Integer> RunEnds;
 };

@@ -580,7 +580,8 @@ private:
     void MoveLineMarks(TStringItem& From, TStringItem& To);
     void MergeLineMarks(const TStringItem& From, TStringItem& To);
     void InsertPadded(TStringItem& Item, std::string& Raw, Integer Pad, Byte Attr);
-    void UpdateMaxLineAfterInsert(Integer Line, bool Changed);
+    void UpdateMaxLineAfterInsert(Integer Line, bool Changed, Integer Width = -1);
+    void RemeasureLine(Integer Line);
     void MaxLineAfterJoin(Integer Line);
     void MaxLineAfterBreak(Integer Line);
     void RecomputeMaxLine();
@@ -631,6 +632,7 @@ private:
     void UndoColorChange(const TUndoRecord& R);
     // Replace-all's one record per changed line (memo_source_line_edit.cpp).
     TUndoRecord* LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count);
+    TUndoRecord& StartLineRecord(Integer Line);
     bool ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const;
     bool JoinsLineRecord(const TSearchOptions& Search, const TSourceSearchRoom::TMatch& Found) const;
     void JoinLineRecord(Integer Line);
@@ -702,10 +704,15 @@ private:
     bool ReplaceOne();
     bool ReplacesUnseen(const TSearchOptions& Search) const;
     bool ScansOnUnseen(const TSearchOptions& Search) const;
-    bool ReplaceNextUnseen(const TSearchOptions& Search);
-    void ReplaceMatch(const TMatch& Found, bool Joined = false);
+    bool ReplaceNextUnseen(const TSearchOptions& Search, TSourceSearchRoom::TLookAhead& Ahead);
+    bool RunsOnLine(const TMatch& Found) const;
+    void ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead);
+    bool RunsOnTabLine(const TSearchOptions& Search, const TMatch& Found) const;
+    void ReplaceTabLineRun(const TMatch& First);
+    void WriteRunText(Integer Line, Integer Found);
+    void ReplaceMatch(const TMatch& Found, bool Joined = false, const TSourceSearchRoom::TRunStep* Step = nullptr);
     bool CanReplaceInPlace(Integer Line, Integer Length) const;
-    void ReplaceCharsAt(Integer Count, std::string_view With);
+    void ReplaceCharsAt(Integer Count, std::string_view With, Integer Before, const TSourceSearchRoom::TRunStep* Step);
     TDisplayColumn ColumnAfter(Integer Line, TDisplayColumn Column, std::size_t Count) const;
     void ReplaceAllMatches();
     bool ReplaceRun();

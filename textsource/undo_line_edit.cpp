@@ -13,6 +13,16 @@ void WriteThree(char* To, Integer A, Integer B, Integer C)
     std::memcpy(To, values, sizeof values);
 }
 
+// An edit as a record of its kind keeps it.
+void WriteOp(char* To, const TLineEditOp& Op, bool Tabbed)
+{
+    WriteThree(To, Op.Column, Op.Deleted, Op.Inserted);
+    if (Tabbed) {
+        const Integer widths[2] = {Op.Took, Op.Grew};
+        std::memcpy(To + TLineEditImage::OpSize, widths, sizeof widths);
+    }
+}
+
 Integer Read(std::string_view From, std::size_t At)
 {
     Integer value = 0;
@@ -23,13 +33,15 @@ Integer Read(std::string_view From, std::size_t At)
 } // namespace
 
 void StartLineEdit(TUndoList& List, Integer Line, TTextPos Cursor, std::string_view Text, std::string_view Colors,
-                   std::span<const TLineEditOp> Ops)
+                   std::span<const TLineEditOp> Ops, bool Tabbed)
 {
     TUndoRecord& r = List.Last();
     r.Kind = ukLineEdit;
     r.Int1 = Line;
     r.Int2 = Integer(Colors.size());
-    char* image = List.NewImage(HeaderSize + Text.size() + Colors.size() + Ops.size() * TLineEditImage::OpSize);
+    r.Tabbed = Tabbed;
+    const std::size_t opSize = Tabbed ? TLineEditImage::TabbedOpSize : TLineEditImage::OpSize;
+    char* image = List.NewImage(HeaderSize + Text.size() + Colors.size() + Ops.size() * opSize);
     WriteThree(image, Cursor.Line, Cursor.Column.Value, Integer(Text.size()));
     image += HeaderSize;
     if (!Text.empty())
@@ -39,14 +51,15 @@ void StartLineEdit(TUndoList& List, Integer Line, TTextPos Cursor, std::string_v
         std::memcpy(image, Colors.data(), Colors.size());
     image += Colors.size();
     for (const TLineEditOp& op : Ops) {
-        WriteThree(image, op.Column, op.Deleted, op.Inserted);
-        image += TLineEditImage::OpSize;
+        WriteOp(image, op, Tabbed);
+        image += opSize;
     }
 }
 
 void AddLineEditOp(TUndoList& List, const TLineEditOp& Op)
 {
-    WriteThree(List.GrowImage(TLineEditImage::OpSize), Op.Column, Op.Deleted, Op.Inserted);
+    const bool tabbed = List.Last().Tabbed;
+    WriteOp(List.GrowImage(tabbed ? TLineEditImage::TabbedOpSize : TLineEditImage::OpSize), Op, tabbed);
 }
 
 TLineEditImage::TLineEditImage(const TUndoList& List, Integer Index)
@@ -58,10 +71,16 @@ TLineEditImage::TLineEditImage(const TUndoList& List, Integer Index)
     TextPart = image.substr(HeaderSize, textSize);
     ColorPart = image.substr(HeaderSize + textSize, colors);
     Ops = image.substr(HeaderSize + textSize + colors);
+    OpBytes = List[Index].Tabbed ? TabbedOpSize : OpSize;
 }
 
+// Without a tab, the edit itself took out what undoing it puts back and
+// put in what undoing takes out.
 TLineEditOp TLineEditImage::Op(std::size_t I) const
 {
-    const std::size_t at = I * OpSize;
-    return {Read(Ops, at), Read(Ops, at + sizeof(Integer)), Read(Ops, at + 2 * sizeof(Integer))};
+    const std::size_t at = I * OpBytes;
+    TLineEditOp op{Read(Ops, at), Read(Ops, at + sizeof(Integer)), Read(Ops, at + 2 * sizeof(Integer))};
+    op.Took = Tabbed() ? Read(Ops, at + 3 * sizeof(Integer)) : op.Deleted;
+    op.Grew = Tabbed() ? Read(Ops, at + 4 * sizeof(Integer)) : op.Inserted;
+    return op;
 }

@@ -14,19 +14,25 @@
 #include <string_view>
 
 // One match's edit: Deleted characters taken out at Column, then Inserted
-// characters put in there. The line holds no tab, so a column is a
-// character index.
+// characters put in there. On a line without a tab a column is a character
+// index. On a line with tabs (a Tabbed record) the figures are display
+// columns as undoing the edit moves marks: it takes out Inserted columns
+// and puts back Deleted; the edit itself took out Took and the line grew
+// by Grew, since each changes where the tabs after it land.
 struct TLineEditOp {
     Integer Column = 0;
     Integer Deleted = 0;
     Integer Inserted = 0;
+    Integer Took = 0;
+    Integer Grew = 0;
 };
 
 // Makes List's newest record a ukLineEdit record of Line: Text and Colors
 // are what undoing puts back, Cursor where it leaves the cursor, Ops the
-// edits made after them as far as they are known.
+// edits made after them as far as they are known; Tabbed, the line holds a
+// tab.
 void StartLineEdit(TUndoList& List, Integer Line, TTextPos Cursor, std::string_view Text, std::string_view Colors,
-                   std::span<const TLineEditOp> Ops = {});
+                   std::span<const TLineEditOp> Ops = {}, bool Tabbed = false);
 // Adds an edit to List's newest record, a ukLineEdit record.
 void AddLineEditOp(TUndoList& List, const TLineEditOp& Op);
 
@@ -39,12 +45,15 @@ public:
     TTextPos Cursor() const { return Where; }
     std::string_view Text() const { return TextPart; }
     std::string_view Colors() const { return ColorPart; }
-    std::size_t OpCount() const { return Ops.size() / OpSize; }
+    bool Tabbed() const { return OpBytes == TabbedOpSize; }
+    std::size_t OpCount() const { return Ops.size() / OpBytes; }
     TLineEditOp Op(std::size_t I) const;
 
     static constexpr std::size_t OpSize = 3 * sizeof(Integer);
+    static constexpr std::size_t TabbedOpSize = 5 * sizeof(Integer);
 
 private:
     TTextPos Where;
     std::string_view TextPart, ColorPart, Ops;
+    std::size_t OpBytes = OpSize;
 };

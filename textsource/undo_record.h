@@ -63,6 +63,7 @@ struct TUndoRecord {
     bool First : 1 = false;    // first record of its outermost update
     bool InBlock : 1 = false;  // written while an undo block was open
     bool LimitEOL : 1 = false; // the cursor rule for the inverse move; never set
+    bool Tabbed : 1 = false;   // a ukLineEdit record of a line with tabs (undo_line_edit.h)
     Int64 Total = 0; // the weights of the list up to this record, set when it is added
     TRecordBytes Str1;
     std::unique_ptr<TLineRun, TLineRunDelete> Run;

@@ -12,6 +12,7 @@
 // the same bytes, and the first search in a freshly loaded document, after
 // the heap has been used, against memmem.
 #include "netlist_corpus.h"
+#include "replace_setup.h"
 #include "source_timing.h"
 
 #include "textsource/search_options.h"
@@ -34,21 +35,6 @@ namespace {
 constexpr const char* Token = "vss_tap";
 constexpr int MeasuredRuns = 5;
 
-void SetSearch(const std::string& Find, bool ReplaceAll)
-{
-    TSearchOptions& options = *GlobalSearchOptions();
-    options.SetTextToFind(Find);
-    options.SetReplaceWith("vdd_tap2");
-    options.SetCaseSensitive(true);
-    options.SetWholeWordsOnly(false);
-    options.SetRegularExpr(false);
-    options.SetDirection(sdForward);
-    options.SetScope(ssGlobal);
-    options.SetOrigin(soEntireScope);
-    options.SetPromptOnReplace(false);
-    options.SetReplaceAll(ReplaceAll);
-}
-
 struct TRun {
     double Load, Replace, Undo;
     Integer Replaced;
@@ -65,7 +51,7 @@ TRun ReplaceAllIn(const std::string& Text)
         run.Load = MsSince(start);
     }
     LoadSource(source, Text);
-    SetSearch(Token, true);
+    SetReplace(Token, "vdd_tap2", true, true);
     auto start = TClock::now();
     source.ReplaceText();
     run.Replace = MsSince(start);
@@ -125,7 +111,7 @@ std::vector<std::unique_ptr<char[]>> UseTheHeap(const std::string& Text)
     {
         TCustomMemoSource source(nullptr);
         LoadSource(source, Text);
-        SetSearch(Token, true);
+        SetReplace(Token, "vdd_tap2", true, true);
         source.ReplaceText();
         source.Undo();
         for (int i = 0; i < 1000; ++i)
@@ -207,7 +193,7 @@ void BM_FindAbsentAgainstMemmem(benchmark::State& State)
     source.OnSearchException = TSearchExceptionEvent::Bind<&TQuiet::Take>(&quiet);
     for (auto _ : State) {
         for (const bool caseSensitive : {true, false}) {
-            SetSearch("net_99999", false);
+            SetReplace("net_99999", "vdd_tap2", true, false);
             GlobalSearchOptions()->SetCaseSensitive(caseSensitive);
             // Find Next is pressed again and again: the figure is a search
             // after the first, which alone learns which lines hold no tab.
@@ -230,7 +216,7 @@ void BM_FindAbsentAgainstMemmem(benchmark::State& State)
                         auto fresh = std::make_unique<TCustomMemoSource>(nullptr);
                         LoadSource(*fresh, text);
                         fresh->OnSearchException = TSearchExceptionEvent::Bind<&TQuiet::Take>(&quiet);
-                        SetSearch("net_99999", false);
+                        SetReplace("net_99999", "vdd_tap2", true, false);
                         GlobalSearchOptions()->SetCaseSensitive(caseSensitive);
                         const auto start = TClock::now();
                         fresh->FindNext();

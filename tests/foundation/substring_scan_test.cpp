@@ -78,6 +78,31 @@ TEST(SubstringScan, FindsWhatComparingAtEveryPlaceFinds)
     }
 }
 
+// A long line is looked through in parts that grow as the look goes on:
+// copies planted at and around the parts' borders, from starts just before
+// them, are found where comparing finds them.
+TEST(SubstringScan, LongLinesAgreeAcrossThePartsTheyAreReadIn)
+{
+    TFixedSequence r(0x9E3779B97F4A7C15ULL);
+    for (int round = 0; round < 200; ++round) {
+        std::string line = RandomText(r, 1000 + r.Next(4000));
+        const std::string text = RandomText(r, 1 + r.Next(round % 3 == 0 ? 40 : 4));
+        const std::size_t from = r.Next(300);
+        // The borders lie 256, 768 and 1792 places after From, less the
+        // text's length.
+        for (const std::size_t border : {256, 768, 1792})
+            for (std::size_t shift = 0; shift < 2; ++shift) {
+                const std::size_t at = from + border - r.Next(unsigned(text.size() + 1)) + shift;
+                if (at + text.size() <= line.size() && r.Next(2) == 0)
+                    line.replace(at, text.size(), r.Next(2) ? AnsiLowerCase(text) : text);
+            }
+        const TSubstringScan scan(text);
+        for (std::size_t start = from; start < line.size(); start += 1 + r.Next(200))
+            ASSERT_EQ(scan.Find(line, start), FindByComparing(line, text, start))
+                << "text \"" << text << "\" from " << start << " in a line of " << line.size();
+    }
+}
+
 TEST(SubstringScan, EdgesOfTheLineAndTheText)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "textsource/search_dialogs.h"
 #include "storing_parser.h"
 #include "tests/support/ui/ui_driver.h"
+#include "tests/support/lambda_event.h"
 #include "textsource/tracked_position.h"
 
 #include <algorithm>
@@ -370,6 +371,14 @@ std::string Repeated(const std::string& Line, int Count)
     return out;
 }
 
+std::string Times(const std::string& Unit, int Count)
+{
+    std::string out;
+    for (int i = 0; i < Count; ++i)
+        out += Unit;
+    return out;
+}
+
 std::string RepeatedJoined(const std::string& Line, int Count)
 {
     std::string out;
@@ -408,6 +417,10 @@ struct TLineRecordRow {
     Integer Limit = 0;      // with an edit before the replace-all for it to cut
     bool Widest = false;    // the source keeps the widest line's length
     bool MatchCase = false;
+    // A parser whose colours are not document data, and lines measured as a
+    // view measures them, by parsing each edited line: a "w" is three wide.
+    bool Measured = false;
+    std::string Rack; // tab stops other than the default
 };
 
 struct TSourceState {
@@ -454,6 +467,8 @@ protected:
     struct TSide {
         TTestSource Source{nullptr};
         TStoringParser Parser{nullptr};
+        TCountingParser Counting{nullptr};
+        TLambdaHandler<void(TObject*, Integer, TStringItem*)> Measure;
         std::vector<std::unique_ptr<TTrackedPosition>> Tracked;
         TRecordingView View;
     };
@@ -465,8 +480,18 @@ protected:
         TTestSource& source = Side.Source;
         if (Row.Colored)
             source.SetSyntaxParser(&Side.Parser);
+        if (Row.Measured) {
+            source.SetSyntaxParser(&Side.Counting);
+            source.OnGetLineHeight = Side.Measure.Bind([](TObject*, Integer, TStringItem* Item) {
+                const std::string_view text = Item->Text();
+                Item->SetLayout(1, Integer(text.size() + 2 * std::size_t(std::count(text.begin(), text.end(), 'w'))),
+                                0);
+            });
+        }
         // Set first: a text loaded without it has its tabs expanded.
         Options(source, {soUseTabCharacter}, {soSelectFoundText});
+        if (!Row.Rack.empty())
+            source.SetTabStops(Row.Rack);
         LoadText(source, Row.Text);
         if (Row.Colored)
             source.ParseRange(0, MaxInt, true);
@@ -648,7 +673,66 @@ INSTANTIATE_TEST_SUITE_P(
         // of them outgrowing its block's first room with a long line.
         TLineRecordRow{"LinesOverSeveralRecordBlocks",
                        Repeated("ab x", 1500) + "\n" + std::string(70000, 'y') + " ab ab\n" + Repeated("x ab", 1000),
-                       "ab", "cde", At(0, 0), {At(1, 10), At(70003, 1500), At(3, 2400)}}),
+                       "ab", "cde", At(0, 0), {At(1, 10), At(70003, 1500), At(3, 2400)}},
+        // A line's matches are replaced as one run, its text written once:
+        // many matches on a long line, shorter and longer replacements,
+        // matches at both ends of lines, a document's only line, letters
+        // folded by the Windows-1252 rules, and a run that stops where the
+        // line becomes the widest.
+        TLineRecordRow{"ManyMatchesOnALongLine", Repeated("ab ", 3000) + "\nend", "ab", "a", At(1, 1),
+                       {At(0, 0), At(1, 0), At(2, 0), At(4500, 0), At(8999, 0)}},
+        TLineRecordRow{"ManyMatchesLonger", Repeated("Ab ", 2000) + "\nx ab", "ab", "wxyz", At(0, 0),
+                       {At(1, 0), At(3000, 0), At(5999, 0), At(3, 1)}},
+        TLineRecordRow{"MatchesAtBothEndsOfLines", "abxxab\nabab\nab", "ab", "zzz", At(0, 0),
+                       {At(0, 0), At(6, 0), At(2, 1), At(4, 1), At(2, 2)}},
+        TLineRecordRow{"TheOnlyLine", Repeated("ab x", 500), "ab", "q", At(3, 0), {At(0, 0), At(1, 0), At(1999, 0)}},
+        TLineRecordRow{"TheOnlyLineLonger", "xab ab abx", "ab", "long", At(0, 0), {At(2, 0), At(9, 0)}},
+        TLineRecordRow{"AccentedLettersOfEitherCase", "\xC9t\xE9 \xE9T\xC9 x\xE9t\xE8\nend", "\xE9t\xE9", "E",
+                       At(0, 0), {At(2, 0), At(6, 0), At(10, 0)}},
+        TLineRecordRow{"ARunEndsWhereTheLineBecomesTheWidest", "ab ab ab ab ab\nthe widest line\nend", "ab", "long",
+                       At(0, 2), {At(4, 0), At(13, 0)}, false, false, 0, true},
+        // A run on the widest line, or one that makes its line the widest,
+        // measured by its text or as a view measures it, parsed once.
+        TLineRecordRow{"ALongWidestLineShrinks", Repeated("ab ", 2000) + "\nshort ab\nend", "ab", "q", At(0, 2),
+                       {At(4, 0), At(5999, 0), At(7, 1)}, false, false, 0, true},
+        TLineRecordRow{"ALongLineGrowsPastTheWidest", Repeated("ab ", 1000) + "\n" + std::string(4000, 'y') + "\nab",
+                       "ab", "long", At(0, 2), {At(4, 0), At(2999, 0)}, false, false, 0, true},
+        TLineRecordRow{"MeasuredLinesInAView", "w ab ab ab\nab\nwww ab", "ab", "w", At(0, 1),
+                       {At(3, 0), At(9, 0), At(5, 2)}, false, false, 0, true, false, true},
+        TLineRecordRow{"MeasuredWidestLineShrinks", Repeated("wab ", 1500) + "\n" + std::string(5000, 'y') + " ab",
+                       "ab", "", At(0, 1), {At(5, 0), At(5999, 0)}, false, false, 0, true, false, true},
+        TLineRecordRow{"MeasuredLineGrowsPastTheWidest", Repeated("ab ", 800) + "\n" + std::string(3000, 'y') + " ab",
+                       "ab", "ww", At(0, 1), {At(3, 0), At(2399, 0)}, false, false, 0, true, false, true},
+        TLineRecordRow{"ParsedMatchesOpenAndCloseComments", "x ab ab\nab y\nz ab", "ab", "/*", At(0, 2),
+                       {At(3, 0), At(2, 1)}, false, false, 0, true, false, true},
+        // On a line with tabs the run works out how each replacement moves
+        // the tabs after it: tabs before, between and after matches, marks
+        // inside their expansions, a replacement holding a tab or wider
+        // than a tab stop, an empty one, stops of the rack's own before
+        // they repeat, the widest line, and a view measuring the lines.
+        TLineRecordRow{"TabsBeforeBetweenAndAfterMatches", "\tab x\tab\tab \t\nx ab\t\tab\n\tend", "ab", "q",
+                       At(0, 2), {At(3, 0), At(10, 0), At(12, 0), At(19, 0), At(27, 0), At(40, 0), At(4, 1), At(20, 1)}},
+        TLineRecordRow{"ReplacementHoldingATab", "ab\tab ab\tx ab\nend ab\n\tab", "ab", "\tz", At(0, 2),
+                       {At(1, 0), At(9, 0), At(12, 0), At(20, 0), At(5, 1), At(12, 2)}},
+        TLineRecordRow{"ReplacementsWiderThanAStop", Times("\tab", 400) + "\nx\tab", "ab", "abcdefghijk", At(0, 1),
+                       {At(4, 0), At(9, 0), At(10, 0), At(3000, 0), At(5, 1)}},
+        TLineRecordRow{"EmptyReplacementPullsTabsBack", Times("ab\t", 300) + "x\n\tab ab", "ab", "", At(0, 1),
+                       {At(1, 0), At(9, 0), At(17, 0), At(2000, 0), At(10, 1)}},
+        TLineRecordRow{"ManyMatchesOnALongTabLine", Times("\tab ", 3000) + "\nend", "ab", "a", At(1, 1),
+                       {At(0, 0), At(5, 0), At(9, 0), At(12000, 0), At(26990, 0)}},
+        TLineRecordRow{"TabLineLettersOfEitherCase", "\tAB x\taB\tAb\nab", "ab", "Cd", At(0, 1),
+                       {At(9, 0), At(17, 0), At(26, 0)}},
+        TLineRecordRow{"TabLineReplacementEndingInBlanks", "x\tab\n\tab ab\nend", "ab", "c  ", At(0, 2),
+                       {At(9, 0), At(10, 1), At(13, 1)}},
+        TLineRecordRow{"TabsOnARackOfItsOwn", "a\tab\tab\tab\tab\tab\nab\tab ab", "ab", "wxyz", At(0, 1),
+                       {At(2, 0), At(6, 0), At(11, 0), At(30, 0), At(6, 1)}, false, false, 0, false, false, false,
+                       "3,7,8,12,20"},
+        TLineRecordRow{"TabLineBecomesTheWidest", "ab\tab\tab\nthe widest line here\n\tab", "ab", "long-name", At(0, 2),
+                       {At(9, 0), At(20, 0)}, false, false, 0, true},
+        TLineRecordRow{"TabLinesMeasuredInAView", Times("w\tab", 200) + "\n" + std::string(900, 'y') + "\n\tab ab", "ab",
+                       "w\tw", At(0, 1), {At(9, 0), At(1000, 0), At(10, 2)}, false, false, 0, true, false, true},
+        TLineRecordRow{"ParsedMatchesCloseCommentsNoWidest", "x ab ab */\nab y /*\nz ab", "ab", "*/", At(0, 2),
+                       {At(3, 0), At(2, 1)}, false, false, 0, false, false, true}),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace

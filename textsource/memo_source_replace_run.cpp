@@ -1,0 +1,169 @@
+// A replace-all's matches on one line, replaced as one run: the matches
+// are found in the line as it stands, its new text is written once, with
+// the first match, each match then writes its records and moves the cursor
+// and the marks as replacing it alone does, and the line is parsed and
+// measured once, after the last. Match by match, each replacement would
+// move the rest of the line, a line with tabs would be expanded and walked
+// again, and a view measuring each edited line would parse and measure it
+// again: a line with many matches would take time that grows with its
+// length squared.
+#include "textsource/scoped_search_state.h"
+#include "textsource/search_options.h"
+#include "textsource/source_search_lines.h"
+#include "textsource/tab_run_widths.h"
+#include "textsource/text_source.h"
+
+namespace {
+
+// One line as it is stored, for a search that stays on it: without a blank
+// in the text searched for, a match in the stored line is one in the
+// expanded line, character for character.
+class TStoredLine final : public TSearchLines {
+public:
+    TStoredLine(Integer Line, std::string_view Text) : Line(Line), Text(Text) {}
+    Integer GetCount() const override { return Line + 1; }
+    std::string_view GetLine(Integer Index) const override { return Index == Line ? Text : std::string_view(); }
+
+private:
+    Integer Line;
+    std::string_view Text;
+};
+
+} // namespace
+
+// Found, a match the line's record joins (JoinsLineRecord), starts a run on
+// a line whose colours are not document data; the matches after it on its
+// line are joined as well.
+bool TCustomMemoSource::RunsOnLine(const TMatch&) const
+{
+    return !StoresColors();
+}
+
+void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead)
+{
+    const Integer line = First.Start.Line, found = First.Length;
+    // The search goes on after each match, as it goes on after each
+    // replacement; the match it finds on a later line (or that there is
+    // none) is kept for the next step.
+    std::vector<Integer>& starts = SearchRoom.RunStarts;
+    starts.assign(1, First.Start.Column.Value);
+    {
+        THourGlass busy;
+        for (;;) {
+            // Columns count from 1 for the scan.
+            TSearchPos pos{starts.back() + found + 1, line};
+            Integer foundLength = 0;
+            const bool more = SearchRoom.RunSearch->Search(TSourceSearchLines(*this), pos, foundLength);
+            if (!more || pos.Y != line) {
+                Ahead = {true, more, {{TDisplayColumn(pos.X - 1), pos.Y}, foundLength}};
+                break;
+            }
+            starts.push_back(pos.X - 1);
+        }
+    }
+    WriteRunText(line, found);
+    const Integer grows = Integer(GetSearchOptions()->GetReplaceWith().size()) - found;
+    const TSourceSearchRoom::TRunText run{starts.front(), starts.back() + found - starts.front(),
+                                          SearchRoom.RunText};
+    Integer before = Integer(GetLineText(line).size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const TMatch match{{TDisplayColumn(starts[i] + Integer(i) * grows), line}, found};
+        const TSourceSearchRoom::TRunStep step{before, i == 0 ? &run : nullptr};
+        if (i > 0)
+            MarkFound(match);
+        ReplaceMatch(match, true, &step);
+        before += grows;
+    }
+    // The widest line's length comes out as match by match; of lines as
+    // wide as each other, the one named the widest may be another.
+    RemeasureLine(line);
+}
+
+// The text a run writes over its line's characters from its first match to
+// the end of its last (RunStarts, character indices): each match's
+// replacement and the characters between them.
+void TCustomMemoSource::WriteRunText(Integer Line, Integer Found)
+{
+    const std::string_view text = GetLineText(Line);
+    const std::string& replacement = GetSearchOptions()->GetReplaceWith();
+    const std::vector<Integer>& starts = SearchRoom.RunStarts;
+    std::string& written = SearchRoom.RunText;
+    written.assign(replacement);
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        const Integer between = starts[i - 1] + Found;
+        written.append(text.substr(std::size_t(between), std::size_t(starts[i] - between)));
+        written.append(replacement);
+    }
+}
+
+// On a line with tabs a run starts at any match the search's move has
+// placed (PlaceMatch), where the line's record would serve the match but
+// for the tabs, and the text searched for holds no blank: no match then
+// lies in a tab's expansion, nor stops matching when a replacement before
+// it moves the tabs.
+bool TCustomMemoSource::RunsOnTabLine(const TSearchOptions& Search, const TMatch& Found) const
+{
+    const Integer line = Found.Start.Line;
+    return !StoresColors() && LineHoldsTab(line) && UndoRoom.AllowUndo && !UndoRoom.UndoSwapped &&
+           UndoRoom.Absorb == TAbsorb::None && SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() &&
+           Search.GetDirection() == sdForward && Found.Length > 0 && LineEditable(line) &&
+           Search.GetTextToFind().find_first_of(" \t") == std::string::npos;
+}
+
+// The matches are found in the stored line; each one's display columns, and
+// the line's display length before it, after its deletion and after its
+// insertion, are worked out as the line's new text would show them
+// (TTabRunWidths), before the text is written. The first match is replaced
+// as a placed match is, starting the line's record; the others join it.
+// The search goes on from the cursor after the run.
+void TCustomMemoSource::ReplaceTabLineRun(const TMatch& First)
+{
+    const Integer line = First.Start.Line, found = First.Length;
+    const std::string_view text = GetLineText(line);
+    const std::string& replacement = GetSearchOptions()->GetReplaceWith();
+    std::vector<Integer>& starts = SearchRoom.RunStarts;
+    starts.assign(1, LineCharPos(line, First.Start.Column).Value);
+    {
+        THourGlass busy;
+        const TStoredLine stored(line, text);
+        for (;;) {
+            TSearchPos pos{starts.back() + found + 1, line};
+            Integer foundLength = 0;
+            if (!SearchRoom.RunSearch->Search(stored, pos, foundLength) || pos.Y != line)
+                break;
+            starts.push_back(pos.X - 1);
+        }
+    }
+    const TTabRunWidths widths(TabsRoom.TabRack, text);
+    std::vector<TLineEditOp>& edits = SearchRoom.RunEdits;
+    std::vector<Integer>& ends = SearchRoom.RunEnds;
+    edits.clear();
+    ends.clear();
+    Integer column = First.Start.Column.Value;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t start = std::size_t(starts[i]), end = start + std::size_t(found);
+        if (i > 0) {
+            const std::size_t last = std::size_t(starts[i - 1] + found);
+            column = widths.Walk(text.substr(last, start - last), ends.back());
+        }
+        const Integer after = widths.Walk(replacement, column);
+        const Integer before = widths.LengthFrom(start, column), deleted = widths.LengthFrom(end, column),
+                      inserted = widths.LengthFrom(end, after);
+        edits.push_back({column, before - deleted, after - column, found, inserted - deleted});
+        ends.push_back(after);
+    }
+    // The line's length as it stands, and after each match.
+    Integer before = widths.LengthFrom(std::size_t(starts.front()), edits.front().Column);
+    WriteRunText(line, found);
+    const TSourceSearchRoom::TRunText run{starts.front(), starts.back() + found - starts.front(),
+                                          SearchRoom.RunText};
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const TMatch match{{TDisplayColumn(edits[i].Column), line}, found};
+        const TSourceSearchRoom::TRunStep step{before, i == 0 ? &run : nullptr, &edits[i], ends[i]};
+        if (i > 0)
+            MarkFound(match);
+        ReplaceMatch(match, i > 0, &step);
+        before += edits[i].Grew - edits[i].Deleted;
+    }
+    RemeasureLine(line);
+}
