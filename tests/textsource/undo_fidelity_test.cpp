@@ -462,7 +462,15 @@ INSTANTIATE_TEST_SUITE_P(
                              S.DeleteSelection();
                          });
                      },
-                     "\t cd|xy", 2}),
+                     "\t cd|xy", 2},
+        // A column block pasted below the text: each of its lines keeps
+        // the tab that ends it, and the line made for the next one starts
+        // empty rather than with the tabs carried down.
+        TScriptedRow{"ColumnBlockOfTabsPastedIntoAnEmptyText", "", true, true,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] { S.InsertBlock({"q\t", "\t", "\t", ""}, true); });
+                     },
+                     "q||||", 5}),
     [](const ::testing::TestParamInfo<TScriptedRow>& Info) { return std::string(Info.param.Name); });
 
 // A cut trailing tab is redone as the deletion it was recorded as: when it
