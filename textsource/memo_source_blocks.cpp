@@ -208,7 +208,10 @@ void TCustomMemoSource::InsertColumnLines(const std::vector<std::string_view>& L
         if (Cursor.Line < GetLineCount() - 1) {
             CursorDown();
         } else {
-            LineEnd();
+            // The line's very end, past any blanks or tab the line just took
+            // in: a break before them would carry them down into the next
+            // line of the block.
+            SetCursorCharPos(DisplayLength(Cursor.Line));
             BreakLine();
             CursorDown();
             SetCursorCharPos(c);

@@ -120,7 +120,8 @@ void TCustomMemoSource::MoveCursor(Integer LineDelta, Integer CharDelta)
     }
     TDisplayColumn start, end;
     const TDisplayColumn target(Cursor.Column.Value + CharDelta);
-    if (Options.Contains(soCursorAlwaysOnTabs) && InTabExpansion(line, target, start, end) && target != start) {
+    if (Options.Contains(soCursorAlwaysOnTabs) && !ExactCursor && InTabExpansion(line, target, start, end) &&
+        target != start) {
         const bool later = end.Value - target.Value <= target.Value - start.Value;
         CharDelta = (later ? end : start).Value - Cursor.Column.Value;
     }

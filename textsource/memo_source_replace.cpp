@@ -79,6 +79,10 @@ bool TCustomMemoSource::ReplaceRun()
     TSearchOptions& options = *GetSearchOptions();
     {
         const TScopedValue held(SearchRoom.RunOptions, &options);
+        // The next search starts where the cursor stands: moved off a match
+        // in a tab's blanks onto the tab's start, it would find that match
+        // again and again.
+        const TScopedValue exact(ExactCursor, true);
         const TCleanupOnThrow close([this] {
             SearchRoom.RunSearch.reset();
             if (StoresColors())
@@ -99,6 +103,9 @@ bool TCustomMemoSource::ReplaceRun()
     SearchRoom.RunSearch.reset();
     if (StoresColors())
         ColorRoom.DefaultAttribute = -1;
+    // The run over, a cursor left inside a tab's expansion goes to one of its ends.
+    if (Options.Contains(soCursorAlwaysOnTabs))
+        MoveCursor(0, 0);
     return SearchRoom.ReplacedCount > 0;
 }
 

@@ -166,11 +166,13 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
     TUndoList& list = UndoRoom.CurrentUndo();
     UndoRoom.UndoSwapped = !UndoRoom.UndoSwapped;
     ManualPosition = true;
+    ExactCursor = true;
     const Byte code = list.Last().Code;
     // Also when a step throws; a view that fails to take the closing notice
     // keeps none of the others from it.
     const auto finish = [this] {
         ManualPosition = false;
+        ExactCursor = false;
         BlockRoom.SelectionType = stNone;
         TFirstFailure failure;
         failure.Run([this] { EndUpdate(); });

@@ -745,6 +745,11 @@ private:
     TSourceUpdateRoom UpdateRoom;
     bool GotoBookmarkFlag = false;
     bool ManualPosition = false;
+    // Set while a replace run or an undo places the cursor: it goes to the
+    // very column asked for, also inside a tab's expansion under
+    // soCursorAlwaysOnTabs, since the next search starts there and a
+    // replayed move must land where it was recorded.
+    bool ExactCursor = false;
     bool MemoGetIndent = false;
     TComponent* ActiveMemo = nullptr;
 

@@ -65,6 +65,8 @@ struct TTabReplaceRow {
     bool SelectFound;
     std::string Replaced;
     Integer Count;
+    // The cursor never stands inside a tab's expansion (soCursorAlwaysOnTabs).
+    bool CursorOnTabEnds = false;
 };
 
 class ReplaceAllOverTabs : public UndoFidelity, public ::testing::WithParamInterface<TTabReplaceRow> {};
@@ -75,6 +77,8 @@ TEST_P(ReplaceAllOverTabs, EndsAndOneUndoGivesTheTextBack)
     LoadKeepingTabs(row.Text);
     if (row.SelectFound)
         Options(Source, {soSelectFoundText});
+    if (row.CursorOnTabEnds)
+        Options(Source, {soCursorAlwaysOnTabs});
     const std::string original = Joined(Source);
     Source.SetModified(false);
     ReplaceAll(row.From, row.To, row.Direction);
@@ -103,7 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
         TTabReplaceRow{"OnlyTheRealBlanks", "a \tb c\nd\t e", " ", "", sdForward, false, "a\tbc|d\te", 3},
         TTabReplaceRow{"OnlyTheRealBlanksBackward", "a \tb c\nd\t e", " ", "-", sdBackward, false,
                        "a-\tb-c|d\t-e", 3},
-        TTabReplaceRow{"FromTheExpansionIntoTheText", "a\tb", " b", "", sdForward, false, "a       ", 1}),
+        TTabReplaceRow{"FromTheExpansionIntoTheText", "a\tb", " b", "", sdForward, false, "a       ", 1},
+        // Put on a tab's start, the cursor would stand before the match in
+        // the tab's blanks that the run has passed, and find it again.
+        TTabReplaceRow{"BlankToTwoBlanksWithTheCursorOnTabEnds", "\tx\nx", " ", "  ", sdForward, false, "\tx|x", 0, true},
+        TTabReplaceRow{"BlankToNothingWithTheCursorOnTabEnds", "\tab\nxyz", " ", "", sdForward, false, "\tab|xyz", 0,
+                       true},
+        TTabReplaceRow{"OnlyTheRealBlanksWithTheCursorOnTabEnds", "a \tb c\nd\t e", " ", "", sdForward, false,
+                       "a\tbc|d\te", 3, true},
+        TTabReplaceRow{"OnlyTheRealBlanksBackwardWithTheCursorOnTabEnds", "a \tb c\nd\t e", " ", "-", sdBackward, false,
+                       "a-\tb-c|d\t-e", 3, true},
+        TTabReplaceRow{"FromTheExpansionIntoTheTextWithTheCursorOnTabEnds", "a\tb", " b", "", sdForward, false,
+                       "a       ", 1, true}),
     [](const ::testing::TestParamInfo<TTabReplaceRow>& Info) { return std::string(Info.param.Name); });
 
 // A line the cursor leaves loses its trailing tab; an undo that needs the
@@ -447,7 +462,15 @@ INSTANTIATE_TEST_SUITE_P(
                              S.DeleteSelection();
                          });
                      },
-                     "\t cd|xy", 2}),
+                     "\t cd|xy", 2},
+        // A column block pasted below the text: each of its lines keeps
+        // the tab that ends it, and the line made for the next one starts
+        // empty rather than with the tabs carried down.
+        TScriptedRow{"ColumnBlockOfTabsPastedIntoAnEmptyText", "", true, true,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] { S.InsertBlock({"q\t", "\t", "\t", ""}, true); });
+                     },
+                     "q||||", 5}),
     [](const ::testing::TestParamInfo<TScriptedRow>& Info) { return std::string(Info.param.Name); });
 
 // A cut trailing tab is redone as the deletion it was recorded as: when it
