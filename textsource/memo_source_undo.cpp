@@ -202,6 +202,12 @@ void TCustomMemoSource::RunUndo(bool IsRedo)
             if (first && !blockGoesOn && !Options.Contains(soGroupUndo))
                 break;
         }
+        // An update whose moves came back to where they started (a Tab
+        // the cut of trailing blanks took back) replays as no move at all:
+        // it still leaves its step in the other list, or the redo of the
+        // update before it would run the one after it too.
+        if (UndoRoom.FirstRecord)
+            NewUndoRecord(ukMove);
     }
     TFirstFailure failure = finish();
     if (Modified && !IsRedo)

@@ -272,8 +272,9 @@ std::string SavedForm(TCustomMemoSource& Source)
 
 // The steps of one run, each in an update of its own, and the saved text
 // before each step that wrote a record: undoing the steps one by one meets
-// every earlier text and ends in an unmodified document; redoing them all
-// and undoing them all again meets both ends. A step that changes the text
+// every earlier text and ends in an unmodified document; redoing them one
+// by one and undoing them all again meets every text on the way, step for
+// step. A step that changes the text
 // without a record is a fault of its own.
 class TRecordedSteps {
 public:
@@ -289,9 +290,10 @@ public:
             E();
             update.Close();
         }
-        if (Source.GetUndoList().Count() != records)
+        if (Source.GetUndoList().Count() != records) {
             Before.push_back(was);
-        else
+            After.push_back(SavedForm(Source));
+        } else
             EXPECT_EQ(SavedForm(Source), was) << "a change without an undo record, step code " << Code;
     }
 
@@ -305,17 +307,25 @@ public:
         }
         EXPECT_FALSE(Source.CanUndo());
         EXPECT_FALSE(Source.GetModified());
-        while (Source.CanRedo())
+        for (std::size_t i = 0; i < After.size(); ++i) {
+            ASSERT_TRUE(Source.CanRedo()) << i;
             Source.Redo();
+            ASSERT_EQ(SavedForm(Source), After[i]) << "redoing step " << i;
+        }
+        EXPECT_FALSE(Source.CanRedo());
         ASSERT_EQ(SavedForm(Source), last);
-        while (Source.CanUndo())
+        for (std::size_t i = Before.size(); i-- > 0;) {
+            ASSERT_TRUE(Source.CanUndo()) << i;
             Source.Undo();
+            ASSERT_EQ(SavedForm(Source), Before[i]) << "undoing step " << i << " again";
+        }
+        EXPECT_FALSE(Source.CanUndo());
         ASSERT_EQ(SavedForm(Source), first);
     }
 
 private:
     TCustomMemoSource& Source;
-    std::vector<std::string> Before;
+    std::vector<std::string> Before, After;
 };
 
 // A fixed-seed run of small edits, each one undoable step, against the text
@@ -470,7 +480,24 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TCustomMemoSource& S, TRecordedSteps& Steps) {
                          Steps.Step(70, [&] { S.InsertBlock({"q\t", "\t", "\t", ""}, true); });
                      },
-                     "q||||", 5}),
+                     "q||||", 5},
+        // A replace-all that finds nothing moves the cursor and back: its
+        // update undoes as no move at all and is still one step to redo,
+        // so that redoing it does not run the Tab after it too.
+        TScriptedRow{"ReplaceAllThatFindsNothingThenTab", "\tx\nx", true, false,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] {
+                             GlobalSearchOptions()->SetTextToFind(" ");
+                             GlobalSearchOptions()->SetReplaceWith("_");
+                             GlobalSearchOptions()->SetReplaceAll(true);
+                             GlobalSearchOptions()->SetPromptOnReplace(false);
+                             GlobalSearchOptions()->SetDirection(sdBackward);
+                             GlobalSearchOptions()->SetOrigin(soEntireScope);
+                             S.ReplaceText();
+                         });
+                         Steps.Step(71, [&] { S.TabKey(); });
+                     },
+                     "\t\tx|x", 2}),
     [](const ::testing::TestParamInfo<TScriptedRow>& Info) { return std::string(Info.param.Name); });
 
 // A cut trailing tab is redone as the deletion it was recorded as: when it
