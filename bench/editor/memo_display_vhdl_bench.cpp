@@ -120,7 +120,11 @@ std::string MegabyteLine()
 }
 
 // One 1 MB line in a 1,000-pixel window: with wrap, wrapping it (its
-// colours included) against colouring it alone, in both modes.
+// colours included) against colouring it alone, in both modes. Wrapping
+// in proportional mode sums the widths of the whole line, a pass over it
+// that colouring never makes, and the two sides move apart with the
+// memory a process is given; so that mode is also held against colouring
+// the line and measuring it once, the two passes its wrap is made of.
 void BM_MegabyteLineWrapAgainstColouring(benchmark::State& State)
 {
     TEditorUnit unit;
@@ -129,8 +133,11 @@ void BM_MegabyteLineWrapAgainstColouring(benchmark::State& State)
     LoadVhdlScheme(parser);
     std::unique_ptr<TViewedText> view;
     std::unique_ptr<TCustomMemoSource> source;
+    const std::unique_ptr<TViewedText> fontView = ProgramView(line.substr(0, 200), parser, true);
+    const HFONT font = fontView->Memo->GetFont()->GetHandle();
+    const TTimedRun measure{[] {}, [&] { benchmark::DoNotOptimize(FontTextWidth(font, line)); }};
     double ratio[2] = {0, 0};
-    double colourMs = 0;
+    double colourMs = 0, measureMs = 0, proportionalWrapMs = 0;
     for (auto _ : State) {
         double total = 0;
         for (const bool proportional : {false, true}) {
@@ -144,10 +151,12 @@ void BM_MegabyteLineWrapAgainstColouring(benchmark::State& State)
             // few slow rounds decide the ratio (with nine it read 2.1 to 3.0
             // from run to run on a quiet machine).
             const std::vector<double> ms =
-                AlternatingMedians({wrap, ColourAlone(line, parser, source)}, 41, TTimeBase::Thread);
+                AlternatingMedians({wrap, ColourAlone(line, parser, source), measure}, 41, TTimeBase::Thread);
             ratio[proportional ? 1 : 0] = ms[0] / ms[1];
             colourMs = ms[1];
-            total += ms[0] + ms[1];
+            if (proportional)
+                proportionalWrapMs = ms[0], measureMs = ms[2];
+            total += ms[0] + ms[1] + ms[2];
         }
         State.SetIterationTime(total / 1000);
     }
@@ -157,8 +166,11 @@ void BM_MegabyteLineWrapAgainstColouring(benchmark::State& State)
     // vector instructions takes.
     State.SetLabel(VectorPathsOn() ? "vector paths" : "portable paths");
     State.counters["colour_ms"] = colourMs;
+    State.counters["measure_ms"] = measureMs;
     ReportRatio(State, "BM_MegabyteLineWrapAgainstColouring", "mono_wrap_to_colouring", ratio[0]);
-    ReportRatio(State, "BM_MegabyteLineWrapAgainstColouring", "proportional_wrap_to_colouring", ratio[1]);
+    State.counters["proportional_wrap_to_colouring"] = ratio[1];
+    ReportRatio(State, "BM_MegabyteLineWrapAgainstColouring", "proportional_wrap_to_colour_and_measure",
+                proportionalWrapMs / (colourMs + measureMs));
 }
 
 // The same line without wrap, proportional, the view scrolled to its end:
