@@ -8,6 +8,7 @@
 #include "platform/classes/arithmetic.h"
 #include "platform/classes/label.h"
 #include "platform/classes/metafile.h"
+#include "platform/classes/path_text.h"
 #include "platform/classes/printer.h"
 #include "platform/classes/strings.h"
 #include "platform/system/dc.h"
@@ -69,7 +70,7 @@ void TMemoPrintRoom::PreparePrintText()
     if (PrintOptions.Contains(poPrintSel))
         job.Title = "<Selected block>";
     else
-        job.Title = source->GetObjectName().empty() ? "<Unknown>" : source->GetObjectName();
+        job.Title = source->GetObjectName().empty() ? "<Unknown>" : FileNameText(source->GetObjectName());
     clone->SetColor(clWhite);
     clone->SetLineNumBackColor(clWhite);
     clone->SetLineNumColor(clBlack);

@@ -6,6 +6,7 @@
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/message_dialog.h"
 #include "platform/classes/object_text.h"
+#include "platform/classes/path_text.h"
 #include "platform/classes/reader.h"
 #include "platform/classes/safe_save.h"
 
@@ -43,7 +44,7 @@ void TSyntaxScheme::LoadFromFile(const std::string& FileName)
     try {
         ReadScheme(&file, &loaded);
     } catch (...) {
-        MessageDlg("Can't read syntax scheme from file \"" + FileName + "\".", mtError, {mbOK}, 0);
+        MessageDlg("Can't read syntax scheme from file \"" + FileNameText(FileName) + "\".", mtError, {mbOK}, 0);
         throw;
     }
     Clear();

@@ -53,7 +53,7 @@ void TTextStyles::SaveToFileDialog()
     const std::string chosen = dialog.GetFileName();
     const std::string target = ChangeFileExt(chosen, ".RGB");
     if (target != chosen && FileExists(target) &&
-        MessageDlg(target + " already exists.\r\nDo you want to replace it?", mtConfirmation,
+        MessageDlg(FileNameText(target) + " already exists.\r\nDo you want to replace it?", mtConfirmation,
                    TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
         return;
     SaveSchemeFile(target);

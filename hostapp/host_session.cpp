@@ -310,5 +310,6 @@ void THostSession::CheckDialogs()
         return;
     const TModalRecord record = Unanswered.front();
     Unanswered.clear();
-    throw ESessionFailure("unanswered dialog \"" + record.Caption + "\": " + record.Text);
+    throw ESessionFailure("unanswered dialog \"" + pfsys::Utf8FromCp1252(record.Caption) +
+                          "\": " + pfsys::Utf8FromCp1252(record.Text));
 }

@@ -12,6 +12,7 @@
 #include "platform/system/message_queue.h"
 #include "platform/system/messages.h"
 #include "platform/system/virtual_keys.h"
+#include "platform/system/window_title.h"
 
 #include <vector>
 
@@ -19,7 +20,8 @@ TWindowSession::TWindowSession(TStandInClient& Client, std::string File)
     : Client(Client), File(std::move(File)), Form(std::make_unique<THostMainForm>(nullptr)),
       HiddenMainWindow(Client.GetMainWindowHandle())
 {
-    Form->SetCaption("Stand-in host - " + ExtractFileName(this->File));
+    // The desktop shows the file's name as the file manager does.
+    pfsys::SetWindowTitleUtf8(Form->GetHandle(), "Stand-in host - " + ExtractFileName(this->File));
     Form->OnCloseQuery = TCloseQueryEvent::Bind<&TWindowSession::FormCloseQuery>(this);
     Form->OnClose = TCloseEvent::Bind<&TWindowSession::FormClose>(this);
     Client.SetWindowHandles(Client.GetApplicationHandle(), Form->GetHandle());
@@ -147,8 +149,9 @@ bool TWindowSession::AskAboutChanges()
 {
     if (!Document || !Document->GetModified())
         return true;
-    const std::unique_ptr<TCustomForm> dialog(CreateMessageDialog(
-        "Save the changes to " + ExtractFileName(File) + "?", mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel}));
+    const std::string question = "Save the changes to " + FileNameText(ExtractFileName(File)) + "?";
+    const std::unique_ptr<TCustomForm> dialog(
+        CreateMessageDialog(question, mtConfirmation, TMsgDlgButtons{mbYes, mbNo, mbCancel}));
     static_cast<TButton*>(dialog->FindComponent("Yes"))->SetCaption("&Save");
     static_cast<TButton*>(dialog->FindComponent("No"))->SetCaption("Do&n't save");
     switch (dialog->ShowModal()) {

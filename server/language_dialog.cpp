@@ -9,6 +9,7 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/list_box.h"
 #include "platform/classes/menus.h"
+#include "platform/classes/path_text.h"
 #include "platform/classes/speed_button.h"
 #include "platform/classes/string_list.h"
 #include "platform/classes/text_case.h"
@@ -37,7 +38,7 @@ constexpr const char* ReplaceQuestion = "Language %s already exists, do you wish
 bool LoadScheme(TSyntaxScheme& Scheme, const std::string& File)
 {
     if (File.empty() || !FileExists(File)) {
-        ShowErrorMessage("Unable to find " + File);
+        ShowErrorMessage("Unable to find " + FileNameText(File));
         return false;
     }
     try {

@@ -8,6 +8,7 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
 #include "platform/classes/mem_ini_file.h"
+#include "platform/classes/path_text.h"
 #include "platform/classes/text_case.h"
 #include "platform/system/files.h"
 #include "platform/system/find_files.h"
@@ -88,7 +89,7 @@ void TLanguageManager::Refresh()
         return;
     reported = {stamp.Time, stamp.Size};
     ShowErrorMessage(Format("These names in the language folder of \"%s\" cannot be used and were skipped: %s",
-                            {ini, JoinNames(skipped)}));
+                            {FileNameText(ini), JoinNames(skipped)}));
 }
 
 void TLanguageManager::ReadFolder(std::vector<std::string>& Skipped)

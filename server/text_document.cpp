@@ -9,6 +9,7 @@
 #include "host/server_view.h"
 #include "host/vfs_api.h"
 #include "platform/classes/os_error.h"
+#include "platform/classes/path_text.h"
 #include "platform/system/files.h"
 #include "platform/system/last_error.h"
 #include "server/parameter_commands.h"
@@ -126,7 +127,7 @@ void TTextDocument::SaveToFile(const char* FileName)
         const std::string name = TextOf(FileName);
         // An empty name is refused too, with the system's reason.
         if (!WriteFileAtomically(name, Source().SaveToString()))
-            throw Exception("Cannot save \"" + name + "\". " + SysErrorMessage(GetLastError()));
+            throw Exception("Cannot save \"" + FileNameText(name) + "\". " + SysErrorMessage(GetLastError()));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "host/library_globals.h"
 #include "host/reported.h"
 #include "host/vfs_api.h"
+#include "platform/classes/path_text.h"
 #include "platform/classes/string_list.h"
 #include "server/editor_preferences.h"
 #include "server/parameter_commands.h"
@@ -129,7 +130,7 @@ void TTextDocument::OpenFileNamedAtCursor()
         return;
     const std::string path = VFS_ChangeFileName(TServerDocument::GetFileName(), name);
     if (!VFS_FileExists(path)) {
-        ShowInformationMessage("Cannot find file named " + path + ".");
+        ShowInformationMessage("Cannot find file named " + FileNameText(path) + ".");
         return;
     }
     const TInterfacePtr<IClient> client = GetClient();
@@ -152,7 +153,7 @@ void TTextDocument::AskAndReload()
         return;
     const std::string path = TServerDocument::GetFileName();
     if (!VFS_FileExists(path)) {
-        ShowInformationMessage("Cannot find file named " + path + ".");
+        ShowInformationMessage("Cannot find file named " + FileNameText(path) + ".");
         return;
     }
     DoFileLoad();

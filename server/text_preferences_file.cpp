@@ -8,6 +8,7 @@
 #include "platform/classes/exception.h"
 #include "platform/classes/font.h"
 #include "platform/classes/format.h"
+#include "platform/classes/path_text.h"
 #include "platform/system/files.h"
 #include "server/setting_rules.h"
 #include "server/settings_file.h"
@@ -211,7 +212,7 @@ void ReportRefused(const TSettingsFile& File, std::pair<std::int64_t, std::int64
     for (const std::string& key : File.GetRefusedKeys())
         keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
     ShowErrorMessage(Format("These settings in \"%s\" cannot be used and were left as they were: %s",
-                            {File.GetFileName(), keys}));
+                            {FileNameText(File.GetFileName()), keys}));
 }
 
 template <class Read>

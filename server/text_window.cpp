@@ -13,6 +13,7 @@
 #include "platform/classes/form_resource.h"
 #include "platform/classes/list_box.h"
 #include "platform/classes/os_error.h"
+#include "platform/classes/path_text.h"
 #include "platform/classes/text_utils.h"
 #include "platform/system/cleanup_on_throw.h"
 #include "platform/system/files.h"
@@ -65,7 +66,7 @@ end
 
 void ReportFileError(const std::string& FileName, const std::string& Reason)
 {
-    ShowErrorMessage("Cannot open file \"" + FileName + "\". " + Reason);
+    ShowErrorMessage("Cannot open file \"" + FileNameText(FileName) + "\". " + Reason);
 }
 
 // The host's file calls answer no reason, but leave the system's last error
@@ -221,7 +222,8 @@ bool TTextWindow::LoadFromFile(const std::string& FileName)
 bool TTextWindow::SaveToFile(const std::string&, const std::string& FileName)
 {
     if (!UnreadFile.empty() && FileName == UnreadFile) {
-        ShowErrorMessage("Cannot save \"" + FileName + "\": it was not read, and saving would overwrite it.");
+        ShowErrorMessage("Cannot save \"" + FileNameText(FileName) +
+                         "\": it was not read, and saving would overwrite it.");
         return false;
     }
     TextSource->RenameObject(FileName);
@@ -244,7 +246,7 @@ bool TTextWindow::SaveToFile(const std::string&, const std::string& FileName)
         if (!HostFileHolds(TextSource->GetObjectName(), bytes))
             throw Exception(HostReason(reason, "The host did not write it."));
     } catch (const Exception& e) {
-        ShowErrorMessage("Cannot save \"" + FileName + "\". " + e.GetMessage());
+        ShowErrorMessage("Cannot save \"" + FileNameText(FileName) + "\". " + e.GetMessage());
         return false;
     }
     TextSource->SetModified(false);

@@ -1,6 +1,7 @@
 #include "textsource/code_templates.h"
 
 #include "platform/classes/exception.h"
+#include "platform/classes/path_text.h"
 #include "platform/classes/string_list.h"
 #include "platform/classes/text_case.h"
 
@@ -81,7 +82,7 @@ void TMemoCodeTemplates::LoadFromFile(const std::string& FileName)
     try {
         TDCNamedItems::LoadFromFile(FileName);
     } catch (Exception& E) {
-        E.SetMessage(Format("Cannot read code templates from \"%s\": %s", {FileName, E.GetMessage()}));
+        E.SetMessage(Format("Cannot read code templates from \"%s\": %s", {FileNameText(FileName), E.GetMessage()}));
         throw;
     }
 }

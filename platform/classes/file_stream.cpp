@@ -3,6 +3,7 @@
 #include "platform/classes/consts.h"
 #include "platform/classes/exception.h"
 #include "platform/classes/format.h"
+#include "platform/classes/path_text.h"
 #include "platform/system/files.h"
 
 #include <algorithm>
@@ -23,12 +24,12 @@ TFileStream::TFileStream(const std::string& AFileName, Word Mode)
     if (Mode == fmCreate) {
         Handle = OpenRegularFile(path, O_RDWR | O_CREAT | O_TRUNC);
         if (Handle < 0)
-            throw EFCreateError(Format(Consts::SFCreateError, {AFileName}));
+            throw EFCreateError(Format(Consts::SFCreateError, {FileNameText(AFileName)}));
     } else {
         static constexpr int access[] = {O_RDONLY, O_WRONLY, O_RDWR, O_RDONLY};
         Handle = OpenRegularFile(path, access[Mode & 3]);
         if (Handle < 0)
-            throw EFOpenError(Format(Consts::SFOpenError, {AFileName}));
+            throw EFOpenError(Format(Consts::SFOpenError, {FileNameText(AFileName)}));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/classes/path_text.h"
 
+#include "platform/system/code_page_1252.h"
+
 namespace {
 
 // Length of the folder part: just past the last separator, 0 without one.
@@ -66,4 +68,9 @@ std::string ExcludeTrailingPathDelimiter(std::string_view S)
     if (!S.empty() && IsPathDelimiter(S.back()))
         S.remove_suffix(1);
     return std::string(S);
+}
+
+std::string FileNameText(std::string_view FileName)
+{
+    return pfsys::Cp1252FromUtf8(FileName);
 }

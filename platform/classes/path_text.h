@@ -25,3 +25,9 @@ std::string ChangeFileExt(std::string_view FileName, std::string_view Extension)
 std::string IncludeTrailingPathDelimiter(std::string_view S);
 // S without one trailing separator.
 std::string ExcludeTrailingPathDelimiter(std::string_view S);
+
+// A file name as a message shows it. A name is the file system's bytes,
+// UTF-8 on Linux, and is kept so for opening the file; text is Windows-1252,
+// so a character the code page lacks, and each piece that is not UTF-8,
+// shows as "?". For showing only: the text may name no file.
+std::string FileNameText(std::string_view FileName);

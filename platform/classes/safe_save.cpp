@@ -5,6 +5,7 @@
 #include "platform/classes/file_stream.h"
 #include "platform/classes/format.h"
 #include "platform/classes/handle_stream.h"
+#include "platform/classes/path_text.h"
 #include "platform/system/files.h"
 
 #include <cstdio>
@@ -17,7 +18,7 @@ namespace {
 
 [[noreturn]] void CreateError(const std::string& FileName)
 {
-    throw EFCreateError(Format(Consts::SFCreateError, {FileName}));
+    throw EFCreateError(Format(Consts::SFCreateError, {FileNameText(FileName)}));
 }
 
 // Read without umask(), which would change the mask for every thread while

@@ -25,8 +25,13 @@ void AppendUtf8(std::string& Out, char32_t C)
     } else if (C < 0x800) {
         Out += static_cast<char>(0xC0 | (C >> 6));
         Out += static_cast<char>(0x80 | (C & 0x3F));
-    } else {
+    } else if (C < 0x10000) {
         Out += static_cast<char>(0xE0 | (C >> 12));
+        Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    } else {
+        Out += static_cast<char>(0xF0 | (C >> 18));
+        Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
         Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
         Out += static_cast<char>(0x80 | (C & 0x3F));
     }
@@ -109,6 +114,17 @@ std::string Cp1252FromUtf8(std::string_view Text, std::u32string& Missing)
             out += Unmapped;
             Missing += point < 0 ? U'\uFFFD' : static_cast<char32_t>(point);
         }
+    }
+    return out;
+}
+
+std::string ShownUtf8(std::string_view Text)
+{
+    std::string out;
+    out.reserve(Text.size());
+    for (std::size_t pos = 0; pos < Text.size();) {
+        const long point = NextCodePoint(Text, pos);
+        AppendUtf8(out, point < 0 ? U'\uFFFD' : static_cast<char32_t>(point));
     }
     return out;
 }

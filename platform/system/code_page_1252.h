@@ -28,6 +28,10 @@ PFSYS_API std::string Cp1252FromUtf8(std::string_view Text);
 // a malformed piece goes there as U+FFFD. For text that must say what it
 // cannot carry.
 PFSYS_API std::string Cp1252FromUtf8(std::string_view Text, std::u32string& Missing);
+// UTF-8 as a desktop shows bytes that should be UTF-8 (a file name): each
+// piece that is not UTF-8 becomes U+FFFD, the replacement character, and
+// the rest stays as it is.
+PFSYS_API std::string ShownUtf8(std::string_view Text);
 
 // Latin-1 (the display's STRING) of Windows-1252 text, and back: Latin-1 is
 // the code points up to U+00FF, so each side writes "?" for a character the

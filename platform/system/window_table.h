@@ -41,6 +41,10 @@ struct Window {
     int Id = 0;
     std::string ClassName;
     std::string Text;
+    // A title given in UTF-8, and the Text it was given with: shown while
+    // the text stays that.
+    std::string TitleUtf8;
+    std::string TitleUtf8Text;
     std::string ControlName;
     TRect Update;                 // bounding rectangle of the update region
     bool UpdateErase = false;

@@ -22,7 +22,7 @@ struct Presented {
     TRect Bounds;              // as last given to or heard from the server
     bool Viewable = false;     // mapped on the server (MapNotify seen)
     bool Shown = false;        // asked to map
-    std::string Title;
+    std::string Title;         // in UTF-8, as the server has it
     HWND Owner = 0;
     // The pixels on the server, caret included; empty until first shown.
     std::vector<std::uint32_t> Pixels;

@@ -9,6 +9,7 @@
 #include "platform/system/window.h"
 #include "platform/system/window_rect.h"
 #include "platform/system/window_styles.h"
+#include "platform/system/window_title.h"
 #include "platform/system/x11_link.h"
 
 #include <X11/Xatom.h>
@@ -32,13 +33,14 @@ bool Unmanaged(HWND h)
     return (static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & WS_CAPTION) != WS_CAPTION;
 }
 
-void SetTitle(Link& L, Presented& P, const std::string& Title)
+// The title goes in UTF-8, so a name the code page cannot hold shows as it
+// is; the old Latin-1 name carries what Latin-1 holds of it.
+void SetTitle(Link& L, Presented& P, const std::string& Utf8)
 {
-    P.Title = Title;
-    XStoreName(L.Display, P.Window, Latin1FromCp1252(Title).c_str());
-    const std::string utf8 = Utf8FromCp1252(Title);
+    P.Title = Utf8;
+    XStoreName(L.Display, P.Window, Latin1FromCp1252(Cp1252FromUtf8(Utf8)).c_str());
     XChangeProperty(L.Display, P.Window, L.Atom.NetWmName, L.Atom.Utf8String, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(utf8.data()), static_cast<int>(utf8.size()));
+                    reinterpret_cast<const unsigned char*>(Utf8.data()), static_cast<int>(Utf8.size()));
 }
 
 // A window is transient for its owner; a form owned by the hidden
@@ -78,7 +80,7 @@ Presented& Create(Link& L, HWND h, const TRect& Bounds)
     hints.width = Bounds.Width();
     hints.height = Bounds.Height();
     XSetWMNormalHints(L.Display, p.Window, &hints);
-    SetTitle(L, p, GetWindowText(h));
+    SetTitle(L, p, GetWindowTitleUtf8(h));
     SetOwner(L, p, GetWindowOwner(h), true);
     AttachInputContext(L, p);
     L.CursorShown = static_cast<HCURSOR>(-1); // the new window needs the cursor too
@@ -138,7 +140,7 @@ void SyncWindows(Link& L)
             XMoveResizeWindow(L.Display, p.Window, bounds.Left, bounds.Top, static_cast<unsigned>(bounds.Width()),
                               static_cast<unsigned>(bounds.Height()));
         }
-        if (const std::string title = GetWindowText(h); title != p.Title)
+        if (const std::string title = GetWindowTitleUtf8(h); title != p.Title)
             SetTitle(L, p, title);
         if (const HWND owner = GetWindowOwner(h); owner != p.Owner)
             SetOwner(L, p, owner, false);

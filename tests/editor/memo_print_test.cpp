@@ -184,6 +184,13 @@ TEST_F(PrintFixture, TitlesFromTheSourceAndTheSelection)
     EXPECT_EQ(HeaderOf(OnlyJob().Pages[0]).at(0).Text, "notes.vhd");
     EXPECT_EQ(OnlyJob().Pages.size(), 67u) << "three rows a page";
 
+    // The name is the file's, in UTF-8: the header shows it in the code page.
+    ClearPrintJobs();
+    Source->SetObjectName("caf\xC3\xA9 \xCE\xB1.vhd");
+    Memo->Print();
+    EXPECT_EQ(HeaderOf(OnlyJob().Pages[0]).at(0).Text, "caf\xE9 ?.vhd");
+    Source->SetObjectName("notes.vhd");
+
     // Lines numbered 10 to 12 on screen: three lines, one page.
     ClearPrintJobs();
     Memo->SetPrintOptions(TDCPrintOptions{poPrintHeader, poPrintSel, poLineNumbers});

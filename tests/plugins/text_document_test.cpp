@@ -562,6 +562,39 @@ TEST_F(TextDocument, ReloadAsksAndKeepsTheTextOfAFileThatIsGone)
     EXPECT_EQ(document->GetModified(), LongFalse);
 }
 
+// A message names the file in the system's text: the file system's UTF-8
+// read into the code page, "?" for what it lacks and for what is not UTF-8.
+TEST_F(TextDocument, MessagesShowTheFileNameInTheCodePage)
+{
+    const struct {
+        std::string Name;
+        std::string Shown;
+    } rows[] = {
+        {"caf\xC3\xA9.vhd", "caf\xE9.vhd"},
+        {"\xE2\x82\xAC.vhd", "\x80.vhd"},
+        {"\xCE\xB1\xCE\xB2\xCE\xB3.vhd", "???.vhd"},
+        {"caf\xE9.vhd", "caf?.vhd"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Shown);
+        std::filesystem::create_directories(Folder / row.Name);
+        EXPECT_FALSE(Open("VHDL", row.Name));
+        EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"Pelorwin Error: Cannot open file \"" + PathOf(row.Shown) +
+                                                        "\". An operation is not supported on a directory."});
+        std::filesystem::remove(Folder / row.Name);
+
+        WriteFile(row.Name, "text");
+        const auto document = Open("VHDL", row.Name);
+        ASSERT_TRUE(document);
+        std::filesystem::remove(PathOf(row.Name));
+        Dialogs.Queue({{TDialogStep::Click, "Yes", {}}});
+        Call(document.Get(), "Reload");
+        EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"Pelorwin Information: Cannot find file named " +
+                                                        PathOf(row.Shown) + "."});
+        Host->CloseDocument(document.Get());
+    }
+}
+
 TEST_F(TextDocument, OpenFileAtCursorOpensTheFileNamedOrSaysItIsMissing)
 {
     WriteFile("other.vhd", "entity other is end;");

@@ -71,6 +71,29 @@ TEST_F(FileStreamTest, CreateOpenErrorsQuoteTheName)
               "Cannot create file \"" + dir.string() + "\"");
 }
 
+// The message names the file in the system's text: UTF-8 read into the code
+// page, "?" for what it lacks and for what is not UTF-8.
+TEST_F(FileStreamTest, CreateOpenErrorsShowTheNameInTheCodePage)
+{
+    const struct {
+        std::string Name;
+        std::string Shown;
+    } rows[] = {
+        {"caf\xC3\xA9", "caf\xE9"},
+        {"\xE2\x82\xAC", "\x80"},
+        {"\xCE\xB1\xCE\xB2\xCE\xB3", "???"},
+        {"caf\xE9", "caf?"},
+    };
+    for (const auto& row : rows) {
+        const std::string missing = PathOf(row.Name + "/x.txt");
+        const std::string shown = PathOf(row.Shown + "/x.txt");
+        EXPECT_EQ(MessageOf<EFCreateError>([&] { TFileStream(missing, fmCreate); }),
+                  "Cannot create file \"" + shown + "\"");
+        EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream(missing, fmOpenRead); }),
+                  "Cannot open file \"" + shown + "\"");
+    }
+}
+
 TEST_F(FileStreamTest, CreateTruncatesAndIoIsBinary)
 {
     const std::string path = PathOf("data.bin");

@@ -12,6 +12,7 @@ namespace {
 using pfsys::Cp1252FromLatin1;
 using pfsys::Cp1252FromUtf8;
 using pfsys::Latin1FromCp1252;
+using pfsys::ShownUtf8;
 using pfsys::Utf8FromCp1252;
 
 const std::string EmptyBytes = "\x81\x8D\x8F\x90\x9D";
@@ -51,6 +52,33 @@ TEST(CodePage1252, WhatCannotBeHeldIsToldInOrder)
     std::u32string missing;
     EXPECT_EQ(Cp1252FromUtf8("\xCE\xB1x\xFF\xC2\x81\xF0\x9F\x98\x80", missing), "?x?\x81?");
     EXPECT_EQ(missing, U"\u03B1\uFFFD\U0001F600");
+}
+
+// A file name's bytes as a desktop shows them: UTF-8 stays byte for byte,
+// characters of four bytes included, and each malformed piece shows as one
+// replacement character, as many as Cp1252FromUtf8 writes "?" for them.
+TEST(CodePage1252, ShownUtf8KeepsUtf8AndMarksEachPieceThatIsNot)
+{
+    const std::string R = "\xEF\xBF\xBD"; // U+FFFD
+    const struct {
+        const char* What;
+        std::string Bytes;
+        std::string Shown;
+    } rows[] = {
+        {"ASCII", "counter.vhd", "counter.vhd"},
+        {"the code page's own", "caf\xC3\xA9 \xE2\x82\xAC.vhd", "caf\xC3\xA9 \xE2\x82\xAC.vhd"},
+        {"outside the code page", "\xCE\xB1\xCE\xB2\xCE\xB3 \xE4\xB8\xAD", "\xCE\xB1\xCE\xB2\xCE\xB3 \xE4\xB8\xAD"},
+        {"four bytes", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
+        {"a Latin-1 name", "caf\xE9.vhd", "caf" + R + ".vhd"},
+        {"a start broken off", "a\xE2\x82z", "a" + R + "z"},
+        {"a start cut at the end", "caf\xC3", "caf" + R},
+        {"an overlong form", "\xC0\xAF", R + R},
+        {"a surrogate", "\xED\xA0\x80", R + R + R},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(ShownUtf8(row.Bytes), row.Shown) << row.What;
+        EXPECT_EQ(Cp1252FromUtf8(ShownUtf8(row.Bytes)), Cp1252FromUtf8(row.Bytes)) << row.What;
+    }
 }
 
 TEST(CodePage1252, Utf8ForOtherProgramsCarriesEveryByteAndReadsBackToIt)

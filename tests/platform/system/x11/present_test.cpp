@@ -12,9 +12,11 @@
 #include "platform/system/window.h"
 #include "platform/system/window_dc.h"
 #include "platform/system/window_rect.h"
+#include "platform/system/window_title.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -179,6 +181,44 @@ TEST_F(ShownForm, ADialogIsTransientForTheFormItBelongsTo)
     const unsigned long x = Shown(tool.GetHandle());
     ASSERT_NE(x, 0u);
     EXPECT_EQ(Peer->WindowProperty(x, "WM_TRANSIENT_FOR"), owner);
+}
+
+// The title reaches the server in UTF-8 (_NET_WM_NAME) and in Latin-1
+// (WM_NAME): a caption is Windows-1252 text; a title given in UTF-8 shows
+// as given while the caption is the text it gave, and a new caption takes
+// its place.
+TEST_F(ShownForm, TheTitleShowsTheCaptionOrTheUtf8ItWasGiven)
+{
+    const unsigned long x = Shown(Form->GetHandle());
+    ASSERT_NE(x, 0u);
+    const struct {
+        const char* What;
+        std::optional<std::string> Utf8; // a title given in UTF-8, else Caption
+        std::string Caption;
+        std::string Shown;
+        std::string Latin1;
+    } rows[] = {
+        {"a caption", std::nullopt, "Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xE9 ?"},
+        {"UTF-8 the code page holds", "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xE9 ?"},
+        {"UTF-8 it lacks", "\xCE\xB1\xCE\xB2\xCE\xB3", "???", "\xCE\xB1\xCE\xB2\xCE\xB3", "???"},
+        {"another caption", std::nullopt, "plain", "plain", "plain"},
+        {"not UTF-8", "caf\xE9", "caf?", "caf\xEF\xBF\xBD", "caf?"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.What);
+        if (row.Utf8) {
+            ASSERT_TRUE(pfsys::SetWindowTitleUtf8(Form->GetHandle(), *row.Utf8));
+        } else {
+            Form->SetCaption(row.Caption);
+        }
+        EXPECT_EQ(Form->GetCaption(), row.Caption);
+        std::string type;
+        EXPECT_TRUE(PumpUntil([&] { return Peer->TextProperty(x, "_NET_WM_NAME", type) == row.Shown; }))
+            << Peer->TextProperty(x, "_NET_WM_NAME", type);
+        EXPECT_EQ(type, "UTF8_STRING");
+        EXPECT_EQ(Peer->TextProperty(x, "WM_NAME", type), row.Latin1);
+        EXPECT_EQ(type, "STRING");
+    }
 }
 
 } // namespace

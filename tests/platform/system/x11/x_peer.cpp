@@ -156,6 +156,30 @@ unsigned long TPeer::WindowProperty(unsigned long Window, const char* Name)
     return value;
 }
 
+std::string TPeer::TextProperty(unsigned long Window, const char* Name, std::string& Type)
+{
+    ::Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string text;
+    Type.clear();
+    if (XGetWindowProperty(D, Window, XInternAtom(D, Name, False), 0, 4096, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
+        data) {
+        if (format == 8)
+            text.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+    }
+    if (type != None) {
+        char* name = XGetAtomName(D, type);
+        Type = name ? name : "";
+        if (name)
+            XFree(name);
+    }
+    return text;
+}
+
 bool TPeer::Type(const std::string& Text)
 {
     for (const char c : Text) {

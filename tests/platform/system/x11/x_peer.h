@@ -61,6 +61,9 @@ public:
     unsigned long FindWindow(const std::string& Title);
     // A window-valued property of a window, 0 when absent.
     unsigned long WindowProperty(unsigned long Window, const char* Name);
+    // The bytes of a text property of a window ("_NET_WM_NAME") and its
+    // type's name; both empty when absent.
+    std::string TextProperty(unsigned long Window, const char* Name, std::string& Type);
 
     // What another program or a window manager does to a window.
     void PaintOver(unsigned long Window, std::uint32_t Colour);
