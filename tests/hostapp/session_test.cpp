@@ -197,6 +197,11 @@ TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
     fs::permissions(file, fs::perms(0444));
     const fs::path folder = Scratch / "afolder.vhd";
     fs::create_directory(folder);
+    // The message is the code page's text, which the log gives in UTF-8.
+    const fs::path cafe = Scratch / "caf\xC3\xA9.vhd";
+    fs::create_directory(cafe);
+    const fs::path greek = Scratch / "\xCE\xB1\xCE\xB2.vhd";
+    fs::create_directory(greek);
     const fs::path pipe = Scratch / "apipe.vhd";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const fs::path socket = Scratch / "asocket.vhd";
@@ -214,6 +219,10 @@ TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
              "\". Access is denied: the file may not be written."},
         {"open " + folder.string() + "\n", file,
          failed + folder.string() + "\". An operation is not supported on a directory."},
+        {"open " + cafe.string() + "\n", file,
+         failed + cafe.string() + "\". An operation is not supported on a directory."},
+        {"open " + greek.string() + "\n", file,
+         failed + (Scratch / "??.vhd").string() + "\". An operation is not supported on a directory."},
         {"open " + pipe.string() + "\n", file, failed + pipe.string() + notRegular},
         {"open " + socket.string() + "\n", file, failed + socket.string() + notRegular},
         {"open /dev/zero\n", file, failed + "/dev/zero" + notRegular},
