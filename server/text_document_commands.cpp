@@ -24,6 +24,16 @@ LongBool Truth(bool Value)
     return Value ? LongTrue : LongFalse;
 }
 
+// The file a name in the text stands for: the name's own bytes (a text
+// saved in UTF-8 names files in UTF-8), or else the name the code page's
+// text spells, as the editor types it. The second when neither exists: it
+// shows as the text does.
+std::string FileNamedInText(const std::string& Document, const std::string& Name)
+{
+    const std::string held = VFS_ChangeFileName(Document, Name);
+    return VFS_FileExists(held) ? held : VFS_ChangeFileName(Document, FileNameOfText(Name));
+}
+
 } // namespace
 
 #define WINDOW_STEP(Name, Operation) \
@@ -128,7 +138,7 @@ void TTextDocument::OpenFileNamedAtCursor()
     const std::string name = Source().GetFileNameAtCursor();
     if (name.empty())
         return;
-    const std::string path = VFS_ChangeFileName(TServerDocument::GetFileName(), name);
+    const std::string path = FileNamedInText(TServerDocument::GetFileName(), name);
     if (!VFS_FileExists(path)) {
         ShowInformationMessage("Cannot find file named " + FileNameText(path) + ".");
         return;

@@ -74,3 +74,8 @@ std::string FileNameText(std::string_view FileName)
 {
     return pfsys::Cp1252FromUtf8(FileName);
 }
+
+std::string FileNameOfText(std::string_view Text)
+{
+    return pfsys::Utf8FromCp1252(Text);
+}

@@ -31,3 +31,5 @@ std::string ExcludeTrailingPathDelimiter(std::string_view S);
 // so a character the code page lacks, and each piece that is not UTF-8,
 // shows as "?". For showing only: the text may name no file.
 std::string FileNameText(std::string_view FileName);
+// The file name a text spells (a name typed in the editor): its UTF-8.
+std::string FileNameOfText(std::string_view Text);

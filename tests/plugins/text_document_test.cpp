@@ -609,6 +609,45 @@ TEST_F(TextDocument, OpenFileAtCursorOpensTheFileNamedOrSaysItIsMissing)
                                                     PathOf("missing.vhd") + "."});
 }
 
+// A name in the text opens its file whether the text holds it in the file
+// system's UTF-8 (read from a file) or in the code page (typed in the
+// editor); a name that is neither is missing, named as the text holds it.
+TEST_F(TextDocument, OpenFileAtCursorFindsANameTypedInTheCodePage)
+{
+    WriteFile("caf\xC3\xA9.vhd", "entity cafe is end;");
+    WriteFile("\xE2\x82\xAC.vhd", "entity euro is end;");
+    const struct {
+        std::string Text;
+        std::string Opens; // the file's name; "" when it is missing
+    } rows[] = {
+        {"caf\xE9.vhd", "caf\xC3\xA9.vhd"},
+        {"caf\xC3\xA9.vhd", "caf\xC3\xA9.vhd"},
+        {"\x80.vhd", "\xE2\x82\xAC.vhd"},
+        {"caf\xE8.vhd", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Text);
+        WriteFile("refs.vhd", row.Text);
+        const auto document = Open("VHDL", "refs.vhd");
+        Call(document.Get(), "OpenFileAtCursor");
+        if (row.Opens.empty()) {
+            EXPECT_EQ(Host->GetOpenDocumentCount(), 1);
+            EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"Pelorwin Information: Cannot find file named " +
+                                                            PathOf(row.Text) + "."});
+        } else {
+            EXPECT_EQ(Host->GetOpenDocumentCount(), 2);
+            EXPECT_TRUE(TakeBoxes().empty());
+            // Asked again, the host hands back the document it holds.
+            const auto opened = Open("VHDL", row.Opens);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ(Text(opened.Get()).front(), ReadFile(PathOf(row.Opens)));
+            Host->CloseDocument(opened.Get());
+        }
+        Host->CloseDocument(document.Get());
+        EXPECT_EQ(Host->GetOpenDocumentCount(), 0);
+    }
+}
+
 } // namespace
 
 

@@ -63,3 +63,23 @@ TEST(PathText, TrailingSeparators)
         EXPECT_EQ(ExcludeTrailingPathDelimiter(r.in), r.excluded) << r.in;
     }
 }
+
+// A file name shows in the code page and a text spells a file name in
+// UTF-8: a name the code page holds comes back from its text unchanged.
+TEST(PathText, FileNamesAndTheirText)
+{
+    const struct {
+        std::string Name;
+        std::string Text;
+    } rows[] = {
+        {"lib/unit.vhd", "lib/unit.vhd"},
+        {"caf\xC3\xA9.vhd", "caf\xE9.vhd"},
+        {"\xE2\x82\xAC" "5.vhd", "\x80" "5.vhd"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(FileNameText(row.Name), row.Text);
+        EXPECT_EQ(FileNameOfText(row.Text), row.Name);
+    }
+    // What the code page cannot hold, or what is not UTF-8, shows as "?".
+    EXPECT_EQ(FileNameText("\xCE\xB1/caf\xE9"), "?/caf?");
+}
