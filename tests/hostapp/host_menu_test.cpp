@@ -3,6 +3,7 @@
 // reached through the menu bar, with the mouse or with F10 and the arrow
 // keys typed through XTest, and a preference changed there reaches the
 // open editor.
+#include "tests/hostapp/host_files.h"
 #include "tests/hostapp/host_on_display.h"
 
 #include "hostapp/dialog_answers.h"
@@ -19,22 +20,16 @@ namespace {
 namespace fs = std::filesystem;
 
 struct HostMenu : HostOnDisplay {
-    // The plug-in writes its language list into the program folder when a
-    // language dialog closes: a copy of the shipped one takes it.
-    fs::path Program;
     std::unique_ptr<TDialogAnswers> Answers;
+    // The language dialog rewrites the language list beside the test
+    // binaries, which the plug-ins' tests read as shipped: it goes back.
+    const fs::path LanguageList =
+        fs::read_symlink("/proc/self/exe").parent_path() / "System" / "Languages" / "Languages.ini";
+    std::string ShippedList;
 
-    fs::path ProgramFolder() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "program-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            return {};
-        Program = pattern;
-        fs::copy(PROJECT_DATA_FOLDER, Program, fs::copy_options::recursive);
-        return Program;
-    }
     void SetUp() override
     {
+        ShippedList = ReadAll(LanguageList);
         HostOnDisplay::SetUp();
         Answers = std::make_unique<TDialogAnswers>();
     }
@@ -43,8 +38,7 @@ struct HostMenu : HostOnDisplay {
         Answers.reset();
         HostOnDisplay::TearDown();
         fs::remove(fs::path(std::getenv("XDG_CONFIG_HOME")) / "Vorstal" / "TextEditTamsket.INI");
-        if (!Program.empty())
-            fs::remove_all(Program);
+        std::ofstream(LanguageList, std::ios::binary | std::ios::trunc) << ShippedList;
     }
 
     TMenuBar& Bar() const { return Session->GetForm().GetMenuBar(); }
@@ -144,14 +138,14 @@ TEST_F(HostMenu, APreferenceChangedThroughTheMenuReachesTheOpenEditor)
     Answers->Queue({{TDialogStep::Untick, "InsertModeCheck", {}}, {TDialogStep::Click, "OK", {}}});
     Keys(preferences);
     ASSERT_EQ(Answered(0), "Preferences");
-    Peer->Stroke(XK_X);
-    EXPECT_TRUE(PumpUntil([&] { return FirstLine() == "Xirst line"; })) << FirstLine();
+    Peer->Stroke(XK_x);
+    EXPECT_TRUE(PumpUntil([&] { return FirstLine() == "xirst line"; })) << FirstLine();
 
     Answers->Queue({{TDialogStep::Tick, "InsertModeCheck", {}}, {TDialogStep::Click, "OK", {}}});
     ClickThrough("Options", "Preferences...");
     ASSERT_EQ(Answered(1), "Preferences");
-    Peer->Stroke(XK_Y);
-    EXPECT_TRUE(PumpUntil([&] { return FirstLine() == "XYirst line"; })) << FirstLine();
+    Peer->Stroke(XK_y);
+    EXPECT_TRUE(PumpUntil([&] { return FirstLine() == "xyirst line"; })) << FirstLine();
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include "hostapp/host_log.h"
 #include "hostapp/standin_client.h"
 #include "hostapp/window_session.h"
-#include "platform/system/folders.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,9 +23,6 @@ struct HostOnDisplay : DisplayFixture {
     TInterfacePtr<ITextDocumentLines> Text;
     unsigned long Window = 0; // the X window that shows the host's
 
-    // The program folder while the test runs.
-    virtual std::filesystem::path ProgramFolder() { return PROJECT_DATA_FOLDER; }
-
     void SetUp() override
     {
         DisplayFixture::SetUp();
@@ -34,7 +31,8 @@ struct HostOnDisplay : DisplayFixture {
         std::string pattern = (std::filesystem::temp_directory_path() / "host-XXXXXX").string();
         ASSERT_TRUE(mkdtemp(pattern.data()));
         Folder = pattern;
-        SetProgramFolder(ProgramFolder().string());
+        // The library reads its program folder when it loads.
+        setenv("HOSTAPP_PROGRAM_DIR", PROJECT_DATA_FOLDER, 1);
         std::ofstream(Folder / "keys.vhd", std::ios::binary) << "first line\nsecond line\n";
         Client = TInterfacePtr<IClient>(NewObject<TStandInClient>());
         Host = static_cast<TStandInClient*>(Client.Get());
@@ -58,7 +56,6 @@ struct HostOnDisplay : DisplayFixture {
         SetExportedClient(nullptr);
         Client.Reset();
         DisplayFixture::TearDown();
-        SetProgramFolder("");
         if (!Folder.empty())
             std::filesystem::remove_all(Folder);
     }
