@@ -21,6 +21,17 @@ namespace {
 
 constexpr const char* FileFilter = "All files (*)|*";
 
+// The stand-in host ships no help files: asked for a word's help, it says
+// which word was asked for and that it has none to show.
+void ShowHelpTopic(const std::string& Topic)
+{
+    const std::unique_ptr<TCustomForm> box(CreateMessageDialog(
+        "Help on \"" + Topic + "\": the stand-in host has no help files to show it in.", mtInformation,
+        TMsgDlgButtons{mbOK}));
+    box->SetCaption("Word help");
+    box->ShowModal();
+}
+
 } // namespace
 
 TWindowSession::TWindowSession(TStandInClient& Client, std::string File)
@@ -36,11 +47,13 @@ TWindowSession::TWindowSession(TStandInClient& Client, std::string File)
     Client.SetWindowHandles(Client.GetApplicationHandle(), Form->GetHandle());
     Client.GUI().SetStatusObserver([this] { ShowStatus(); });
     Form->OnShortCut = TShortCutEvent::Bind<&TWindowSession::FormShortCut>(this);
+    Client.SetHelpViewer([](const std::string& Topic) { ShowHelpTopic(Topic); });
 }
 
 TWindowSession::~TWindowSession()
 {
     Client.GUI().SetStatusObserver({});
+    Client.SetHelpViewer({});
     ReleaseDocument();
     Client.SetWindowHandles(Client.GetApplicationHandle(), HiddenMainWindow);
     Form.reset();

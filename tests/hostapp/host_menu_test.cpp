@@ -112,6 +112,7 @@ TEST_F(HostMenu, EveryDialogOpensFromTheMenuWithTheMouseOrTheKeys)
         {"Options", "Language setup...", {}, "OKButton", "Language Setup"},
         {"Options", "Syntax scheme...", {XK_F10, XK_Right, XK_Right, XK_Up, XK_Return}, "CancelButton",
          "Syntax Editor"},
+        {"Help", "Word help", {XK_F10, XK_Left, XK_Down, XK_Return}, "OK", "Word help"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.Menu) + " > " + row.Item);
