@@ -9,6 +9,7 @@
 #include "platform/classes/menu_bar.h"
 #include "platform/classes/message_dialog.h"
 #include "platform/classes/path_text.h"
+#include "platform/system/files.h"
 #include "platform/system/focus.h"
 #include "platform/system/keyboard.h"
 #include "platform/system/message_queue.h"
@@ -204,8 +205,9 @@ void TWindowSession::Save()
         Document->DoFileSave(nullptr);
 }
 
-// The document takes the new name for its save; a save that fails (the
-// plug-in says why) gives it back its old name.
+// Another file of that name is replaced only when the user says so. The
+// document takes the new name for its save; a save that fails (the plug-in
+// says why) gives it back its old name.
 void TWindowSession::SaveAs()
 {
     if (!Document)
@@ -215,13 +217,18 @@ void TWindowSession::SaveAs()
     dialog.SetFileName(File);
     if (!dialog.Execute())
         return;
+    const std::string name = dialog.GetFileName();
+    if (name != File && FileExists(name) &&
+        MessageDlg(ExtractFileName(name) + " already exists. Replace it?", mtConfirmation,
+                   TMsgDlgButtons{mbYes, mbNo}, 0) != mrYes)
+        return;
     const std::string previous = File;
-    Document->SetFileName(dialog.GetFileName().c_str());
+    Document->SetFileName(name.c_str());
     if (!Document->DoFileSave(nullptr)) {
         Document->SetFileName(previous.c_str());
         return;
     }
-    File = dialog.GetFileName();
+    File = name;
     ShowTitle();
 }
 

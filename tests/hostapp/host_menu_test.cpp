@@ -11,6 +11,7 @@
 #include "platform/classes/menu_drop_down.h"
 #include "platform/classes/menus.h"
 #include "platform/classes/text_utils.h"
+#include "platform/system/window.h"
 #include "platform/system/window_rect.h"
 
 #include <X11/keysym.h>
@@ -81,13 +82,13 @@ struct HostMenu : HostOnDisplay {
         for (const std::uint32_t keysym : Keysyms)
             Peer->Stroke(keysym);
     }
-    // The caption of the dialog answered last, once one more has been.
-    std::string Answered(std::size_t Before)
+    // The caption of dialog Index (from 0) answered, once it has been.
+    std::string Answered(std::size_t Index)
     {
-        PumpUntil([&] { return Answers->GetAnswered().size() > Before; }, std::chrono::seconds(20));
-        if (Answers->GetAnswered().size() <= Before)
+        PumpUntil([&] { return Answers->GetAnswered().size() > Index; }, std::chrono::seconds(20));
+        if (Answers->GetAnswered().size() <= Index)
             return "(no dialog)";
-        const std::string& done = Answers->GetAnswered().back();
+        const std::string& done = Answers->GetAnswered()[Index];
         return Trim(done.substr(0, done.find(':')));
     }
 };
@@ -147,6 +148,51 @@ TEST_F(HostMenu, APreferenceChangedThroughTheMenuReachesTheOpenEditor)
     ASSERT_EQ(Answered(1), "Preferences");
     Peer->Stroke(XK_y);
     EXPECT_TRUE(PumpUntil([&] { return FirstLine() == "xyirst line"; })) << FirstLine();
+}
+
+// File > Open shows another file in the window in place of the first;
+// File > Save As writes the text under a new name, asking before it
+// replaces another file, and the window's title follows each.
+TEST_F(HostMenu, OpenShowsAnotherFileAndSaveAsWritesItUnderANewName)
+{
+    const fs::path other = Folder / "other.vhd", copy = Folder / "copy.vhd";
+    std::ofstream(other, std::ios::binary) << "other text\n";
+    std::ofstream(copy, std::ios::binary) << "kept\n";
+    const auto title = [&] { return GetWindowText(Session->GetForm().GetHandle()); };
+    const auto shownLine = [&] {
+        TInterfacePtr<ITextDocumentLines> lines;
+        if (!Session->GetDocument() || !Supports(Session->GetDocument(), lines))
+            return std::string();
+        std::vector<char> buffer(static_cast<std::size_t>(HostParameterBufferSize), '\0');
+        lines->GetLine(0, buffer.data());
+        return std::string(buffer.data());
+    };
+    Text.Reset();
+
+    Answers->Queue({{TDialogStep::Text, "FileNameEdit", other.string()}, {TDialogStep::Click, "OKButton", {}}});
+    ClickThrough("File", "Open...");
+    ASSERT_EQ(Answered(0), "Open");
+    EXPECT_TRUE(PumpUntil([&] { return shownLine() == "other text"; })) << shownLine();
+    EXPECT_EQ(title(), "Stand-in host - other.vhd");
+    EXPECT_EQ(Host->GetOpenDocumentCount(), 1) << "the first file's document was closed";
+
+    // Declined: the other file keeps its text.
+    Answers->Queue({{TDialogStep::Text, "FileNameEdit", copy.string()}, {TDialogStep::Click, "OKButton", {}}});
+    Answers->Queue({{TDialogStep::Click, "No", {}}});
+    Keys({XK_F10, XK_Down, XK_Down, XK_Down, XK_Return});
+    ASSERT_EQ(Answered(1), "Save As");
+    ASSERT_EQ(Answered(2), "Confirm");
+    EXPECT_EQ(ReadAll(copy), "kept\n");
+    EXPECT_EQ(title(), "Stand-in host - other.vhd");
+
+    Answers->Queue({{TDialogStep::Text, "FileNameEdit", copy.string()}, {TDialogStep::Click, "OKButton", {}}});
+    Answers->Queue({{TDialogStep::Click, "Yes", {}}});
+    Keys({XK_F10, XK_Down, XK_Down, XK_Down, XK_Return});
+    ASSERT_EQ(Answered(3), "Save As");
+    ASSERT_EQ(Answered(4), "Confirm");
+    EXPECT_TRUE(PumpUntil([&] { return ReadAll(copy) == "other text"; })) << ReadAll(copy);
+    EXPECT_EQ(title(), "Stand-in host - copy.vhd");
+    EXPECT_EQ(ReadAll(other), "other text\n") << "the file opened stays as it was";
 }
 
 } // namespace
