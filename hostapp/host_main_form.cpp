@@ -1,6 +1,7 @@
 #include "hostapp/host_main_form.h"
 
 #include "host/server_interfaces.h"
+#include "platform/classes/menu_bar.h"
 #include "platform/classes/panel.h"
 #include "platform/system/focus.h"
 #include "platform/system/messages.h"
@@ -9,10 +10,13 @@
 
 #include <algorithm>
 
-THostMainForm::THostMainForm(TComponent* AOwner) : TForm(AOwner), StatusBar(new TPanel(this))
+THostMainForm::THostMainForm(TComponent* AOwner)
+    : TForm(AOwner), MenuBar(new TMenuBar(this)), StatusBar(new TPanel(this))
 {
     SetName("HostMainForm");
     SetBounds(40, 40, 1000, 700);
+    MenuBar->SetName("MenuBar");
+    MenuBar->SetParent(this);
     StatusBar->SetName("StatusBar");
     StatusBar->SetBevelOuter(bvNone);
     StatusBar->SetCaption("");
@@ -73,10 +77,11 @@ void THostMainForm::SetStatusText(int Index, const std::string& Text)
 
 void THostMainForm::FormResize(TObject*)
 {
-    const int height = std::max(0, GetClientHeight() - StatusBarHeight);
+    const int top = MenuBar->GetHeight();
+    const int height = std::max(0, GetClientHeight() - StatusBarHeight - top);
     const int panelWidth = PanelView.Holder ? std::min(PanelWidth, GetClientWidth() / 2) : 0;
-    Place(PanelView, 0, 0, panelWidth, height);
-    Place(EditorView, panelWidth, 0, std::max(0, GetClientWidth() - panelWidth), height);
+    Place(PanelView, 0, top, panelWidth, height);
+    Place(EditorView, panelWidth, top, std::max(0, GetClientWidth() - panelWidth), height);
 }
 
 void THostMainForm::Place(const TPlacedView& Placed, int Left, int Top, int Width, int Height)

@@ -1,6 +1,7 @@
-// The stand-in host's main window on a display: the open document's views,
-// each in its holder window (the search panel on the left, the editor
-// filling the rest), and a status bar of three panels along the bottom.
+// The stand-in host's main window on a display: a menu bar along the top,
+// the open document's views, each in its holder window (the search panel
+// on the left, the editor filling the rest), and a status bar of three
+// panels along the bottom.
 #pragma once
 
 #include "platform/classes/form.h"
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class TMenuBar;
 class TPanel;
 struct IServerDocumentView;
 
@@ -29,6 +31,7 @@ public:
     // active; later, whichever had it when the main window lost it.
     void SetFocusedChild(HWND Child) { FocusedChild = Child; }
     void SetStatusText(int Index, const std::string& Text);
+    TMenuBar& GetMenuBar() const { return *MenuBar; }
 
     static constexpr int PanelWidth = 240;
     static constexpr int StatusBarHeight = 22;
@@ -40,6 +43,7 @@ private:
     void FormResize(TObject* Sender);
     static void Place(const TPlacedView& Placed, int Left, int Top, int Width, int Height);
 
+    TMenuBar* MenuBar;
     TPanel* StatusBar;
     std::array<TPanel*, 3> StatusPanels{};
     TPlacedView PanelView;

@@ -4,6 +4,7 @@
 #include "hostapp/text_edit_server.h"
 
 #include "host/buffer_text.h"
+#include "host/parameter_list.h"
 #include "platform/classes/boundary.h"
 #include "platform/classes/text_case.h"
 
@@ -214,8 +215,14 @@ LongBool TStandInClient::RunProcess(const char* ProcessName, char* Parameters, I
         RecordHostCall("RunProcess " + name + "|" + ReadBuffer(Parameters, BufferSize));
         if (SameText(name, "Client:RunCommonDialog"))
             return Dialogs.Run(Parameters, BufferSize) ? LongTrue : LongFalse;
-        if (SameText(name, "Client:RunHelpTopic"))
+        if (SameText(name, "Client:RunHelpTopic")) {
+            TParameterList list;
+            list.Parse(ReadBuffer(Parameters, BufferSize));
+            std::string topic;
+            if (HelpViewer && list.GetValue("Topic", topic))
+                HelpViewer(topic);
             return LongTrue;
+        }
         if (IServerModule* module = ModuleOfProcess(name))
             return module->GetCommandLauncher()->LaunchCommand(name.substr(name.find(':') + 1).c_str(), Parameters,
                                                                BufferSize, View)

@@ -56,6 +56,10 @@ public:
     using TProcessHandler = std::function<bool(const std::string& Name, char* Parameters, Integer BufferSize,
                                                IServerView* View)>;
     void SetProcessHandler(TProcessHandler Handler) { ProcessHandler = std::move(Handler); }
+    // Shows the help topic a plug-in asks for (its Topic parameter); none
+    // set, the request is only recorded.
+    using THelpViewer = std::function<void(const std::string& Topic)>;
+    void SetHelpViewer(THelpViewer Viewer) { HelpViewer = std::move(Viewer); }
     // Every notification delivered, as "code text".
     const std::vector<std::string>& GetBroadcasts() const { return Broadcasts; }
 
@@ -136,5 +140,6 @@ private:
     TCommonDialogScript Dialogs;
     std::vector<std::string> Broadcasts;
     TProcessHandler ProcessHandler;
+    THelpViewer HelpViewer;
     std::string ServerFileName; // the text GetProcessServerFileName answers
 };

@@ -4,6 +4,7 @@
 #include "platform/classes/text_utils.h"
 #include "platform/classes/text_case.h"
 #include "platform/classes/typinfo.h"
+#include "platform/system/virtual_keys.h"
 
 #include <algorithm>
 
@@ -155,6 +156,32 @@ TPopupChooserScope::TPopupChooserScope(TPopupChooser NewChooser) : Previous(std:
 TPopupChooserScope::~TPopupChooserScope()
 {
     Chooser() = std::move(Previous);
+}
+
+std::string ShortCutToText(TShortCut Value)
+{
+    Word key = 0;
+    TShiftState shift;
+    ShortCutToKey(Value, key, shift);
+    std::string name;
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        name = std::string(1, static_cast<char>(key));
+    else if (key >= VK_F1 && key < VK_F1 + 24)
+        name = "F" + std::to_string(key - VK_F1 + 1);
+    else if (key == VK_INSERT)
+        name = "Ins";
+    else if (key == VK_DELETE)
+        name = "Del";
+    if (name.empty())
+        return name;
+    std::string text;
+    if (shift.Contains(ssCtrl))
+        text += "Ctrl+";
+    if (shift.Contains(ssShift))
+        text += "Shift+";
+    if (shift.Contains(ssAlt))
+        text += "Alt+";
+    return text + name;
 }
 
 std::string StripHotkey(const std::string& Caption)

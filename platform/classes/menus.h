@@ -137,6 +137,9 @@ private:
 // The visible item of Menu whose caption, "&" removed, is Caption (ASCII
 // case ignored), searched depth first; nil when none. For choosers.
 TMenuItem* FindMenuItem(TMenuItem* Menu, const std::string& Caption);
+// How a menu shows a shortcut: "Ctrl+S", "Shift+F3", "F10"; empty for none
+// or a key without a printable name.
+std::string ShortCutToText(TShortCut Value);
 // "&Open" -> "Open", "&&" -> "&".
 std::string StripHotkey(const std::string& Caption);
 // Base + the first n from 1 that Owner does not use: "MenuItem1".

@@ -2,78 +2,22 @@
 // plug-in loaded: each key typed through XTest is offered to the host
 // before the editor sees it, and a chord the host binds never reaches the
 // editor.
-#include "tests/platform/system/x11/display_fixture.h"
+#include "tests/hostapp/host_on_display.h"
 
-#include "hostapp/client_exports.h"
 #include "hostapp/dialog_answers.h"
-#include "hostapp/host_log.h"
-#include "hostapp/standin_client.h"
-#include "hostapp/window_session.h"
 #include "platform/system/focus.h"
 #include "platform/system/window.h"
 
 #include <X11/keysym.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <memory>
 
 namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-struct HostKeys : DisplayFixture {
-    fs::path Folder;
-    TInterfacePtr<IClient> Client;
-    TStandInClient* Host = nullptr;
-    std::unique_ptr<TWindowSession> Session;
-    TInterfacePtr<ITextDocumentLines> Text;
-
-    void SetUp() override
-    {
-        DisplayFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The library reads its program folder when it loads.
-        setenv("HOSTAPP_PROGRAM_DIR", PROJECT_DATA_FOLDER, 1);
-        std::string pattern = (fs::temp_directory_path() / "keys-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        Folder = pattern;
-        std::ofstream(Folder / "keys.vhd", std::ios::binary) << "first line\nsecond line\n";
-        Client = TInterfacePtr<IClient>(NewObject<TStandInClient>());
-        Host = static_cast<TStandInClient*>(Client.Get());
-        SetExportedClient(Host);
-        Host->LoadPlugin(CORVEL_LIBRARY);
-        Session = std::make_unique<TWindowSession>(*Host, (Folder / "keys.vhd").string());
-        std::string error;
-        ASSERT_TRUE(Session->Open(error)) << error;
-        ASSERT_TRUE(Supports(Session->GetDocument(), Text));
-        const unsigned long x = Shown(Session->GetForm().GetHandle());
-        ASSERT_NE(x, 0u);
-        ASSERT_TRUE(PumpUntil([&] { return Peer->FocusedWindow() == x; }));
-        ClearHostCalls();
-    }
-    void TearDown() override
-    {
-        Text.Reset();
-        Session.reset();
-        if (Host)
-            Host->UnloadPlugins();
-        SetExportedClient(nullptr);
-        Client.Reset();
-        DisplayFixture::TearDown();
-        fs::remove_all(Folder);
-    }
-
-    std::string FirstLine() const
-    {
-        std::vector<char> buffer(static_cast<std::size_t>(HostParameterBufferSize), '\0');
-        Text->GetLine(0, buffer.data());
-        return buffer.data();
-    }
+struct HostKeys : HostOnDisplay {
     static Lines KeyCalls()
     {
         Lines keys;

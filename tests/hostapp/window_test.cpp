@@ -56,18 +56,21 @@ std::uint32_t CommonColour(const std::vector<std::uint32_t>& Pixels, int Stride,
 }
 
 // Where the editor's background lies in a picture of the host's window:
-// most of the window, right of the search panel; the status bar runs along
+// most of the window, right of the search panel and below the menu bar
+// (whose captions are dark text along the top); the status bar runs along
 // the bottom below it.
 struct TLayout {
     static constexpr int StatusBar = 20;
+    static constexpr int MenuBar = 20;
     std::uint32_t Editor = 0, StatusColour = 0;
     int Left = 0, Right = 0, Top = 0, Bottom = 0;
     std::string EditorInStatusBar; // the first pixel of it found there
+    int MenuInk = 0;               // dark pixels in the strip above the editor
 
     bool AsExpected(int W, int H) const
     {
-        return Left > 200 && Right - Left > W / 2 && Top < 40 && Bottom > H / 2 && Bottom < H - StatusBar &&
-               EditorInStatusBar.empty() && StatusColour != Editor;
+        return Left > 200 && Right - Left > W / 2 && Top < 70 && Bottom > H / 2 &&
+               Bottom < H - StatusBar && EditorInStatusBar.empty() && StatusColour != Editor && MenuInk > 20;
     }
 };
 
@@ -89,6 +92,11 @@ TLayout LayoutOf(const std::vector<std::uint32_t>& Pixels, int W, int H)
             if (at(x, y) == l.Editor)
                 l.EditorInStatusBar = std::to_string(x) + "," + std::to_string(y);
     l.StatusColour = CommonColour(Pixels, W, 0, statusTop, W, H - 2);
+    for (int y = std::max(0, l.Top - TLayout::MenuBar); y < l.Top; ++y)
+        for (int x = 0; x < std::min(W, 300); ++x) {
+            const std::uint32_t p = at(x, y);
+            l.MenuInk += (p >> 16 & 0xFF) < 0x50 && (p >> 8 & 0xFF) < 0x50 && (p & 0xFF) < 0x50 ? 1 : 0;
+        }
     return l;
 }
 
@@ -205,7 +213,8 @@ TEST_F(HostWindow, KeysTypedOnTheDisplayEditTheCounterAndCtrlSSavesIt)
     ASSERT_NE(after, before) << "the typed line shows";
     EXPECT_GT(layout.Left, 200) << "the search panel is on the left";
     EXPECT_GT(layout.Right - layout.Left, w / 2);
-    EXPECT_LT(layout.Top, 40);
+    EXPECT_LT(layout.Top, 70);
+    EXPECT_GT(layout.MenuInk, 20) << "the menu bar's captions show";
     EXPECT_GT(layout.Bottom, h / 2);
     EXPECT_LT(layout.Bottom, h - TLayout::StatusBar);
     EXPECT_EQ(layout.EditorInStatusBar, std::string()) << "the status bar holds no editor background";
