@@ -170,10 +170,10 @@ TEST_F(MemoOnDisplay, BookmarksSetOnAFrenchKeyboardAreReachedOnAUsOne)
         {"Classic", [&] { chord({XK_Control_L}, k), chord({}, one); }, [&] { chord({XK_Control_L}, q), chord({}, one); }},
         {"Brief", [&] { chord({XK_Alt_L}, one); }, [&] { chord({XK_Alt_L}, j), chord({XK_Alt_L}, one); }},
     };
-    const std::string text = "first\nsecond\nthird\n";
     for (const TMap& map : maps) {
         Memo->SetKeyMapping(map.Name);
-        Memo->GetLines()->SetText(text);
+        Memo->GetLines()->SetText("first\nsecond\nthird\n");
+        const std::string text = Memo->GetLines()->GetText();
         Memo->GetTextSource()->SetCursorPos(TTextPos{TDisplayColumn(2), 2});
         ASSERT_TRUE(Peer->SetLayout("fr")) << "the server has no French layout";
         map.Set();
