@@ -149,10 +149,9 @@ void InjectChar(unsigned char Ch) noexcept
     QueueKeyEvent(VK_PACKET, false, Ch);
 }
 
-void InjectLayoutKey(UINT Vk, bool Down, int Ch) noexcept
+void InjectLayoutKeyDown(UINT Vk, int Ch) noexcept
 {
-    const WPARAM carried = Ch >= 0 ? LayoutTypes | static_cast<WPARAM>(Ch & 0xFF) : LayoutTypesNothing;
-    QueueKeyEvent(Vk, Down, Down ? carried : 0);
+    QueueKeyEvent(Vk, true, Ch >= 0 ? LayoutTypes | static_cast<WPARAM>(Ch & 0xFF) : LayoutTypesNothing);
 }
 
 void ResetKeyboardState() noexcept

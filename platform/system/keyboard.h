@@ -23,11 +23,11 @@ PFSYS_API void InjectKey(UINT Vk, bool Down) noexcept;
 // character's WM_CHAR, so it comes after a key-down of its own as every
 // typed character does.
 PFSYS_API void InjectChar(unsigned char Ch) noexcept;
-// Queues a key event of a key that types, on the display's layout, another
-// character than the US layout gives it (Ch; -1 when it types none): the
-// translation of its key-down makes Ch, so that the key keeps its own
-// virtual key (the "2" key of an AZERTY keyboard types an e acute).
-PFSYS_API void InjectLayoutKey(UINT Vk, bool Down, int Ch) noexcept;
+// Queues the key-down of a key that types, on the display's layout, another
+// character than the US layout gives it (Ch; -1 when it types none): its
+// translation makes Ch, so that the key keeps its own virtual key (the "2"
+// key of an AZERTY keyboard types an e acute). Its key-up is InjectKey's.
+PFSYS_API void InjectLayoutKeyDown(UINT Vk, int Ch) noexcept;
 // Releases every key and button without queuing messages (between tests).
 PFSYS_API void ResetKeyboardState() noexcept;
 

@@ -150,7 +150,7 @@ void Key(Link& L, XEvent& E)
     if (ch == NotACharacter || ch == CharForKey(vk, shift, false, caps, num))
         InjectKey(vk, true);
     else
-        InjectLayoutKey(vk, true, ch);
+        InjectLayoutKeyDown(vk, ch);
 }
 
 void Button(Link& L, const XButtonEvent& B)
