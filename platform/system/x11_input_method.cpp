@@ -106,8 +106,8 @@ void CloseInputMethod(Link& L)
 
 void ReopenInputMethod(Link& L)
 {
-    L.InputMethodStale = false;
     CloseMethod(L);
+    L.InputMethodStale = false;
     OpenEither(L);
     for (auto& [h, p] : L.Windows)
         AttachInputContext(L, p);
