@@ -145,8 +145,7 @@ void Key(Link& L, XEvent& E)
             InjectChar(static_cast<unsigned char>(ch));
         return;
     }
-    const bool shift = (K.state & ShiftMask) != 0;
-    const bool caps = (GetAsyncKeyState(VK_CAPITAL) & 1) != 0, num = (GetAsyncKeyState(VK_NUMLOCK) & 1) != 0;
+    const bool shift = (K.state & ShiftMask) != 0, caps = (K.state & LockMask) != 0, num = (K.state & Mod2Mask) != 0;
     if (ch == NotACharacter || ch == CharForKey(vk, shift, false, caps, num))
         InjectKey(vk, true);
     else
