@@ -5,7 +5,7 @@ set -euo pipefail
 # python3 runs the benchmarks' limits check and its test.
 packages=(g++ clang cmake ninja-build ccache lld libgtest-dev libgmock-dev libbenchmark-dev
           libfreetype-dev libfontconfig1-dev fonts-dejavu-core fonts-liberation2
-          libpng-dev libx11-dev libxrandr-dev libxfixes-dev libxtst-dev xvfb locales python3)
+          libpng-dev libx11-dev libxrandr-dev libxfixes-dev libxtst-dev xvfb x11-xkb-utils xkb-data locales python3)
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 missing=()
@@ -16,6 +16,9 @@ if ((${#missing[@]})); then
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
 fi
+# The presenter's tests give their private X server other layouts with
+# setxkbmap (x11-xkb-utils, from the layouts of xkb-data) and compose in the
+# C.UTF-8 locale, which the C library ships.
 # The number tests switch to a locale whose decimal separator is a comma, to
 # show that scanning and formatting never follow the process locale.
 if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then

@@ -14,9 +14,16 @@ namespace {
 constexpr std::uint8_t kDown = 0x80;
 constexpr std::uint8_t kToggled = 0x01;
 
+// What a key-down carries beside its key in the high word of WParam: the
+// packet key's character, or a layout key's character (or none).
+constexpr WPARAM LayoutTypes = 0x100, LayoutTypesNothing = 0x200;
+
 struct KeyboardState {
     std::array<std::uint8_t, 256> Thread{};
     std::array<std::uint8_t, 256> Async{};
+    // Per key, what its last retrieved key-down carried: translation and a
+    // control that took the key both ask for the character it makes.
+    std::array<std::uint16_t, 256> Typed{};
     KeyboardState()
     {
         Thread[VK_NUMLOCK] = Async[VK_NUMLOCK] = kToggled;
@@ -142,6 +149,11 @@ void InjectChar(unsigned char Ch) noexcept
     QueueKeyEvent(VK_PACKET, false, Ch);
 }
 
+void InjectLayoutKeyDown(UINT Vk, int Ch) noexcept
+{
+    QueueKeyEvent(Vk, true, Ch >= 0 ? LayoutTypes | static_cast<WPARAM>(Ch & 0xFF) : LayoutTypesNothing);
+}
+
 void ResetKeyboardState() noexcept
 {
     KeyStates() = KeyboardState();
@@ -168,6 +180,11 @@ int CharOfKeyDown(WPARAM Key, bool Alt) noexcept
 {
     if (LOWORD(Key) == VK_PACKET)
         return HIWORD(Key) != 0 ? HIWORD(Key) & 0xFF : -1;
+    const std::uint16_t typed = KeyStates().Typed[LOWORD(Key) & 0xFF];
+    if (typed & LayoutTypes)
+        return typed & 0xFF;
+    if (typed & LayoutTypesNothing)
+        return -1;
     const auto down = [](UINT vk) { return GetKeyState(static_cast<int>(vk)) < 0; };
     const auto toggled = [](UINT vk) { return (GetKeyState(static_cast<int>(vk)) & 1) != 0; };
     const bool ctrl = down(VK_CONTROL);
@@ -238,7 +255,11 @@ void ApplyToKeyState(const MSG& Msg)
     std::array<std::uint8_t, 256>& keys = KeyStates().Thread;
     switch (Msg.message) {
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: Press(keys, static_cast<UINT>(Msg.wParam), true); break;
+    case WM_SYSKEYDOWN:
+        Press(keys, static_cast<UINT>(Msg.wParam), true);
+        if (LOWORD(Msg.wParam) != VK_PACKET)
+            KeyStates().Typed[Msg.wParam & 0xFF] = static_cast<std::uint16_t>(HIWORD(Msg.wParam));
+        break;
     case WM_KEYUP:
     case WM_SYSKEYUP: Press(keys, static_cast<UINT>(Msg.wParam), false); break;
     case WM_LBUTTONDOWN:
@@ -252,6 +273,13 @@ void ApplyToKeyState(const MSG& Msg)
     case WM_MBUTTONUP: Press(keys, VK_MBUTTON, false); break;
     default: break;
     }
+}
+
+void StripLayoutCharacter(MSG& Msg)
+{
+    const bool key = Msg.message == WM_KEYDOWN || Msg.message == WM_SYSKEYDOWN;
+    if (key && LOWORD(Msg.wParam) != VK_PACKET)
+        Msg.wParam = LOWORD(Msg.wParam);
 }
 
 void SetAsyncKeyDown(UINT Vk, bool Down)

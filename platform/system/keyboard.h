@@ -23,6 +23,11 @@ PFSYS_API void InjectKey(UINT Vk, bool Down) noexcept;
 // character's WM_CHAR, so it comes after a key-down of its own as every
 // typed character does.
 PFSYS_API void InjectChar(unsigned char Ch) noexcept;
+// Queues the key-down of a key that types, on the display's layout, another
+// character than the US layout gives it (Ch; -1 when it types none): its
+// translation makes Ch, so that the key keeps its own virtual key (the "2"
+// key of an AZERTY keyboard types an e acute). Its key-up is InjectKey's.
+PFSYS_API void InjectLayoutKeyDown(UINT Vk, int Ch) noexcept;
 // Releases every key and button without queuing messages (between tests).
 PFSYS_API void ResetKeyboardState() noexcept;
 
@@ -45,6 +50,9 @@ PFSYS_API std::int16_t VkKeyScan(char Ch) noexcept;
 namespace pfsys {
 // The thread's key state follows the input message being retrieved.
 void ApplyToKeyState(const MSG& Msg);
+// A key message as the window gets it: what a layout key's key-down
+// carried for the key state is taken off its WParam.
+void StripLayoutCharacter(MSG& Msg);
 void SetAsyncKeyDown(UINT Vk, bool Down);
 // Follows a display's Caps Lock and Num Lock without a key message (they
 // were toggled while another program had the keyboard).

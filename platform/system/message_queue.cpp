@@ -104,6 +104,7 @@ bool TakeInput(MSG& Msg, const Filter& f, bool Remove)
             continue;
         }
         if (!Remove && addressed) {
+            pfsys::StripLayoutCharacter(m);
             Msg = m;
             return true;
         }
@@ -124,6 +125,7 @@ bool TakeInput(MSG& Msg, const Filter& f, bool Remove)
             pfsys::SendSetCursor(m);
         // The help request follows F1 even when a control or its form
         // takes the key itself.
+        pfsys::StripLayoutCharacter(m);
         if (m.message == WM_KEYDOWN && m.wParam == VK_F1)
             TheQueue().Posted.push_back(MakePosted(m.hwnd, WM_KEYF1, 0, 0));
         Msg = m;

@@ -10,7 +10,9 @@
 #include "platform/system/window_types.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 // An empty name means $DISPLAY. False, with the reason, when the display
 // cannot be opened or cannot show 24-bit true colour; nothing changes then.
@@ -37,8 +39,18 @@ PFSYS_API HWND GetWindowOfPresented(std::uint32_t XWindow) noexcept;
 
 // The virtual key of an X keysym, or 0 when the key table has no row for
 // it: letters, digits, F1-F24, editing and navigation keys, the numeric
-// keypad and the punctuation of a US layout.
+// keypad and the unshifted and shifted punctuation of a US layout (the
+// shifted digits name no key: a key is found by its digit).
 PFSYS_API UINT VirtualKeyOfKeysym(std::uint32_t Keysym) noexcept;
+// The virtual key of one key of the display's keyboard. Keysyms are its
+// symbols, every level of the group in use and then of the other groups;
+// Name is its place on the keyboard (XKB's key name, as "AE01" or "AC11"),
+// empty when unknown. A digit or a Latin letter on any level gives the key
+// that digit or letter whatever its first level types, so the digit row of
+// an AZERTY keyboard is the digit keys and its A key is 'A'; any other key
+// is its first symbol's punctuation key, else the US key at its place, else
+// 0. The keypad is not asked here: it answers by its Num Lock state.
+PFSYS_API UINT VirtualKeyOfKey(std::span<const std::uint32_t> Keysyms, std::string_view Name) noexcept;
 // The Windows-1252 character a keysym types, or -1 when it types none the
 // code page holds.
 PFSYS_API int CharacterOfKeysym(std::uint32_t Keysym) noexcept;

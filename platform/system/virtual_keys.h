@@ -67,6 +67,7 @@ constexpr UINT VK_OEM_4 = 0xDB;      // [{
 constexpr UINT VK_OEM_5 = 0xDC;      // \|
 constexpr UINT VK_OEM_6 = 0xDD;      // ]}
 constexpr UINT VK_OEM_7 = 0xDE;      // '"
+constexpr UINT VK_OEM_102 = 0xE2;    // the extra key of a 102-key board
 // The key of a character that no key of the layout types (an input
 // method's, a composed one): its key-down carries the character in the
 // high word of WParam, and translation makes it.

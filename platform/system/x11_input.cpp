@@ -1,5 +1,5 @@
-// The display's keys, mouse and focus as the platform's input: keys through
-// the fixed keysym table into the key pipeline, buttons and the wheel at
+// The display's keys, mouse and focus as the platform's input: keys by
+// their symbols into the key pipeline, buttons and the wheel at
 // screen points, focus through activation.
 #include "platform/system/code_page_1252.h"
 #include "platform/system/focus.h"
@@ -15,7 +15,10 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace pfsys::x11 {
 namespace {
@@ -42,22 +45,72 @@ void FollowLocks(unsigned State)
         SetLockToggles(caps, num);
 }
 
-// A key whose unshifted symbol is not what it types (a keypad parenthesis,
-// the extra key of a 102-key board) goes in as the US key that types its
-// character, with Shift set as that key needs it.
-void InjectAsUsKey(UINT Vk, bool NeedShift, bool ShiftDown)
+// XKB's name of a key's place ("AE01"), read from the server once per
+// keyboard map; empty when the server has none.
+std::string_view PlaceOfKey(Link& L, unsigned Code)
 {
-    const bool flip = NeedShift != ShiftDown;
-    if (flip)
-        InjectKey(VK_SHIFT, NeedShift);
-    InjectKey(Vk, true);
-    if (flip)
-        InjectKey(VK_SHIFT, ShiftDown);
+    if (!L.KeyNames) {
+        XkbDescPtr names = XkbGetMap(L.Display, 0, XkbUseCoreKbd);
+        if (names && XkbGetNames(L.Display, XkbKeyNamesMask, names) != Success) {
+            XkbFreeKeyboard(names, 0, True);
+            names = nullptr;
+        }
+        L.KeyNames = names;
+    }
+    const auto* names = static_cast<XkbDescPtr>(L.KeyNames);
+    if (!names || !names->names || !names->names->keys || Code < names->min_key_code || Code > names->max_key_code)
+        return {};
+    const char* name = names->names->keys[Code].name;
+    return std::string_view(name, strnlen(name, XkbKeyNameLength));
 }
 
-// A key press is its key-down, then the characters it makes: a character
-// no key of the US map types comes as a stroke of the packet key, so that
-// it too has a key-down of its own before it.
+// A key's virtual key: the keypad's by its Num Lock state (the symbol it
+// typed), every other key's from all its symbols, those of the group in use
+// first, so that the key keeps one virtual key whatever Shift or AltGr
+// make it type.
+UINT VirtualKeyOfEvent(Link& L, const XKeyEvent& K, KeySym Typed)
+{
+    if (IsKeypadKey(Typed))
+        return VirtualKeyOfKeysym(static_cast<std::uint32_t>(Typed));
+    constexpr int Groups = 4, Levels = 8;
+    const int inUse = XkbGroupForCoreState(K.state);
+    std::vector<std::uint32_t> syms;
+    for (int g = -1; g < Groups; ++g) {
+        if (g == inUse)
+            continue;
+        for (int level = 0; level < Levels; ++level) {
+            const KeySym sym = XkbKeycodeToKeysym(L.Display, static_cast<KeyCode>(K.keycode), g < 0 ? inUse : g, level);
+            if (sym != NoSymbol)
+                syms.push_back(static_cast<std::uint32_t>(sym));
+        }
+    }
+    return VirtualKeyOfKey(syms, PlaceOfKey(L, K.keycode));
+}
+
+// What a key typed, as the character the editor gets: a character symbol
+// types its character (-1 when the code page lacks it), a dead key nothing;
+// NotACharacter for the other keys (Enter, the arrows, the keypad), whose
+// characters are the platform's own.
+constexpr int NotACharacter = -2;
+int CharacterOfEvent(KeySym Typed, const std::string& Text)
+{
+    if (Typed >= XK_dead_grave && Typed <= 0xFE93)
+        return -1;
+    const bool character = (Typed >= 0x20 && Typed < 0xFE00 && Typed != 0x7F) || (Typed >= 0x01000020 && Typed <= 0x0110FFFF);
+    if (!character)
+        return NotACharacter;
+    if (Text.empty())
+        return CharacterOfKeysym(static_cast<std::uint32_t>(Typed));
+    std::u32string missing;
+    const std::string ch = Cp1252FromUtf8(Text, missing);
+    return ch.size() == 1 && missing.empty() ? static_cast<unsigned char>(ch[0]) : -1;
+}
+
+// A key press is its key-down, then the characters it makes: a key whose
+// character is not the one the US layout's rule gives its virtual key
+// carries the layout's; a character that comes without a key of its own
+// (an input method's, a composed one, a key no virtual key names) comes as
+// a stroke of the packet key, so that it too has a key-down of its own.
 void Key(Link& L, XEvent& E)
 {
     XKeyEvent& K = E.xkey;
@@ -66,40 +119,37 @@ void Key(Link& L, XEvent& E)
     KeySym typed = NoSymbol;
     std::string text;
     LookUpKey(L, E, typed, text);
-    const bool down = K.type == KeyPress, shift = (K.state & ShiftMask) != 0;
-    // What an input method composed or committed comes without a key.
-    if (down && typed == NoSymbol) {
+    const bool down = K.type == KeyPress;
+    // The composing library hands its result back as a press of key code 0
+    // that no release follows.
+    if (down && (typed == NoSymbol || K.keycode == 0)) {
         for (const char c : Cp1252FromUtf8(text))
             if (c != 0)
                 InjectChar(static_cast<unsigned char>(c));
         return;
     }
-    const KeySym base = XkbKeycodeToKeysym(L.Display, static_cast<KeyCode>(K.keycode), 0, 0);
-    // The keypad answers by its Num Lock state; every other key by its
-    // unshifted symbol, so that Shift+1 is still the key '1'.
-    const bool keypad = IsKeypadKey(typed);
-    UINT vk = VirtualKeyOfKeysym(static_cast<std::uint32_t>(keypad ? typed : base));
-    if (!vk)
-        vk = VirtualKeyOfKeysym(static_cast<std::uint32_t>(typed));
+    const UINT vk = VirtualKeyOfEvent(L, K, typed);
     if (vk != VK_CAPITAL && vk != VK_NUMLOCK)
         FollowLocks(K.state);
-    const bool chord = (K.state & (ControlMask | Mod1Mask)) != 0;
-    const int ch = chord ? -1 : CharacterOfKeysym(static_cast<std::uint32_t>(typed));
-    const bool caps = (GetAsyncKeyState(VK_CAPITAL) & 1) != 0, num = (GetAsyncKeyState(VK_NUMLOCK) & 1) != 0;
-    if (vk && (ch < 0 || CharForKey(vk, shift, false, caps, num) == ch)) {
-        InjectKey(vk, down);
+    if (!down) {
+        // The release of a key whose press went to composing has no
+        // key-down to end.
+        if (vk && GetAsyncKeyState(static_cast<int>(vk)) < 0)
+            InjectKey(vk, false);
         return;
     }
-    UINT usVk = 0;
-    bool usShift = false;
-    if (ch > 0 && KeyForChar(static_cast<unsigned char>(ch), usVk, usShift)) {
-        if (down)
-            InjectAsUsKey(usVk, usShift, shift);
-        else
-            InjectKey(usVk, false);
-    } else if (down && ch > 0) {
-        InjectChar(static_cast<unsigned char>(ch));
+    const bool chord = (K.state & (ControlMask | Mod1Mask)) != 0;
+    const int ch = chord ? NotACharacter : CharacterOfEvent(typed, text);
+    if (!vk) {
+        if (ch > 0)
+            InjectChar(static_cast<unsigned char>(ch));
+        return;
     }
+    const bool shift = (K.state & ShiftMask) != 0, caps = (K.state & LockMask) != 0, num = (K.state & Mod2Mask) != 0;
+    if (ch == NotACharacter || ch == CharForKey(vk, shift, false, caps, num))
+        InjectKey(vk, true);
+    else
+        InjectLayoutKeyDown(vk, ch);
 }
 
 void Button(Link& L, const XButtonEvent& B)
@@ -173,8 +223,10 @@ bool HandleInputEvent(Link& L, _XEvent& E)
         TakeFocus(L, E.xfocus);
         return true;
     case MappingNotify:
-        // The user changed the keyboard layout: symbols are looked up anew.
+        // The user changed the keyboard layout: symbols and places are
+        // looked up anew.
         XRefreshKeyboardMapping(&E.xmapping);
+        ForgetKeyPlaces(L);
         return true;
     case FocusOut:
         FocusInputContext(L, E.xfocus.window, false);
@@ -185,10 +237,19 @@ bool HandleInputEvent(Link& L, _XEvent& E)
     }
 }
 
+void ForgetKeyPlaces(Link& L)
+{
+    if (L.KeyNames)
+        XkbFreeKeyboard(static_cast<XkbDescPtr>(L.KeyNames), 0, True);
+    L.KeyNames = nullptr;
+}
+
 // The focus that left our window for another program's deactivates ours;
 // between two of our own windows the FocusIn has done the work.
 void FinishInput(Link& L)
 {
+    if (L.InputMethodStale)
+        ReopenInputMethod(L);
     if (!L.FocusLeft)
         return;
     L.FocusLeft = false;

@@ -1,5 +1,6 @@
-// The fixed table from X keysyms to virtual keys (a US layout's keys), and
-// the characters of keysyms that no key of the table types.
+// The fixed table from X keysyms to virtual keys (a US layout's keys), the
+// virtual key of a key of any layout, and the characters of keysyms that no
+// key of the table types.
 #include "platform/system/code_page_1252.h"
 #include "platform/system/presenter.h"
 #include "platform/system/virtual_keys.h"
@@ -7,6 +8,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -39,9 +41,25 @@ constexpr KeyRow Rows[] = {
     {XK_grave, VK_OEM_3}, {XK_asciitilde, VK_OEM_3}, {XK_bracketleft, VK_OEM_4}, {XK_braceleft, VK_OEM_4},
     {XK_backslash, VK_OEM_5}, {XK_bar, VK_OEM_5}, {XK_bracketright, VK_OEM_6}, {XK_braceright, VK_OEM_6},
     {XK_apostrophe, VK_OEM_7}, {XK_quotedbl, VK_OEM_7},
-    {XK_exclam, '1'}, {XK_at, '2'}, {XK_numbersign, '3'}, {XK_dollar, '4'}, {XK_percent, '5'},
-    {XK_asciicircum, '6'}, {XK_ampersand, '7'}, {XK_asterisk, '8'}, {XK_parenleft, '9'}, {XK_parenright, '0'},
 };
+
+// The punctuation keys of a US keyboard by their places (XKB's key names),
+// for a key whose symbols name none.
+struct PlaceRow {
+    std::string_view Name;
+    UINT Vk;
+};
+constexpr PlaceRow Places[] = {
+    {"TLDE", VK_OEM_3}, {"AE11", VK_OEM_MINUS}, {"AE12", VK_OEM_PLUS}, {"AD11", VK_OEM_4},
+    {"AD12", VK_OEM_6}, {"BKSL", VK_OEM_5},     {"AC12", VK_OEM_5},    {"AC10", VK_OEM_1},
+    {"AC11", VK_OEM_7}, {"AB08", VK_OEM_COMMA}, {"AB09", VK_OEM_PERIOD}, {"AB10", VK_OEM_2},
+    {"LSGT", VK_OEM_102},
+};
+
+bool IsDigitOrLetterKey(UINT Vk)
+{
+    return (Vk >= '0' && Vk <= '9') || (Vk >= 'A' && Vk <= 'Z');
+}
 
 } // namespace
 
@@ -57,6 +75,20 @@ UINT VirtualKeyOfKeysym(std::uint32_t Keysym) noexcept
         return VK_NUMPAD0 + (Keysym - XK_KP_0);
     const auto row = std::find_if(std::begin(Rows), std::end(Rows), [&](const KeyRow& r) { return r.Keysym == Keysym; });
     return row == std::end(Rows) ? 0 : row->Vk;
+}
+
+UINT VirtualKeyOfKey(std::span<const std::uint32_t> Keysyms, std::string_view Name) noexcept
+{
+    for (const std::uint32_t sym : Keysyms)
+        if ((sym >= XK_0 && sym <= XK_9) || (sym >= XK_a && sym <= XK_z) || (sym >= XK_A && sym <= XK_Z))
+            return VirtualKeyOfKeysym(sym);
+    // The first symbol's key, unless that is a digit or a letter: those
+    // belong to the keys that carry them.
+    const UINT first = Keysyms.empty() ? 0 : VirtualKeyOfKeysym(Keysyms.front());
+    if (first && !IsDigitOrLetterKey(first))
+        return first;
+    const auto place = std::find_if(std::begin(Places), std::end(Places), [&](const PlaceRow& r) { return r.Name == Name; });
+    return place == std::end(Places) ? 0 : place->Vk;
 }
 
 int CharacterOfKeysym(std::uint32_t Keysym) noexcept

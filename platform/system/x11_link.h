@@ -54,6 +54,10 @@ struct Link {
     bool FocusLeft = false;            // the server took the focus away
     Xid ClipboardWindow = 0;           // owns our selection, receives transfers
     void* InputMethod = nullptr;       // composes characters; null when none opened
+    bool InputMethodStale = false;     // its server went, or the user's started: reopen
+    bool WaitingForInputMethod = false; // for the user's method to start
+    std::string LocaleBefore;          // the character locale the process had before
+    void* KeyNames = nullptr;          // the keyboard's key places, read when first asked
     std::uint64_t BytesPut = 0, Puts = 0, Errors = 0;
 };
 
@@ -77,12 +81,17 @@ bool HandleWindowEvent(Link& L, const _XEvent& E);
 // x11_input.cpp: keys, mouse and focus into the input queue.
 bool HandleInputEvent(Link& L, _XEvent& E);
 void FinishInput(Link& L);
+// Drops the key places read from the server (a new keyboard map, the end).
+void ForgetKeyPlaces(Link& L);
 
 // x11_input_method.cpp: composed characters (dead keys, the Compose key, an
 // input method the user runs) through the server's input method, or the
 // library's own composing when the user names none.
 void OpenInputMethod(Link& L);
 void CloseInputMethod(Link& L);
+// Another method in place of the one that went (or of the library's own
+// composing, when the user's has started), with a context for every window.
+void ReopenInputMethod(Link& L);
 void AttachInputContext(Link& L, Presented& P);
 void DetachInputContext(Presented& P);
 // True when the input method took the event (a part of a composition).
@@ -91,7 +100,8 @@ bool FilteredByInputMethod(_XEvent& E);
 void FocusInputContext(Link& L, Xid Window, bool Focus);
 // Looks a key event up as the window's input method sees it: Typed is the
 // key's symbol (or the composed character's), Text what it types (UTF-8);
-// without an input method, as the key map alone gives them.
+// without an input method (and for a release), the key map's symbol alone
+// and no text.
 void LookUpKey(Link& L, _XEvent& E, unsigned long& Typed, std::string& Text);
 
 // x11_cursors.cpp

@@ -208,6 +208,7 @@ void StopPresenter() noexcept
         pfsys::x11::DropWindows(*l);
         pfsys::x11::FreeCursors(*l);
         pfsys::x11::CloseInputMethod(*l);
+        pfsys::x11::ForgetKeyPlaces(*l);
         XCloseDisplay(l->Display);
     }
     p.reset();

@@ -143,6 +143,52 @@ TEST_F(MemoOnDisplay, EveryCharacterALayoutTypesArrivesOnceAfterAnyKey)
     }
 }
 
+// The bookmark keys are the digit keys on every layout: a bookmark set with
+// the key labelled 1 on a French keyboard (where it types "&" and Shift
+// makes the digit) is reached with the same key on a US one, in the
+// Default map (Ctrl+Shift+1, Ctrl+1), the Classic map (Ctrl+K 1, Ctrl+Q 1)
+// and the Brief map (Alt+1, Alt+J 1); none of them types a character.
+TEST_F(MemoOnDisplay, BookmarksSetOnAFrenchKeyboardAreReachedOnAUsOne)
+{
+    const unsigned one = Peer->KeyAt("AE01"), k = Peer->KeyAt("AC08"), j = Peer->KeyAt("AC07"),
+                   q = Peer->KeyAt("AD01");
+    ASSERT_TRUE(one && k && j && q);
+    const auto chord = [&](std::vector<std::uint32_t> Held, unsigned Code) {
+        for (const std::uint32_t key : Held)
+            Peer->Key(key, true);
+        Peer->KeyByCode(Code, true);
+        Peer->KeyByCode(Code, false);
+        for (auto it = Held.rbegin(); it != Held.rend(); ++it)
+            Peer->Key(*it, false);
+    };
+    struct TMap {
+        const char* Name;
+        std::function<void()> Set, Reach;
+    };
+    const TMap maps[] = {
+        {"Default", [&] { chord({XK_Control_L, XK_Shift_L}, one); }, [&] { chord({XK_Control_L}, one); }},
+        {"Classic", [&] { chord({XK_Control_L}, k), chord({}, one); }, [&] { chord({XK_Control_L}, q), chord({}, one); }},
+        {"Brief", [&] { chord({XK_Alt_L}, one); }, [&] { chord({XK_Alt_L}, j), chord({XK_Alt_L}, one); }},
+    };
+    for (const TMap& map : maps) {
+        Memo->SetKeyMapping(map.Name);
+        Memo->GetLines()->SetText("first\nsecond\nthird\n");
+        const std::string text = Memo->GetLines()->GetText();
+        Memo->GetTextSource()->SetCursorPos(TTextPos{TDisplayColumn(2), 2});
+        ASSERT_TRUE(Peer->SetLayout("fr")) << "the server has no French layout";
+        map.Set();
+        ASSERT_TRUE(SentinelAnswered());
+        TTextPos mark;
+        EXPECT_TRUE(Memo->GetTextSource()->GetBookmarkPos(1, mark)) << map.Name << ": bookmark 1 is set";
+        Memo->GetTextSource()->SetCursorPos(TTextPos{TDisplayColumn(0), 0});
+        ASSERT_TRUE(Peer->SetLayout("us"));
+        map.Reach();
+        ASSERT_TRUE(SentinelAnswered());
+        EXPECT_EQ(Memo->GetTextSource()->GetCursor().Line, 2) << map.Name << ": the cursor is at the bookmark";
+        EXPECT_EQ(Memo->GetLines()->GetText(), text) << map.Name << ": nothing typed";
+    }
+}
+
 TEST_F(MemoOnDisplay, ThePointerOverALinkShowsTheHand)
 {
     const std::vector<unsigned long> hand = Peer->FontCursorImage(XC_hand2);

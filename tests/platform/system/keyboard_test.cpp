@@ -213,4 +213,42 @@ TEST(Keyboard, InjectedCharactersComeAfterAKeyDownOfTheirOwn)
     ResetKeyboardState();
 }
 
+// A key of the display's layout keeps its virtual key and types the
+// layout's character: the window sees the key alone in WParam, translation
+// and a control that took the key see the character, and the key's next
+// plain stroke is the US layout's again.
+TEST(Keyboard, ALayoutKeyTypesTheLayoutsCharacterUnderItsOwnKey)
+{
+    WindowRecorder rec;
+    const HWND main = rec.Make(0, TRect{});
+    SetFocus(main);
+    struct Row {
+        const char* Name;
+        UINT Vk;
+        int Ch;
+        std::vector<Delivered> Expected;
+    };
+    const Row rows[] = {
+        {"e acute on the 2 key", '2', 0xE9,
+         {{WM_KEYDOWN, '2', false, false}, {WM_CHAR, 0xE9, false, false}, {WM_KEYUP, '2', false, true}}},
+        {"an ampersand on the 1 key", '1', '&',
+         {{WM_KEYDOWN, '1', false, false}, {WM_CHAR, '&', false, false}, {WM_KEYUP, '1', false, true}}},
+        {"a dead key, typing nothing", VK_OEM_4, -1, {{WM_KEYDOWN, VK_OEM_4, false, false}, {WM_KEYUP, VK_OEM_4, false, true}}},
+    };
+    for (const Row& r : rows) {
+        rec.Log.clear();
+        InjectLayoutKeyDown(r.Vk, r.Ch);
+        InjectKey(r.Vk, false);
+        rec.Pump();
+        EXPECT_EQ(Keys(rec), r.Expected) << r.Name;
+        EXPECT_EQ(CharOfKeyDown(r.Vk, false), r.Ch) << r.Name;
+        rec.Log.clear();
+        InjectKey(r.Vk, true);
+        InjectKey(r.Vk, false);
+        rec.Pump();
+        EXPECT_EQ(CharOfKeyDown(r.Vk, false), CharForKey(r.Vk, false, false, false, true)) << r.Name << ", then plain";
+    }
+    ResetKeyboardState();
+}
+
 } // namespace

@@ -2,9 +2,12 @@
 #include "platform/system/presenter.h"
 #include "platform/system/virtual_keys.h"
 
+#include <X11/XF86keysym.h>
 #include <X11/keysym.h>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -23,9 +26,6 @@ TEST(KeysymTable, KeysGiveTheirVirtualKeyAndTheirCharacter)
         {XK_z, false, 'Z', 'z'},
         {XK_0, false, '0', '0'},
         {XK_9, false, '9', '9'},
-        {XK_exclam, true, '1', '!'},
-        {XK_parenright, true, '0', ')'},
-        {XK_at, true, '2', '@'},
         {XK_space, false, VK_SPACE, ' '},
         {XK_Return, false, VK_RETURN, '\r'},
         {XK_KP_Enter, false, VK_RETURN, '\r'},
@@ -103,6 +103,44 @@ TEST(KeysymTable, KeysymsOutsideTheTableHaveNoKeyButMayTypeACharacter)
         EXPECT_EQ(VirtualKeyOfKeysym(r.Keysym), 0u) << std::hex << "keysym 0x" << r.Keysym;
         EXPECT_EQ(CharacterOfKeysym(r.Keysym), r.Char) << std::hex << "keysym 0x" << r.Keysym;
     }
+}
+
+// A key of any layout by its symbols (every level, the group in use first)
+// and its place: the digit or Latin letter it carries, else its first
+// symbol's punctuation key, else the US key at its place.
+TEST(KeysymTable, AKeyIsTheDigitOrLetterItCarriesElseItsPunctuationKey)
+{
+    struct Row {
+        const char* Key;
+        std::vector<std::uint32_t> Levels;
+        const char* Place;
+        UINT Vk;
+    };
+    const Row rows[] = {
+        {"US 1", {XK_1, XK_exclam}, "AE01", '1'},
+        {"French 1", {XK_ampersand, XK_1, XK_onesuperior, XK_exclamdown}, "AE01", '1'},
+        {"French 2", {XK_eacute, XK_2, XK_asciitilde}, "AE02", '2'},
+        {"French 0", {XK_agrave, XK_0, XK_at}, "AE10", '0'},
+        {"French A", {XK_a, XK_A, XK_ae, XK_AE}, "AD01", 'A'},
+        {"French M", {XK_m, XK_M, XK_mu}, "AC10", 'M'},
+        {"German Z", {XK_z, XK_Z, XK_yen}, "AD06", 'Z'},
+        {"a Russian key, Latin in the other group", {XK_Cyrillic_shorti, XK_Cyrillic_SHORTI, XK_q, XK_Q}, "AD01", 'Q'},
+        {"US semicolon", {XK_semicolon, XK_colon}, "AC10", VK_OEM_1},
+        {"French colon", {XK_colon, XK_slash}, "AB09", VK_OEM_1},
+        {"French right parenthesis", {XK_parenright, XK_degree}, "AE11", VK_OEM_MINUS},
+        {"French u grave", {XK_ugrave, XK_percent}, "AC11", VK_OEM_7},
+        {"French star", {XK_asterisk, XK_mu}, "BKSL", VK_OEM_5},
+        {"German sharp s", {XK_ssharp, XK_question, XK_backslash}, "AE11", VK_OEM_MINUS},
+        {"German dead circumflex", {XK_dead_circumflex, XK_degree}, "TLDE", VK_OEM_3},
+        {"the extra key of a 102-key board", {XK_less, XK_greater, XK_bar}, "LSGT", VK_OEM_COMMA},
+        {"a shifted digit alone, nowhere", {XK_dollar}, "", 0},
+        {"a letter no Latin key has", {XK_eacute}, "", 0},
+        {"Enter", {XK_Return}, "RTRN", VK_RETURN},
+        {"F5", {XK_F5, XK_F5, XK_F5, XK_F5, XF86XK_Switch_VT_5}, "FK05", VK_F5},
+        {"no symbols", {}, "", 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(VirtualKeyOfKey(r.Levels, r.Place), r.Vk) << r.Key;
 }
 
 } // namespace

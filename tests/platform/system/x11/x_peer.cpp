@@ -8,18 +8,24 @@
 #include <X11/extensions/Xfixes.h>
 
 #include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
-TPeer::TPeer(const std::string& DisplayName) : D(XOpenDisplay(DisplayName.c_str())) {}
+TPeer::TPeer(const std::string& DisplayName) : Name(DisplayName), D(XOpenDisplay(DisplayName.c_str())) {}
 
 TPeer::~TPeer()
 {
-    if (D)
-        XCloseDisplay(D);
+    if (!D)
+        return;
+    KeyMap.PutBack();
+    XCloseDisplay(D);
+    D = nullptr;
 }
 
 void TPeer::Key(std::uint32_t Keysym, bool Down)
@@ -46,9 +52,111 @@ unsigned TPeer::MapSpareKey(std::uint32_t Keysym)
     if (spare == 0)
         return 0;
     KeySym sym = Keysym;
+    KeyMap.Mapped(spare);
     XChangeKeyboardMapping(D, static_cast<int>(spare), 1, &sym, 1);
     XSync(D, False);
     return spare;
+}
+
+bool TPeer::RunSetxkbmap(const std::vector<std::string>& Arguments)
+{
+    std::vector<std::string> words{"setxkbmap", "-display", Name};
+    words.insert(words.end(), Arguments.begin(), Arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "setxkbmap", nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    XSync(D, False);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool TPeer::SetLayout(const std::string& Layout, const std::string& Variant)
+{
+    KeyMap.Changing();
+    // The options and the variant the server had are dropped, so that the
+    // layout is the named one alone.
+    return RunSetxkbmap({"-layout", Layout, "-variant", Variant, "-option", ""}) && LayoutNames().at(2) == Layout;
+}
+
+std::vector<std::string> TPeer::LayoutNames()
+{
+    std::vector<std::string> names(5);
+    ::Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(D, DefaultRootWindow(D), XInternAtom(D, "_XKB_RULES_NAMES", False), 0, 1024, False,
+                           XA_STRING, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        // Five strings, each ended by a NUL.
+        std::size_t field = 0;
+        for (unsigned long i = 0; i < count && field < names.size(); ++i) {
+            if (data[i] == 0)
+                ++field;
+            else
+                names[field] += static_cast<char>(data[i]);
+        }
+        XFree(data);
+    }
+    return names;
+}
+
+unsigned TPeer::KeyAt(const std::string& Place)
+{
+    XkbDescPtr keyboard = XkbGetMap(D, 0, XkbUseCoreKbd);
+    if (!keyboard)
+        return 0;
+    unsigned code = 0;
+    if (XkbGetNames(D, XkbKeyNamesMask, keyboard) == Success)
+        for (int k = keyboard->min_key_code; k <= keyboard->max_key_code && code == 0; ++k)
+            if (std::string(keyboard->names->keys[k].name, strnlen(keyboard->names->keys[k].name, XkbKeyNameLength)) ==
+                Place)
+                code = static_cast<unsigned>(k);
+    XkbFreeKeyboard(keyboard, 0, True);
+    return code;
+}
+
+void TPeer::LockNumLock(bool On)
+{
+    XkbLockModifiers(D, XkbUseCoreKbd, Mod2Mask, On ? Mod2Mask : 0);
+    XSync(D, False);
+}
+
+std::uint32_t TPeer::SymbolOf(unsigned Code, int Level)
+{
+    return static_cast<std::uint32_t>(XkbKeycodeToKeysym(D, static_cast<::KeyCode>(Code), 0, Level));
+}
+
+void TPeer::TKeyMapKeeper::Changing()
+{
+    if (Layout.empty())
+        Layout = Peer.LayoutNames();
+}
+
+TPeer::TKeyMapKeeper::~TKeyMapKeeper()
+{
+    PutBack();
+}
+
+void TPeer::TKeyMapKeeper::PutBack()
+{
+    if (!Peer.D)
+        return;
+    for (const unsigned code : SpareKeys) {
+        KeySym none = NoSymbol;
+        XChangeKeyboardMapping(Peer.D, static_cast<int>(code), 1, &none, 1);
+    }
+    XSync(Peer.D, False);
+    if (!Layout.empty())
+        Peer.RunSetxkbmap({"-rules", Layout[0], "-model", Layout[1], "-layout", Layout[2], "-variant", Layout[3],
+                           "-option", "", "-option", Layout[4]});
+    SpareKeys.clear();
+    Layout.clear();
 }
 
 void TPeer::KeyByCode(unsigned Code, bool Down)

@@ -31,6 +31,17 @@ public:
     // sign, a dead key); answers the key code, 0 when none is free. The
     // maps of every client change with it.
     unsigned MapSpareKey(std::uint32_t Keysym);
+    // Gives the server a keyboard layout as setxkbmap does ("fr"; "us" with
+    // the variant "intl"); false when the server cannot load it.
+    bool SetLayout(const std::string& Layout, const std::string& Variant = "");
+    // The server's layout as rules, model, layout, variant and options.
+    std::vector<std::string> LayoutNames();
+    // The key code of a key by its place ("AE01", "AD01"), 0 when none.
+    unsigned KeyAt(const std::string& Place);
+    // Locks or unlocks Num Lock, as its key would.
+    void LockNumLock(bool On);
+    // The symbol on a key at a level of the first group.
+    std::uint32_t SymbolOf(unsigned Code, int Level);
     // XTest input by key code.
     void KeyByCode(unsigned Code, bool Down);
     void MoveTo(int X, int Y);
@@ -84,9 +95,31 @@ public:
     bool TakeClipboardAnswer(std::string& Data, std::string& Type);
 
 private:
+    // The server's keyboard as the peer found it: the layout before the
+    // first SetLayout, and the keys MapSpareKey filled, which the peer's
+    // end puts back, however the test that changed them ended.
+    class TKeyMapKeeper {
+    public:
+        explicit TKeyMapKeeper(TPeer& APeer) : Peer(APeer) {}
+        ~TKeyMapKeeper();
+        TKeyMapKeeper(const TKeyMapKeeper&) = delete;
+        TKeyMapKeeper& operator=(const TKeyMapKeeper&) = delete;
+        void Changing();
+        void Mapped(unsigned Code) { SpareKeys.push_back(Code); }
+        void PutBack();
+
+    private:
+        TPeer& Peer;
+        std::vector<std::string> Layout;
+        std::vector<unsigned> SpareKeys;
+    };
+    bool RunSetxkbmap(const std::vector<std::string>& Arguments);
+
     unsigned long Requestor();
+    std::string Name;
     _XDisplay* D = nullptr;
     unsigned long RequestWindow = 0;
+    TKeyMapKeeper KeyMap{*this};
 };
 
 // Another program that takes the CLIPBOARD selection on its own connection
