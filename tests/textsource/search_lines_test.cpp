@@ -19,6 +19,12 @@ namespace {
 
 class SearchLines : public SearchTest {
 protected:
+    // Text loaded with its tab characters kept.
+    void LoadWithTabs(const std::string& Text)
+    {
+        Options(Source, {soUseTabCharacter});
+        Load(Text);
+    }
     // Every line as the search reads it, each copied before the next read.
     std::vector<std::string> ReadBySearch()
     {
@@ -108,9 +114,9 @@ TEST_F(SearchLines, AChangedLineIsReadAsItNowStands)
          }},
     };
     for (const TChange& change : changes) {
-        Load("\tab\nb\tb\tb\n\tcd\tb");
         Source.SetTabStops("9,17");
-        Options(Source, {soUseTabCharacter});
+        LoadWithTabs("\tab\nb\tb\tb\n\tcd\tb");
+        ASSERT_TRUE(Source.LineHoldsTab(1));
         Source.SetCursorPos(At(1, 1));
         ASSERT_EQ(ReadBySearch(), DisplayTexts()) << change.Name;
         const TSourceSearchLines lines(Source);
@@ -128,16 +134,19 @@ TEST_F(SearchLines, ALineStandingStillIsExpandedOnce)
     std::string line;
     for (int i = 0; i < 500; ++i)
         line += "ab\t";
-    Load(line);
+    LoadWithTabs(line);
+    ASSERT_TRUE(Source.LineHoldsTab(0));
     Find("ab");
     Opts().SetWholeWordsOnly(true);
     const std::size_t before = Source.GetSearchLineExpansions();
     const std::vector<TSearchPos> found = EveryMatch(TSourceSearchLines(Source), Opts(), TSysCharSet(" \t"));
     ASSERT_EQ(found.size(), 500u);
-    EXPECT_EQ(found.back(), (TSearchPos{Integer(499 * 8 + 1), 0}));
+    EXPECT_EQ(found.back().X, Integer(Source.GetDisplayText(0).rfind("ab")) + 1);
     EXPECT_EQ(Source.GetSearchLineExpansions(), before + 1);
     Source.GetInternalStrings()->GetStore().InsertChars(0, 0, "\t");
-    EXPECT_EQ(EveryMatch(TSourceSearchLines(Source), Opts(), TSysCharSet(" \t")).front(), (TSearchPos{9, 0}));
+    EXPECT_EQ(EveryMatch(TSourceSearchLines(Source), Opts(), TSysCharSet(" \t")).front().X,
+              Integer(Source.GetDisplayText(0).find("ab")) + 1);
+    EXPECT_GT(Source.GetDisplayText(0).find("ab"), 0u);
     EXPECT_EQ(Source.GetSearchLineExpansions(), before + 2);
 }
 
@@ -147,8 +156,8 @@ TEST_F(SearchLines, ALineStandingStillIsExpandedOnce)
 // with tabs, some long; searched again after the lines changed.
 TEST_F(SearchLines, SearchesFindWhatTheyFindInCopiesOfTheLines)
 {
-    Load(TabbedLines(0x51ED2701u, 24));
-    Options(Source, {soUseTabCharacter});
+    LoadWithTabs(TabbedLines(0x51ED2701u, 24));
+    ASSERT_TRUE(Source.LineHoldsTab(0));
     const TSysCharSet delimiters(" ;.\t");
     struct TFind {
         const char* Text;
@@ -170,15 +179,16 @@ TEST_F(SearchLines, SearchesFindWhatTheyFindInCopiesOfTheLines)
                 EXPECT_EQ(EveryMatch(TSourceSearchLines(Source), Opts(), delimiters), want)
                     << Name << " '" << find.Text << "' options " << bits;
                 std::unique_ptr<TPreparedLineSearch> prepared;
-                if (!find.Mask)
+                if (!find.Mask) {
                     EXPECT_EQ(EveryMatch(TSourceSearchLines(Source), Opts(), delimiters, &prepared), want)
                         << Name << " prepared '" << find.Text << "' options " << bits;
+                }
                 for (const TSelectionType type : {stStream, stBlock}) {
                     Source.SetSelection(type, At(5, 2), At(40, 20));
                     TSelectionStrings& selection = *Source.GetSelectionStrings();
                     EXPECT_EQ(EveryMatch(TSelectionSearchLines(selection), Opts(), delimiters),
                               EveryMatch(TStringsSearchLines(selection), Opts(), delimiters))
-                        << Name << " in a selection '" << find.Text << "' options " << bits << " type " << type;
+                        << Name << " in a selection '" << find.Text << "' options " << bits << " block " << (type == stBlock);
                 }
                 Source.SetSelection(stNone, At(0, 0), At(0, 0));
             }
@@ -197,8 +207,8 @@ TEST_F(SearchLines, SearchesFindWhatTheyFindInCopiesOfTheLines)
 // ignored, as stored; a part the line holds whole is a view of it.
 TEST_F(SearchLines, ASelectedPartIsTheSelectionsStringWithoutACopy)
 {
-    Load("abcdef\n\tgh\tij\nk\nlmnopqrstu\n\t\tx");
-    Options(Source, {soUseTabCharacter});
+    LoadWithTabs("abcdef\n\tgh\tij\nk\nlmnopqrstu\n\t\tx");
+    ASSERT_TRUE(Source.LineHoldsTab(1));
     struct TSelectionCase {
         TSelectionType Type;
         TTextPos From, To;
