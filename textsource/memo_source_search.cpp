@@ -99,7 +99,7 @@ std::string_view TCustomMemoSource::GetSearchLine(Integer Line) const
         return {};
     if (!TLineStore::HoldsTab(*item))
         return item->Text();
-    return SearchLineCopy.Get(LineStore, Line, TabsRoom.TabRack);
+    return SearchRoom.LineCopy.Get(LineStore, Line, TabsRoom.TabRack);
 }
 
 bool TCustomMemoSource::SearchStep(TMatch& Found, bool Place)

@@ -28,7 +28,6 @@
 #include "textsource/source_tabs_room.h"
 #include "textsource/source_undo_room.h"
 #include "textsource/source_update_room.h"
-#include "textsource/tab_line_copy.h"
 #include "textsource/tracked_position.h"
 
 #include <functional>
@@ -432,7 +431,7 @@ public:
     // the next change.
     std::string_view GetSearchLine(Integer Line) const;
     // How many times GetSearchLine expanded a line (for tests).
-    std::size_t GetSearchLineExpansions() const { return SearchLineCopy.GetExpansions(); }
+    std::size_t GetSearchLineExpansions() const { return SearchRoom.LineCopy.GetExpansions(); }
     void GetDisplayLine(Integer Line, bool ShowSymbols, std::string& S, char TabChar, char SpaceChar) const;
     TCharIndex DisplayPosToCharPos(std::string_view Text, TDisplayColumn Pos) const;
     bool IsDelimiter(std::string_view S, Integer Pos) const { return TabsRoom.DelimiterSet.IsDelimiter(S, Pos); }
@@ -773,7 +772,6 @@ private:
     TSourceLongestLineRoom LongestLineRoom;
     TSourceColorRoom ColorRoom;
     TSourceSearchRoom SearchRoom;
-    mutable TTabLineCopy SearchLineCopy;
 };
 
 // Opens an update on construction and closes it on destruction, so that an
