@@ -15,14 +15,6 @@ constexpr std::size_t ShortHaystack = 256;
 
 Integer Length(std::string_view S) { return static_cast<Integer>(S.size()); }
 
-void FoldInto(std::string_view S, std::string& Out)
-{
-    const auto& map = UpperCaseMap();
-    Out.resize(S.size());
-    for (std::size_t i = 0; i < S.size(); ++i)
-        Out[i] = static_cast<char>(map[static_cast<unsigned char>(S[i])]);
-}
-
 std::string_view WithoutTrailingBlanks(std::string_view S)
 {
     while (!S.empty() && static_cast<unsigned char>(S.back()) <= ' ')
@@ -30,49 +22,49 @@ std::string_view WithoutTrailingBlanks(std::string_view S)
     return S;
 }
 
-// 1-based first and last positions of the word around a position.
-struct TWordSpan {
-    Integer First;
-    Integer Last;
-};
-
-TWordSpan WordAround(std::string_view Line, Integer X, const TSysCharSet& Delimiters)
-{
-    const Integer n = Length(Line);
-    TWordSpan w{X, X};
-    while (w.First > 1 && w.First - 2 < n && !Delimiters.Contains(Line[w.First - 2]))
-        --w.First;
-    while (w.Last >= 1 && w.Last < n && !Delimiters.Contains(Line[w.Last]))
-        ++w.Last;
-    return w;
-}
-
 std::string Folded(std::string_view S)
 {
-    std::string folded;
-    FoldInto(S, folded);
+    const auto& map = UpperCaseMap();
+    std::string folded(S.size(), '\0');
+    for (std::size_t i = 0; i < S.size(); ++i)
+        folded[i] = static_cast<char>(map[static_cast<unsigned char>(S[i])]);
     return folded;
+}
+
+// The bytes a whole-word test stops at: a search without case compares the
+// line as if upper-cased, so a byte stops a word when its upper case is a
+// delimiter, as it would in an upper-cased copy of the line.
+TSysCharSet WordStops(const TSysCharSet& Delimiters, bool Fold)
+{
+    if (!Fold)
+        return Delimiters;
+    const auto& map = UpperCaseMap();
+    TSysCharSet stops;
+    for (unsigned c = 0; c < 256; ++c)
+        if (Delimiters.Contains(map[c]))
+            stops.Include(static_cast<unsigned char>(c));
+    return stops;
 }
 
 } // namespace
 
-// One search: the text (upper-cased for a plain search without case), the
-// options and a buffer that holds each upper-cased line in turn. A plain
-// search without case reads the lines as they are through a substring scan
-// instead, unless it looks for whole words: the word test reads the
-// upper-cased line. Any other plain search skips through each line with an
+// One search: the text (upper-cased for a plain search without case) and
+// the options. A plain search without case reads the lines as they are
+// through a substring scan, whole words or not: no line is folded, so a
+// look costs what it reads of the line, not the line's length, and a
+// replace-all that looks again after every match of a long line stays
+// linear in it. Any other plain search skips through each line with an
 // exact scan; a per-line find would stop at every occurrence of the text's
 // first byte, which in a netlist is most words.
 class TLineScan {
 public:
     TLineScan(std::string_view Text, TLineSearchOptions Options, const TSysCharSet& Delimiters,
               const TSearchMatcher& Matcher)
-        : Fold(!Matcher && !Options.Contains(lsoCaseSensitive)),
-          WholeWords(Options.Contains(lsoWholeWords)),
-          Direct(Fold && !WholeWords), Delimiters(Delimiters), Matcher(Matcher),
+        : Fold(!Matcher && !Options.Contains(lsoCaseSensitive)), WholeWords(Options.Contains(lsoWholeWords)),
+          Stops(WholeWords ? WordStops(Delimiters, Fold) : TSysCharSet()), Matcher(Matcher),
           FoldedText(Fold ? Folded(Text) : std::string()), Text(Fold ? std::string_view(FoldedText) : Text),
-          Scan(Direct ? Text : std::string_view()),
-          Exact(Direct || Matcher ? std::string_view() : this->Text, Options.Contains(lsoBackward))
+          Scan(Fold ? this->Text : std::string_view()),
+          Exact(Fold || Matcher ? std::string_view() : this->Text, Options.Contains(lsoBackward))
     {
     }
 
@@ -80,32 +72,30 @@ public:
     bool Backward(const TSearchLines& Lines, TSearchPos& Pos, Integer& FoundLen);
 
 private:
-    std::string_view Prepared(std::string_view Line);
     // Inlined: it runs once per line.
     [[gnu::always_inline]] bool Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const;
-    bool IsWholeWord(std::string_view Line, Integer X, Integer FoundLen, TWordSpan& Word) const;
+    // The 1-based first character of the word that holds position X, and
+    // its last, looked for no further than Limit. Each walks only the word
+    // it stands in, which a miss passes over.
+    Integer WordStart(std::string_view Line, Integer X) const;
+    Integer WordEnd(std::string_view Line, Integer X, Integer Limit) const;
+    // Whether the word around X begins at X: only the character before it is read.
+    bool StartsWord(std::string_view Line, Integer X) const
+    {
+        return X <= 1 || X - 2 >= Length(Line) || Stops.Contains(Line[X - 2]);
+    }
     bool LineForward(std::string_view Line, TSearchPos& Pos, Integer& FoundLen);
     bool LineBackward(std::string_view Line, TSearchPos& Pos, Integer& FoundLen);
 
     bool Fold;
     bool WholeWords;
-    bool Direct;
-    const TSysCharSet& Delimiters;
+    TSysCharSet Stops;
     const TSearchMatcher& Matcher;
     std::string FoldedText;
     std::string_view Text;
     TSubstringScan Scan;
     TExactScan Exact;
-    std::string FoldedLine;
 };
-
-std::string_view TLineScan::Prepared(std::string_view Line)
-{
-    if (!Fold || Direct)
-        return Line;
-    FoldInto(Line, FoldedLine);
-    return FoldedLine;
-}
 
 inline bool TLineScan::Find(std::string_view Line, TSearchPos& Pos, Integer& FoundLen, bool Forward) const
 {
@@ -113,33 +103,49 @@ inline bool TLineScan::Find(std::string_view Line, TSearchPos& Pos, Integer& Fou
         return Matcher(Line, Pos, FoundLen, Forward) || Pos.X != 0;
     // Forward from Pos.X, or backward to a start at Pos.X at the latest.
     const std::size_t from = Pos.X < 1 ? 0 : std::size_t(Pos.X) - (Forward ? 1 : 0);
-    const std::size_t at = Direct ? (Forward ? Scan.Find(Line, from) : Scan.FindLast(Line, from))
-                                  : (Forward ? Exact.Find(Line, from) : Exact.FindLast(Line, from));
+    const std::size_t at = Fold ? (Forward ? Scan.Find(Line, from) : Scan.FindLast(Line, from))
+                                : (Forward ? Exact.Find(Line, from) : Exact.FindLast(Line, from));
     Pos.X = at == std::string_view::npos ? 0 : Integer(at) + 1;
     return Pos.X != 0;
 }
 
-bool TLineScan::IsWholeWord(std::string_view Line, Integer X, Integer FoundLen, TWordSpan& Word) const
+Integer TLineScan::WordStart(std::string_view Line, Integer X) const
 {
-    if (!WholeWords || Line.empty() || X == 0)
-        return true;
-    Word = WordAround(Line, X, Delimiters);
-    return Word.First == X && Word.Last - Word.First + 1 == FoundLen;
+    const Integer n = Length(Line);
+    Integer first = X;
+    while (first > 1 && first - 2 < n && !Stops.Contains(Line[first - 2]))
+        --first;
+    return first;
 }
 
-// A whole-word miss resumes in the same line past that word; the resume point
-// always moves past where this look started, whatever the matcher answered,
-// so that no match can be visited twice.
+Integer TLineScan::WordEnd(std::string_view Line, Integer X, Integer Limit) const
+{
+    const Integer n = Length(Line), stop = std::min(n, Limit);
+    Integer last = X;
+    while (last >= 1 && last < stop && !Stops.Contains(Line[last]))
+        ++last;
+    return last;
+}
+
+// A match is a whole word when the word around its start begins there and
+// is as long as the match. A miss resumes in the same line past that word;
+// the resume point always moves past where this look started, whatever the
+// matcher answered, so that no match can be visited twice. Forward only the
+// character before the match is read for its start; backward the word's end
+// is looked for no further than one past the match.
 bool TLineScan::LineForward(std::string_view Line, TSearchPos& Pos, Integer& FoundLen)
 {
     while (Length(Line) >= Pos.X || (Line.empty() && Pos.X == 1 && Matcher)) {
         const Integer from = Pos.X;
         if (!Find(Line, Pos, FoundLen, true))
             return false;
-        TWordSpan word{};
-        if (IsWholeWord(Line, Pos.X, FoundLen, word))
+        const Integer x = Pos.X;
+        if (!WholeWords || Line.empty() || x == 0)
             return true;
-        Pos.X = std::max(word.Last == Pos.X ? word.Last + 1 : word.Last, from + 1);
+        const Integer last = WordEnd(Line, x, MaxInt);
+        if (StartsWord(Line, x) && last - x + 1 == FoundLen)
+            return true;
+        Pos.X = std::max(last == x ? last + 1 : last, from + 1);
     }
     return false;
 }
@@ -151,10 +157,13 @@ bool TLineScan::LineBackward(std::string_view Line, TSearchPos& Pos, Integer& Fo
         const Integer from = Pos.X;
         if (!Find(Line, Pos, FoundLen, false))
             return false;
-        TWordSpan word{};
-        if (IsWholeWord(Line, Pos.X, FoundLen, word))
+        const Integer x = Pos.X;
+        if (!WholeWords || Line.empty() || x == 0)
             return true;
-        Pos.X = std::min(word.First - 1, from - 1);
+        const Integer first = WordStart(Line, x);
+        if (first == x && WordEnd(Line, x, x + FoundLen) - x + 1 == FoundLen)
+            return true;
+        Pos.X = std::min(first - 1, from - 1);
     }
     return false;
 }
@@ -164,7 +173,7 @@ bool TLineScan::Forward(const TSearchLines& Lines, TSearchPos& Pos, Integer& Fou
     if (Pos.Y < 0)
         Pos = {1, 0};
     for (const Integer count = Lines.GetCount(); Pos.Y < count; ++Pos.Y, Pos.X = 1) {
-        if (LineForward(Prepared(Lines.GetLine(Pos.Y)), Pos, FoundLen))
+        if (LineForward(Lines.GetLine(Pos.Y), Pos, FoundLen))
             return true;
     }
     return false;
@@ -183,7 +192,7 @@ bool TLineScan::Backward(const TSearchLines& Lines, TSearchPos& Pos, Integer& Fo
         const std::string_view line = Lines.GetLine(Pos.Y);
         if (fromEnd)
             Pos.X = Length(line);
-        if (LineBackward(Prepared(WithoutTrailingBlanks(line)), Pos, FoundLen))
+        if (LineBackward(WithoutTrailingBlanks(line), Pos, FoundLen))
             return true;
     }
     return false;

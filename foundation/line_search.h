@@ -71,7 +71,10 @@ class TLineScan;
 
 // A plain search (no matcher) prepared once for many calls: a replace-all
 // searches again from each match, and preparing the text's scan costs as
-// much as looking through a line or two.
+// much as looking through a line or two. It serves every option, whole
+// words and backward included, and a look reads the line only from where
+// it starts to the match it finds (and the words around candidates), so
+// that looking again after each match of a long line stays linear in it.
 class TPreparedLineSearch {
 public:
     TPreparedLineSearch(std::string_view Text, TLineSearchOptions Options, const TSysCharSet& Delimiters);

@@ -113,12 +113,14 @@ void TLineStore::SetPlace(TStringItem& Item, std::string_view S, bool Colored, s
 
 void TLineStore::SetText(Integer Index, std::string_view S)
 {
+    ++TextChanges;
     if (TStringItem* item = Item(Index))
         SetPlace(*item, S, item->Colored(), item->ColorString());
 }
 
 bool TLineStore::Overwrite(Integer Index, std::string_view S)
 {
+    ++TextChanges;
     TStringItem* item = Item(Index);
     if (!item || item->Colored() || S.empty() || S.size() > item->Length)
         return false;
@@ -153,6 +155,7 @@ void TLineStore::SetColors(Integer Index, std::string_view Colors)
 
 void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
 {
+    ++TextChanges;
     TStringItem* item = Item(Index);
     if (!item || S.empty())
         return;
@@ -201,6 +204,7 @@ void TLineStore::InsertChars(Integer Index, std::size_t At, std::string_view S)
 
 void TLineStore::DeleteChars(Integer Index, std::size_t At, std::size_t Count)
 {
+    ++TextChanges;
     TStringItem* item = Item(Index);
     if (!item)
         return;
@@ -240,6 +244,7 @@ void TLineStore::DeleteChars(Integer Index, std::size_t At, std::size_t Count)
 
 void TLineStore::ReplaceChars(Integer Index, std::size_t At, std::size_t Count, std::string_view S)
 {
+    ++TextChanges;
     TStringItem* item = Item(Index);
     if (!item)
         return;
@@ -364,6 +369,7 @@ void TLineStore::MoveGap(std::size_t Index, std::size_t Room)
 
 void TLineStore::Insert(Integer Index, std::string_view S)
 {
+    ++TextChanges;
     if (Index < 0 || Index > Count())
         return;
     MoveGap(std::size_t(Index));
@@ -377,6 +383,7 @@ void TLineStore::Insert(Integer Index, std::string_view S)
 
 void TLineStore::Delete(Integer Index)
 {
+    ++TextChanges;
     TStringItem* item = Item(Index);
     if (!item)
         return;
@@ -390,6 +397,7 @@ void TLineStore::Delete(Integer Index)
 
 void TLineStore::MoveText(Integer From, Integer To)
 {
+    ++TextChanges;
     TStringItem* from = Item(From);
     TStringItem* to = Item(To);
     if (!from || !to || from == to)
@@ -407,6 +415,7 @@ void TLineStore::MoveText(Integer From, Integer To)
 
 void TLineStore::InsertEmpty(Integer Index, Integer Count)
 {
+    ++TextChanges;
     if (Index < 0 || Index > this->Count() || Count <= 0)
         return;
     MoveGap(std::size_t(Index), std::size_t(Count));
@@ -419,6 +428,7 @@ void TLineStore::InsertEmpty(Integer Index, Integer Count)
 
 void TLineStore::DeleteRange(Integer Index, Integer Count)
 {
+    ++TextChanges;
     if (Index < 0 || Index >= this->Count() || Count <= 0)
         return;
     const std::size_t n = std::size_t(std::min(Count, this->Count() - Index));
@@ -440,6 +450,7 @@ TLineStore::TDetached::~TDetached() = default;
 
 void TLineStore::ExtractRange(Integer Index, Integer Count, TRecords& Items, TDetached& Texts)
 {
+    ++TextChanges;
     Items = TRecords();
     Texts = TDetached();
     if (Index < 0 || Index >= this->Count() || Count <= 0)
@@ -641,6 +652,7 @@ void TLineStore::PutRecords(std::size_t Index, TRecords&& Items)
 
 void TLineStore::InsertRange(Integer Index, TRecords&& Items, TDetached&& Texts)
 {
+    ++TextChanges;
     if (Index < 0 || Index > Count() || Items.empty())
         return;
     const Integer n = Integer(Items.size());
@@ -735,6 +747,7 @@ std::vector<std::string_view> TLineStore::SplitLines(std::string_view Text)
 
 void TLineStore::Clear()
 {
+    ++TextChanges;
     Generation.Advance();
     Lines.clear();
     Lines.shrink_to_fit();
@@ -747,6 +760,7 @@ void TLineStore::Clear()
 
 void TLineStore::Load(std::string Text, bool KeepTrailingBlanks)
 {
+    ++TextChanges;
     Clear();
     const char* p = Text.data();
     const char* end = p + Text.size();

@@ -27,6 +27,7 @@
 #include "textsource/string_item.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -214,6 +215,10 @@ public:
     // chunk freed, compacted away or taken out with lines, or every chunk
     // at Clear and Load): views into texts read before are no longer good.
     const TStoreGeneration& GetGeneration() const { return Generation; }
+    // Advances with every call that may change a line's text or the lines'
+    // order (not their colours), so that a copy made of a line is known to
+    // be good while it stands still.
+    std::uint64_t GetTextChanges() const { return TextChanges; }
 
 private:
     struct TChunk {
@@ -316,4 +321,5 @@ private:
     std::size_t LiveBytes = 0;                             // over all chunks
     std::size_t DeadBytes = 0;
     [[no_unique_address]] TStoreGeneration Generation;
+    std::uint64_t TextChanges = 0;
 };

@@ -92,6 +92,16 @@ void TCustomMemoSource::ReportSearchError(const std::string& Message, bool Raise
     MessageDlg(Message, mtInformation, TMsgDlgButtons{mbOK}, 0);
 }
 
+std::string_view TCustomMemoSource::GetSearchLine(Integer Line) const
+{
+    const TStringItem* item = LineStore.Item(Line);
+    if (!item)
+        return {};
+    if (!TLineStore::HoldsTab(*item))
+        return item->Text();
+    return SearchRoom.LineCopy.Get(LineStore, Line, TabsRoom.TabRack);
+}
+
 bool TCustomMemoSource::SearchStep(TMatch& Found, bool Place)
 {
     TScopedRaise skip(BlockRoom.SkipClearSelection);
@@ -149,11 +159,13 @@ bool TCustomMemoSource::SearchLines(TMatch& Found)
     bool found = false;
     try {
         THourGlass busy;
+        std::unique_ptr<TPreparedLineSearch>* prepared = SearchRoom.RunOptions ? &SearchRoom.RunSearch : nullptr;
         if (inSelection)
-            found = FindInLines(*SelectionStrings, options, pos, TabsRoom.DelimiterSet.Chars(), Found.Length);
+            found = FindInLines(TSelectionSearchLines(*SelectionStrings), options, pos, TabsRoom.DelimiterSet.Chars(),
+                                Found.Length, prepared);
         else
             found = FindInLines(TSourceSearchLines(*this), options, pos, TabsRoom.DelimiterSet.Chars(), Found.Length,
-                                SearchRoom.RunOptions ? &SearchRoom.RunSearch : nullptr);
+                                prepared);
     } catch (const Exception& Error) {
         if (!HandleSearchException(Error))
             MessageDlg(Error.GetMessage(), mtInformation, TMsgDlgButtons{mbOK}, 0);

@@ -15,12 +15,15 @@ Integer TSourceSearchLines::GetCount() const
 
 std::string_view TSourceSearchLines::GetLine(Integer Index) const
 {
-    // One look-up of the line for its text and its tab.
-    const TStringItem* item = Store.Item(Index);
-    if (!item)
-        return {};
-    if (!TLineStore::HoldsTab(*item))
-        return item->Text();
-    Expanded = Source.GetTabRack().Expand(item->Text());
-    return Expanded;
+    return Source.GetSearchLine(Index);
+}
+
+Integer TSelectionSearchLines::GetCount() const
+{
+    return Selection.GetCount();
+}
+
+std::string_view TSelectionSearchLines::GetLine(Integer Index) const
+{
+    return Selection.GetSearchLine(Index, Padded);
 }

@@ -1,12 +1,14 @@
 // What a text source keeps of its searching: where the last match lies (and
 // lay when the current update began, to repaint what moved), how many
 // matches the last replace run replaced, the updates a replace-all opened
-// for it to close, and the options and prepared search a replace run reads.
+// for it to close, the options and prepared search a replace run reads, and
+// the copy of a line with tabs the searches read.
 #pragma once
 
 #include "foundation/line_search.h"
 #include "platform/classes/types.h"
 #include "platform/system/window_types.h"
+#include "textsource/tab_line_copy.h"
 #include "textsource/text_coords.h"
 #include "textsource/undo_line_edit.h"
 
@@ -34,6 +36,9 @@ struct TSourceSearchRoom {
     TSearchOptions* RunOptions = nullptr;
     // The run's plain search, prepared at its first match for the rest.
     std::unique_ptr<TPreparedLineSearch> RunSearch;
+    // The expansion of the last line with tabs a search read, which the
+    // source's const readers keep.
+    mutable TTabLineCopy LineCopy;
 
     // A replace-all replaces the matches of a line without a tab as one
     // run (ReplaceLineRun), which looks for the match after its last one:

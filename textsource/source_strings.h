@@ -123,4 +123,15 @@ public:
     // While set, Get answers the colour bytes of the selected part (display
     // or stored form as the text would be), padded with byte 0.
     bool ReadColors = false;
+
+    // Get's text without a copy where the line holds the selected part
+    // whole (the source's GetSearchLine); a part padded past the line's
+    // end is made in Buffer. Valid until the next call or the next change.
+    std::string_view GetSearchLine(Integer Index, std::string& Buffer) const;
+
+private:
+    // The selected part of From, the line's text (Text) or its colours,
+    // padded with Pad.
+    std::string_view Selected(Integer Index, std::string_view Text, std::string_view From, char Pad,
+                              std::string& Buffer) const;
 };

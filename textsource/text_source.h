@@ -425,6 +425,13 @@ public:
 
     // Lines[Line] as views see it (tabs expanded); empty outside the range.
     std::string GetDisplayText(Integer Line) const;
+    // The same as a search reads it, without a copy: a line without tabs as
+    // the store keeps it, one with tabs from the copy of its expansion kept
+    // until the store changes (TTabLineCopy). Valid until the next call or
+    // the next change.
+    std::string_view GetSearchLine(Integer Line) const;
+    // How many times GetSearchLine expanded a line (for tests).
+    std::size_t GetSearchLineExpansions() const { return SearchRoom.LineCopy.GetExpansions(); }
     void GetDisplayLine(Integer Line, bool ShowSymbols, std::string& S, char TabChar, char SpaceChar) const;
     TCharIndex DisplayPosToCharPos(std::string_view Text, TDisplayColumn Pos) const;
     bool IsDelimiter(std::string_view S, Integer Pos) const { return TabsRoom.DelimiterSet.IsDelimiter(S, Pos); }

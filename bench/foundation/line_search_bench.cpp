@@ -111,11 +111,12 @@ void SearchAbsent(benchmark::State& state)
 }
 BENCHMARK(SearchAbsent)->ArgName("options")->Arg(1)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// Without regard to case, which compares folded bytes: forward, backward.
+// Without regard to case, which compares folded bytes: forward, backward,
+// whole words.
 void SearchAbsentIgnoringCase(benchmark::State& state)
 {
     TimeAbsentSearch(state, "SearchAbsentIgnoringCase");
 }
-BENCHMARK(SearchAbsentIgnoringCase)->ArgName("options")->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchAbsentIgnoringCase)->ArgName("options")->Arg(0)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

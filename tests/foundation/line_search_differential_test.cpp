@@ -16,13 +16,14 @@ namespace {
 // Short lines over a small alphabet (letters in both cases, Windows-1252
 // accented letters, delimiters, blanks at the ends) so that matches, near
 // misses and word edges are frequent; some lines are long.
-void MakeCorpus(TStringList& Lines)
+// LongLength: the length a long line has at most, one line in LongEvery.
+void MakeCorpus(TStringList& Lines, int Count = 2000, int LongEvery = 50, unsigned LongLength = 700)
 {
     static const char alphabet[] = "aabbAB;. \t\xE9\xC9";
     TFixedSequence r(0x9E3779B97F4A7C15ULL);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < Count; ++i) {
         std::string line;
-        const unsigned length = r.Next(i % 50 == 0 ? 700 : 24);
+        const unsigned length = r.Next(i % LongEvery == 0 ? LongLength : 24);
         for (unsigned k = 0; k < length; ++k)
             line += alphabet[r.Next(sizeof alphabet - 1)];
         Lines.Add(line);
@@ -124,6 +125,33 @@ TEST(LineSearchDifferential, PlainSearchFindsWhatAPerLineScanFinds)
             EXPECT_TRUE(prepared.Serves(text, options, delimiters));
             EXPECT_EQ(SearchAll(lines, text, options, delimiters, {}, &prepared), want)
                 << "prepared '" << text << "' options " << options.Bits();
+        }
+    }
+}
+
+// A whole-word test reads the line as the search compares it: without case,
+// a byte ends a word when its upper case is a delimiter, so a delimiter set
+// that holds a letter in one case only (or an accented letter, whose case
+// Windows-1252 folds) answers as if the line were upper-cased. Long lines
+// are searched in growing parts, so matches and word edges fall on the
+// parts' borders too.
+TEST(LineSearchDifferential, WholeWordsStopAtTheDelimitersOfTheComparedLine)
+{
+    TStringList lines;
+    MakeCorpus(lines, 40, 4, 3000);
+    for (const char* delimiters : {" ", "b", "B", "\xE9", "\xC9", "a;", "A. \t"}) {
+        for (const std::string text : {"a", "ab", "Ab", "\xE9", "b\xC9", "aB"}) {
+            for (TLineSearchOptions options : EveryOptionSet()) {
+                options.Include(lsoWholeWords);
+                const TSysCharSet set(delimiters);
+                const auto want = ScanEachLine(lines, text, options, set);
+                EXPECT_EQ(SearchAll(lines, text, options, set), want)
+                    << "'" << text << "' in words split by '" << delimiters << "', options " << options.Bits();
+                TPreparedLineSearch prepared(text, options, set);
+                EXPECT_EQ(SearchAll(lines, text, options, set, {}, &prepared), want)
+                    << "prepared '" << text << "' in words split by '" << delimiters << "', options "
+                    << options.Bits();
+            }
         }
     }
 }
