@@ -4,6 +4,7 @@
 // on the others, and the thick default frame on the button Enter would press.
 #include "search_fixture.h"
 
+#include "tests/support/focus_mark_scan.h"
 #include "tests/support/png_pixels.h"
 #include "tests/support/ui/ui_driver.h"
 
@@ -29,87 +30,11 @@ std::uint32_t ShownFocusColor(TColor Color)
     return PixelOf(static_cast<COLORREF>(ColorToRGB(Color)));
 }
 
-// The focus mark inverts every other pixel of a one-pixel frame. A dot is
-// an inverted face pixel in a line of at least MinDotRun pixels that
-// alternate between the face and its inverse; text never draws such a line.
-class TFocusMarkScan {
-public:
-    TFocusMarkScan(const PngPixels& Picture, TRect Area)
-        : picture(Picture), area(Area), face(ShownFocusColor(clBtnFace)), inverse(face ^ 0xFFFFFFu)
-    {
-        for (int y = area.Top; y < area.Bottom; ++y)
-            for (int x = area.Left; x < area.Right; ++x)
-                if (At(x, y) == inverse && (RunThrough(x, y, 1, 0) >= MinDotRun || RunThrough(x, y, 0, 1) >= MinDotRun))
-                    dots.push_back(TPoint{x, y});
-    }
-
-    bool Empty() const { return dots.empty(); }
-
-    // The rectangle the dots outline (right and bottom exclusive), when
-    // every dot lies on its edge and each edge alternates from corner to
-    // corner; none otherwise.
-    std::optional<TRect> Frame() const
-    {
-        if (dots.empty())
-            return std::nullopt;
-        TRect r{dots[0].X, dots[0].Y, dots[0].X, dots[0].Y};
-        for (const TPoint& p : dots) {
-            r.Left = std::min(r.Left, p.X);
-            r.Top = std::min(r.Top, p.Y);
-            r.Right = std::max(r.Right, p.X);
-            r.Bottom = std::max(r.Bottom, p.Y);
-        }
-        for (const TPoint& p : dots)
-            if (p.X != r.Left && p.X != r.Right && p.Y != r.Top && p.Y != r.Bottom)
-                return std::nullopt;
-        const bool dotted = Alternates(r.Left, r.Top, 1, 0, r.Right - r.Left) &&
-                            Alternates(r.Left, r.Bottom, 1, 0, r.Right - r.Left) &&
-                            Alternates(r.Left, r.Top, 0, 1, r.Bottom - r.Top) &&
-                            Alternates(r.Right, r.Top, 0, 1, r.Bottom - r.Top);
-        if (!dotted)
-            return std::nullopt;
-        return TRect{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
-    }
-
-private:
-    static constexpr int MinDotRun = 7;
-
-    std::uint32_t At(int X, int Y) const { return picture.At(X, Y); }
-    bool FaceOrInverse(int X, int Y) const { return At(X, Y) == face || At(X, Y) == inverse; }
-
-    // The length of the alternating line through (X, Y) along (Dx, Dy).
-    int RunThrough(int X, int Y, int Dx, int Dy) const
-    {
-        int length = 1;
-        for (const int sign : {1, -1})
-            for (int x = X, y = Y; FaceOrInverse(x + sign * Dx, y + sign * Dy) &&
-                                   At(x + sign * Dx, y + sign * Dy) != At(x, y);
-                 x += sign * Dx, y += sign * Dy)
-                ++length;
-        return length;
-    }
-
-    bool Alternates(int X, int Y, int Dx, int Dy, int Steps) const
-    {
-        for (int i = 0; i <= Steps; ++i) {
-            const int x = X + i * Dx, y = Y + i * Dy;
-            if (!FaceOrInverse(x, y) || (i > 0 && At(x, y) == At(x - Dx, y - Dy)))
-                return false;
-        }
-        return true;
-    }
-
-    const PngPixels& picture;
-    TRect area;
-    std::uint32_t face;
-    std::uint32_t inverse;
-    std::vector<TPoint> dots;
-};
-
 struct TFocusRow {
     const char* Name;    // of the picture
     const char* Target;  // the control that gets the focus
     bool ByKeyboard;     // by Tab, or else by a click on a fresh dialog
+    const char* Via;     // a control Tab reaches first, or null
 };
 
 // The controls whose marks and frames the pictures are checked for.
@@ -129,14 +54,20 @@ protected:
     void Picture(const TFocusRow& Row)
     {
         UiDriver::TModalAnswer answer([&](TCustomForm& Form) {
-            auto* target = UiDriver::Find<TWinControl>(&Form, Row.Target);
-            ASSERT_NE(target, nullptr);
-            if (Row.ByKeyboard)
-                for (int presses = 0; presses < 30 && !target->Focused(); ++presses)
+            const auto tabTo = [&](const char* Name) {
+                auto* control = UiDriver::Find<TWinControl>(&Form, Name);
+                ASSERT_NE(control, nullptr);
+                for (int presses = 0; presses < 30 && !control->Focused(); ++presses)
                     UiDriver::Press("Tab");
+                ASSERT_TRUE(control->Focused()) << Name;
+            };
+            if (Row.Via)
+                tabTo(Row.Via);
+            if (Row.ByKeyboard)
+                tabTo(Row.Target);
             else
-                UiDriver::Click(target);
-            ASSERT_TRUE(target->Focused());
+                UiDriver::Click(UiDriver::Find<TWinControl>(&Form, Row.Target));
+            ASSERT_TRUE(UiDriver::Find<TWinControl>(&Form, Row.Target)->Focused());
             UiDriver::Pump();
             TRect window;
             GetWindowRect(Form.GetHandle(), window);
@@ -181,14 +112,16 @@ protected:
 TEST_F(SearchDialogFocus, TheFocusedControlAloneShowsTheMarkAndEnterFindsItsButtonFramed)
 {
     const TFocusRow rows[] = {
-        {"case_by_tab", "CaseSens", true},
-        {"forward_by_tab", "dirForward", true},
-        {"ok_by_tab", "OKBut", true},
-        {"cancel_by_tab", "CancelBut", true},
-        {"case_by_click", "CaseSens", false},
+        {"case_by_tab", "CaseSens", true, nullptr},
+        {"forward_by_tab", "dirForward", true, nullptr},
+        {"ok_by_tab", "OKBut", true, nullptr},
+        {"cancel_by_tab", "CancelBut", true, nullptr},
+        {"case_after_cancel", "CaseSens", true, "CancelBut"},
+        {"case_by_click", "CaseSens", false, nullptr},
     };
     const std::uint32_t black = ShownFocusColor(clWindowFrame);
     const std::uint32_t lit = ShownFocusColor(clBtnHighlight);
+    const std::uint32_t face = ShownFocusColor(clBtnFace);
     for (const TFocusRow& row : rows) {
         SCOPED_TRACE(row.Name);
         Bounds.clear();
@@ -198,7 +131,7 @@ TEST_F(SearchDialogFocus, TheFocusedControlAloneShowsTheMarkAndEnterFindsItsButt
         for (const char* name : FocusCheckedBoxes) {
             SCOPED_TRACE(name);
             const TRect c = BoundsOf(name);
-            const TFocusMarkScan scan(Shown, c);
+            const TFocusMarkScan scan(Shown, c, face);
             if (!marked(name)) {
                 EXPECT_TRUE(scan.Empty()) << "a mark on a control without the focus";
                 continue;
@@ -214,16 +147,11 @@ TEST_F(SearchDialogFocus, TheFocusedControlAloneShowsTheMarkAndEnterFindsItsButt
             EXPECT_GE(mark->Top, c.Top);
             EXPECT_LE(mark->Right, c.Right);
             EXPECT_LE(mark->Bottom, c.Bottom);
-            const std::uint32_t face = ShownFocusColor(clBtnFace);
-            int ink = 0;
-            for (int y = c.Top; y < c.Bottom; ++y)
-                for (int x = c.Left + 14; x < c.Right; ++x)
-                    if (Shown.At(x, y) != face && Shown.At(x, y) != (face ^ 0xFFFFFFu)) {
-                        ++ink;
-                        EXPECT_TRUE(x > mark->Left && x < mark->Right - 1 && y > mark->Top && y < mark->Bottom - 1)
-                            << "caption pixel outside the mark at " << x - c.Left << "," << y - c.Top;
-                    }
-            EXPECT_GT(ink, 20) << "the caption is drawn";
+            const std::vector<TPoint> ink = InkBesideFocusMark(Shown, TRect{c.Left + 14, c.Top, c.Right, c.Bottom}, face);
+            EXPECT_GT(ink.size(), 20u) << "the caption is drawn";
+            for (const TPoint& p : ink)
+                EXPECT_TRUE(InsideFocusMark(*mark, p)) << "caption pixel outside the mark at " << p.X - c.Left << ","
+                                                       << p.Y - c.Top;
         }
         // Enter presses the focused button, or the default one while the
         // focus is on a control that is no button.
@@ -234,7 +162,7 @@ TEST_F(SearchDialogFocus, TheFocusedControlAloneShowsTheMarkAndEnterFindsItsButt
             const bool framed = onButton ? name == std::string(row.Target) : name == std::string("OKBut");
             for (const auto& [x, y] : {std::pair{b.Left, b.Top}, {b.Left + b.Width() / 2, b.Top}, {b.Left, b.Top + b.Height() / 2}})
                 EXPECT_EQ(Shown.At(x, y), framed ? black : lit) << "outer edge at " << x - b.Left << "," << y - b.Top;
-            const TFocusMarkScan scan(Shown, b);
+            const TFocusMarkScan scan(Shown, b, face);
             if (!marked(name)) {
                 EXPECT_TRUE(scan.Empty()) << "a mark on a button without the focus";
                 continue;
