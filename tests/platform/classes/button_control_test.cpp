@@ -25,12 +25,12 @@ namespace {
 
 struct TMarkedControlRow {
     const char* Name;
-    std::function<TButtonControl*(TForm*)> Make;
+    std::function<TWinControl*(TForm*)> Make;
     bool PushButton;
 };
 
 template <class T>
-TButtonControl* MakeMarked(TForm* Form)
+TWinControl* MakeMarked(TForm* Form)
 {
     auto* c = new T(Form);
     c->SetParent(Form);
@@ -65,7 +65,7 @@ protected:
 
     // The mark on Control in the form as shown now, if any: none when the
     // picture holds no dot at all.
-    std::optional<std::optional<TRect>> MarkOn(TButtonControl* Control, const std::string& Row, const char* Step)
+    std::optional<std::optional<TRect>> MarkOn(TWinControl* Control, const std::string& Row, const char* Step)
     {
         UiDriver::Pump();
         const std::string path = BuildFolderPicture(
@@ -105,7 +105,7 @@ TEST_F(ButtonControlFocus, EveryKindShowsTheMarkOnlyOnceKeysMovedTheFocusAndOnly
     for (const TMarkedControlRow& row : rows) {
         SCOPED_TRACE(row.Name);
         Prepare();
-        TButtonControl* control = row.Make(Form.get());
+        TWinControl* control = row.Make(Form.get());
         Form->Show();
         control->SetFocus();
         ASSERT_TRUE(control->Focused());
@@ -140,7 +140,7 @@ TEST_F(ButtonControlFocus, AltOrAnArrowInAnotherControlShowsTheMark)
     for (const char* key : {"Alt", "Left"}) {
         SCOPED_TRACE(key);
         Prepare();
-        TButtonControl* control = MakeMarked<TCheckBox>(Form.get());
+        TWinControl* control = MakeMarked<TCheckBox>(Form.get());
         Form->Show();
         Start->SetFocus();
         UiDriver::Press(key);
