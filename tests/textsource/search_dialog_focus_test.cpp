@@ -147,7 +147,8 @@ TEST_F(SearchDialogFocus, TheFocusedControlAloneShowsTheMarkAndEnterFindsItsButt
             EXPECT_GE(mark->Top, c.Top);
             EXPECT_LE(mark->Right, c.Right);
             EXPECT_LE(mark->Bottom, c.Bottom);
-            const std::vector<TPoint> ink = InkBesideFocusMark(Shown, TRect{c.Left + 14, c.Top, c.Right, c.Bottom}, face);
+            const TRect caption{c.Left + 14, c.Top, c.Right, c.Bottom};
+            const std::vector<TPoint> ink = InkBesideFocusMark(Shown, caption, face);
             EXPECT_GT(ink.size(), 20u) << "the caption is drawn";
             for (const TPoint& p : ink)
                 EXPECT_TRUE(InsideFocusMark(*mark, p)) << "caption pixel outside the mark at " << p.X - c.Left << ","
@@ -160,7 +161,8 @@ TEST_F(SearchDialogFocus, TheFocusedControlAloneShowsTheMarkAndEnterFindsItsButt
             SCOPED_TRACE(name);
             const TRect b = BoundsOf(name);
             const bool framed = onButton ? name == std::string(row.Target) : name == std::string("OKBut");
-            for (const auto& [x, y] : {std::pair{b.Left, b.Top}, {b.Left + b.Width() / 2, b.Top}, {b.Left, b.Top + b.Height() / 2}})
+            const TPoint edge[] = {{b.Left, b.Top}, {b.Left + b.Width() / 2, b.Top}, {b.Left, b.Top + b.Height() / 2}};
+            for (const auto& [x, y] : edge)
                 EXPECT_EQ(Shown.At(x, y), framed ? black : lit) << "outer edge at " << x - b.Left << "," << y - b.Top;
             const TFocusMarkScan scan(Shown, b, face);
             if (!marked(name)) {

@@ -41,11 +41,6 @@ TWinControl* MakeMarked(TForm* Form)
     return c;
 }
 
-std::uint32_t ShownMarkColor(TColor Color)
-{
-    return PixelOf(static_cast<COLORREF>(ColorToRGB(Color)));
-}
-
 class ButtonControlFocus : public testing::Test {
 protected:
     std::unique_ptr<TForm> Form;
@@ -80,7 +75,7 @@ protected:
         GetWindowRect(Control->GetHandle(), control);
         Bounds = TRect{control.Left - window.Left, control.Top - window.Top, control.Right - window.Left,
                        control.Bottom - window.Top};
-        const TFocusMarkScan scan(Shown, Bounds, ShownMarkColor(clBtnFace));
+        const TFocusMarkScan scan(Shown, Bounds, PixelOf(GetSysColor(COLOR_BTNFACE)));
         if (scan.Empty())
             return std::nullopt;
         return scan.Frame();
@@ -120,8 +115,8 @@ TEST_F(ButtonControlFocus, EveryKindShowsTheMarkOnlyOnceKeysMovedTheFocusAndOnly
             EXPECT_EQ(mark, (TRect{Bounds.Left + 4, Bounds.Top + 4, Bounds.Right - 4, Bounds.Bottom - 4}));
         } else {
             EXPECT_GE(mark.Left, Bounds.Left + 13) << "around the caption, not the box";
-            const std::vector<TPoint> ink = InkBesideFocusMark(
-                Shown, TRect{Bounds.Left + 14, Bounds.Top, Bounds.Right, Bounds.Bottom}, ShownMarkColor(clBtnFace));
+            const TRect caption{Bounds.Left + 14, Bounds.Top, Bounds.Right, Bounds.Bottom};
+            const std::vector<TPoint> ink = InkBesideFocusMark(Shown, caption, PixelOf(GetSysColor(COLOR_BTNFACE)));
             EXPECT_GT(ink.size(), 10u);
             for (const TPoint& p : ink)
                 EXPECT_TRUE(InsideFocusMark(mark, p)) << p.X - Bounds.Left << "," << p.Y - Bounds.Top;
