@@ -12,7 +12,7 @@ namespace {
 constexpr NativeInt DLGC_BUTTON = 0x2000;
 } // namespace
 
-TButton::TButton(TComponent* AOwner) : TCustomControl(AOwner)
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner)
 {
     ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption};
     SetTabStop(true);
@@ -22,7 +22,15 @@ TButton::TButton(TComponent* AOwner) : TCustomControl(AOwner)
 void TButton::SetDefault(bool Value)
 {
     Default = Value;
+    SetActive(Value);
+}
+
+void TButton::SetActive(bool Value)
+{
+    if (Value == Active)
+        return;
     Active = Value;
+    Invalidate();
 }
 
 void TButton::CreateParams(TCreateParams& Params)
@@ -77,7 +85,7 @@ void TButton::CMDialogChar(TMessage& Message)
 void TButton::CMFocusChanged(TMessage& Message)
 {
     auto* focused = reinterpret_cast<TWinControl*>(Message.LParam);
-    Active = (focused && focused->Is<TButton>()) ? focused == this : Default;
+    SetActive((focused && focused->Is<TButton>()) ? focused == this : Default);
     inherited::Dispatch(Message);
 }
 
@@ -102,18 +110,21 @@ void TButton::KeyUp(Word& Key, TShiftState Shift)
     }
 }
 
-// A raised face with the caption in its middle; the default button gets a
-// dark outline, the pressed look is not kept headless.
+// A raised face with the caption in its middle; the button Enter presses
+// gets a black outline, and the focus mark lies just inside the raised
+// edge. The pressed look is not kept headless.
 void TButton::Paint()
 {
     TCanvas* canvas = GetCanvas();
     canvas->SetFont(GetFont());
     TRect r = GetClientRect();
     if (Active)
-        Frame3D(canvas, r, cl3DDkShadow, cl3DDkShadow);
+        Frame3D(canvas, r, clWindowFrame, clWindowFrame);
     DrawRaisedEdge(canvas, r);
     FillWith(canvas, r, GetColor());
     DrawCaption(canvas, GetCaption(), r, DT_SINGLELINE | DT_CENTER | DT_VCENTER, GetEnabled());
+    if (ShowsFocusMark())
+        canvas->DrawFocusRect(TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1});
 }
 
 BEGIN_PUBLISHED(TButton)

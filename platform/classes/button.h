@@ -4,11 +4,11 @@
 // the focus. Its ModalResult goes to the form after OnClick.
 #pragma once
 
-#include "platform/classes/custom_control.h"
+#include "platform/classes/button_control.h"
 #include "platform/classes/form.h"
 
-class TButton : public TCustomControl {
-    DECLARE_CLASS(TButton, TCustomControl)
+class TButton : public TButtonControl {
+    DECLARE_CLASS(TButton, TButtonControl)
     DECLARE_PUBLISHED(TButton)
 public:
     explicit TButton(TComponent* AOwner);
@@ -35,6 +35,7 @@ private:
     void CMDialogChar(TMessage& Message);
     void CMFocusChanged(TMessage& Message);
     void WMGetDlgCode(TMessage& Message);
+    void SetActive(bool Value);
 
     bool Default = false;
     bool Cancel = false;

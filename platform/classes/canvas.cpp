@@ -150,6 +150,12 @@ void TCanvas::FrameRect(const TRect& Rect)
     Changed();
 }
 
+void TCanvas::DrawFocusRect(const TRect& Rect)
+{
+    ::DrawFocusRect(GetHandle(), Rect);
+    Changed();
+}
+
 void TCanvas::Rectangle(int Left, int Top, int Right, int Bottom)
 {
     ::Rectangle(GetHandle(), Left, Top, Right, Bottom);

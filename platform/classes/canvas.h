@@ -55,6 +55,8 @@ public:
 
     void FillRect(const TRect& Rect);
     void FrameRect(const TRect& Rect);
+    // The dotted focus mark; drawing it again takes it away.
+    void DrawFocusRect(const TRect& Rect);
     void Rectangle(int Left, int Top, int Right, int Bottom);
     void MoveTo(int X, int Y);
     void LineTo(int X, int Y);

@@ -8,7 +8,7 @@
 #include "platform/system/messages.h"
 #include "platform/system/virtual_keys.h"
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TCustomControl(AOwner)
+TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner)
 {
     ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption};
     SetTabStop(true);
@@ -98,7 +98,8 @@ void TCheckBox::Paint()
     canvas->SetFont(GetFont());
     const TRect client = GetClientRect();
     PaintControlBackground(this, canvas, client, ParentBackground);
-    DrawCheckControl(canvas, client, GetCaption(), State == cbChecked, State == cbGrayed, false, GetEnabled());
+    DrawCheckControl(canvas, client, GetCaption(), State == cbChecked, State == cbGrayed, false, GetEnabled(),
+                     ShowsFocusMark());
 }
 
 PUBLISH_ENUM(TCheckBoxState, cbUnchecked, cbChecked, cbGrayed)

@@ -3,12 +3,12 @@
 // of the state, by the user or the program, runs OnClick.
 #pragma once
 
-#include "platform/classes/custom_control.h"
+#include "platform/classes/button_control.h"
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
-class TCheckBox : public TCustomControl {
-    DECLARE_CLASS(TCheckBox, TCustomControl)
+class TCheckBox : public TButtonControl {
+    DECLARE_CLASS(TCheckBox, TButtonControl)
     DECLARE_PUBLISHED(TCheckBox)
 public:
     explicit TCheckBox(TComponent* AOwner);

@@ -6,6 +6,8 @@
 #include "platform/system/messages.h"
 #include "platform/system/text.h"
 
+#include <algorithm>
+
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopLeft, TColor BottomRight)
 {
     TPen* pen = Canvas->GetPen();
@@ -120,7 +122,7 @@ void DrawRadioCircle(TCanvas* Canvas, const TRect& Box, bool Checked, bool Enabl
 } // namespace
 
 void DrawCheckControl(TCanvas* Canvas, const TRect& Rect, const std::string& Caption, bool Checked, bool Grayed,
-                      bool Radio, bool Enabled)
+                      bool Radio, bool Enabled, bool Focused)
 {
     const int top = Rect.Top + (Rect.Height() - CheckBoxSize) / 2;
     const TRect box{Rect.Left, top, Rect.Left + CheckBoxSize, top + CheckBoxSize};
@@ -128,6 +130,18 @@ void DrawCheckControl(TCanvas* Canvas, const TRect& Rect, const std::string& Cap
         DrawRadioCircle(Canvas, box, Checked, Enabled);
     else
         DrawCheckBox(Canvas, box, Checked, Grayed, Enabled);
-    TRect text{Rect.Left + CheckBoxSize + 4, Rect.Top, Rect.Right, Rect.Bottom};
+    const TRect text{Rect.Left + CheckBoxSize + 4, Rect.Top, Rect.Right, Rect.Bottom};
     DrawCaption(Canvas, Caption, text, DT_SINGLELINE | DT_VCENTER | DT_LEFT, Enabled);
+    if (!Focused)
+        return;
+    // The caption's own extent, placed as it was drawn, a pixel larger on
+    // every side, so that the mark crosses neither the accelerator's
+    // underline nor a descender, and kept within Rect.
+    TRect extent = text;
+    DrawText(Canvas->GetHandle(), Caption, extent, DT_SINGLELINE | DT_LEFT | DT_CALCRECT);
+    const int height = extent.Height();
+    extent.Top = text.Top + (text.Height() - height) / 2;
+    extent.Bottom = extent.Top + height;
+    Canvas->DrawFocusRect(TRect{std::max(Rect.Left, extent.Left - 1), std::max(Rect.Top, extent.Top - 1),
+                                std::min(Rect.Right, extent.Right + 1), std::min(Rect.Bottom, extent.Bottom + 1)});
 }

@@ -25,6 +25,7 @@ void PaintControlBackground(TWinControl* Control, TCanvas* Canvas, const TRect& 
 void DrawCaption(TCanvas* Canvas, const std::string& Text, TRect Rect, unsigned Format, bool Enabled);
 // A check box's or radio button's 13-pixel box at the left of Rect,
 // vertically centred, with the caption after it; a radio button's box is
-// round, and the background shows at its corners.
+// round, and the background shows at its corners. Focused puts the focus
+// mark around the caption.
 void DrawCheckControl(TCanvas* Canvas, const TRect& Rect, const std::string& Caption, bool Checked, bool Grayed,
-                      bool Radio, bool Enabled);
+                      bool Radio, bool Enabled, bool Focused);

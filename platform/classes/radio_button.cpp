@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-TRadioButton::TRadioButton(TComponent* AOwner) : TCustomControl(AOwner)
+TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner)
 {
     ControlStyle = TControlStyle{csCaptureMouse, csClickEvents, csSetCaption};
     SetBounds(0, 0, 113, 17);
@@ -133,7 +133,7 @@ void TRadioButton::Paint()
     canvas->SetFont(GetFont());
     const TRect client = GetClientRect();
     PaintControlBackground(this, canvas, client, ParentBackground);
-    DrawCheckControl(canvas, client, GetCaption(), Checked, false, true, GetEnabled());
+    DrawCheckControl(canvas, client, GetCaption(), Checked, false, true, GetEnabled(), ShowsFocusMark());
 }
 
 BEGIN_PUBLISHED(TRadioButton)

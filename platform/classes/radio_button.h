@@ -4,10 +4,10 @@
 // checked runs OnClick.
 #pragma once
 
-#include "platform/classes/custom_control.h"
+#include "platform/classes/button_control.h"
 
-class TRadioButton : public TCustomControl {
-    DECLARE_CLASS(TRadioButton, TCustomControl)
+class TRadioButton : public TButtonControl {
+    DECLARE_CLASS(TRadioButton, TButtonControl)
     DECLARE_PUBLISHED(TRadioButton)
 public:
     explicit TRadioButton(TComponent* AOwner);

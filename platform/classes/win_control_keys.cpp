@@ -4,6 +4,7 @@
 
 #include "platform/classes/form.h"
 #include "platform/classes/menus.h"
+#include "platform/system/messages.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window.h"
 #include "platform/system/window_proc.h"
@@ -40,6 +41,14 @@ bool OfferToHolders(TCustomForm* Form, const TMessage& Message)
     return false;
 }
 
+// Tab, the arrows and Alt (for a mnemonic) are how a user moves the focus
+// by keys; from the first of them on, the window shows where the focus is.
+void ShowFocusCues(TWinControl* Control, NativeUInt Key)
+{
+    if (Key == VK_TAB || Key == VK_MENU || DialogMask(Key) == DLGC_WANTARROWS)
+        Control->Perform(WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
 } // namespace
 
 // The popup menus of the control and its parents, then the form's
@@ -64,6 +73,7 @@ void TWinControl::CMIsShortCut(TMessage& Message)
 // claims the key. Result 1 means consumed.
 void TWinControl::CNKeyDown(TMessage& Message)
 {
+    ShowFocusCues(this, Message.WParam);
     Message.Result = 1;
     if (IsMenuKey(Message))
         return;
@@ -80,6 +90,7 @@ void TWinControl::CNKeyDown(TMessage& Message)
 
 void TWinControl::CNSysKeyDown(TMessage& Message)
 {
+    ShowFocusCues(this, Message.WParam);
     Message.Result = IsMenuKey(Message) ? 1 : 0;
 }
 

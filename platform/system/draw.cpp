@@ -3,8 +3,10 @@
 #include "platform/system/dc_table.h"
 #include "platform/system/draw_record.h"
 #include "platform/system/gdi_table.h"
+#include "platform/system/raster.h"
 
 #include <algorithm>
+#include <vector>
 
 using pfsys::Dc;
 using pfsys::FindDc;
@@ -115,6 +117,31 @@ int FrameRect(HDC Dc, const TRect& Rect, HBRUSH Brush) noexcept
 bool InvertRect(HDC Dc, const TRect& Rect) noexcept
 {
     return Fill(Dc, Rect, LOGBRUSH{BS_SOLID, 0, 0}, DSTINVERT);
+}
+
+bool DrawFocusRect(HDC Dc, const TRect& Rect) noexcept
+{
+    pfsys::Dc* d = FindDc(Dc);
+    if (!d)
+        return false;
+    const TRect r = Normalized(Rect);
+    if (r.IsEmpty())
+        return true;
+    // Each pixel once: a side that would lie on the opposite one is left
+    // out, as inverting it twice would take it away.
+    std::vector<TRect> sides{TRect{r.Left, r.Top, r.Right, r.Top + 1}};
+    if (r.Height() > 1)
+        sides.push_back(TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom});
+    if (r.Height() > 2) {
+        sides.push_back(TRect{r.Left, r.Top + 1, r.Left + 1, r.Bottom - 1});
+        if (r.Width() > 1)
+            sides.push_back(TRect{r.Right - 1, r.Top + 1, r.Right, r.Bottom - 1});
+    }
+    // The gaps of the transparent halftone are left as they are.
+    const LOGBRUSH dots{BS_HATCHED, 0xFFFFFF, pfsys::HalftoneHatch};
+    for (const TRect& side : sides)
+        pfsys::Submit(*d, pfsys::FillRecord{pfsys::ToDevice(*d, side), dots, PATINVERT, 0, TRANSPARENT});
+    return true;
 }
 
 bool PatBlt(HDC Dc, int X, int Y, int Width, int Height, DWORD Rop) noexcept

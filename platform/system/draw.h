@@ -12,6 +12,10 @@
 PFSYS_API int FillRect(HDC Dc, const TRect& Rect, HBRUSH Brush) noexcept;
 PFSYS_API int FrameRect(HDC Dc, const TRect& Rect, HBRUSH Brush) noexcept;
 PFSYS_API bool InvertRect(HDC Dc, const TRect& Rect) noexcept;
+// The focus mark: every other pixel of Rect's one-pixel outline inverted,
+// those where the device's X + Y is even, so that drawing it again takes
+// it away.
+PFSYS_API bool DrawFocusRect(HDC Dc, const TRect& Rect) noexcept;
 // Fills with the selected brush through a blit code that reads no source.
 PFSYS_API bool PatBlt(HDC Dc, int X, int Y, int Width, int Height, DWORD Rop) noexcept;
 // Outlined with the pen and filled with the brush, both through the line mix mode.

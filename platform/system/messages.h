@@ -133,6 +133,19 @@ constexpr LRESULT DLGC_WANTCHARS = 0x0080;
 // WM_SIZE kinds.
 constexpr WPARAM SIZE_RESTORED = 0;
 
+// Keyboard cues. A top-level window starts with its focus marks hidden and
+// a child window takes its parent's state when made. WM_CHANGEUISTATE
+// (WParam: MAKEWPARAM(UIS_SET or UIS_CLEAR, flags)) travels up to the
+// top-level window, which, when its state would change, sends itself
+// WM_UPDATEUISTATE; that stores the change and goes down to every child.
+// WM_QUERYUISTATE answers the window's flags.
+constexpr UINT WM_CHANGEUISTATE = 0x0127;
+constexpr UINT WM_UPDATEUISTATE = 0x0128;
+constexpr UINT WM_QUERYUISTATE = 0x0129;
+constexpr std::uint16_t UIS_SET = 1;
+constexpr std::uint16_t UIS_CLEAR = 2;
+constexpr std::uint16_t UISF_HIDEFOCUS = 0x1;
+
 // Key-message LParam bits.
 constexpr LPARAM KF_EXTENDED_BIT = 1 << 24;
 constexpr LPARAM KF_ALTDOWN_BIT = 1 << 29;   // context code: Alt was down

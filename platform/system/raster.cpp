@@ -9,13 +9,14 @@ namespace {
 constexpr std::uint32_t Mask = 0xFFFFFF;
 
 // 8 x 8 hatch patterns, one byte per row, bit 7 leftmost.
-constexpr std::uint8_t Hatches[6][8] = {
+constexpr std::uint8_t Hatches[HalftoneHatch + 1][8] = {
     {0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00}, // horizontal
     {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08}, // vertical
     {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}, // forward diagonal
     {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}, // backward diagonal
     {0x08, 0x08, 0x08, 0x08, 0xFF, 0x08, 0x08, 0x08}, // cross
     {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}, // diagonal cross
+    {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, // halftone
 };
 
 } // namespace
@@ -72,7 +73,7 @@ bool BrushPixel(const LOGBRUSH& Brush, COLORREF BkColor, int BkMode, int X, int 
 {
     if (Brush.lbStyle == BS_NULL)
         return false;
-    if (Brush.lbStyle == BS_HATCHED && Brush.lbHatch >= 0 && Brush.lbHatch < 6) {
+    if (BrushIsPatterned(Brush)) {
         const bool on = Hatches[Brush.lbHatch][Y & 7] >> (7 - (X & 7)) & 1;
         if (!on && BkMode == TRANSPARENT)
             return false;
@@ -85,7 +86,7 @@ bool BrushPixel(const LOGBRUSH& Brush, COLORREF BkColor, int BkMode, int X, int 
 
 bool BrushIsPatterned(const LOGBRUSH& Brush)
 {
-    return Brush.lbStyle == BS_HATCHED && Brush.lbHatch >= 0 && Brush.lbHatch < 6;
+    return Brush.lbStyle == BS_HATCHED && Brush.lbHatch >= 0 && Brush.lbHatch <= HalftoneHatch;
 }
 
 PixelWriter::PixelWriter(Dc& D)

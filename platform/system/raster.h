@@ -41,6 +41,10 @@ struct DestMix {
 };
 DestMix MixOfDest3(std::uint8_t Table, std::uint32_t Pattern, std::uint32_t Source);
 
+// The hatch of every other pixel, (X + Y) even, that focus marks invert
+// through; no HS_ code names it, so no program makes such a brush.
+constexpr int HalftoneHatch = 6;
+
 // The brush's colour at device pixel (X, Y); false where it paints nothing
 // (a null brush, or the gaps of a hatch on a transparent background).
 bool BrushPixel(const LOGBRUSH& Brush, COLORREF BkColor, int BkMode, int X, int Y, std::uint32_t& Out);

@@ -60,6 +60,7 @@ HWND CreateWindowEx(const TWindowCreate& Params) noexcept
     const bool child = (Params.Style & WS_CHILD) != 0;
     if (child && !IsWindow(Params.WndParent))
         return 0;
+    const DWORD uiState = child ? FindWindowRecord(Params.WndParent)->UiState : DWORD{UISF_HIDEFOCUS};
     Window& w = pfsys::AddWindowRecord();
     w.Module = Params.Module;
     w.Object = Params.Object;
@@ -74,6 +75,7 @@ HWND CreateWindowEx(const TWindowCreate& Params) noexcept
     w.ClassName = Params.ClassName;
     w.Text = Params.Text;
     w.ControlName = Params.ControlName;
+    w.UiState = uiState;
     pfsys::LinkWindow(w, child ? Params.WndParent : 0);
     const HWND h = w.Handle;
     SendMessage(h, WM_CREATE, 0, 0);

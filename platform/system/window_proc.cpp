@@ -64,6 +64,34 @@ void SendHelp(HWND h)
     SendMessage(h, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
 }
 
+// The flags after a UIS_SET or UIS_CLEAR of HIWORD(W); other actions
+// change nothing.
+DWORD UiStateAfter(DWORD State, WPARAM W)
+{
+    switch (LOWORD(W)) {
+    case UIS_SET: return State | HIWORD(W);
+    case UIS_CLEAR: return State & ~DWORD{HIWORD(W)};
+    default: return State;
+    }
+}
+
+LRESULT ChangeUiState(const Window& w, WPARAM W, LPARAM L)
+{
+    if ((w.Style & WS_CHILD) && w.Parent)
+        return SendMessage(w.Parent, WM_CHANGEUISTATE, W, L);
+    if (UiStateAfter(w.UiState, W) != w.UiState)
+        SendMessage(w.Handle, WM_UPDATEUISTATE, W, L);
+    return 0;
+}
+
+void UpdateUiState(Window& w, WPARAM W, LPARAM L)
+{
+    w.UiState = UiStateAfter(w.UiState, W);
+    const std::vector<HWND> children = w.Children;
+    for (const HWND c : children)
+        SendMessage(c, WM_UPDATEUISTATE, W, L);
+}
+
 } // namespace
 
 LRESULT SendMessage(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
@@ -140,6 +168,13 @@ LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept
         if (LOWORD(W) != WA_INACTIVE && GetFocus() != h && !IsChild(h, GetFocus()))
             SetFocus(h);
         return 0;
+    case WM_CHANGEUISTATE:
+        return ChangeUiState(*w, W, L);
+    case WM_UPDATEUISTATE:
+        UpdateUiState(*w, W, L);
+        return 0;
+    case WM_QUERYUISTATE:
+        return static_cast<LRESULT>(w->UiState);
     case WM_KEYF1:
         SendHelp(h);
         return 0;

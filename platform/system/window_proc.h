@@ -14,7 +14,8 @@ PFSYS_API TWndProc GetWindowProc(HWND h) noexcept;
 PFSYS_API LRESULT CallWindowProc(TWndProc Proc, HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept;
 // The default handling: window text, painting validation, the frame drawn
 // on WM_NCPAINT, WM_SETREDRAW switching painting, WM_CLOSE destroys,
-// WM_CANCELMODE releases the capture, WM_KEYF1 becomes WM_HELP, a left press
+// WM_CANCELMODE releases the capture, the keyboard cues' messages keep and
+// spread the window's state (messages.h), WM_KEYF1 becomes WM_HELP, a left press
 // on the window's scroll bar works the bar (scroll_bar_track.h), and the
 // wheel, WM_HELP and WM_CONTEXTMENU travel to the parent of a child window.
 PFSYS_API LRESULT DefWindowProc(HWND h, UINT Msg, WPARAM W, LPARAM L) noexcept;

@@ -52,6 +52,7 @@ struct Window {
     bool Destroying = false;
     bool Redraw = true;           // WM_SETREDRAW
     bool FrameDirty = true;       // WM_NCPAINT is due with the next paint
+    DWORD UiState = 0;            // keyboard cues hidden: UISF_ flags
     ScrollBarState Bars[2];       // SB_HORZ, SB_VERT
     // A top-level window's pixels, its children's included; made on first
     // use and kept at the window's size.

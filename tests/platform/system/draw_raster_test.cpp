@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -150,6 +151,59 @@ TEST(DrawRaster, HatchBrushesPaintTheirPatternAndRespectTransparency)
     FillRect(s.Dc, TRect{0, 0, 16, 16}, hatch);
     ExpectPixels(s, {{0, 4, kBlue}, {0, 3, kRed}});
     DeleteObject(hatch);
+}
+
+// The focus mark inverts the pixels of the outline where the device's
+// X + Y is even, whatever the origin, each pixel once however thin the
+// rectangle; drawing it again gives back what was there.
+TEST(DrawRaster, FocusRectInvertsEveryOtherPixelOfItsOutlineAndASecondTakesItAway)
+{
+    const struct {
+        const char* Name;
+        TRect Rect;
+        TPoint Origin;
+    } rows[] = {
+        {"plain", {2, 3, 12, 9}, {0, 0}},
+        {"shifted origin", {2, 3, 12, 9}, {1, 0}},
+        {"given right to left", {12, 9, 2, 3}, {0, 0}},
+        {"one row", {2, 3, 12, 4}, {0, 0}},
+        {"one column", {5, 2, 6, 10}, {0, 0}},
+        {"two by two", {3, 3, 5, 5}, {0, 0}},
+        {"empty", {3, 3, 3, 9}, {0, 0}},
+    };
+    constexpr COLORREF base = RGB(10, 200, 60);
+    constexpr COLORREF inverse = RGB(245, 55, 195);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TestSurface s(16, 14);
+        const HBRUSH brush = CreateSolidBrush(base);
+        FillRect(s.Dc, TRect{0, 0, 16, 14}, brush);
+        DeleteObject(brush);
+        SetViewportOrgEx(s.Dc, row.Origin.X, row.Origin.Y, nullptr);
+        const TRect r{std::min(row.Rect.Left, row.Rect.Right) + row.Origin.X,
+                      std::min(row.Rect.Top, row.Rect.Bottom) + row.Origin.Y,
+                      std::max(row.Rect.Left, row.Rect.Right) + row.Origin.X,
+                      std::max(row.Rect.Top, row.Rect.Bottom) + row.Origin.Y};
+        EXPECT_TRUE(DrawFocusRect(s.Dc, row.Rect));
+        SetViewportOrgEx(s.Dc, 0, 0, nullptr);
+        int inverted = 0;
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const bool inside = x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+                const bool outline = inside && (x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1);
+                const bool dot = outline && (x + y) % 2 == 0;
+                inverted += dot;
+                ASSERT_EQ(s.At(x, y), dot ? inverse : base) << x << "," << y;
+            }
+        EXPECT_EQ(inverted > 0, !r.IsEmpty());
+        SetViewportOrgEx(s.Dc, row.Origin.X, row.Origin.Y, nullptr);
+        DrawFocusRect(s.Dc, row.Rect);
+        SetViewportOrgEx(s.Dc, 0, 0, nullptr);
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(s.At(x, y), base) << "after the second, " << x << "," << y;
+    }
+    EXPECT_FALSE(DrawFocusRect(0, TRect{0, 0, 4, 4})) << "no context";
 }
 
 TEST(DrawRaster, ClipRegionsLimitDrawingAndResetWithZero)

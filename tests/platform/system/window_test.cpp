@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 TEST(Window, HandlesAreDistinctNonZeroAndNeverReused)
@@ -203,6 +206,47 @@ TEST(Window, TextThroughMessagesIsCutToTheBuffer)
     EXPECT_EQ(SendMessage(main, WM_GETTEXT, sizeof small, reinterpret_cast<LPARAM>(small)), 4);
     EXPECT_STREQ(small, "Capt");
     EXPECT_EQ(SendMessage(main, WM_GETTEXT, 0, reinterpret_cast<LPARAM>(small)), 0);
+}
+
+// Keyboard cues: hidden focus marks in a new top-level window and in the
+// children made inside it; a change asked for anywhere in the tree is made
+// at the top, once, and reaches every window below it, also a child of
+// another module; asking for the state a window is in already sends nothing.
+TEST(Window, FocusCuesChangeForTheWholeTreeOfTheTopLevelWindow)
+{
+    WindowRecorder rec;
+    WindowRecorder plugin("plugin");
+    const HWND top = rec.Make(0, TRect{0, 0, 200, 100});
+    const HWND panel = rec.Make(top, TRect{0, 0, 100, 100});
+    const HWND button = plugin.Make(panel, TRect{0, 0, 50, 20});
+    const HWND other = rec.Make(0, TRect{0, 0, 50, 50});
+    const auto hidden = [](HWND h) { return (SendMessage(h, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0; };
+    for (const HWND h : {top, panel, button, other})
+        EXPECT_TRUE(hidden(h)) << h;
+    const auto updates = [&] {
+        std::vector<HWND> to;
+        for (const WindowRecorder* r : {&rec, &plugin})
+            for (const RecordedMessage& m : r->Log)
+                if (m.Msg == WM_UPDATEUISTATE)
+                    to.push_back(m.Window);
+        std::sort(to.begin(), to.end());
+        return to;
+    };
+    rec.Log.clear();
+    SendMessage(button, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    EXPECT_EQ(updates(), (std::vector<HWND>{top, panel, button}));
+    for (const HWND h : {top, panel, button})
+        EXPECT_FALSE(hidden(h)) << h;
+    EXPECT_TRUE(hidden(other)) << "another top-level window keeps its own";
+    const HWND later = rec.Make(panel, TRect{0, 0, 10, 10});
+    EXPECT_FALSE(hidden(later)) << "made after the change";
+    rec.Log.clear();
+    plugin.Log.clear();
+    SendMessage(panel, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    EXPECT_TRUE(updates().empty()) << "no change, no update";
+    SendMessage(later, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    for (const HWND h : {top, panel, button, later})
+        EXPECT_TRUE(hidden(h)) << h;
 }
 
 TEST(WindowRect, ClientAreaCoordinatesAndFrames)
