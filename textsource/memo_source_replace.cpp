@@ -160,12 +160,15 @@ bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
 // text that no handler watches before each step (OnBeforeFindReplace) is
 // the run's prepared scan going on from the cursor: the search step's
 // set-up would only do again what the run has done (the update, the first
-// search's start, the checks of the scope and the options).
+// search's start, the checks of the scope and the options). Whole words
+// alike: the text searched for then holds no delimiter, so no match starts
+// where the one before it ended, and the word test of a later match reads
+// the same neighbours whether the matches before it are replaced or not.
 bool TCustomMemoSource::ScansOnUnseen(const TSearchOptions& Search) const
 {
     return !ReadOnly && ReplacesUnseen(Search) && !OnBeforeFindReplace.Assigned() && !Search.GetFirstSearch() &&
            !Search.GetShowNotFound() && Search.GetScope() == ssGlobal && !Search.GetRegularExpr() &&
-           !Search.GetWholeWordsOnly() && SearchRoom.RunSearch &&
+           SearchRoom.RunSearch &&
            SearchRoom.RunSearch->Serves(Search.GetTextToFind(), LineSearchFlags(Search), TabsRoom.DelimiterSet.Chars());
 }
 

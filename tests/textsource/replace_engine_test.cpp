@@ -421,7 +421,15 @@ struct TLineRecordRow {
     // view measures them, by parsing each edited line: a "w" is three wide.
     bool Measured = false;
     std::string Rack; // tab stops other than the default
+    bool WholeWords = false;
 };
+
+// A row searching for whole words only.
+TLineRecordRow WholeWords(TLineRecordRow Row)
+{
+    Row.WholeWords = true;
+    return Row;
+}
 
 struct TSourceState {
     std::string Text;
@@ -559,6 +567,7 @@ TEST_P(LineRecords, UndoAndRedoAgreeWithReplacingMatchByMatch)
     const TSourceState original = State(all, row.Marks.size());
 
     Opts().SetCaseSensitive(row.MatchCase);
+    Opts().SetWholeWordsOnly(row.WholeWords);
     Replace(row.From, row.To, true, false);
     ASSERT_TRUE(all.Source.ReplaceText());
     const Integer replaced = all.Source.GetReplacedCount();
@@ -732,7 +741,20 @@ INSTANTIATE_TEST_SUITE_P(
         TLineRecordRow{"TabLinesMeasuredInAView", Times("w\tab", 200) + "\n" + std::string(900, 'y') + "\n\tab ab", "ab",
                        "w\tw", At(0, 1), {At(9, 0), At(1000, 0), At(10, 2)}, false, false, 0, true, false, true},
         TLineRecordRow{"ParsedMatchesCloseCommentsNoWidest", "x ab ab */\nab y /*\nz ab", "ab", "*/", At(0, 2),
-                       {At(3, 0), At(2, 1)}, false, false, 0, false, false, true}),
+                       {At(3, 0), At(2, 1)}, false, false, 0, false, false, true},
+        // Whole words only: a run passes over the matches inside longer
+        // words, before and after replacements that would join them to a
+        // word, on lines with and without tabs and on a document's only line.
+        WholeWords(TLineRecordRow{"WholeWordsAmongLongerWords", Times("ab abc xab ab,ab ", 300) + "\nab\nab x",
+                                  "ab", "a", At(1, 1), {At(0, 0), At(4, 0), At(14, 0), At(2500, 0), At(5099, 0)}}),
+        WholeWords(TLineRecordRow{"WholeWordsReplacementsJoiningWords", "ab-ab ab.abx ab\nxab ab-\nab", "ab", "x-",
+                                  At(0, 0), {At(2, 0), At(6, 0), At(13, 0), At(5, 1)}}),
+        WholeWords(TLineRecordRow{"WholeWordsEmptyReplacement", "ab ab;ab abab ab\n\tab ab\tabab;ab", "ab", "",
+                                  At(0, 1), {At(1, 0), At(3, 0), At(9, 0), At(15, 0), At(10, 1), At(20, 1)}}),
+        WholeWords(TLineRecordRow{"WholeWordsOnATabLine", Times("\tab abx\tAb", 100) + "\nend ab", "ab", "wxyz",
+                                  At(0, 1), {At(9, 0), At(13, 0), At(1000, 0), At(1590, 0)}}),
+        WholeWords(TLineRecordRow{"WholeWordsOnTheOnlyLine", Times("ab xab ", 400), "ab", "q", At(0, 0),
+                                  {At(0, 0), At(3, 0), At(2799, 0)}})),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
