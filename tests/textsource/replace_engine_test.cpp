@@ -753,6 +753,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   At(0, 1), {At(1, 0), At(3, 0), At(9, 0), At(15, 0), At(10, 1), At(20, 1)}}),
         WholeWords(TLineRecordRow{"WholeWordsOnATabLine", Times("\tab abx\tAb", 100) + "\nend ab", "ab", "wxyz",
                                   At(0, 1), {At(9, 0), At(13, 0), At(1000, 0), At(1590, 0)}}),
+        // A document's only line replaced with nothing or blanks keeps a
+        // line record where it holds a character no match takes.
+        TLineRecordRow{"TheOnlyLineReplacedWithNothing", Times("ab x ", 400), "ab", "", At(4, 0),
+                       {At(0, 0), At(1, 0), At(2, 0), At(900, 0), At(1999, 0)}},
+        TLineRecordRow{"TheOnlyLineReplacedWithABlank", Times("ab,", 500), "ab", " ", At(0, 0),
+                       {At(1, 0), At(2, 0), At(1499, 0)}},
+        TLineRecordRow{"TheOnlyLineOfLettersOfEitherCase", "aB xAb AB", "ab", "", At(1, 0), {At(0, 0), At(3, 0)}},
+        TLineRecordRow{"TheOnlyLineKeepsText", "ab-ab x ab", "ab", "", At(0, 0), {At(2, 0), At(9, 0)}},
         WholeWords(TLineRecordRow{"WholeWordsOnTheOnlyLine", Times("ab xab ", 400), "ab", "q", At(0, 0),
                                   {At(0, 0), At(3, 0), At(2799, 0)}})),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
