@@ -198,7 +198,7 @@ bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search, TSourceS
     // second, on the line where the cursor was left, starts a run over the
     // rest of its matches. On a line with tabs, where replacing a match
     // alone walks the whole line, the first match starts the run.
-    if (found.Start.Line == Cursor.Line && joined && RunsOnLine(found)) {
+    if (found.Start.Line == Cursor.Line && joined) {
         ReplaceLineRun(found, Ahead);
         return true;
     }
@@ -287,9 +287,12 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
     else
         asLine = (Step ? &StartLineRecord(line) : LineEditRecord(options, line, count)) != nullptr;
     // Once the line's record holds the text to put back.
-    if (Step && Step->Write)
+    if (Step && Step->Write) {
         Store().ReplaceChars(line, std::size_t(Step->Write->Start), std::size_t(Step->Write->Span),
                              Step->Write->Text);
+        if (Step->Write->Colors)
+            Store().SetColors(line, *Step->Write->Colors);
+    }
     {
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
         {

@@ -31,13 +31,6 @@ private:
 
 } // namespace
 
-// Found, a match the line's record joins (JoinsLineRecord), starts a run on
-// a line whose colours are not document data; the matches after it on its
-// line are joined as well.
-bool TCustomMemoSource::RunsOnLine(const TMatch&) const
-{
-    return !StoresColors();
-}
 
 void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead)
 {
@@ -62,9 +55,14 @@ void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::T
         }
     }
     WriteRunText(line, found);
+    // Where colours are document data, the line's record serves only a
+    // line whose colours cover its text (ServesLineRecord).
+    const bool colored = StoresColors();
+    if (colored)
+        WriteRunColors(line, found);
     const Integer grows = Integer(GetSearchOptions()->GetReplaceWith().size()) - found;
     const TSourceSearchRoom::TRunText run{starts.front(), starts.back() + found - starts.front(),
-                                          SearchRoom.RunText};
+                                          SearchRoom.RunText, colored ? &SearchRoom.RunColors : nullptr};
     Integer before = Integer(GetLineText(line).size());
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const TMatch match{{TDisplayColumn(starts[i] + Integer(i) * grows), line}, found};
@@ -94,6 +92,27 @@ void TCustomMemoSource::WriteRunText(Integer Line, Integer Found)
         written.append(text.substr(std::size_t(between), std::size_t(starts[i] - between)));
         written.append(replacement);
     }
+}
+
+// The colours a run leaves on its line: each replacement takes the colour
+// of its match's first character, as an insertion where the match began
+// takes it (ReplaceMatch's default attribute), and the rest keep theirs.
+void TCustomMemoSource::WriteRunColors(Integer Line, Integer Found)
+{
+    const std::string_view colors = GetLineItem(Line)->ColorString();
+    const std::size_t width = GetSearchOptions()->GetReplaceWith().size();
+    const std::vector<Integer>& starts = SearchRoom.RunStarts;
+    std::string& written = SearchRoom.RunColors;
+    written.assign(colors.substr(0, std::size_t(starts.front())));
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t start = std::size_t(starts[i]);
+        if (i > 0) {
+            const std::size_t between = std::size_t(starts[i - 1] + Found);
+            written.append(colors.substr(between, start - between));
+        }
+        written.append(width, colors[start]);
+    }
+    written.append(colors.substr(std::size_t(starts.back() + Found)));
 }
 
 // On a line with tabs a run starts at any match the search's move has

@@ -705,11 +705,11 @@ private:
     bool ReplacesUnseen(const TSearchOptions& Search) const;
     bool ScansOnUnseen(const TSearchOptions& Search) const;
     bool ReplaceNextUnseen(const TSearchOptions& Search, TSourceSearchRoom::TLookAhead& Ahead);
-    bool RunsOnLine(const TMatch& Found) const;
     void ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead);
     bool RunsOnTabLine(const TSearchOptions& Search, const TMatch& Found) const;
     void ReplaceTabLineRun(const TMatch& First);
     void WriteRunText(Integer Line, Integer Found);
+    void WriteRunColors(Integer Line, Integer Found);
     void ReplaceMatch(const TMatch& Found, bool Joined = false, const TSourceSearchRoom::TRunStep* Step = nullptr);
     bool CanReplaceInPlace(Integer Line, Integer Length) const;
     void ReplaceCharsAt(Integer Count, std::string_view With, Integer Before, const TSourceSearchRoom::TRunStep* Step);

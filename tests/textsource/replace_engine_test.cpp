@@ -753,6 +753,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   At(0, 1), {At(1, 0), At(3, 0), At(9, 0), At(15, 0), At(10, 1), At(20, 1)}}),
         WholeWords(TLineRecordRow{"WholeWordsOnATabLine", Times("\tab abx\tAb", 100) + "\nend ab", "ab", "wxyz",
                                   At(0, 1), {At(9, 0), At(13, 0), At(1000, 0), At(1590, 0)}}),
+        // Colours kept as document data: a line's matches are one run, each
+        // replacement taking its match's first colour, on lines whose
+        // matches start with other colours, shorter and longer, and a
+        // document's only line.
+        TLineRecordRow{"ColouredRunOnALongLine", Times("12ab34 5ab", 300) + "\n7ab ab\n99", "ab", "8x", At(0, 2),
+                       {At(3, 0), At(8, 0), At(1500, 0), At(2999, 0), At(4, 1)}, true},
+        TLineRecordRow{"ColouredRunShorter", "1ab2ab3ab\nab9ab8ab7ab\nab", "ab", "", At(0, 0),
+                       {At(2, 0), At(5, 0), At(9, 0), At(3, 1), At(11, 1)}, true},
+        TLineRecordRow{"ColouredRunLonger", "ab1ab2ab3\n4ab5ab\n6", "ab", "wxyz", At(1, 2),
+                       {At(0, 0), At(3, 0), At(8, 0), At(5, 1)}, true},
+        TLineRecordRow{"ColouredOnlyLine", Times("ab1 ab2 ", 200), "ab", "3", At(0, 0),
+                       {At(1, 0), At(800, 0), At(1599, 0)}, true},
         // A document's only line replaced with nothing or blanks keeps a
         // line record where it holds a character no match takes.
         TLineRecordRow{"TheOnlyLineReplacedWithNothing", Times("ab x ", 400), "ab", "", At(4, 0),
