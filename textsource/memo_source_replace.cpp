@@ -223,6 +223,12 @@ bool TCustomMemoSource::ReplaceOne()
         if (!SearchStep(found, false))
             return false;
         const bool joined = JoinsLineRecord(options, found);
+        if (found.Start.Line == Cursor.Line && joined && RunsInSelection(options, found)) {
+            TSourceSearchRoom::TLookAhead none;
+            ReplaceLineRun(found, none,
+                           found.Start.Line == BlockRoom.BottomRight.Line ? BlockRoom.BottomRight.Column.Value : MaxInt);
+            return true;
+        }
         if (!joined)
             PlaceMatch(found);
         ReplaceMatch(found, joined);

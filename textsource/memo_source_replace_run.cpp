@@ -13,6 +13,8 @@
 #include "textsource/tab_run_widths.h"
 #include "textsource/text_source.h"
 
+#include <algorithm>
+
 namespace {
 
 // One line as it is stored, for a search that stays on it: without a blank
@@ -32,22 +34,31 @@ private:
 } // namespace
 
 
-void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead)
+// End: the selection is the scope, and the line's selected part ends
+// before character End.
+void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead, Integer End)
 {
     const Integer line = First.Start.Line, found = First.Length;
     // The search goes on after each match, as it goes on after each
     // replacement; the match it finds on a later line (or that there is
     // none) is kept for the next step.
+    // In the selection, the search stays in the line's selected part and
+    // the next step looks for the next match itself.
     std::vector<Integer>& starts = SearchRoom.RunStarts;
     starts.assign(1, First.Start.Column.Value);
     {
         THourGlass busy;
+        const std::string_view text = GetLineText(line);
+        const TStoredLine selected(line, text.substr(0, std::size_t(std::clamp<Integer>(End, 0, Integer(text.size())))));
         for (;;) {
             // Columns count from 1 for the scan.
             TSearchPos pos{starts.back() + found + 1, line};
             Integer foundLength = 0;
-            const bool more = SearchRoom.RunSearch->Search(TSourceSearchLines(*this), pos, foundLength);
-            if (!more || pos.Y != line) {
+            if (End >= 0) {
+                if (!SearchRoom.RunSearch->Search(selected, pos, foundLength) || pos.Y != line)
+                    break;
+            } else if (const bool more = SearchRoom.RunSearch->Search(TSourceSearchLines(*this), pos, foundLength);
+                       !more || pos.Y != line) {
                 Ahead = {true, more, {{TDisplayColumn(pos.X - 1), pos.Y}, foundLength}};
                 break;
             }
@@ -75,6 +86,25 @@ void TCustomMemoSource::ReplaceLineRun(const TMatch& First, TSourceSearchRoom::T
     // The widest line's length comes out as match by match; of lines as
     // wide as each other, the one named the widest may be another.
     RemeasureLine(line);
+}
+
+// Inside a stream selection of lines without a tab, a match the line's
+// record joins starts a run over the rest of the line's selected part: the
+// matches are found in the line as it stands, cut where the selection ends
+// (as the selection's text is cut), and the selection's end moves with
+// each replacement as it does match by match. A plain search is prepared
+// for the run, as a search of the whole text prepares it.
+bool TCustomMemoSource::RunsInSelection(const TSearchOptions& Search, const TMatch& Found)
+{
+    if (Search.GetScope() != ssSelectedText || Search.GetRegularExpr() || BlockRoom.SelectionType != stStream ||
+        Found.Start.Line < BlockRoom.TopLeft.Line || Found.Start.Line > BlockRoom.BottomRight.Line ||
+        LineHoldsTab(Found.Start.Line))
+        return false;
+    const TLineSearchOptions flags = LineSearchFlags(Search);
+    const TSysCharSet& delimiters = TabsRoom.DelimiterSet.Chars();
+    if (!SearchRoom.RunSearch || !SearchRoom.RunSearch->Serves(Search.GetTextToFind(), flags, delimiters))
+        SearchRoom.RunSearch = std::make_unique<TPreparedLineSearch>(Search.GetTextToFind(), flags, delimiters);
+    return true;
 }
 
 // The text a run writes over its line's characters from its first match to

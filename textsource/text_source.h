@@ -705,7 +705,8 @@ private:
     bool ReplacesUnseen(const TSearchOptions& Search) const;
     bool ScansOnUnseen(const TSearchOptions& Search) const;
     bool ReplaceNextUnseen(const TSearchOptions& Search, TSourceSearchRoom::TLookAhead& Ahead);
-    void ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead);
+    void ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead, Integer End = -1);
+    bool RunsInSelection(const TSearchOptions& Search, const TMatch& Found);
     bool RunsOnTabLine(const TSearchOptions& Search, const TMatch& Found) const;
     void ReplaceTabLineRun(const TMatch& First);
     void WriteRunText(Integer Line, Integer Found);

@@ -422,7 +422,17 @@ struct TLineRecordRow {
     bool Measured = false;
     std::string Rack; // tab stops other than the default
     bool WholeWords = false;
+    // A stream selection, the scope of the search, when To is set.
+    TTextPos SelectFrom, SelectTo;
 };
+
+// A row searching in a stream selection from From to To.
+TLineRecordRow InSelection(TLineRecordRow Row, TTextPos From, TTextPos To)
+{
+    Row.SelectFrom = From;
+    Row.SelectTo = To;
+    return Row;
+}
 
 // A row searching for whole words only.
 TLineRecordRow WholeWords(TLineRecordRow Row)
@@ -439,6 +449,8 @@ struct TSourceState {
     std::vector<Integer> Hidden;
     std::vector<bool> States;
     Integer MaxLineLength = 0, MaxLineIndex = 0;
+    TSelectionType SelectionType = stNone;
+    TTextPos SelectionTopLeft, SelectionBottomRight;
     bool Modified = false, CanUndo = false, CanRedo = false;
     friend bool operator==(const TSourceState&, const TSourceState&) = default;
 };
@@ -467,6 +479,9 @@ void PrintTo(const TSourceState& S, std::ostream* Out)
     for (const bool b : S.States)
         *Out << " " << b;
     *Out << " widest " << S.MaxLineIndex << ":" << S.MaxLineLength;
+    *Out << " selection " << int(S.SelectionType);
+    pos(S.SelectionTopLeft);
+    pos(S.SelectionBottomRight);
     *Out << " modified " << S.Modified << " undo " << S.CanUndo << " redo " << S.CanRedo;
 }
 
@@ -524,6 +539,8 @@ protected:
             Side.Tracked.push_back(std::make_unique<TTrackedPosition>(source, Row.Marks[i]));
         }
         source.SetCursorPos(Row.Cursor);
+        if (Row.SelectTo != TTextPos{})
+            source.SetSelection(stStream, Row.SelectFrom, Row.SelectTo);
         source.SetModified(false);
         source.AddNotifier(false, Side.View.Proc());
     }
@@ -551,6 +568,11 @@ protected:
             state.Hidden.push_back(source.GetHiddenLines()[i]);
         state.MaxLineLength = source.GetMaxLineLength();
         state.MaxLineIndex = source.GetMaxLineIndex();
+        state.SelectionType = source.GetSelectionType();
+        if (state.SelectionType != stNone) {
+            state.SelectionTopLeft = source.GetTopLeft();
+            state.SelectionBottomRight = source.GetBottomRight();
+        }
         state.Modified = source.GetModified();
         state.CanUndo = source.CanUndo();
         state.CanRedo = source.CanRedo();
@@ -568,6 +590,7 @@ TEST_P(LineRecords, UndoAndRedoAgreeWithReplacingMatchByMatch)
 
     Opts().SetCaseSensitive(row.MatchCase);
     Opts().SetWholeWordsOnly(row.WholeWords);
+    Opts().SetScope(row.SelectTo != TTextPos{} ? ssSelectedText : ssGlobal);
     Replace(row.From, row.To, true, false);
     ASSERT_TRUE(all.Source.ReplaceText());
     const Integer replaced = all.Source.GetReplacedCount();
@@ -753,6 +776,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   At(0, 1), {At(1, 0), At(3, 0), At(9, 0), At(15, 0), At(10, 1), At(20, 1)}}),
         WholeWords(TLineRecordRow{"WholeWordsOnATabLine", Times("\tab abx\tAb", 100) + "\nend ab", "ab", "wxyz",
                                   At(0, 1), {At(9, 0), At(13, 0), At(1000, 0), At(1590, 0)}}),
+        // In a stream selection a line's matches are one run up to where
+        // the selection ends: on its first and last lines, ending inside
+        // a match, after one and beyond the line's end, and for whole words.
+        InSelection(TLineRecordRow{"InASelectionOverSeveralLines", "ab ab ab ab\nab ab ab\nab ab ab ab ab", "ab", "xyz",
+                                   At(0, 0), {At(4, 0), At(10, 0), At(3, 1), At(7, 2), At(13, 2)}},
+                    At(4, 0), At(7, 2)),
+        InSelection(TLineRecordRow{"InASelectionEndingInsideAMatch", Times("ab ", 300) + "\nab", "ab", "q", At(0, 1),
+                                   {At(3, 0), At(500, 0), At(700, 0), At(899, 0)}},
+                    At(1, 0), At(601, 0)),
+        InSelection(TLineRecordRow{"InASelectionOnOneLine", "ab ab ab ab ab ab\nab", "ab", "", At(0, 1),
+                                   {At(3, 0), At(9, 0), At(15, 0)}},
+                    At(3, 0), At(11, 0)),
+        InSelection(TLineRecordRow{"InASelectionBeyondTheLineEnd", "x ab ab\nab ab ab", "ab", "long", At(0, 0),
+                                   {At(2, 0), At(6, 1)}},
+                    At(0, 0), At(12, 1)),
+        InSelection(WholeWords(TLineRecordRow{"InASelectionWholeWords", "ab abab ab ab\nab ab abx", "ab", "c",
+                                              At(0, 0), {At(3, 0), At(12, 0), At(5, 1)}}),
+                    At(3, 0), At(5, 1)),
         // Colours kept as document data: a line's matches are one run, each
         // replacement taking its match's first colour, on lines whose
         // matches start with other colours, shorter and longer, and a
