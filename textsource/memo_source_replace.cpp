@@ -223,10 +223,12 @@ bool TCustomMemoSource::ReplaceOne()
         if (!SearchStep(found, false))
             return false;
         const bool joined = JoinsLineRecord(options, found);
-        if (found.Start.Line == Cursor.Line && joined && RunsInSelection(options, found)) {
+        // A second match on the cursor's line starts a run over the rest
+        // of the line, as on the scan's path (ReplaceNextUnseen).
+        if (found.Start.Line == Cursor.Line && joined && (RunsOnMask(options) || RunsInSelection(options, found))) {
             TSourceSearchRoom::TLookAhead none;
-            ReplaceLineRun(found, none,
-                           found.Start.Line == BlockRoom.BottomRight.Line ? BlockRoom.BottomRight.Column.Value : MaxInt);
+            const bool cut = options.GetScope() == ssSelectedText && found.Start.Line == BlockRoom.BottomRight.Line;
+            ReplaceLineRun(found, none, cut ? BlockRoom.BottomRight.Column.Value : MaxInt);
             return true;
         }
         if (!joined)

@@ -61,9 +61,9 @@ struct TSourceSearchRoom {
         const TLineEditOp* Tabbed = nullptr;
         Integer After = 0;
     };
-    // A run's match starts and the text it writes, kept to be reused line
-    // after line.
-    std::vector<Integer> RunStarts;
+    // A run's match starts and lengths and the text it writes, kept to be
+    // reused line after line.
+    std::vector<Integer> RunStarts, RunLengths;
     std::string RunText, RunColors;
     // A run's edits on a line with tabs, and where each replacement ends.
     std::vector<TLineEditOp> RunEdits;

@@ -422,9 +422,17 @@ struct TLineRecordRow {
     bool Measured = false;
     std::string Rack; // tab stops other than the default
     bool WholeWords = false;
+    bool RegularExpr = false;
     // A stream selection, the scope of the search, when To is set.
     TTextPos SelectFrom, SelectTo;
 };
+
+// A row searching for a mask expression.
+TLineRecordRow Mask(TLineRecordRow Row)
+{
+    Row.RegularExpr = true;
+    return Row;
+}
 
 // A row searching in a stream selection from From to To.
 TLineRecordRow InSelection(TLineRecordRow Row, TTextPos From, TTextPos To)
@@ -590,6 +598,7 @@ TEST_P(LineRecords, UndoAndRedoAgreeWithReplacingMatchByMatch)
 
     Opts().SetCaseSensitive(row.MatchCase);
     Opts().SetWholeWordsOnly(row.WholeWords);
+    Opts().SetRegularExpr(row.RegularExpr);
     Opts().SetScope(row.SelectTo != TTextPos{} ? ssSelectedText : ssGlobal);
     Replace(row.From, row.To, true, false);
     ASSERT_TRUE(all.Source.ReplaceText());
@@ -776,6 +785,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   At(0, 1), {At(1, 0), At(3, 0), At(9, 0), At(15, 0), At(10, 1), At(20, 1)}}),
         WholeWords(TLineRecordRow{"WholeWordsOnATabLine", Times("\tab abx\tAb", 100) + "\nend ab", "ab", "wxyz",
                                   At(0, 1), {At(9, 0), At(13, 0), At(1000, 0), At(1590, 0)}}),
+        // A mask's matches on a line are one run, of lengths that differ:
+        // repeats, sets and any character, a match at the line's end,
+        // empty matches between others, stored colours and a document's
+        // only line.
+        Mask(TLineRecordRow{"MaskMatchesOfDifferentLengths", Times("ab abbb a abb ", 200) + "\nabbbb ab\nx", "ab+", "q",
+                            At(0, 2), {At(1, 0), At(4, 0), At(8, 0), At(1400, 0), At(2799, 0), At(3, 1)}}),
+        Mask(TLineRecordRow{"MaskSetsAndAnyCharacter", "a1c aXc a c a[c abc\nxa9cx a.c", "a[0-9X ]c", "long", At(0, 0),
+                            {At(2, 0), At(6, 0), At(10, 0), At(4, 1)}}),
+        Mask(TLineRecordRow{"MaskLongerMatchesThanTheReplacement", "abc abcabc ab\nabcd", "a.*c", "z", At(0, 0),
+                            {At(3, 0), At(9, 0), At(2, 1)}}),
+        Mask(TLineRecordRow{"MaskAtTheLineEnd", "xab ab ab\nab\nab ab", "ab$", "cd", At(0, 0), {At(8, 0), At(4, 2)}}),
+        Mask(TLineRecordRow{"MaskRepeatingNoneOrMore", "abb xab abbb\nab ab", "ab*", "", At(0, 1),
+                            {At(2, 0), At(8, 0), At(12, 0), At(4, 1)}}),
+        Mask(TLineRecordRow{"MaskOfEmptyMatchesBetween", "axxb xaxx xxx\nbx xx", "x*", "-", At(0, 0),
+                            {At(2, 0), At(7, 0), At(12, 0), At(3, 1)}}),
+        Mask(TLineRecordRow{"MaskOnColouredLines", "1ab2abb3ab\n4abbb5ab\n6", "ab+", "7x", At(0, 2),
+                            {At(2, 0), At(6, 0), At(3, 1)}, true}),
+        Mask(TLineRecordRow{"MaskOnTheOnlyLine", Times("ab abbx ", 200), "ab+", "q", At(0, 0),
+                            {At(1, 0), At(800, 0), At(1599, 0)}}),
         // In a stream selection a line's matches are one run up to where
         // the selection ends: on its first and last lines, ending inside
         // a match, after one and beyond the line's end, and for whole words.
