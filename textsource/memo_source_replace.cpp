@@ -149,11 +149,12 @@ void TCustomMemoSource::CloseReplaceLevels()
 
 // Inside a replace-all that asks nothing, nobody sees the cursor between
 // two matches: where the line's record takes the move (JoinsLineRecord), the
-// cursor goes straight to a match's start instead of to its end and back.
+// cursor goes straight to a match's start instead of to its end and back,
+// and the found text, where it is selected, is selected there (ReplaceMatch).
 bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
 {
     return SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() && Search.GetReplaceAll() &&
-           Search.GetDirection() == sdForward && !Options.Contains(soSelectFoundText);
+           Search.GetDirection() == sdForward;
 }
 
 // After the first match of such a replace-all, a plain search of the whole
@@ -224,8 +225,10 @@ bool TCustomMemoSource::ReplaceOne()
             return false;
         const bool joined = JoinsLineRecord(options, found);
         // A second match on the cursor's line starts a run over the rest
-        // of the line, as on the scan's path (ReplaceNextUnseen).
-        if (found.Start.Line == Cursor.Line && joined && (RunsOnMask(options) || RunsInSelection(options, found))) {
+        // of the line, as on the scan's path (ReplaceNextUnseen), where no
+        // handler watches each search step.
+        if (found.Start.Line == Cursor.Line && joined && !OnBeforeFindReplace.Assigned() &&
+            (RunsOnMask(options) || RunsInSelection(options, found))) {
             TSourceSearchRoom::TLookAhead none;
             const bool cut = options.GetScope() == ssSelectedText && found.Start.Line == BlockRoom.BottomRight.Line;
             ReplaceLineRun(found, none, cut ? BlockRoom.BottomRight.Column.Value : MaxInt);
@@ -277,6 +280,10 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
         ~TRestore() { Flag = Was; }
     } manual{ManualPosition, std::exchange(ManualPosition, true)};
     TMemoUpdate update(*this, ChangeCode::Replace);
+    // Joined, the match was not placed: its text is selected as placing it
+    // selects it (PlaceMatch), for the replacement to move the selection.
+    if (Joined && Options.Contains(soSelectFoundText) && (!HasSelection() || options.GetScope() == ssGlobal))
+        SetSelection(stStream, Found.Start, {TDisplayColumn(Found.Start.Column.Value + Found.Length), line});
     // Without a tab a column is a character index.
     const Integer count = tabbed ? MatchedChars(TabsRoom.TabRack, GetLineText(line), Found.Start.Column,
                                                 TDisplayColumn(Found.Start.Column.Value + Found.Length))

@@ -423,9 +423,17 @@ struct TLineRecordRow {
     std::string Rack; // tab stops other than the default
     bool WholeWords = false;
     bool RegularExpr = false;
+    bool SelectFound = false; // the source selects each found text
     // A stream selection, the scope of the search, when To is set.
     TTextPos SelectFrom, SelectTo;
 };
+
+// A row whose source selects each found text.
+TLineRecordRow SelectingFound(TLineRecordRow Row)
+{
+    Row.SelectFound = true;
+    return Row;
+}
 
 // A row searching for a mask expression.
 TLineRecordRow Mask(TLineRecordRow Row)
@@ -520,7 +528,10 @@ protected:
             });
         }
         // Set first: a text loaded without it has its tabs expanded.
-        Options(source, {soUseTabCharacter}, {soSelectFoundText});
+        if (Row.SelectFound)
+            Options(source, {soUseTabCharacter, soSelectFoundText}, {});
+        else
+            Options(source, {soUseTabCharacter}, {soSelectFoundText});
         if (!Row.Rack.empty())
             source.SetTabStops(Row.Rack);
         LoadText(source, Row.Text);
@@ -804,6 +815,23 @@ INSTANTIATE_TEST_SUITE_P(
                             {At(2, 0), At(6, 0), At(3, 1)}, true}),
         Mask(TLineRecordRow{"MaskOnTheOnlyLine", Times("ab abbx ", 200), "ab+", "q", At(0, 0),
                             {At(1, 0), At(800, 0), At(1599, 0)}}),
+        // Selecting each found text, a line's matches are still one run:
+        // the last match's text is selected and moved by its replacement,
+        // on lines with and without tabs, for whole words, a mask and in a
+        // selection, which keeps its own corners.
+        SelectingFound(TLineRecordRow{"SelectingFoundText", Times("ab ", 300) + "\nab ab\nx", "ab", "q", At(0, 0),
+                                      {At(3, 0), At(600, 0), At(899, 0), At(4, 1)}}),
+        SelectingFound(TLineRecordRow{"SelectingFoundTextLongerAtTheEnd", "ab ab\nx ab ab", "ab", "long", At(0, 0),
+                                      {At(3, 0), At(7, 1)}}),
+        SelectingFound(TLineRecordRow{"SelectingFoundTextOnTabLines", Times("\tab ", 100) + "\nab\tab", "ab", "",
+                                      At(0, 0), {At(9, 0), At(500, 0), At(10, 1)}}),
+        SelectingFound(WholeWords(TLineRecordRow{"SelectingFoundWholeWords", "ab abc ab\nxab ab", "ab", "c", At(0, 0),
+                                                 {At(4, 0), At(5, 1)}})),
+        SelectingFound(Mask(TLineRecordRow{"SelectingFoundMask", "abb ab abbb\nab", "ab+", "x", At(0, 0),
+                                           {At(4, 0), At(9, 0)}})),
+        InSelection(SelectingFound(TLineRecordRow{"SelectingFoundInASelection", "ab ab ab ab\nab ab ab", "ab", "xyz",
+                                                  At(0, 0), {At(4, 0), At(3, 1)}}),
+                    At(3, 0), At(5, 1)),
         // In a stream selection a line's matches are one run up to where
         // the selection ends: on its first and last lines, ending inside
         // a match, after one and beyond the line's end, and for whole words.
