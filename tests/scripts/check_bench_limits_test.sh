@@ -16,7 +16,9 @@ BM_Paint   far_to_small  <=  1.5  a paint far down costs what it costs near the 
 BM_Hits    hit_share     >=  0.5  at least half the lookups hit the cache
 EOF
 
-# One benchmark entry: name, then counter=value pairs; "error" stops it.
+# One benchmark entry into $entry: name, then counter=value pairs; "error"
+# stops it. Built without a subshell, and the reports read and searched by
+# the shell itself: a process started costs more than the check's work.
 entry() {
   local name=$1 fields="" pair
   shift
@@ -30,7 +32,12 @@ entry() {
     fi
   done
   [[ $fields == *run_type* ]] || fields+=', "run_type": "iteration"'
-  printf '{"name": "%s", "run_name": "%s"%s}' "$name" "$name" "$fields"
+  printf -v entry '{"name": "%s", "run_name": "%s"%s}' "$name" "$name" "$fields"
+}
+# The check's report into $report.
+read_report() {
+  report=""
+  IFS= read -r -d '' report <"$work/report" || true
 }
 W=BM_Wrap/iterations:1/manual_time
 P=BM_Paint/iterations:1/manual_time
@@ -55,7 +62,8 @@ cases=(
 failures=0
 for row in "${cases[@]}"; do
   options=()
-  if [[ $(awk -F'|' '{print NF}' <<<"$row") == 5 ]]; then
+  bars=${row//[^|]/}
+  if ((${#bars} == 4)); then
     IFS='|' read -r status entries only holds lacks <<<"$row"
     read -ra options <<<"$only"
   else
@@ -66,12 +74,14 @@ for row in "${cases[@]}"; do
   for i in "${!parts[@]}"; do
     ((i > 0)) && json+=", "
     # shellcheck disable=SC2086
-    json+=$(entry ${parts[$i]})
+    entry ${parts[$i]}
+    json+=$entry
   done
   printf '%s]}\n' "$json" >"$work/result.json"
   python3 "$check" "${options[@]}" "$work/limits.txt" "$work/result.json" >"$work/report" 2>&1
   got=$?
-  if [[ $got != "$status" ]] || ! grep -qF -- "$holds" "$work/report" || grep -qF -- "${lacks#!}" "$work/report"; then
+  read_report
+  if [[ $got != "$status" || $report != *"$holds"* || $report == *"${lacks#!}"* ]]; then
     echo "FAILED: $entries: expected status $status with \"$holds\" and without \"${lacks#!}\", got $got:" >&2
     sed 's/^/  /' "$work/report" >&2
     failures=$((failures + 1))
@@ -86,7 +96,8 @@ for bad in "BM_Wrap full_to_half << 2.3 a reason" "BM_Wrap full_to_half <= many 
   printf '{"benchmarks": []}\n' >"$work/result.json"
   python3 "$check" "$work/bad.txt" "$work/result.json" >"$work/report" 2>&1
   got=$?
-  if [[ $got != 2 ]] || ! grep -qF "bad.txt:2:" "$work/report"; then
+  read_report
+  if [[ $got != 2 || $report != *"bad.txt:2:"* ]]; then
     echo "FAILED: table row \"$bad\": expected status 2 naming line 2, got $got:" >&2
     sed 's/^/  /' "$work/report" >&2
     failures=$((failures + 1))
