@@ -1,11 +1,10 @@
-// The references searches and sorts that ignore letter case are held to:
-// ASCII letters folded by loops of their own. A reference calling the
+// The reference prefix searches that ignore letter case are held to: ASCII
+// letters folded by a loop of its own. A reference calling the
 // library's comparison that the measured work calls would slow with it and
 // hide its slowdown. The texts these compare are ASCII, where the fold
 // agrees with the code page's.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -22,17 +21,4 @@ inline bool PlainStartsIgnoringCase(std::string_view Text, std::string_view Pref
         if (PlainUp(Text[i]) != PlainUp(Prefix[i]))
             return false;
     return true;
-}
-
-// A before B, folded letters compared as unsigned bytes, a prefix first.
-inline bool PlainLessIgnoringCase(std::string_view A, std::string_view B)
-{
-    return std::lexicographical_compare(A.begin(), A.end(), B.begin(), B.end(), [](char X, char Y) {
-        return static_cast<unsigned char>(PlainUp(X)) < static_cast<unsigned char>(PlainUp(Y));
-    });
-}
-
-inline bool PlainSameIgnoringCase(std::string_view A, std::string_view B)
-{
-    return A.size() == B.size() && PlainStartsIgnoringCase(A, B);
 }
