@@ -13,7 +13,6 @@
 #include "foundation/dc_popup_list_box.h"
 #include "platform/classes/form.h"
 #include "platform/classes/string_list.h"
-#include "platform/classes/text_case.h"
 #include "platform/system/messages.h"
 #include "platform/system/virtual_keys.h"
 #include "platform/system/window_proc.h"
@@ -24,6 +23,7 @@
 
 #include "bench/support/timing.h"
 #include "bench/support/limits.h"
+#include "bench/support/plain_fold.h"
 
 #include <benchmark/benchmark.h>
 
@@ -127,8 +127,7 @@ void BM_AKeystrokeInACompletionListAgainstAPrefixScan(benchmark::State& State)
     auto scan = [&] {
         found = -1;
         for (std::size_t i = 0; i < texts.size() && found < 0; ++i)
-            if (texts[i].size() >= typed.size() &&
-                SameText(std::string_view(texts[i]).substr(0, typed.size()), typed))
+            if (PlainStartsIgnoringCase(texts[i], typed))
                 found = static_cast<int>(i);
         benchmark::DoNotOptimize(found);
     };

@@ -8,36 +8,72 @@
 #include "bench/support/limits.h"
 #include "bench/textsource/netlist_corpus.h"
 
-#include "editor/wrap_breaks.h"
 #include "platform/classes/strings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// The rows of every line found by a plain pass over the lines of Text's
-// source, as wide as its wrap: the same work a character as wrapping, with
-// nothing kept. A reference of another kind (a load, which gains more than
-// the wrap from a cache that holds the whole document) would make the
-// figure a property of the processor.
-std::function<void()> PlainBreakPass(TViewedText& Text)
+// The rows Text's lines wrap into at Capacity, found by a plain pass of its
+// own over the same bytes: line ends found with memchr, and in a line
+// longer than a row each character looked at once, the row's last word
+// delimiter kept as it goes. The same work a character as wrapping, with
+// nothing kept, and none of the wrap's code: a reference that called the
+// break finder would slow with it and hide its slowdown. A reference of
+// another kind (a load, which gains more than the wrap from a cache that
+// holds the whole document) would make the figure a property of the
+// processor. A row holds at most Capacity + 1 characters and ends after its
+// last delimiter; a word longer than the row is cut. Lines end at LF, a CR
+// before it dropped.
+std::size_t PlainRowCount(std::string_view Text, std::size_t Capacity, const std::array<bool, 256>& Delimiter)
 {
-    Text.Memo->SetWordWrap(true);
-    const Integer columns = Text.Memo->GetWrapColumns();
-    Text.Memo->SetWordWrap(false);
-    return [&Text, columns, breaks = std::vector<Integer>()]() mutable {
-        const TCustomMemoSource& source = *Text.Memo->GetTextSource();
-        const TDelimiterSet& delimiters = source.GetDelimiterSet();
-        std::size_t rows = 0;
-        for (Integer line = 0; line < source.GetLineCount(); ++line) {
-            ComputeWrapBreaks(source.GetLineText(line), columns, delimiters, breaks);
-            rows += breaks.size() + 1;
+    const std::size_t reach = std::max<std::size_t>(Capacity, 1) + 1;
+    const char* const end = Text.data() + Text.size();
+    std::size_t rows = 0;
+    for (const char* line = Text.data();;) {
+        const auto* lf = static_cast<const char*>(std::memchr(line, '\n', std::size_t(end - line)));
+        const char* lineEnd = lf ? lf : end;
+        if (lineEnd > line && lineEnd[-1] == '\r')
+            --lineEnd;
+        ++rows;
+        // From the row's start, the characters up to its reach; those
+        // after its last delimiter hold none, so the next row's look goes
+        // on where this one's stopped.
+        const char *rowStart = line, *look = line, *lastDelimiter = nullptr;
+        while (std::size_t(lineEnd - rowStart) > reach) {
+            for (; look < rowStart + reach; ++look)
+                if (Delimiter[static_cast<unsigned char>(*look)])
+                    lastDelimiter = look;
+            rowStart = lastDelimiter && lastDelimiter >= rowStart ? lastDelimiter + 1 : look;
+            ++rows;
         }
-        benchmark::DoNotOptimize(rows);
+        if (!lf)
+            return rows;
+        line = lf + 1;
+    }
+}
+
+// PlainRowCount over Text as wide as the wrap of View, which shows it.
+std::function<void()> PlainBreakPass(TViewedText& View, const std::string& Text, std::size_t& Rows)
+{
+    View.Memo->SetWordWrap(true);
+    const Integer columns = View.Memo->GetWrapColumns();
+    View.Memo->SetWordWrap(false);
+    std::array<bool, 256> delimiter{};
+    for (int c = 0; c < 256; ++c)
+        delimiter[static_cast<std::size_t>(c)] =
+            View.Memo->GetTextSource()->GetDelimiterSet().Contains(static_cast<unsigned char>(c));
+    return [&Text, &Rows, columns, delimiter] {
+        Rows = PlainRowCount(Text, static_cast<std::size_t>(columns), delimiter);
+        benchmark::DoNotOptimize(Rows);
     };
 }
 
@@ -58,7 +94,8 @@ void BM_WrapIsLinear(benchmark::State& State)
             V.Memo->SetWordWrap(false);
         };
     };
-    const std::function<void()> plainBreaks = PlainBreakPass(whole);
+    std::size_t plainRows = 0;
+    const std::function<void()> plainBreaks = PlainBreakPass(whole, full, plainRows);
     double fullMs = 0, halfMs = 0, breaksMs = 0;
     Integer rows = 0;
     for (auto _ : State) {
@@ -67,9 +104,13 @@ void BM_WrapIsLinear(benchmark::State& State)
         fullMs = ms[0], halfMs = ms[1], breaksMs = ms[2];
         whole.Memo->SetWordWrap(true);
         whole.Memo->EnsureWrapped(whole.LastLine());
-        rows = whole.Memo->GetLastRow();
+        rows = whole.Memo->GetLastRow() + 1;
         whole.Memo->SetWordWrap(false);
         State.SetIterationTime(fullMs / 1000);
+    }
+    if (plainRows != static_cast<std::size_t>(rows)) {
+        State.SkipWithError("the plain pass found other rows than the wrap");
+        return;
     }
     State.counters["full_ms"] = fullMs;
     State.counters["plain_breaks_ms"] = breaksMs;

@@ -3,15 +3,16 @@
 #include "bench_support.h"
 
 #include "bench/support/limits.h"
+#include "bench/support/line_split.h"
 
 #include "host/help_map.h"
-#include "platform/classes/string_list.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,13 +37,14 @@ void BM_HelpMapLoad(benchmark::State& State)
 {
     WriteMap();
     for (auto _ : State) {
+        // The file read and cut into lines by the plain splitter, not by the
+        // string list the map loads through: a reference sharing that would
+        // slow with it and hide its slowdown.
         const double split = MedianMs(9, [] {
-            TStringList lines;
-            lines.LoadFromFile(MapFile());
+            const std::vector<std::string> lines = SplitIntoLines(ReadWholeFile(MapFile()));
             std::vector<std::pair<std::string, std::string>> pairs;
-            pairs.reserve(static_cast<std::size_t>(lines.GetCount()));
-            for (Integer i = 0; i < lines.GetCount(); ++i) {
-                const std::string line = lines.Get(i);
+            pairs.reserve(lines.size());
+            for (const std::string& line : lines) {
                 const std::size_t equals = line.find('=');
                 if (equals != std::string::npos)
                     pairs.emplace_back(line.substr(0, equals), line.substr(equals + 1));

@@ -3,9 +3,9 @@
 #include "source_timing.h"
 
 #include "bench/support/limits.h"
+#include "bench/support/plain_fold.h"
 
 #include "platform/classes/string_list.h"
-#include "platform/classes/text_case.h"
 #include "platform/classes/strings.h"
 #include "textsource/code_templates.h"
 
@@ -52,7 +52,7 @@ void BM_TemplateListAgainstAPrefixScan(benchmark::State& State)
     auto plainScan = [&] {
         matches.clear();
         for (const std::string& name : names)
-            if (name.size() >= prefix.size() && SameText(std::string_view(name).substr(0, prefix.size()), prefix))
+            if (PlainStartsIgnoringCase(name, prefix))
                 matches.push_back(&name);
         benchmark::DoNotOptimize(matches.data());
     };

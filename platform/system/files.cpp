@@ -263,16 +263,19 @@ TAtomicResult CommitAtomicWrite(TAtomicWrite& W)
     TAtomicResult Result = Error != 0 ? TAtomicResult::NotWritten : TAtomicResult::Done;
     bool Placed = false; // the target's own bytes are the new text
     DWORD Refuser = ERROR_FILE_WRITE_DENIED; // whose refusal a denied access is
+    DWORD InPlaceFailure = ERROR_SUCCESS; // why the old file is left
     if (Result == TAtomicResult::Done && W.InPlace) {
-        // A failure that left the old bytes leaves the old file; after
-        // one that changed them, a named copy takes the name below, so
-        // that the text is whole under it, although the other names keep
-        // the broken bytes.
+        // A failure that left the old bytes (or put them back) leaves the
+        // old file; after one that changed them for good, a named copy
+        // takes the name below, so that the text is whole under it,
+        // although the other names keep the broken bytes.
         bool Touched = false;
-        Error = WriteInPlace(W, Touched);
-        Placed = Error == 0;
-        if (Error != 0 && (!Touched || !Named))
+        const DWORD Failure = WriteInPlace(W, Touched);
+        Placed = Failure == ERROR_SUCCESS;
+        if (!Placed && (!Touched || !Named)) {
             Result = TAtomicResult::NotRenamed;
+            InPlaceFailure = Failure;
+        }
     }
     if (::close(W.Fd) != 0 && Result == TAtomicResult::Done && !Placed) {
         Error = errno;
@@ -287,7 +290,9 @@ TAtomicResult CommitAtomicWrite(TAtomicWrite& W)
     }
     if (Named && (Placed || Result != TAtomicResult::Done))
         ::unlink(W.Temp.c_str());
-    if (Result != TAtomicResult::Done)
+    if (InPlaceFailure != ERROR_SUCCESS)
+        SetLastError(InPlaceFailure);
+    else if (Result != TAtomicResult::Done)
         FailedBy(Error, Refuser);
     W.Temp.clear();
     return Result;

@@ -49,11 +49,14 @@ PFSYS_API bool ReadFileBytes(std::string_view Name, std::string& Bytes);
 // keeps seeing it; without, it is replaced whole like any other (the
 // system's own settings, which readers see old or new). A user's document
 // in a folder that takes no new file from the user is written in place
-// too, from a copy without a name, when the user may write the file; its
-// old bytes are put back should that write fail half-way. Refused, with
-// nothing written: a target that exists and is not a regular file, a file
-// the user may not write (one without any write bit counts as such for the
-// superuser too), and a new or replaced file that the folder does not take.
+// too, from a copy without a name, when the user may write the file. A
+// write in place keeps the old bytes aside first and puts them back should
+// it fail half-way. Refused, with nothing written: a target that exists and
+// is not a regular file, a file the user may not write (one without any
+// write bit counts as such for the superuser too), a new or replaced file
+// that the folder does not take, and a write in place whose old bytes
+// cannot be kept (a file the user may write but not read, no memory for
+// them, a file that shrank while they were copied).
 // Every failure sets the thread's last error (last_error.h) to the system's
 // reason; a denied access names the file or the folder that denied it.
 struct TAtomicWrite {
@@ -70,10 +73,9 @@ enum class TAtomicResult { Done, NotWritten, NotRenamed };
 PFSYS_API bool BeginAtomicWrite(std::string_view Name, unsigned Mode, TAtomicWrite& W, bool KeepLinks = false);
 // Sets the owner and mode, flushes to the disk, closes and renames (or
 // writes in place); on failure the temporary file is removed and the old
-// file stays, but for a write in place that failed after the file's bytes
-// began to change: its name then takes the whole new text from the
-// temporary file, and only the other names keep the broken bytes (a copy
-// without a name has put the old bytes back where it could).
+// file stays, but for a write in place that failed half-way and could not
+// put the old bytes back: its name then takes the whole new text from the
+// temporary file, and only the other names keep the broken bytes.
 PFSYS_API TAtomicResult CommitAtomicWrite(TAtomicWrite& W);
 // Closes and removes the temporary file; harmless after a commit.
 PFSYS_API void AbandonAtomicWrite(TAtomicWrite& W);

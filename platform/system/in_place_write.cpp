@@ -1,5 +1,7 @@
 #include "platform/system/in_place_write.h"
 
+#include "platform/system/last_error.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -26,14 +28,17 @@ int CopyBytes(int From, int To, off_t Size, bool& Touched)
     return 0;
 }
 
-// An unnamed copy of the file's present bytes, -1 where none can be made
-// (a file the user may write but not read, or no memory for it).
-int KeepOldBytes(const std::string& Path)
+// An unnamed copy of the file's present bytes in Copy; ERROR_SUCCESS, or
+// why none could be made: a file the user may write but not read, or one
+// whose bytes did not all reach the copy (no memory for them, or the file
+// shrank meanwhile).
+DWORD KeepOldBytes(const std::string& Path, int& Copy)
 {
+    Copy = -1;
     const int In = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (In < 0)
-        return -1;
-    int Copy = ::memfd_create("old-bytes", MFD_CLOEXEC);
+        return errno == EACCES || errno == EPERM ? ERROR_OLD_TEXT_UNREADABLE : ERROR_OLD_TEXT_NOT_KEPT;
+    Copy = ::memfd_create("old-bytes", MFD_CLOEXEC);
     const off_t Size = ::lseek(In, 0, SEEK_END);
     bool Ignored = false;
     if (Copy >= 0 && (Size < 0 || CopyBytes(In, Copy, Size, Ignored) != 0)) {
@@ -41,7 +46,7 @@ int KeepOldBytes(const std::string& Path)
         Copy = -1;
     }
     ::close(In);
-    return Copy;
+    return Copy >= 0 ? ERROR_SUCCESS : ERROR_OLD_TEXT_NOT_KEPT;
 }
 
 // The kept bytes back as the file's whole content; true once they are on
@@ -52,6 +57,13 @@ bool PutBack(int Old, int Out)
     bool Ignored = false;
     return Size >= 0 && ::lseek(Out, 0, SEEK_SET) == 0 && CopyBytes(Old, Out, Size, Ignored) == 0 &&
            ::ftruncate(Out, Size) == 0 && ::fsync(Out) == 0;
+}
+
+// The code for a failed call on the target, a denied access being the
+// file's refusal.
+DWORD TargetFailure(int Errno)
+{
+    return Errno == EACCES || Errno == EPERM ? ERROR_FILE_WRITE_DENIED : ErrorCodeOfErrno(Errno);
 }
 
 } // namespace
@@ -69,16 +81,22 @@ bool WriteAll(int Fd, std::string_view Bytes)
     return true;
 }
 
-int WriteInPlace(const TAtomicWrite& W, bool& Touched)
+DWORD WriteInPlace(const TAtomicWrite& W, bool& Touched)
 {
     Touched = false;
     const off_t Size = ::lseek(W.Fd, 0, SEEK_END);
     if (Size < 0)
-        return errno;
+        return ErrorCodeOfErrno(errno);
     const int Out = ::open(W.Target.c_str(), O_WRONLY | O_CLOEXEC);
     if (Out < 0)
-        return errno;
-    const int Old = W.Temp.empty() ? KeepOldBytes(W.Target) : -1;
+        return TargetFailure(errno);
+    // No byte changes unless the old ones can be put back: a write that
+    // stopped half-way would leave the start of the new text over the old.
+    int Old = -1;
+    if (const DWORD NotKept = KeepOldBytes(W.Target, Old)) {
+        ::close(Out);
+        return NotKept;
+    }
     int Error = 0;
     if (Size > 0 && ::fallocate(Out, FALLOC_FL_KEEP_SIZE, 0, Size) != 0 && errno != EOPNOTSUPP)
         Error = errno;
@@ -89,11 +107,10 @@ int WriteInPlace(const TAtomicWrite& W, bool& Touched)
         if (::ftruncate(Out, Size) != 0 || ::fsync(Out) != 0)
             Error = errno;
     }
-    if (Error != 0 && Touched && Old >= 0 && PutBack(Old, Out))
+    if (Error != 0 && Touched && PutBack(Old, Out))
         Touched = false;
-    if (Old >= 0)
-        ::close(Old);
+    ::close(Old);
     if (::close(Out) != 0 && Error == 0)
         Error = errno;
-    return Error;
+    return Error == 0 ? ERROR_SUCCESS : TargetFailure(Error);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/system/files.h"
+#include "platform/system/win_types.h"
 
 #include <string_view>
 
@@ -11,10 +12,11 @@
 bool WriteAll(int Fd, std::string_view Bytes);
 
 // Copies W's flushed new text (W.Fd) over the bytes of W.Target, so that
-// the file keeps its every name, its owner and its mode. The space is taken
-// first (the file keeps its length), so that a full disk stops the write
-// before an old byte changes. Without a named copy to fall back on (W.Temp
-// empty), the old bytes are kept aside first and put back should the write
-// fail half-way. Answers 0, or errno with Touched telling whether the
-// target's bytes are left changed.
-int WriteInPlace(const TAtomicWrite& W, bool& Touched);
+// the file keeps its every name, its owner and its mode. The old bytes are
+// kept aside first and put back should the write fail half-way; where they
+// cannot be kept, nothing is written and the answer says why. The space is
+// taken first (the file keeps its length), so that a full disk stops the
+// write before an old byte changes. Answers ERROR_SUCCESS, or the code of
+// the failure (last_error.h) with Touched telling whether the target's
+// bytes are left changed.
+DWORD WriteInPlace(const TAtomicWrite& W, bool& Touched);

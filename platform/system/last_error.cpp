@@ -87,6 +87,12 @@ std::string FormatSystemMessage(DWORD Code)
         return "Access is denied: the file may not be written.";
     case ERROR_FOLDER_WRITE_DENIED:
         return "Access is denied: the folder may not be written.";
+    case ERROR_OLD_TEXT_UNREADABLE:
+        return "The file may be written but not read, so its present text cannot be kept to put back should the "
+               "write stop half-way; it is left as it was.";
+    case ERROR_OLD_TEXT_NOT_KEPT:
+        return "The file's present text could not be kept aside to put back should the write stop half-way (no "
+               "room for a copy, or the file changed meanwhile); it is left as it was.";
     default:
         break;
     }

@@ -26,6 +26,11 @@ constexpr DWORD ERROR_FROM_ERRNO = 0x20000000;
 // has to take the new file. Past every errno, so never read as one.
 constexpr DWORD ERROR_FILE_WRITE_DENIED = ERROR_FROM_ERRNO | 0x10000;
 constexpr DWORD ERROR_FOLDER_WRITE_DENIED = ERROR_FROM_ERRNO | 0x10001;
+// A save that writes the file's own bytes is refused before one changes
+// when the old ones cannot be kept aside to put back: the user may not read
+// the file, or its bytes could not all be copied.
+constexpr DWORD ERROR_OLD_TEXT_UNREADABLE = ERROR_FROM_ERRNO | 0x10002;
+constexpr DWORD ERROR_OLD_TEXT_NOT_KEPT = ERROR_FROM_ERRNO | 0x10003;
 
 PFSYS_API DWORD GetLastError() noexcept;
 PFSYS_API void SetLastError(DWORD Code) noexcept;

@@ -5,6 +5,7 @@
 // memmem.
 #include "foundation/exact_scan.h"
 
+#include "tests/foundation/every_place_matches.h"
 #include "tests/support/generated_netlist.h"
 
 #include <gtest/gtest.h>
@@ -13,26 +14,6 @@
 #include <string>
 
 namespace {
-
-std::size_t FindByComparing(std::string_view Line, std::string_view Text, std::size_t From)
-{
-    if (Text.empty())
-        return TExactScan::NotFound;
-    for (std::size_t at = From; at + Text.size() <= Line.size(); ++at)
-        if (Line.compare(at, Text.size(), Text) == 0)
-            return at;
-    return TExactScan::NotFound;
-}
-
-std::size_t FindLastByComparing(std::string_view Line, std::string_view Text, std::size_t Before)
-{
-    if (Text.empty() || Line.size() < Text.size())
-        return TExactScan::NotFound;
-    for (std::size_t at = std::min(Before, Line.size() - Text.size() + 1); at > 0; --at)
-        if (Line.compare(at - 1, Text.size(), Text) == 0)
-            return at - 1;
-    return TExactScan::NotFound;
-}
 
 // "a" and "b" make texts whose pairs repeat; "45" and "ne" share a hash,
 // as do " b", "@b" and "\0b"; bytes with the top bit set as well.
@@ -62,10 +43,11 @@ TEST(ExactScan, FindsWhatComparingAtEveryPlaceFinds)
             line.replace(at, text.size(), text.substr(0, text.size() - (r.Next(3) == 0 ? 1 : 0)));
         }
         const TExactScan scan(text), backward(text, true);
+        const TEveryPlaceMatches compared(line, text);
         for (std::size_t from = 0; from <= line.size() + 1; ++from) {
-            ASSERT_EQ(scan.Find(line, from), FindByComparing(line, text, from))
+            ASSERT_EQ(scan.Find(line, from), compared.Find(from))
                 << "text \"" << text << "\" from " << from << " in \"" << line << "\"";
-            ASSERT_EQ(backward.FindLast(line, from), FindLastByComparing(line, text, from))
+            ASSERT_EQ(backward.FindLast(line, from), compared.FindLast(from))
                 << "text \"" << text << "\" before " << from << " in \"" << line << "\"";
         }
     }

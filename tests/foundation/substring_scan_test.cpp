@@ -7,6 +7,7 @@
 #include "foundation/substring_scan.h"
 
 #include "platform/classes/text_case.h"
+#include "tests/foundation/every_place_matches.h"
 #include "tests/support/generated_netlist.h"
 
 #include <gtest/gtest.h>
@@ -15,30 +16,6 @@
 #include <string>
 
 namespace {
-
-std::size_t FindByComparing(std::string_view Line, std::string_view Text, std::size_t From)
-{
-    const std::string line = AnsiUpperCase(Line);
-    const std::string text = AnsiUpperCase(Text);
-    if (text.empty())
-        return TSubstringScan::NotFound;
-    for (std::size_t at = From; at + text.size() <= line.size(); ++at)
-        if (line.compare(at, text.size(), text) == 0)
-            return at;
-    return TSubstringScan::NotFound;
-}
-
-std::size_t FindLastByComparing(std::string_view Line, std::string_view Text, std::size_t Before)
-{
-    const std::string line = AnsiUpperCase(Line);
-    const std::string text = AnsiUpperCase(Text);
-    if (text.empty() || line.size() < text.size())
-        return TSubstringScan::NotFound;
-    for (std::size_t at = std::min(Before, line.size() - text.size() + 1); at > 0; --at)
-        if (line.compare(at - 1, text.size(), text) == 0)
-            return at - 1;
-    return TSubstringScan::NotFound;
-}
 
 // Letters in both cases, accented ones whose upper and lower case are
 // two bytes apart in Windows-1252 (e, s and y with marks), a byte 0x01
@@ -69,10 +46,11 @@ TEST(SubstringScan, FindsWhatComparingAtEveryPlaceFinds)
             line.replace(at, copy.size(), copy.substr(0, copy.size() - (r.Next(3) == 0 ? 1 : 0)));
         }
         const TSubstringScan scan(text);
+        const TEveryPlaceMatches compared(AnsiUpperCase(line), AnsiUpperCase(text));
         for (std::size_t from = 0; from <= line.size() + 1; ++from) {
-            ASSERT_EQ(scan.Find(line, from), FindByComparing(line, text, from))
+            ASSERT_EQ(scan.Find(line, from), compared.Find(from))
                 << "text \"" << text << "\" from " << from << " in \"" << line << "\"";
-            ASSERT_EQ(scan.FindLast(line, from), FindLastByComparing(line, text, from))
+            ASSERT_EQ(scan.FindLast(line, from), compared.FindLast(from))
                 << "text \"" << text << "\" before " << from << " in \"" << line << "\"";
         }
     }
@@ -97,8 +75,9 @@ TEST(SubstringScan, LongLinesAgreeAcrossThePartsTheyAreReadIn)
                     line.replace(at, text.size(), r.Next(2) ? AnsiLowerCase(text) : text);
             }
         const TSubstringScan scan(text);
+        const TEveryPlaceMatches compared(AnsiUpperCase(line), AnsiUpperCase(text));
         for (std::size_t start = from; start < line.size(); start += 1 + r.Next(200))
-            ASSERT_EQ(scan.Find(line, start), FindByComparing(line, text, start))
+            ASSERT_EQ(scan.Find(line, start), compared.Find(start))
                 << "text \"" << text << "\" from " << start << " in a line of " << line.size();
     }
 }

@@ -433,48 +433,55 @@ TEST_F(TextDocument, AFailedSaveAnswersZeroKeepsTheTextModifiedAndSaysWhy)
 // An ordinary user's document in a folder that takes no new file from the
 // user is saved when the user may write it: the same file holds exactly the
 // new text, keeps its mode, and no other file is made. One the user may
-// not write is refused, naming the file, and keeps its text.
+// not write is refused, naming the file, and keeps its text; so is one the
+// user may write but not read, whose old text could not be put back should
+// the write stop half-way, saying so.
 TEST_F(TextDocument, AWritableDocumentInAFolderThatTakesNoNewFileIsSaved)
 {
     const struct {
         const char* Folder;
         std::filesystem::perms Mode;
-        bool Saves;
+        const char* Reason; // nullptr: saved
     } rows[] = {
-        {"writable", std::filesystem::perms(0666), true},
-        {"readonly", std::filesystem::perms(0444), false},
+        {"writable", std::filesystem::perms(0666), nullptr},
+        {"readonly", std::filesystem::perms(0444), "Access is denied: the file may not be written."},
+        {"writeonly", std::filesystem::perms(0222),
+         "The file may be written but not read, so its present text cannot be kept to put back should the write "
+         "stop half-way; it is left as it was."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Folder);
         std::filesystem::create_directories(Folder / row.Folder);
         const std::string name = std::string(row.Folder) + "/a.vhd";
         WriteFile(name, "entity a is\r\nend;");
-        std::filesystem::permissions(PathOf(name), row.Mode);
         struct stat was {};
         ASSERT_EQ(::stat(PathOf(name).c_str(), &was), 0);
         const auto document = Open("VHDL", name);
+        // Set once the document is open: its owner reads it then.
+        std::filesystem::permissions(PathOf(name), row.Mode);
         Call(document.Get(), "InsertText", "-- \xE9t\xE9 ");
         {
             const ScopedRefusedFolder refused(Folder / row.Folder);
             ASSERT_TRUE(refused.Refuses());
-            EXPECT_EQ(document->DoFileSave(nullptr), row.Saves ? LongTrue : LongFalse);
+            EXPECT_EQ(document->DoFileSave(nullptr), row.Reason ? LongFalse : LongTrue);
         }
-        EXPECT_EQ(ReadFile(PathOf(name)), row.Saves ? "-- \xE9t\xE9 entity a is\r\nend;" : "entity a is\r\nend;");
-        EXPECT_EQ(document->GetModified(), row.Saves ? LongFalse : LongTrue);
+        EXPECT_EQ(document->GetModified(), row.Reason ? LongTrue : LongFalse);
         struct stat now {};
         ASSERT_EQ(::stat(PathOf(name).c_str(), &now), 0);
         EXPECT_EQ(now.st_ino, was.st_ino);
         EXPECT_EQ(std::filesystem::status(PathOf(name)).permissions(), row.Mode);
+        std::filesystem::permissions(PathOf(name), std::filesystem::perms::owner_read,
+                                     std::filesystem::perm_options::add);
+        EXPECT_EQ(ReadFile(PathOf(name)), row.Reason ? "entity a is\r\nend;" : "-- \xE9t\xE9 entity a is\r\nend;");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder / row.Folder),
                                 std::filesystem::directory_iterator()),
                   1);
         const std::vector<std::string> boxes = TakeBoxes();
-        if (row.Saves) {
+        if (!row.Reason) {
             EXPECT_TRUE(boxes.empty());
         } else {
             ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0], "Pelorwin Error: Cannot save \"" + PathOf(name) +
-                                    "\". Access is denied: the file may not be written.");
+            EXPECT_EQ(boxes[0], "Pelorwin Error: Cannot save \"" + PathOf(name) + "\". " + row.Reason);
         }
         Host->CloseDocument(document.Get());
     }

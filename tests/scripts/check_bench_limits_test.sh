@@ -16,7 +16,9 @@ BM_Paint   far_to_small  <=  1.5  a paint far down costs what it costs near the 
 BM_Hits    hit_share     >=  0.5  at least half the lookups hit the cache
 EOF
 
-# One benchmark entry: name, then counter=value pairs; "error" stops it.
+# One benchmark entry into $entry: name, then counter=value pairs; "error"
+# stops it. Built without a subshell, and the reports read and searched by
+# the shell itself: a process started costs more than the check's work.
 entry() {
   local name=$1 fields="" pair
   shift
@@ -30,7 +32,12 @@ entry() {
     fi
   done
   [[ $fields == *run_type* ]] || fields+=', "run_type": "iteration"'
-  printf '{"name": "%s", "run_name": "%s"%s}' "$name" "$name" "$fields"
+  printf -v entry '{"name": "%s", "run_name": "%s"%s}' "$name" "$name" "$fields"
+}
+# The report file $1 into $report.
+read_report() {
+  report=""
+  IFS= read -r -d '' report <"$1" || true
 }
 W=BM_Wrap/iterations:1/manual_time
 P=BM_Paint/iterations:1/manual_time
@@ -52,10 +59,15 @@ cases=(
   "0|$W full_to_half=2.1 allocations=0|--only BM_Wrap|2 figures within their limits, 0 problems|!did not run"
   "1|$W full_to_half=2.6 allocations=0;$H hit_share=0.9|--only Wrap|$W full_to_half = 2.6|!did not run"
 )
+# Every row's check starts at once and is judged once all have ended: the
+# interpreter's start is most of each row's time.
 failures=0
-for row in "${cases[@]}"; do
+pids=()
+for n in "${!cases[@]}"; do
+  row=${cases[$n]}
   options=()
-  if [[ $(awk -F'|' '{print NF}' <<<"$row") == 5 ]]; then
+  bars=${row//[^|]/}
+  if ((${#bars} == 4)); then
     IFS='|' read -r status entries only holds lacks <<<"$row"
     read -ra options <<<"$only"
   else
@@ -66,32 +78,47 @@ for row in "${cases[@]}"; do
   for i in "${!parts[@]}"; do
     ((i > 0)) && json+=", "
     # shellcheck disable=SC2086
-    json+=$(entry ${parts[$i]})
+    entry ${parts[$i]}
+    json+=$entry
   done
-  printf '%s]}\n' "$json" >"$work/result.json"
-  python3 "$check" "${options[@]}" "$work/limits.txt" "$work/result.json" >"$work/report" 2>&1
+  printf '%s]}\n' "$json" >"$work/result.$n.json"
+  python3 "$check" "${options[@]}" "$work/limits.txt" "$work/result.$n.json" >"$work/report.$n" 2>&1 &
+  pids[n]=$!
+done
+for n in "${!cases[@]}"; do
+  wait "${pids[$n]}"
   got=$?
-  if [[ $got != "$status" ]] || ! grep -qF -- "$holds" "$work/report" || grep -qF -- "${lacks#!}" "$work/report"; then
+  IFS='|' read -r status entries rest <<<"${cases[$n]}"
+  lacks=${rest##*|}
+  holds=${rest%|*}
+  holds=${holds##*|}
+  read_report "$work/report.$n"
+  if [[ $got != "$status" || $report != *"$holds"* || $report == *"${lacks#!}"* ]]; then
     echo "FAILED: $entries: expected status $status with \"$holds\" and without \"${lacks#!}\", got $got:" >&2
-    sed 's/^/  /' "$work/report" >&2
+    sed 's/^/  /' "$work/report.$n" >&2
     failures=$((failures + 1))
   fi
 done
 
 # A table the check cannot read is refused with its line, not taken as empty.
-rejected=0
-for bad in "BM_Wrap full_to_half << 2.3 a reason" "BM_Wrap full_to_half <= many a reason" \
-           "BM_Wrap full_to_half <= 2.3" "BM_Wrap allocations <= 0 a reason"; do
-  printf 'BM_Wrap allocations <= 0 nothing allocated\n%s\n' "$bad" >"$work/bad.txt"
-  printf '{"benchmarks": []}\n' >"$work/result.json"
-  python3 "$check" "$work/bad.txt" "$work/result.json" >"$work/report" 2>&1
+bad_rows=("BM_Wrap full_to_half << 2.3 a reason" "BM_Wrap full_to_half <= many a reason"
+          "BM_Wrap full_to_half <= 2.3" "BM_Wrap allocations <= 0 a reason")
+printf '{"benchmarks": []}\n' >"$work/empty.json"
+pids=()
+for n in "${!bad_rows[@]}"; do
+  printf 'BM_Wrap allocations <= 0 nothing allocated\n%s\n' "${bad_rows[$n]}" >"$work/bad.$n.txt"
+  python3 "$check" "$work/bad.$n.txt" "$work/empty.json" >"$work/bad-report.$n" 2>&1 &
+  pids[n]=$!
+done
+for n in "${!bad_rows[@]}"; do
+  wait "${pids[$n]}"
   got=$?
-  if [[ $got != 2 ]] || ! grep -qF "bad.txt:2:" "$work/report"; then
-    echo "FAILED: table row \"$bad\": expected status 2 naming line 2, got $got:" >&2
-    sed 's/^/  /' "$work/report" >&2
+  read_report "$work/bad-report.$n"
+  if [[ $got != 2 || $report != *"bad.$n.txt:2:"* ]]; then
+    echo "FAILED: table row \"${bad_rows[$n]}\": expected status 2 naming line 2, got $got:" >&2
+    sed 's/^/  /' "$work/bad-report.$n" >&2
     failures=$((failures + 1))
   fi
-  rejected=$((rejected + 1))
 done
-echo "$((${#cases[@]} + rejected)) rows, $failures failed"
+echo "$((${#cases[@]} + ${#bad_rows[@]})) rows, $failures failed"
 ((failures == 0))

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,10 +25,16 @@ std::string InPlaceFolder(const std::string& Name)
     return Folder;
 }
 
+// A file's bytes, read as its owner: the read bit is lent for the read
+// where the owner lacks it.
 std::string BytesOf(const std::string& File)
 {
+    namespace fs = std::filesystem;
+    const fs::perms Mode = fs::status(File).permissions();
+    fs::permissions(File, fs::perms::owner_read, fs::perm_options::add);
     std::string Bytes;
     EXPECT_TRUE(ReadFileBytes(File, Bytes)) << File;
+    fs::permissions(File, Mode);
     return Bytes;
 }
 
@@ -69,8 +76,10 @@ bool SaveThrough(const std::string& File, const std::string& Text, bool KeepLink
 // An ordinary user's save into a folder that takes no new file: a document
 // the user may write is written in place, keeping its file, mode and owner,
 // longer or shorter than before; a file the user may not write is refused
-// naming the file, and a new file or a settings file (which is only ever
-// replaced whole) naming the folder. Nothing is left in the folder.
+// naming the file, one the user may write but not read (whose old bytes
+// could not be put back) saying so, and a new file or a settings file
+// (which is only ever replaced whole) naming the folder. Nothing is left in
+// the folder.
 TEST(InPlaceWrite, AFolderThatTakesNoNewFileStillSavesAWritableDocument)
 {
     const std::string Folder = InPlaceFolder("no-new-files");
@@ -82,6 +91,7 @@ TEST(InPlaceWrite, AFolderThatTakesNoNewFileStillSavesAWritableDocument)
     } Rows[] = {
         {"writable.vhd", 0666, true, ERROR_SUCCESS},
         {"readonly.vhd", 0444, true, ERROR_FILE_WRITE_DENIED},
+        {"writeonly.vhd", 0222, true, ERROR_OLD_TEXT_UNREADABLE},
         {"new.vhd", 0, true, ERROR_FOLDER_WRITE_DENIED},
         {"settings.ini", 0666, false, ERROR_FOLDER_WRITE_DENIED},
     };
@@ -122,44 +132,80 @@ TEST(InPlaceWrite, AFolderThatTakesNoNewFileStillSavesAWritableDocument)
     }
     EXPECT_EQ(FormatSystemMessage(ERROR_FILE_WRITE_DENIED), "Access is denied: the file may not be written.");
     EXPECT_EQ(FormatSystemMessage(ERROR_FOLDER_WRITE_DENIED), "Access is denied: the folder may not be written.");
+    EXPECT_EQ(FormatSystemMessage(ERROR_OLD_TEXT_UNREADABLE),
+              "The file may be written but not read, so its present text cannot be kept to put back should the "
+              "write stop half-way; it is left as it was.");
 }
 
 // A write in place that fails half-way (here at the largest file the
-// process may write) puts the old bytes back: the file is as it was, and
-// the reason is the system's.
+// process may write) puts the old bytes back: the file is as it was under
+// every name it has, and the reason is the system's. Where the old bytes
+// cannot be kept (here they are longer than that largest file), nothing is
+// written and the reason says so. A document in a folder that takes no new
+// file is written from a copy without a name, one with two names from a
+// named copy.
 TEST(InPlaceWrite, AWriteThatFailsHalfWayLeavesTheOldFile)
 {
-    const std::string Folder = InPlaceFolder("half-way");
-    const std::string File = Folder + "/doc.vhd";
-    const std::string Old = "the old text\n";
-    ASSERT_TRUE(WriteFileAtomically(File, Old));
-    ASSERT_EQ(::chmod(File.c_str(), 0666), 0);
-    const std::string Text(300000, 'x');
     const off_t Limit = 100000;
-    TAtomicResult Result = TAtomicResult::Done;
-    {
-        const ScopedRefusedFolder Refused(Folder);
-        ASSERT_TRUE(Refused.Refuses());
-        TAtomicWrite W;
-        ASSERT_TRUE(BeginAtomicWrite(File, 0644, W, true)) << FormatSystemMessage(GetLastError());
-        ASSERT_EQ(::write(W.Fd, Text.data(), Text.size()), static_cast<ssize_t>(Text.size()));
-        // Past the limit a write fails (and signals, which is ignored
-        // meanwhile), after the part below it has reached the file.
-        rlimit Was {};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Was), 0);
-        rlimit Small = Was;
-        Small.rlim_cur = static_cast<rlim_t>(Limit);
-        const auto Signal = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Small), 0);
-        Result = CommitAtomicWrite(W);
-        ::setrlimit(RLIMIT_FSIZE, &Was);
-        std::signal(SIGXFSZ, Signal);
-        AbandonAtomicWrite(W);
+    const struct {
+        const char* Name;
+        bool Linked; // a second name, and a folder that takes new files
+        size_t OldSize;
+        DWORD Error;
+    } Rows[] = {
+        {"kept", false, 13, ErrorCodeOfErrno(EFBIG)},
+        {"not-kept", false, 150000, ERROR_OLD_TEXT_NOT_KEPT},
+        {"linked-kept", true, 13, ErrorCodeOfErrno(EFBIG)},
+        {"linked-not-kept", true, 150000, ERROR_OLD_TEXT_NOT_KEPT},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        const std::string Folder = InPlaceFolder(std::string("half-way-") + Row.Name);
+        const std::string File = Folder + "/doc.vhd", Other = Folder + "/other.vhd";
+        std::string Old = "the old text\n";
+        Old.resize(Row.OldSize, 'o');
+        ASSERT_TRUE(WriteFileAtomically(File, Old));
+        ASSERT_EQ(::chmod(File.c_str(), 0666), 0);
+        if (Row.Linked) {
+            ASSERT_EQ(::link(File.c_str(), Other.c_str()), 0);
+        }
+        const std::vector<std::string> Before = NamesIn(Folder);
+        const std::string Text(300000, 'x');
+        TAtomicResult Result = TAtomicResult::Done;
+        {
+            std::optional<ScopedRefusedFolder> Refused;
+            if (!Row.Linked) {
+                Refused.emplace(Folder);
+                ASSERT_TRUE(Refused->Refuses());
+            }
+            TAtomicWrite W;
+            ASSERT_TRUE(BeginAtomicWrite(File, 0644, W, true)) << FormatSystemMessage(GetLastError());
+            ASSERT_EQ(W.Temp.empty(), !Row.Linked);
+            ASSERT_EQ(::write(W.Fd, Text.data(), Text.size()), static_cast<ssize_t>(Text.size()));
+            // Past the limit a write fails (and signals, which is ignored
+            // meanwhile), after the part below it has reached the file.
+            rlimit Was {};
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Was), 0);
+            rlimit Small = Was;
+            Small.rlim_cur = static_cast<rlim_t>(Limit);
+            const auto Signal = std::signal(SIGXFSZ, SIG_IGN);
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Small), 0);
+            Result = CommitAtomicWrite(W);
+            ::setrlimit(RLIMIT_FSIZE, &Was);
+            std::signal(SIGXFSZ, Signal);
+            AbandonAtomicWrite(W);
+        }
+        EXPECT_NE(Result, TAtomicResult::Done);
+        EXPECT_EQ(GetLastError(), Row.Error) << FormatSystemMessage(GetLastError());
+        EXPECT_TRUE(Holds(File, Old));
+        if (Row.Linked) {
+            EXPECT_TRUE(Holds(Other, Old));
+        }
+        EXPECT_EQ(NamesIn(Folder), Before) << "no file is made or left";
     }
-    EXPECT_NE(Result, TAtomicResult::Done);
-    EXPECT_EQ(GetLastError(), ErrorCodeOfErrno(EFBIG));
-    EXPECT_TRUE(Holds(File, Old));
-    EXPECT_EQ(NamesIn(Folder), std::vector<std::string>{"doc.vhd"});
+    EXPECT_EQ(FormatSystemMessage(ERROR_OLD_TEXT_NOT_KEPT),
+              "The file's present text could not be kept aside to put back should the write stop half-way (no "
+              "room for a copy, or the file changed meanwhile); it is left as it was.");
 }
 
 } // namespace
