@@ -1,13 +1,14 @@
 // The syntax-scheme editor with large lists:
-// - a keyword set of 100,000 words shown on the Keywords page, at most 3
-//   times sorting the words with the list's comparator;
+// - a keyword set of 100,000 words shown on the Keywords page, at most 3.5
+//   times sorting the words with a case-blind comparison of its own;
 // - one keyword added to it, at most 0.1 times that sort;
 // - a grid of 2,000 comment rows refilled, at most 2.3 times one of 1,000;
 // - a keyword file of 100,000 lines, half of them duplicates in other
-//   letter case, loaded at most 3 times reading it, sorting the words and
+//   letter case, loaded at most 4 times reading it, sorting the words and
 //   dropping the duplicates; the set saved at most 2 times writing its
 //   lines through the safe save.
 #include "bench/support/limits.h"
+#include "bench/support/plain_fold.h"
 #include "bench/support/timing.h"
 #include "bench/textsource/source_timing.h"
 
@@ -115,10 +116,15 @@ struct TKeywordAnswer {
     TModalHandlerScope Scope{&TKeywordAnswer::Answer, this};
 };
 
-void SortWithTheListsComparator(std::vector<std::string> Words)
+// The words are ASCII, where a plain fold orders them as the list does.
+bool PlainLess(const std::string& A, const std::string& B)
 {
-    std::sort(Words.begin(), Words.end(),
-              [](const std::string& A, const std::string& B) { return AnsiCompareText(A, B) < 0; });
+    return PlainCompareIgnoringCase(A, B) < 0;
+}
+
+void SortIgnoringCase(std::vector<std::string> Words)
+{
+    std::sort(Words.begin(), Words.end(), PlainLess);
     benchmark::DoNotOptimize(Words.data());
 }
 
@@ -128,7 +134,7 @@ void BM_AKeywordSetOfAHundredThousandWords(benchmark::State& State)
     TOpenEditor editor(words, 0);
     TKeywordAnswer answers;
     auto show = [&] { editor.Form->SelectKeywordSet(0); };
-    auto sort = [&] { SortWithTheListsComparator(words); };
+    auto sort = [&] { SortIgnoringCase(words); };
     auto add = [&] { editor.Form->AddKeyword(); };
     for (auto _ : State) {
         const TMedians shown = AlternatingMedians(Runs, show, sort);
@@ -179,7 +185,8 @@ std::string KeywordFileText(const std::vector<std::string>& Words)
 }
 
 // What loading cannot do with less: the file read, split into lines, the
-// words sorted with the list's comparator and the duplicates dropped.
+// words sorted ignoring case, by a comparison of the bench's own (a
+// reference using the list's would slow with it), and the duplicates dropped.
 void ReadSortAndDropDuplicates(const std::string& Path)
 {
     std::ifstream in(Path, std::ios::binary);
@@ -192,10 +199,9 @@ void ReadSortAndDropDuplicates(const std::string& Path)
             line.pop_back();
         words.push_back(line);
     }
-    std::stable_sort(words.begin(), words.end(),
-                     [](const std::string& A, const std::string& B) { return AnsiCompareText(A, B) < 0; });
+    std::stable_sort(words.begin(), words.end(), PlainLess);
     words.erase(std::unique(words.begin(), words.end(),
-                            [](const std::string& A, const std::string& B) { return AnsiSameText(A, B); }),
+                            [](const std::string& A, const std::string& B) { return PlainCompareIgnoringCase(A, B) == 0; }),
                 words.end());
     benchmark::DoNotOptimize(words.data());
 }
