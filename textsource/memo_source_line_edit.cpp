@@ -2,6 +2,7 @@
 // edits of its matches, put back in one pass. Every mark on the line moves
 // as the per-match inverses (a deletion of the replacement, an insertion of
 // what it replaced) would move it, and the cursor ends where they leave it.
+#include "platform/classes/text_case.h"
 #include "textsource/scoped_value.h"
 #include "textsource/search_options.h"
 #include "textsource/source_strings.h"
@@ -9,13 +10,33 @@
 #include "textsource/undo_line_edit.h"
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// Whether Line holds a character that no match of Find takes, whatever its
+// case, and that is no blank: replaced with nothing or blanks, the line
+// keeps it.
+bool KeepsUnmatchedCharacter(std::string_view Line, std::string_view Find)
+{
+    std::array<bool, 256> taken{};
+    taken[Byte(' ')] = taken[Byte('\t')] = true;
+    for (const char c : Find)
+        taken[AnsiUpperChar(Byte(c))] = true;
+    return std::any_of(Line.begin(), Line.end(), [&](char C) { return !taken[AnsiUpperChar(Byte(C))]; });
+}
+
+} // namespace
 
 // A line record serves a replace-all's matches in lines without a tab (a
 // tab's expansion moves marks after it by other amounts than the edit's
 // width), on a coloured line only when its colours cover its text, and not
-// where deleting could empty the document: a document's only line is
-// served where the match is not all of it and the replacement holds a
-// character that no cutting of trailing blanks takes.
+// where deleting could empty the document. A document's only line is
+// served where the match is not all of it and the line cannot end blank:
+// the replacement holds a character that no cutting of trailing blanks
+// takes, or the line one that no plain search's match takes. A blank only
+// line would lose its blanks, and itself, when the cursor leaves it, which
+// is not recorded, and undoing its record would find no line.
 bool TCustomMemoSource::ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const
 {
     const std::string& replacement = Search.GetReplaceWith();
@@ -23,9 +44,14 @@ bool TCustomMemoSource::ServesLineRecord(const TSearchOptions& Search, Integer L
         SearchRoom.ReplaceLevels == 0 || Search.GetPromptOnReplace() || Search.GetDirection() != sdForward ||
         Count <= 0 || !LineEditable(Line) || LineHoldsTab(Line) || replacement.find('\t') != std::string::npos)
         return false;
-    if (GetLineCount() < 2 && (Integer(GetLineText(Line).size()) <= Count ||
-                               replacement.find_first_not_of(' ') == std::string::npos))
-        return false;
+    if (GetLineCount() < 2) {
+        const std::string_view text = GetLineText(Line);
+        if (Integer(text.size()) <= Count)
+            return false;
+        if (replacement.find_first_not_of(' ') == std::string::npos &&
+            (Search.GetRegularExpr() || !KeepsUnmatchedCharacter(text, Search.GetTextToFind())))
+            return false;
+    }
     return !StoresColors() || GetLineItem(Line)->ColorString().size() == GetLineText(Line).size();
 }
 

@@ -149,23 +149,27 @@ void TCustomMemoSource::CloseReplaceLevels()
 
 // Inside a replace-all that asks nothing, nobody sees the cursor between
 // two matches: where the line's record takes the move (JoinsLineRecord), the
-// cursor goes straight to a match's start instead of to its end and back.
+// cursor goes straight to a match's start instead of to its end and back,
+// and the found text, where it is selected, is selected there (ReplaceMatch).
 bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
 {
     return SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() && Search.GetReplaceAll() &&
-           Search.GetDirection() == sdForward && !Options.Contains(soSelectFoundText);
+           Search.GetDirection() == sdForward;
 }
 
 // After the first match of such a replace-all, a plain search of the whole
 // text that no handler watches before each step (OnBeforeFindReplace) is
 // the run's prepared scan going on from the cursor: the search step's
 // set-up would only do again what the run has done (the update, the first
-// search's start, the checks of the scope and the options).
+// search's start, the checks of the scope and the options). Whole words
+// alike: the text searched for then holds no delimiter, so no match starts
+// where the one before it ended, and the word test of a later match reads
+// the same neighbours whether the matches before it are replaced or not.
 bool TCustomMemoSource::ScansOnUnseen(const TSearchOptions& Search) const
 {
     return !ReadOnly && ReplacesUnseen(Search) && !OnBeforeFindReplace.Assigned() && !Search.GetFirstSearch() &&
            !Search.GetShowNotFound() && Search.GetScope() == ssGlobal && !Search.GetRegularExpr() &&
-           !Search.GetWholeWordsOnly() && SearchRoom.RunSearch &&
+           SearchRoom.RunSearch &&
            SearchRoom.RunSearch->Serves(Search.GetTextToFind(), LineSearchFlags(Search), TabsRoom.DelimiterSet.Chars());
 }
 
@@ -195,7 +199,7 @@ bool TCustomMemoSource::ReplaceNextUnseen(const TSearchOptions& Search, TSourceS
     // second, on the line where the cursor was left, starts a run over the
     // rest of its matches. On a line with tabs, where replacing a match
     // alone walks the whole line, the first match starts the run.
-    if (found.Start.Line == Cursor.Line && joined && RunsOnLine(found)) {
+    if (found.Start.Line == Cursor.Line && joined) {
         ReplaceLineRun(found, Ahead);
         return true;
     }
@@ -220,6 +224,16 @@ bool TCustomMemoSource::ReplaceOne()
         if (!SearchStep(found, false))
             return false;
         const bool joined = JoinsLineRecord(options, found);
+        // A second match on the cursor's line starts a run over the rest
+        // of the line, as on the scan's path (ReplaceNextUnseen), where no
+        // handler watches each search step.
+        if (found.Start.Line == Cursor.Line && joined && !OnBeforeFindReplace.Assigned() &&
+            (RunsOnMask(options) || RunsInSelection(options, found))) {
+            TSourceSearchRoom::TLookAhead none;
+            const bool cut = options.GetScope() == ssSelectedText && found.Start.Line == BlockRoom.BottomRight.Line;
+            ReplaceLineRun(found, none, cut ? BlockRoom.BottomRight.Column.Value : MaxInt);
+            return true;
+        }
         if (!joined)
             PlaceMatch(found);
         ReplaceMatch(found, joined);
@@ -266,6 +280,10 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
         ~TRestore() { Flag = Was; }
     } manual{ManualPosition, std::exchange(ManualPosition, true)};
     TMemoUpdate update(*this, ChangeCode::Replace);
+    // Joined, the match was not placed: its text is selected as placing it
+    // selects it (PlaceMatch), for the replacement to move the selection.
+    if (Joined && Options.Contains(soSelectFoundText) && (!HasSelection() || options.GetScope() == ssGlobal))
+        SetSelection(stStream, Found.Start, {TDisplayColumn(Found.Start.Column.Value + Found.Length), line});
     // Without a tab a column is a character index.
     const Integer count = tabbed ? MatchedChars(TabsRoom.TabRack, GetLineText(line), Found.Start.Column,
                                                 TDisplayColumn(Found.Start.Column.Value + Found.Length))
@@ -284,9 +302,12 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
     else
         asLine = (Step ? &StartLineRecord(line) : LineEditRecord(options, line, count)) != nullptr;
     // Once the line's record holds the text to put back.
-    if (Step && Step->Write)
+    if (Step && Step->Write) {
         Store().ReplaceChars(line, std::size_t(Step->Write->Start), std::size_t(Step->Write->Span),
                              Step->Write->Text);
+        if (Step->Write->Colors)
+            Store().SetColors(line, *Step->Write->Colors);
+    }
     {
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
         {

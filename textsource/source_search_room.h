@@ -49,10 +49,12 @@ struct TSourceSearchRoom {
         TMatch Match;
     };
     // The line's text a run writes in place of characters [Start, Start +
-    // Span), with its first match.
+    // Span), with its first match; where colours are document data, the
+    // line's colours as the run leaves them.
     struct TRunText {
         Integer Start = 0, Span = 0;
         std::string_view Text;
+        const std::string* Colors = nullptr;
     };
     // One match of a run: the line's length before it is replaced, and at
     // the run's first match the text the run writes. On a line with tabs,
@@ -64,10 +66,10 @@ struct TSourceSearchRoom {
         const TLineEditOp* Tabbed = nullptr;
         Integer After = 0;
     };
-    // A run's match starts and the text it writes, kept to be reused line
-    // after line.
-    std::vector<Integer> RunStarts;
-    std::string RunText;
+    // A run's match starts and lengths and the text it writes, kept to be
+    // reused line after line.
+    std::vector<Integer> RunStarts, RunLengths;
+    std::string RunText, RunColors;
     // A run's edits on a line with tabs, and where each replacement ends.
     std::vector<TLineEditOp> RunEdits;
     std::vector<Integer> RunEnds;

@@ -712,11 +712,13 @@ private:
     bool ReplacesUnseen(const TSearchOptions& Search) const;
     bool ScansOnUnseen(const TSearchOptions& Search) const;
     bool ReplaceNextUnseen(const TSearchOptions& Search, TSourceSearchRoom::TLookAhead& Ahead);
-    bool RunsOnLine(const TMatch& Found) const;
-    void ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead);
+    void ReplaceLineRun(const TMatch& First, TSourceSearchRoom::TLookAhead& Ahead, Integer End = -1);
+    bool RunsInSelection(const TSearchOptions& Search, const TMatch& Found);
+    bool RunsOnMask(const TSearchOptions& Search) const;
     bool RunsOnTabLine(const TSearchOptions& Search, const TMatch& Found) const;
     void ReplaceTabLineRun(const TMatch& First);
-    void WriteRunText(Integer Line, Integer Found);
+    void WriteRunText(Integer Line);
+    void WriteRunColors(Integer Line);
     void ReplaceMatch(const TMatch& Found, bool Joined = false, const TSourceSearchRoom::TRunStep* Step = nullptr);
     bool CanReplaceInPlace(Integer Line, Integer Length) const;
     void ReplaceCharsAt(Integer Count, std::string_view With, Integer Before, const TSourceSearchRoom::TRunStep* Step);

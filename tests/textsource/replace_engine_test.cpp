@@ -421,7 +421,41 @@ struct TLineRecordRow {
     // view measures them, by parsing each edited line: a "w" is three wide.
     bool Measured = false;
     std::string Rack; // tab stops other than the default
+    bool WholeWords = false;
+    bool RegularExpr = false;
+    bool SelectFound = false; // the source selects each found text
+    // A stream selection, the scope of the search, when To is set.
+    TTextPos SelectFrom, SelectTo;
 };
+
+// A row whose source selects each found text.
+TLineRecordRow SelectingFound(TLineRecordRow Row)
+{
+    Row.SelectFound = true;
+    return Row;
+}
+
+// A row searching for a mask expression.
+TLineRecordRow Mask(TLineRecordRow Row)
+{
+    Row.RegularExpr = true;
+    return Row;
+}
+
+// A row searching in a stream selection from From to To.
+TLineRecordRow InSelection(TLineRecordRow Row, TTextPos From, TTextPos To)
+{
+    Row.SelectFrom = From;
+    Row.SelectTo = To;
+    return Row;
+}
+
+// A row searching for whole words only.
+TLineRecordRow WholeWords(TLineRecordRow Row)
+{
+    Row.WholeWords = true;
+    return Row;
+}
 
 struct TSourceState {
     std::string Text;
@@ -431,6 +465,8 @@ struct TSourceState {
     std::vector<Integer> Hidden;
     std::vector<bool> States;
     Integer MaxLineLength = 0, MaxLineIndex = 0;
+    TSelectionType SelectionType = stNone;
+    TTextPos SelectionTopLeft, SelectionBottomRight;
     bool Modified = false, CanUndo = false, CanRedo = false;
     friend bool operator==(const TSourceState&, const TSourceState&) = default;
 };
@@ -459,6 +495,9 @@ void PrintTo(const TSourceState& S, std::ostream* Out)
     for (const bool b : S.States)
         *Out << " " << b;
     *Out << " widest " << S.MaxLineIndex << ":" << S.MaxLineLength;
+    *Out << " selection " << int(S.SelectionType);
+    pos(S.SelectionTopLeft);
+    pos(S.SelectionBottomRight);
     *Out << " modified " << S.Modified << " undo " << S.CanUndo << " redo " << S.CanRedo;
 }
 
@@ -489,7 +528,10 @@ protected:
             });
         }
         // Set first: a text loaded without it has its tabs expanded.
-        Options(source, {soUseTabCharacter}, {soSelectFoundText});
+        if (Row.SelectFound)
+            Options(source, {soUseTabCharacter, soSelectFoundText}, {});
+        else
+            Options(source, {soUseTabCharacter}, {soSelectFoundText});
         if (!Row.Rack.empty())
             source.SetTabStops(Row.Rack);
         LoadText(source, Row.Text);
@@ -516,6 +558,8 @@ protected:
             Side.Tracked.push_back(std::make_unique<TTrackedPosition>(source, Row.Marks[i]));
         }
         source.SetCursorPos(Row.Cursor);
+        if (Row.SelectTo != TTextPos{})
+            source.SetSelection(stStream, Row.SelectFrom, Row.SelectTo);
         source.SetModified(false);
         source.AddNotifier(false, Side.View.Proc());
     }
@@ -543,6 +587,11 @@ protected:
             state.Hidden.push_back(source.GetHiddenLines()[i]);
         state.MaxLineLength = source.GetMaxLineLength();
         state.MaxLineIndex = source.GetMaxLineIndex();
+        state.SelectionType = source.GetSelectionType();
+        if (state.SelectionType != stNone) {
+            state.SelectionTopLeft = source.GetTopLeft();
+            state.SelectionBottomRight = source.GetBottomRight();
+        }
         state.Modified = source.GetModified();
         state.CanUndo = source.CanUndo();
         state.CanRedo = source.CanRedo();
@@ -559,6 +608,9 @@ TEST_P(LineRecords, UndoAndRedoAgreeWithReplacingMatchByMatch)
     const TSourceState original = State(all, row.Marks.size());
 
     Opts().SetCaseSensitive(row.MatchCase);
+    Opts().SetWholeWordsOnly(row.WholeWords);
+    Opts().SetRegularExpr(row.RegularExpr);
+    Opts().SetScope(row.SelectTo != TTextPos{} ? ssSelectedText : ssGlobal);
     Replace(row.From, row.To, true, false);
     ASSERT_TRUE(all.Source.ReplaceText());
     const Integer replaced = all.Source.GetReplacedCount();
@@ -732,7 +784,94 @@ INSTANTIATE_TEST_SUITE_P(
         TLineRecordRow{"TabLinesMeasuredInAView", Times("w\tab", 200) + "\n" + std::string(900, 'y') + "\n\tab ab", "ab",
                        "w\tw", At(0, 1), {At(9, 0), At(1000, 0), At(10, 2)}, false, false, 0, true, false, true},
         TLineRecordRow{"ParsedMatchesCloseCommentsNoWidest", "x ab ab */\nab y /*\nz ab", "ab", "*/", At(0, 2),
-                       {At(3, 0), At(2, 1)}, false, false, 0, false, false, true}),
+                       {At(3, 0), At(2, 1)}, false, false, 0, false, false, true},
+        // Whole words only: a run passes over the matches inside longer
+        // words, before and after replacements that would join them to a
+        // word, on lines with and without tabs and on a document's only line.
+        WholeWords(TLineRecordRow{"WholeWordsAmongLongerWords", Times("ab abc xab ab,ab ", 300) + "\nab\nab x",
+                                  "ab", "a", At(1, 1), {At(0, 0), At(4, 0), At(14, 0), At(2500, 0), At(5099, 0)}}),
+        WholeWords(TLineRecordRow{"WholeWordsReplacementsJoiningWords", "ab-ab ab.abx ab\nxab ab-\nab", "ab", "x-",
+                                  At(0, 0), {At(2, 0), At(6, 0), At(13, 0), At(5, 1)}}),
+        WholeWords(TLineRecordRow{"WholeWordsEmptyReplacement", "ab ab;ab abab ab\n\tab ab\tabab;ab", "ab", "",
+                                  At(0, 1), {At(1, 0), At(3, 0), At(9, 0), At(15, 0), At(10, 1), At(20, 1)}}),
+        WholeWords(TLineRecordRow{"WholeWordsOnATabLine", Times("\tab abx\tAb", 100) + "\nend ab", "ab", "wxyz",
+                                  At(0, 1), {At(9, 0), At(13, 0), At(1000, 0), At(1590, 0)}}),
+        // A mask's matches on a line are one run, of lengths that differ:
+        // repeats, sets and any character, a match at the line's end,
+        // empty matches between others, stored colours and a document's
+        // only line.
+        Mask(TLineRecordRow{"MaskMatchesOfDifferentLengths", Times("ab abbb a abb ", 200) + "\nabbbb ab\nx", "ab+", "q",
+                            At(0, 2), {At(1, 0), At(4, 0), At(8, 0), At(1400, 0), At(2799, 0), At(3, 1)}}),
+        Mask(TLineRecordRow{"MaskSetsAndAnyCharacter", "a1c aXc a c a[c abc\nxa9cx a.c", "a[0-9X ]c", "long", At(0, 0),
+                            {At(2, 0), At(6, 0), At(10, 0), At(4, 1)}}),
+        Mask(TLineRecordRow{"MaskLongerMatchesThanTheReplacement", "abc abcabc ab\nabcd", "a.*c", "z", At(0, 0),
+                            {At(3, 0), At(9, 0), At(2, 1)}}),
+        Mask(TLineRecordRow{"MaskAtTheLineEnd", "xab ab ab\nab\nab ab", "ab$", "cd", At(0, 0), {At(8, 0), At(4, 2)}}),
+        Mask(TLineRecordRow{"MaskRepeatingNoneOrMore", "abb xab abbb\nab ab", "ab*", "", At(0, 1),
+                            {At(2, 0), At(8, 0), At(12, 0), At(4, 1)}}),
+        Mask(TLineRecordRow{"MaskOfEmptyMatchesBetween", "axxb xaxx xxx\nbx xx", "x*", "-", At(0, 0),
+                            {At(2, 0), At(7, 0), At(12, 0), At(3, 1)}}),
+        Mask(TLineRecordRow{"MaskOnColouredLines", "1ab2abb3ab\n4abbb5ab\n6", "ab+", "7x", At(0, 2),
+                            {At(2, 0), At(6, 0), At(3, 1)}, true}),
+        Mask(TLineRecordRow{"MaskOnTheOnlyLine", Times("ab abbx ", 200), "ab+", "q", At(0, 0),
+                            {At(1, 0), At(800, 0), At(1599, 0)}}),
+        // Selecting each found text, a line's matches are still one run:
+        // the last match's text is selected and moved by its replacement,
+        // on lines with and without tabs, for whole words, a mask and in a
+        // selection, which keeps its own corners.
+        SelectingFound(TLineRecordRow{"SelectingFoundText", Times("ab ", 300) + "\nab ab\nx", "ab", "q", At(0, 0),
+                                      {At(3, 0), At(600, 0), At(899, 0), At(4, 1)}}),
+        SelectingFound(TLineRecordRow{"SelectingFoundTextLongerAtTheEnd", "ab ab\nx ab ab", "ab", "long", At(0, 0),
+                                      {At(3, 0), At(7, 1)}}),
+        SelectingFound(TLineRecordRow{"SelectingFoundTextOnTabLines", Times("\tab ", 100) + "\nab\tab", "ab", "",
+                                      At(0, 0), {At(9, 0), At(500, 0), At(10, 1)}}),
+        SelectingFound(WholeWords(TLineRecordRow{"SelectingFoundWholeWords", "ab abc ab\nxab ab", "ab", "c", At(0, 0),
+                                                 {At(4, 0), At(5, 1)}})),
+        SelectingFound(Mask(TLineRecordRow{"SelectingFoundMask", "abb ab abbb\nab", "ab+", "x", At(0, 0),
+                                           {At(4, 0), At(9, 0)}})),
+        InSelection(SelectingFound(TLineRecordRow{"SelectingFoundInASelection", "ab ab ab ab\nab ab ab", "ab", "xyz",
+                                                  At(0, 0), {At(4, 0), At(3, 1)}}),
+                    At(3, 0), At(5, 1)),
+        // In a stream selection a line's matches are one run up to where
+        // the selection ends: on its first and last lines, ending inside
+        // a match, after one and beyond the line's end, and for whole words.
+        InSelection(TLineRecordRow{"InASelectionOverSeveralLines", "ab ab ab ab\nab ab ab\nab ab ab ab ab", "ab", "xyz",
+                                   At(0, 0), {At(4, 0), At(10, 0), At(3, 1), At(7, 2), At(13, 2)}},
+                    At(4, 0), At(7, 2)),
+        InSelection(TLineRecordRow{"InASelectionEndingInsideAMatch", Times("ab ", 300) + "\nab", "ab", "q", At(0, 1),
+                                   {At(3, 0), At(500, 0), At(700, 0), At(899, 0)}},
+                    At(1, 0), At(601, 0)),
+        InSelection(TLineRecordRow{"InASelectionOnOneLine", "ab ab ab ab ab ab\nab", "ab", "", At(0, 1),
+                                   {At(3, 0), At(9, 0), At(15, 0)}},
+                    At(3, 0), At(11, 0)),
+        InSelection(TLineRecordRow{"InASelectionBeyondTheLineEnd", "x ab ab\nab ab ab", "ab", "long", At(0, 0),
+                                   {At(2, 0), At(6, 1)}},
+                    At(0, 0), At(12, 1)),
+        InSelection(WholeWords(TLineRecordRow{"InASelectionWholeWords", "ab abab ab ab\nab ab abx", "ab", "c",
+                                              At(0, 0), {At(3, 0), At(12, 0), At(5, 1)}}),
+                    At(3, 0), At(5, 1)),
+        // Colours kept as document data: a line's matches are one run, each
+        // replacement taking its match's first colour, on lines whose
+        // matches start with other colours, shorter and longer, and a
+        // document's only line.
+        TLineRecordRow{"ColouredRunOnALongLine", Times("12ab34 5ab", 300) + "\n7ab ab\n99", "ab", "8x", At(0, 2),
+                       {At(3, 0), At(8, 0), At(1500, 0), At(2999, 0), At(4, 1)}, true},
+        TLineRecordRow{"ColouredRunShorter", "1ab2ab3ab\nab9ab8ab7ab\nab", "ab", "", At(0, 0),
+                       {At(2, 0), At(5, 0), At(9, 0), At(3, 1), At(11, 1)}, true},
+        TLineRecordRow{"ColouredRunLonger", "ab1ab2ab3\n4ab5ab\n6", "ab", "wxyz", At(1, 2),
+                       {At(0, 0), At(3, 0), At(8, 0), At(5, 1)}, true},
+        TLineRecordRow{"ColouredOnlyLine", Times("ab1 ab2 ", 200), "ab", "3", At(0, 0),
+                       {At(1, 0), At(800, 0), At(1599, 0)}, true},
+        // A document's only line replaced with nothing or blanks keeps a
+        // line record where it holds a character no match takes.
+        TLineRecordRow{"TheOnlyLineReplacedWithNothing", Times("ab x ", 400), "ab", "", At(4, 0),
+                       {At(0, 0), At(1, 0), At(2, 0), At(900, 0), At(1999, 0)}},
+        TLineRecordRow{"TheOnlyLineReplacedWithABlank", Times("ab,", 500), "ab", " ", At(0, 0),
+                       {At(1, 0), At(2, 0), At(1499, 0)}},
+        TLineRecordRow{"TheOnlyLineOfLettersOfEitherCase", "aB xAb AB", "ab", "", At(1, 0), {At(0, 0), At(3, 0)}},
+        TLineRecordRow{"TheOnlyLineKeepsText", "ab-ab x ab", "ab", "", At(0, 0), {At(2, 0), At(9, 0)}},
+        WholeWords(TLineRecordRow{"WholeWordsOnTheOnlyLine", Times("ab xab ", 400), "ab", "q", At(0, 0),
+                                  {At(0, 0), At(3, 0), At(2799, 0)}})),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -497,7 +497,25 @@ INSTANTIATE_TEST_SUITE_P(
                          });
                          Steps.Step(71, [&] { S.TabKey(); });
                      },
-                     "\t\tx|x", 2}),
+                     "\t\tx|x", 2},
+        // A document's only line replaced down to blanks loses them, and
+        // itself, when the cursor leaves it, which is not recorded: undoing
+        // the replace-all still finds the line it replaced in.
+        TScriptedRow{"TheOnlyLineLeftBlankByAReplaceAllThenLeft", "ab ab ab ", false, true,
+                     [](TCustomMemoSource& S, TRecordedSteps& Steps) {
+                         Steps.Step(70, [&] {
+                             GlobalSearchOptions()->SetTextToFind("ab");
+                             GlobalSearchOptions()->SetReplaceWith("");
+                             GlobalSearchOptions()->SetReplaceAll(true);
+                             GlobalSearchOptions()->SetPromptOnReplace(false);
+                             GlobalSearchOptions()->SetDirection(sdForward);
+                             GlobalSearchOptions()->SetOrigin(soEntireScope);
+                             S.ReplaceText();
+                         });
+                         Steps.Step(71, [&] { S.CursorDown(); });
+                         Steps.Step(72, [&] { Type(S, "z"); });
+                     },
+                     "|  z", 2}),
     [](const ::testing::TestParamInfo<TScriptedRow>& Info) { return std::string(Info.param.Name); });
 
 // A cut trailing tab is redone as the deletion it was recorded as: when it
