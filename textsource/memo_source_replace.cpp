@@ -151,10 +151,11 @@ void TCustomMemoSource::CloseReplaceLevels()
 // two matches: where the line's record takes the move (JoinsLineRecord), the
 // cursor goes straight to a match's start (forward, instead of to its end
 // and back), and the found text, where it is selected, is selected there
-// (ReplaceMatch).
+// (ReplaceMatch). Backward, only where the line's record serves the matches.
 bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
 {
-    return SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() && Search.GetReplaceAll();
+    return SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() && Search.GetReplaceAll() &&
+           (Search.GetDirection() == sdForward || ServesBackward(Search));
 }
 
 // After the first match of such a replace-all, a plain search of the whole
