@@ -9,6 +9,9 @@
 // step; every other match is found in the line as it stands. Match by match,
 // each replacement would move the rest of the line and each undo and redo
 // move it back.
+#include "foundation/line_search.h"
+#include "textsource/find_in_lines.h"
+#include "textsource/scoped_search_state.h"
 #include "textsource/search_options.h"
 #include "textsource/text_source.h"
 
