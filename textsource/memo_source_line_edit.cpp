@@ -41,8 +41,8 @@ bool TCustomMemoSource::ServesLineRecord(const TSearchOptions& Search, Integer L
 {
     const std::string& replacement = Search.GetReplaceWith();
     if (!UndoRoom.AllowUndo || UndoRoom.UndoSwapped || UndoRoom.Absorb != TAbsorb::None ||
-        SearchRoom.ReplaceLevels == 0 || Search.GetPromptOnReplace() || Search.GetDirection() != sdForward ||
-        Count <= 0 || !LineEditable(Line) || LineHoldsTab(Line) || replacement.find('\t') != std::string::npos)
+        SearchRoom.ReplaceLevels == 0 || Search.GetPromptOnReplace() ||
+        (Search.GetDirection() != sdForward && !ServesBackward(Search)) || Count <= 0 || !LineEditable(Line) || LineHoldsTab(Line) || replacement.find('\t') != std::string::npos)
         return false;
     if (GetLineCount() < 2) {
         const std::string_view text = GetLineText(Line);
@@ -53,6 +53,15 @@ bool TCustomMemoSource::ServesLineRecord(const TSearchOptions& Search, Integer L
             return false;
     }
     return !StoresColors() || GetLineItem(Line)->ColorString().size() == GetLineText(Line).size();
+}
+
+// Backward, a line record serves a plain search of the whole text on lines
+// whose colours are not document data: an insertion backward takes the
+// colour where it stands, and a mask or a selection is searched match by
+// match.
+bool TCustomMemoSource::ServesBackward(const TSearchOptions& Search) const
+{
+    return !StoresColors() && !Search.GetRegularExpr() && Search.GetScope() == ssGlobal;
 }
 
 TUndoRecord* TCustomMemoSource::LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count)

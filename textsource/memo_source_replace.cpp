@@ -149,12 +149,13 @@ void TCustomMemoSource::CloseReplaceLevels()
 
 // Inside a replace-all that asks nothing, nobody sees the cursor between
 // two matches: where the line's record takes the move (JoinsLineRecord), the
-// cursor goes straight to a match's start instead of to its end and back,
-// and the found text, where it is selected, is selected there (ReplaceMatch).
+// cursor goes straight to a match's start (forward, instead of to its end
+// and back), and the found text, where it is selected, is selected there
+// (ReplaceMatch). Backward, only where the line's record serves the matches.
 bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
 {
     return SearchRoom.ReplaceLevels > 0 && !Search.GetPromptOnReplace() && Search.GetReplaceAll() &&
-           Search.GetDirection() == sdForward;
+           (Search.GetDirection() == sdForward || ServesBackward(Search));
 }
 
 // After the first match of such a replace-all, a plain search of the whole
@@ -167,7 +168,8 @@ bool TCustomMemoSource::ReplacesUnseen(const TSearchOptions& Search) const
 // the same neighbours whether the matches before it are replaced or not.
 bool TCustomMemoSource::ScansOnUnseen(const TSearchOptions& Search) const
 {
-    return !ReadOnly && ReplacesUnseen(Search) && !OnBeforeFindReplace.Assigned() && !Search.GetFirstSearch() &&
+    return !ReadOnly && ReplacesUnseen(Search) && Search.GetDirection() == sdForward &&
+           !OnBeforeFindReplace.Assigned() && !Search.GetFirstSearch() &&
            !Search.GetShowNotFound() && Search.GetScope() == ssGlobal && !Search.GetRegularExpr() &&
            SearchRoom.RunSearch &&
            SearchRoom.RunSearch->Serves(Search.GetTextToFind(), LineSearchFlags(Search), TabsRoom.DelimiterSet.Chars());
@@ -227,8 +229,12 @@ bool TCustomMemoSource::ReplaceOne()
         // A second match on the cursor's line starts a run over the rest
         // of the line, as on the scan's path (ReplaceNextUnseen), where no
         // handler watches each search step.
-        if (found.Start.Line == Cursor.Line && joined && !OnBeforeFindReplace.Assigned() &&
-            (RunsOnMask(options) || RunsInSelection(options, found))) {
+        const bool runs = found.Start.Line == Cursor.Line && joined && !OnBeforeFindReplace.Assigned();
+        if (runs && RunsBackward(options)) {
+            ReplaceBackwardRun(found);
+            return true;
+        }
+        if (runs && (RunsOnMask(options) || RunsInSelection(options, found))) {
             TSourceSearchRoom::TLookAhead none;
             const bool cut = options.GetScope() == ssSelectedText && found.Start.Line == BlockRoom.BottomRight.Line;
             ReplaceLineRun(found, none, cut ? BlockRoom.BottomRight.Column.Value : MaxInt);
@@ -311,8 +317,9 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
     {
         const TScopedValue absorb(UndoRoom.Absorb, asLine ? TAbsorb::Weigh : UndoRoom.Absorb);
         {
-            // Joined, the move back from the match's end weighs as it would have.
-            if (Joined)
+            // Joined, the move back from the match's end weighs as it would
+            // have; backward the search's move ends at the match's start.
+            if (Joined && forward)
                 UndoRoom.WeighAbsorbed(1);
             const TScopedValue drop(UndoRoom.Absorb, Joined ? TAbsorb::Drop : UndoRoom.Absorb);
             // Along a line with tabs, to a character's start: the move only
@@ -335,7 +342,7 @@ void TCustomMemoSource::ReplaceMatch(const TMatch& Found, bool Joined, const TSo
         if (!replacement.empty()) {
             if (!inPlace)
                 InsertText(replacement);
-            if (Joined && inPlace && Cursor == Found.Start) {
+            if (forward && Joined && inPlace && Cursor == Found.Start) {
                 // Along a line without a tab, to a column the line has: the
                 // move only weighs, and nobody follows it.
                 UndoRoom.WeighAbsorbed(1);

@@ -641,6 +641,7 @@ private:
     TUndoRecord* LineEditRecord(const TSearchOptions& Search, Integer Line, Integer Count);
     TUndoRecord& StartLineRecord(Integer Line);
     bool ServesLineRecord(const TSearchOptions& Search, Integer Line, Integer Count) const;
+    bool ServesBackward(const TSearchOptions& Search) const;
     bool JoinsLineRecord(const TSearchOptions& Search, const TSourceSearchRoom::TMatch& Found) const;
     void JoinLineRecord(Integer Line);
     TUndoRecord& LineRecordFrom(Integer Line, TTextPos Origin, Integer Weight);
@@ -717,6 +718,8 @@ private:
     bool RunsOnMask(const TSearchOptions& Search) const;
     bool RunsOnTabLine(const TSearchOptions& Search, const TMatch& Found) const;
     void ReplaceTabLineRun(const TMatch& First);
+    bool RunsBackward(const TSearchOptions& Search) const;
+    void ReplaceBackwardRun(const TMatch& First);
     void WriteRunText(Integer Line);
     void WriteRunColors(Integer Line);
     void ReplaceMatch(const TMatch& Found, bool Joined = false, const TSourceSearchRoom::TRunStep* Step = nullptr);

@@ -424,6 +424,7 @@ struct TLineRecordRow {
     bool WholeWords = false;
     bool RegularExpr = false;
     bool SelectFound = false; // the source selects each found text
+    bool Backward = false;
     // A stream selection, the scope of the search, when To is set.
     TTextPos SelectFrom, SelectTo;
 };
@@ -432,6 +433,13 @@ struct TLineRecordRow {
 TLineRecordRow SelectingFound(TLineRecordRow Row)
 {
     Row.SelectFound = true;
+    return Row;
+}
+
+// A row searching backward from the text's end.
+TLineRecordRow Backward(TLineRecordRow Row)
+{
+    Row.Backward = true;
     return Row;
 }
 
@@ -610,6 +618,7 @@ TEST_P(LineRecords, UndoAndRedoAgreeWithReplacingMatchByMatch)
     Opts().SetCaseSensitive(row.MatchCase);
     Opts().SetWholeWordsOnly(row.WholeWords);
     Opts().SetRegularExpr(row.RegularExpr);
+    Opts().SetDirection(row.Backward ? sdBackward : sdForward);
     Opts().SetScope(row.SelectTo != TTextPos{} ? ssSelectedText : ssGlobal);
     Replace(row.From, row.To, true, false);
     ASSERT_TRUE(all.Source.ReplaceText());
@@ -871,7 +880,63 @@ INSTANTIATE_TEST_SUITE_P(
         TLineRecordRow{"TheOnlyLineOfLettersOfEitherCase", "aB xAb AB", "ab", "", At(1, 0), {At(0, 0), At(3, 0)}},
         TLineRecordRow{"TheOnlyLineKeepsText", "ab-ab x ab", "ab", "", At(0, 0), {At(2, 0), At(9, 0)}},
         WholeWords(TLineRecordRow{"WholeWordsOnTheOnlyLine", Times("ab xab ", 400), "ab", "q", At(0, 0),
-                                  {At(0, 0), At(3, 0), At(2799, 0)}})),
+                                  {At(0, 0), At(3, 0), At(2799, 0)}}),
+        // Backward, a line's matches are one run from its last: a match
+        // that would read a replacement, which the run leaves to the next
+        // search, matches across the replaced text and in folded letters,
+        // trailing blanks left, whole words, found text selected, a
+        // document's only line, the widest and measured lines, an undo
+        // limit; lines with tabs are replaced match by match.
+        Backward(TLineRecordRow{"BackwardManyMatchesOnALongLine", Repeated("ab ", 3000) + "\nend", "ab", "a", At(1, 1),
+                                {At(0, 0), At(1, 0), At(2, 0), At(4500, 0), At(8999, 0)}}),
+        Backward(TLineRecordRow{"BackwardMarksInsideAndAfterSeveralMatches", "ab ab ab tail\nxx ab ab\nend", "ab",
+                                "wxyz", At(0, 2),
+                                {At(1, 0), At(4, 0), At(7, 0), At(10, 0), At(13, 0), At(4, 1), At(8, 1), At(20, 0)}}),
+        Backward(TLineRecordRow{"BackwardMatchesReadingTheReplacement", "aab aaab x\nx aaaab\naaaaab", "ab", "b",
+                                At(0, 0), {At(1, 0), At(6, 0), At(10, 0), At(4, 1), At(5, 2)}}),
+        Backward(TLineRecordRow{"BackwardMatchesOverlappingTheReplaced", "ababa abab\nx abababa", "aba", "q",
+                                At(0, 0), {At(3, 0), At(8, 1)}}),
+        Backward(TLineRecordRow{"BackwardReplacementMakesAMatchBefore", "aabb ab\naabb xab", "ab", "bab", At(0, 0),
+                                {At(2, 0), At(3, 1), At(7, 1)}}),
+        Backward(TLineRecordRow{"BackwardEmptyReplacementTrimsAndComesBack", "abc abc \nabcabc\n  abc\nend", "abc",
+                                "", At(0, 3), {At(4, 0), At(8, 0), At(5, 1), At(3, 2)}}),
+        Backward(TLineRecordRow{"BackwardReplacementEndingInBlanks", "a-b a-b\nx a-b a-b\nend", "-b", "- ",
+                                At(3, 2), {At(2, 0), At(7, 0), At(4, 1)}}),
+        Backward(TLineRecordRow{"BackwardLettersOfEitherCase", "AB ab Ab\nx aB\nAb aB", "ab", "Cd", At(0, 0),
+                                {At(4, 0), At(3, 1), At(4, 2)}}),
+        Backward(TLineRecordRow{"BackwardTabsOnSomeLines", "\tab ab\nab ab ab\nx\tab", "ab", "long", At(0, 0),
+                                {At(9, 0), At(3, 1), At(4, 2)}}),
+        Backward(TLineRecordRow{"BackwardUnderASmallUndoLimit", Repeated("ab ab x", 40) + "\nend", "ab", "cde",
+                                At(0, 0), {At(4, 0), At(5, 3)}, false, false, 5}),
+        Backward(TLineRecordRow{"BackwardInACollapsedBlock", "head\nblock ab\nab child ab\nab\nab after", "ab", "cde",
+                                At(0, 0), {At(7, 2), At(2, 3), At(8, 4)}, false, true}),
+        Backward(TLineRecordRow{"BackwardALongWidestLineShrinks", Repeated("ab ", 2000) + "\nshort ab\nend", "ab",
+                                "q", At(0, 2), {At(4, 0), At(5999, 0), At(7, 1)}, false, false, 0, true}),
+        Backward(TLineRecordRow{"BackwardALongLineGrowsPastTheWidest",
+                                Repeated("ab ", 1000) + "\n" + std::string(4000, 'y') + "\nab", "ab", "long",
+                                At(0, 2), {At(4, 0), At(2999, 0)}, false, false, 0, true}),
+        Backward(TLineRecordRow{"BackwardMeasuredLinesInAView", "w ab ab ab\nab\nww ab", "ab", "w", At(0, 1),
+                                {At(3, 0), At(9, 0), At(5, 2)}, false, false, 0, true, false, true}),
+        Backward(WholeWords(TLineRecordRow{"BackwardWholeWordsAmongLongerWords",
+                                           Times("ab abc xab ab,ab ", 300) + "\nab\nab x", "ab", "a", At(1, 1),
+                                           {At(0, 0), At(4, 0), At(14, 0), At(2500, 0), At(5099, 0)}})),
+        Backward(WholeWords(TLineRecordRow{"BackwardWholeWordsReplacementsJoiningWords",
+                                           "ab-ab ab.abx ab\nxab ab-\nab ab", "ab", "-x", At(0, 0),
+                                           {At(2, 0), At(6, 0), At(13, 0), At(5, 1)}})),
+        Backward(WholeWords(TLineRecordRow{"BackwardWholeWordsEmptyReplacement", "ab ab;ab abab ab\nab ab;abab;ab",
+                                           "ab", "", At(0, 1), {At(1, 0), At(3, 0), At(9, 0), At(15, 0), At(10, 1)}})),
+        Backward(SelectingFound(TLineRecordRow{"BackwardSelectingFoundText", Times("ab ", 300) + "\nab ab\nx", "ab",
+                                               "q", At(0, 0), {At(3, 0), At(600, 0), At(899, 0), At(4, 1)}})),
+        Backward(SelectingFound(WholeWords(TLineRecordRow{"BackwardSelectingFoundWholeWords", "ab abc ab\nxab ab ab",
+                                                          "ab", "long", At(0, 0), {At(4, 0), At(5, 1)}}))),
+        Backward(TLineRecordRow{"BackwardTheOnlyLine", Repeated("ab x", 500), "ab", "q", At(3, 0),
+                                {At(0, 0), At(1, 0), At(1999, 0)}}),
+        Backward(TLineRecordRow{"BackwardTheOnlyLineReplacedWithNothing", Times("ab x ", 400), "ab", "", At(4, 0),
+                                {At(0, 0), At(1, 0), At(2, 0), At(900, 0), At(1999, 0)}}),
+        Backward(TLineRecordRow{"BackwardTheOnlyLineReplacedWithABlank", Times("ab,", 500), "ab", " ", At(0, 0),
+                                {At(1, 0), At(2, 0), At(1499, 0)}}),
+        Backward(WholeWords(TLineRecordRow{"BackwardWholeWordsOnTheOnlyLine", Times("ab xab ", 400), "ab", "q",
+                                           At(0, 0), {At(0, 0), At(3, 0), At(2799, 0)}}))),
     [](const ::testing::TestParamInfo<TLineRecordRow>& Info) { return std::string(Info.param.Name); });
 
 } // namespace
