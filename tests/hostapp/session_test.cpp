@@ -22,6 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A script run on a file that fails with the text the log must hold.
+struct TRefusedRow {
+    std::string Script;
+    fs::path File;
+    std::string Says;
+};
+
 struct Session : testing::Test {
     fs::path Scratch;
     std::string Log;
@@ -58,6 +65,16 @@ struct Session : testing::Test {
         const int status = std::system(command.c_str());
         Log = ReadAll(out);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // Each row's script, run on its file, fails (status 1) and logs what
+    // the row says.
+    void ExpectRefused(const std::vector<TRefusedRow>& Rows)
+    {
+        for (const TRefusedRow& row : Rows) {
+            const fs::path script = Write("refused.session", row.Script);
+            EXPECT_EQ(RunHost(script, row.File, false), 1) << row.Script << Log;
+            EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Script << Log;
+        }
     }
 };
 
@@ -186,11 +203,11 @@ TEST_F(Session, ScriptTextIsTypedAsTheKeyboardTypesIt)
     EXPECT_EQ(ReadAll(file), "caf\xE9 \x80 x");
 }
 
+const std::string RefusedOpen = "line 1 failed: unanswered dialog \"Pelorwin Error\": Cannot open file \"";
+
 // A save or an open the system refuses fails its line with the message
 // the user is shown, which names the system's reason and, for a refused
-// save, whether the file or the folder refused it; a pipe no one writes to,
-// a device and a socket are refused without waiting, named on a line of the
-// script or as the host's file.
+// save, whether the file or the folder refused it.
 TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
 {
     const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
@@ -202,39 +219,36 @@ TEST_F(Session, ARefusedSaveOrOpenLogsTheReason)
     fs::create_directory(cafe);
     const fs::path greek = Scratch / "\xCE\xB1\xCE\xB2.vhd";
     fs::create_directory(greek);
+    const std::string directory = "\". An operation is not supported on a directory.";
+    ExpectRefused({
+        {"open\ntype x\nsave\n", file,
+         "line 3 failed: unanswered dialog \"Pelorwin Error\": Cannot save \"" + file.string() +
+             "\". Access is denied: the file may not be written."},
+        {"open " + folder.string() + "\n", file, RefusedOpen + folder.string() + directory},
+        {"open " + cafe.string() + "\n", file, RefusedOpen + cafe.string() + directory},
+        {"open " + greek.string() + "\n", file, RefusedOpen + (Scratch / "??.vhd").string() + directory},
+    });
+    EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
+}
+
+// A pipe no one writes to, a device and a socket are refused without
+// waiting, named on a line of the script or as the host's file.
+TEST_F(Session, WhatIsNoRegularFileIsRefusedAtOnceWithTheReason)
+{
+    const fs::path file = Write("a.vhd", "entity a is\nend entity a;\n");
     const fs::path pipe = Scratch / "apipe.vhd";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const fs::path socket = Scratch / "asocket.vhd";
     const ScopedBoundSocket listener(socket.string());
     ASSERT_TRUE(listener.Bound());
     const std::string notRegular = "\". The file is a pipe, a device or a socket, not a regular file.";
-    const std::string failed = "line 1 failed: unanswered dialog \"Pelorwin Error\": Cannot open file \"";
-    const struct {
-        std::string Script;
-        fs::path File;
-        std::string Says;
-    } rows[] = {
-        {"open\ntype x\nsave\n", file,
-         "line 3 failed: unanswered dialog \"Pelorwin Error\": Cannot save \"" + file.string() +
-             "\". Access is denied: the file may not be written."},
-        {"open " + folder.string() + "\n", file,
-         failed + folder.string() + "\". An operation is not supported on a directory."},
-        {"open " + cafe.string() + "\n", file,
-         failed + cafe.string() + "\". An operation is not supported on a directory."},
-        {"open " + greek.string() + "\n", file,
-         failed + (Scratch / "??.vhd").string() + "\". An operation is not supported on a directory."},
-        {"open " + pipe.string() + "\n", file, failed + pipe.string() + notRegular},
-        {"open " + socket.string() + "\n", file, failed + socket.string() + notRegular},
-        {"open /dev/zero\n", file, failed + "/dev/zero" + notRegular},
-        {"open\n", pipe, failed + pipe.string() + notRegular},
-        {"open\n", "/dev/null", failed + "/dev/null" + notRegular},
-    };
-    for (const auto& row : rows) {
-        const fs::path script = Write("refused.session", row.Script);
-        EXPECT_EQ(RunHost(script, row.File, false), 1) << row.Script << Log;
-        EXPECT_NE(Log.find(row.Says), std::string::npos) << row.Script << Log;
-    }
-    EXPECT_EQ(ReadAll(file), "entity a is\nend entity a;\n");
+    ExpectRefused({
+        {"open " + pipe.string() + "\n", file, RefusedOpen + pipe.string() + notRegular},
+        {"open " + socket.string() + "\n", file, RefusedOpen + socket.string() + notRegular},
+        {"open /dev/zero\n", file, RefusedOpen + "/dev/zero" + notRegular},
+        {"open\n", pipe, RefusedOpen + pipe.string() + notRegular},
+        {"open\n", "/dev/null", RefusedOpen + "/dev/null" + notRegular},
+    });
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 

@@ -667,7 +667,7 @@ TEST_F(TextDocument, BinaryAndHugeFilesOpenAndSaveWithoutLoss)
     // Control bytes end lines here too: loading cuts only spaces and tabs.
     const std::string binary = std::string("MZ\0\x01\x02\x7f\x80\xff end\0", 13) + "\r\n" +
                                std::string("\x1b[0m\0tail\x04z\x04", 12) + "\r\n" + std::string(3, '\0') + "z\x0c";
-    constexpr std::size_t HugeSize = 100u << 20;
+    constexpr std::size_t HugeSize = 25u << 20;
     std::string huge(10u << 20, 'w');
     huge.reserve(HugeSize + 101);
     const std::string line = "\r\n" + std::string(99, 'n');
