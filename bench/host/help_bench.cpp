@@ -1,14 +1,16 @@
-// Loading a 50,000-line help map against reading and splitting the same
-// file; lookups afterwards never read it again.
+// Loading a 50,000-line help map against reading, splitting and sorting the
+// same file; lookups afterwards never read it again.
 #include "bench_support.h"
 
 #include "bench/support/limits.h"
 #include "bench/support/line_split.h"
+#include "bench/support/plain_fold.h"
 
 #include "host/help_map.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <utility>
@@ -37,10 +39,12 @@ void BM_HelpMapLoad(benchmark::State& State)
 {
     WriteMap();
     for (auto _ : State) {
-        // The file read and cut into lines by the plain splitter, not by the
-        // string list the map loads through: a reference sharing that would
-        // slow with it and hide its slowdown.
-        const double split = MedianMs(9, [] {
+        // What loading cannot do with less: the file read, cut into lines,
+        // split at "=" and sorted by key ignoring case, by the plain splitter
+        // and a comparison of the bench's own, not by the string list and
+        // the comparison the map loads through: a reference sharing those
+        // would slow with them and hide their slowdown.
+        auto split = [] {
             const std::vector<std::string> lines = SplitIntoLines(ReadWholeFile(MapFile()));
             std::vector<std::pair<std::string, std::string>> pairs;
             pairs.reserve(lines.size());
@@ -49,13 +53,18 @@ void BM_HelpMapLoad(benchmark::State& State)
                 if (equals != std::string::npos)
                     pairs.emplace_back(line.substr(0, equals), line.substr(equals + 1));
             }
+            std::stable_sort(pairs.begin(), pairs.end(), [](const auto& A, const auto& B) {
+                return PlainCompareIgnoringCase(A.first, B.first) < 0;
+            });
             benchmark::DoNotOptimize(pairs.data());
-        });
-        const double load = MedianMs(9, [] {
+        };
+        auto load = [] {
             THelpMap map;
             map.LoadFromFile(MapFile());
             benchmark::DoNotOptimize(map.GetCount());
-        });
+        };
+        // In turns, so that both see the same state of a busy machine.
+        const TMedians loading = AlternatingMedians(9, load, split);
 
         // Lookups in a loaded map: the file is gone, so a re-read would fail.
         THelpMap map;
@@ -70,11 +79,11 @@ void BM_HelpMapLoad(benchmark::State& State)
         const double lookups = MsSince(start);
         std::rename(moved.c_str(), MapFile().c_str());
 
-        State.counters["split_ms"] = split;
-        State.counters["load_ms"] = load;
+        State.counters["split_ms"] = loading.Reference;
+        State.counters["load_ms"] = loading.Measured;
         State.counters["lookups_ms"] = lookups;
         State.counters["lookups_found"] = found;
-        ReportRatio(State, "BM_HelpMapLoad", "load_per_split", load / split);
+        ReportRatio(State, "BM_HelpMapLoad", "load_per_split", loading.Ratio());
     }
 }
 BENCHMARK(BM_HelpMapLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
