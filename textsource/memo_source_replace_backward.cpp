@@ -85,8 +85,9 @@ void TCustomMemoSource::ReplaceBackwardRun(const TMatch& First)
                 break;
             if (!FindBefore(search, text, at - found, start))
                 break;
+            // Only the first characters between the two matches can be read.
             std::string next = replacement;
-            next.append(text.substr(std::size_t(start + found), std::size_t(at - start - found)));
+            next.append(text.substr(std::size_t(start + found), std::min(std::size_t(at - start - found), reach)));
             next.append(ahead);
             next.resize(std::min(next.size(), reach));
             ahead.swap(next);
